@@ -1,0 +1,7 @@
+#include "forms/ui_pelmora_mainscreen.h"
+
+#include <QCoreApplication>
+
+void Ui_pelmoraMainScreen::retranslateMainScreen()
+{
+}

@@ -1,0 +1,8 @@
+#include "forms/ui_pelmora_keyboard.h"
+
+#include "forms/formkit.h"
+
+void Ui_pelmoraKeyboard::setupKeyboard(QWidget *centralWidget)
+{
+    Q_UNUSED(centralWidget);
+}

@@ -1,0 +1,6 @@
+#include "forms/ui_pelmora.h"
+
+QStringList Ui_pelmora::centralStackingOrder()
+{
+    return {};
+}

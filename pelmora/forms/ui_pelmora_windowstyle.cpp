@@ -1,0 +1,6 @@
+#include "forms/ui_pelmora.h"
+
+QString Ui_pelmora::windowStyleSheet()
+{
+    return QString();
+}

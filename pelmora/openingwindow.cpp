@@ -1,0 +1,7 @@
+#include "openingwindow.h"
+
+openingWindow::openingWindow(QWidget *parent)
+    : QMainWindow(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("openingWindow"));
+}

@@ -1,0 +1,71 @@
+#ifndef SEAMS_H
+#define SEAMS_H
+
+// The program's four points of contact with time, sound and the user's file
+// choices. The main window reaches them only through these interfaces, so the
+// tests can put a virtual clock, a sound recorder and scripted dialogs in place.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QObject;
+class QWidget;
+
+// Runs fn once after ms milliseconds. `what` names the slot with its number
+// ("fadeOut12") so a test can compare whole time lines.
+class Scheduler
+{
+public:
+    virtual ~Scheduler() = default;
+    virtual void schedule(int ms, const QString &what, QObject *context, std::function<void()> fn) = 0;
+};
+
+// The real clock: a precise single-shot timer bound to `context`, so nothing
+// fires after the context is gone.
+class QtScheduler : public Scheduler
+{
+public:
+    void schedule(int ms, const QString &what, QObject *context, std::function<void()> fn) override;
+};
+
+// Plays a WAV file by name; an empty name plays nothing.
+class SoundPlayer
+{
+public:
+    virtual ~SoundPlayer() = default;
+    virtual void play(const QString &file) = 0;
+};
+
+class QtSoundPlayer : public SoundPlayer
+{
+public:
+    void play(const QString &file) override;
+};
+
+// The file dialogs the program asks the user through. Each returns the chosen
+// name, or an empty string when the user cancels.
+class FileDialogs
+{
+public:
+    virtual ~FileDialogs() = default;
+    virtual QString openFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                 const QString &filter) = 0;
+    virtual QStringList openFileNames(QWidget *parent, const QString &caption, const QString &dir,
+                                      const QString &filter) = 0;
+    virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                 const QString &filter) = 0;
+};
+
+class QtFileDialogs : public FileDialogs
+{
+public:
+    QString openFileName(QWidget *parent, const QString &caption, const QString &dir,
+                         const QString &filter) override;
+    QStringList openFileNames(QWidget *parent, const QString &caption, const QString &dir,
+                              const QString &filter) override;
+    QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
+                         const QString &filter) override;
+};
+
+#endif

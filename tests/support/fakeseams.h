@@ -1,0 +1,125 @@
+#ifndef FAKESEAMS_H
+#define FAKESEAMS_H
+
+// Test doubles for the main window's seams: a virtual clock that records every
+// single shot and runs what is due when advanced, a sound recorder, scripted
+// file dialogs and a scripted random source.
+
+#include "seams.h"
+
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QQueue>
+#include <QStringList>
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+class VirtualClock : public Scheduler
+{
+public:
+    struct Shot {
+        qint64 due;
+        qint64 order;
+        QString what;
+        QPointer<QObject> context;
+        std::function<void()> fn;
+    };
+
+    void schedule(int ms, const QString &what, QObject *context, std::function<void()> fn) override
+    {
+        shots.append({now + ms, nextOrder++, what, context, std::move(fn)});
+        timeline.append({now + ms, what});
+    }
+
+    // Runs everything due up to now + ms, in time order (equal times in the
+    // order they were scheduled); shots scheduled meanwhile run too when due.
+    void advance(qint64 ms)
+    {
+        const qint64 end = now + ms;
+        for (;;) {
+            auto next = std::min_element(shots.begin(), shots.end(), [](const Shot &a, const Shot &b) {
+                return a.due != b.due ? a.due < b.due : a.order < b.order;
+            });
+            if (next == shots.end() || next->due > end)
+                break;
+            Shot shot = *next;
+            shots.erase(next);
+            now = shot.due;
+            if (shot.context)
+                shot.fn();
+        }
+        now = end;
+    }
+
+    int pending() const { return shots.size(); }
+
+    // A scheduler for a window that forwards to this clock, so the test keeps
+    // the clock when the window is gone.
+    std::unique_ptr<Scheduler> handle()
+    {
+        struct Forward : Scheduler {
+            VirtualClock *clock;
+            explicit Forward(VirtualClock *c) : clock(c) {}
+            void schedule(int ms, const QString &what, QObject *context,
+                          std::function<void()> fn) override
+            {
+                clock->schedule(ms, what, context, std::move(fn));
+            }
+        };
+        return std::make_unique<Forward>(this);
+    }
+
+    qint64 now = 0;
+    // Every shot ever scheduled: (due time, what).
+    QList<QPair<qint64, QString>> timeline;
+
+private:
+    QList<Shot> shots;
+    qint64 nextOrder = 0;
+};
+
+class RecordingSound : public SoundPlayer
+{
+public:
+    explicit RecordingSound(QStringList *log) : log(log) {}
+    void play(const QString &file) override { log->append(file); }
+
+private:
+    QStringList *log;
+};
+
+// Answers each dialog with the next scripted name; an empty answer is a cancel.
+class ScriptedDialogs : public FileDialogs
+{
+public:
+    explicit ScriptedDialogs(QStringList *answers) : answers(answers) {}
+
+    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return next();
+    }
+    QStringList openFileNames(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        const QString answer = next();
+        return answer.isEmpty() ? QStringList() : answer.split(QLatin1Char('|'));
+    }
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return next();
+    }
+
+private:
+    QString next() { return answers->isEmpty() ? QString() : answers->takeFirst(); }
+    QStringList *answers;
+};
+
+// Returns the values in turn, then repeats the last one.
+inline std::function<int()> scriptedRandom(QList<int> values)
+{
+    auto state = std::make_shared<QList<int>>(std::move(values));
+    return [state] { return state->size() > 1 ? state->takeFirst() : state->value(0); };
+}
+
+#endif

@@ -1,0 +1,159 @@
+#include "fakeseams.h"
+#include "openingwindow.h"
+#include "pelmora.h"
+
+#include <QtTest>
+
+namespace {
+
+// Records which timers fire, so a test can see which of them still run.
+class TimedWindow : public pelmora
+{
+public:
+    QList<int> fired;
+
+protected:
+    void timerEvent(QTimerEvent *event) override
+    {
+        fired.append(event->timerId());
+        pelmora::timerEvent(event);
+    }
+};
+
+} // namespace
+
+class TestSeams : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowShell();
+    void virtualClockRunsShotsInTimeOrder();
+    void shotsDieWithTheirWindow();
+    void ownTimers();
+    void staleIdCannotStopAnotherTimer();
+    void sound();
+    void randomSourceAndDialogs();
+};
+
+void TestSeams::windowShell()
+{
+    pelmora w;
+    QCOMPARE(w.size(), QSize(1211, 695));
+    QCOMPARE(w.minimumSize(), QSize(1211, 695));
+    QCOMPARE(w.maximumSize(), QSize(1211, 695));
+    QCOMPARE(w.objectName(), QStringLiteral("pelmora"));
+    QVERIFY(w.isHidden());
+    QVERIFY(w.openingWin);
+    QVERIFY(w.openingWin->isVisible());
+    QCOMPARE(w.windowTitle(), QStringLiteral("Vandrix-Vazuzu: Ru Zozidaz"));
+}
+
+void TestSeams::virtualClockRunsShotsInTimeOrder()
+{
+    pelmora w;
+    VirtualClock clockObject;
+    VirtualClock *clock = &clockObject;
+    w.setScheduler(clock->handle());
+    QStringList ran;
+    w.schedule(300, "b300", [&] { ran << "b300"; });
+    w.schedule(100, "a100", [&] {
+        ran << "a100";
+        // A shot scheduled by a running shot joins the same time line.
+        w.schedule(100, "c200", [&] { ran << "c200"; });
+    });
+    w.schedule(300, "d300", [&] { ran << "d300"; });
+
+    clock->advance(99);
+    QVERIFY(ran.isEmpty());
+    clock->advance(1);
+    QCOMPARE(ran, QStringList({"a100"}));
+    clock->advance(1000);
+    QCOMPARE(ran, QStringList({"a100", "c200", "b300", "d300"}));
+    QCOMPARE(clock->timeline.size(), 4);
+    QCOMPARE(clock->timeline.at(3), qMakePair(qint64(200), QStringLiteral("c200")));
+    QCOMPARE(clock->pending(), 0);
+}
+
+void TestSeams::shotsDieWithTheirWindow()
+{
+    VirtualClock clock;
+    bool ran = false;
+    {
+        pelmora w;
+        w.setScheduler(clock.handle());
+        w.schedule(10, "late", [&] { ran = true; });
+    }
+    clock.advance(100);
+    QVERIFY(!ran);
+}
+
+void TestSeams::ownTimers()
+{
+    TimedWindow w;
+    int id = 0;
+    w.stopOwnTimer(id); // stopping a timer that does not run is harmless
+    QCOMPARE(id, 0);
+
+    w.startOwnTimer(id, 5);
+    QVERIFY(id != 0);
+    const int first = id;
+    w.startOwnTimer(id, 5); // a restart replaces the running timer
+    QTRY_VERIFY(w.fired.contains(id));
+    w.fired.clear();
+    QTest::qWait(30);
+    for (int fired : qAsConst(w.fired))
+        QVERIFY2(fired == id || first == id, "the replaced timer still runs");
+
+    w.stopOwnTimer(id);
+    QCOMPARE(id, 0);
+    QTest::qWait(20);
+    w.fired.clear();
+    QTest::qWait(30);
+    QVERIFY(w.fired.isEmpty());
+}
+
+void TestSeams::staleIdCannotStopAnotherTimer()
+{
+    TimedWindow w;
+    int clock = 0;
+    int mascot = 0;
+    w.startOwnTimer(clock, 5);
+    w.stopOwnTimer(clock);
+    // Qt hands freed ids out again: the mascot may get the clock's old id.
+    w.startOwnTimer(mascot, 5);
+    w.stopOwnTimer(clock); // the clock's id is 0 now: this must not touch the mascot
+    w.fired.clear();
+    QTRY_VERIFY(w.fired.contains(mascot));
+    w.stopOwnTimer(mascot);
+}
+
+void TestSeams::sound()
+{
+    pelmora w;
+    QStringList played;
+    w.setSoundPlayer(std::make_unique<RecordingSound>(&played));
+    w.playSound(QString());
+    w.playSound(QStringLiteral(":/new/prefix1/quack.wav"));
+    QCOMPARE(played, QStringList({":/new/prefix1/quack.wav"}));
+}
+
+void TestSeams::randomSourceAndDialogs()
+{
+    pelmora w;
+    w.setRandomSource(scriptedRandom({7, 3, 42}));
+    QCOMPARE(w.randomNumber(), 7);
+    QCOMPARE(w.randomNumber(), 3);
+    QCOMPARE(w.randomNumber(), 42);
+    QCOMPARE(w.randomNumber(), 42);
+
+    QStringList answers = {"/tmp/a.png", QString(), "/tmp/x.wav|/tmp/y.wav"};
+    w.setFileDialogs(std::make_unique<ScriptedDialogs>(&answers));
+    QCOMPARE(w.dialogs().openFileName(&w, "c", ".", "*.png"), QStringLiteral("/tmp/a.png"));
+    QCOMPARE(w.dialogs().saveFileName(&w, "c", ".", "*.txt"), QString());
+    QCOMPARE(w.dialogs().openFileNames(&w, "c", ".", "*.wav"),
+             QStringList({"/tmp/x.wav", "/tmp/y.wav"}));
+}
+
+QTEST_MAIN(TestSeams)
+#include "tst_seams.moc"
