@@ -30,5 +30,8 @@ void Ui_pelmora::setupUi(QMainWindow *pelmora)
 
     retranslateUi(pelmora);
 
+    // The colour panel opens on its first page.
+    tabWidget->setCurrentIndex(0);
+
     QMetaObject::connectSlotsByName(pelmora);
 }

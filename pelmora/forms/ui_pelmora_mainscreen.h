@@ -1,6 +1,8 @@
 #ifndef UI_PELMORA_MAINSCREEN_H
 #define UI_PELMORA_MAINSCREEN_H
 
+#include "forms/gradienteditor.h"
+
 #include <QtWidgets>
 
 // Widgets of one area of the main window's form; Ui_pelmora gathers the areas.
@@ -8,7 +10,7 @@
 // Game Play box, side columns, options column, key map), the widgets parked
 // outside the window (state groups, hint texts, sliding options pieces, panel
 // buttons, leftovers) and the options menu with the colour panel's tab captions.
-struct Ui_pelmoraMainScreen
+struct Ui_pelmoraMainScreen : public virtual GradientEditorFamilies
 {
     // Window background.
     QLabel *wallpaper = nullptr;
@@ -197,7 +199,8 @@ struct Ui_pelmoraMainScreen
     QPushButton *clearVanprixKeyboardImage = nullptr;
     QPushButton *openAudioPulse = nullptr;
     QPushButton *openAudio = nullptr;
-    QPushButton *swapGradient[28] = {}; // swapGradient6, swapGradient7, swapGradient27
+    // swapGradient6, swapGradient7 and swapGradient27 live in the shared
+    // gradient-editor families (swapGradient[n]).
 
     // Parked state groups: direction, letter set, wallpaper alignment, Pelmora row.
     QGroupBox *groupBox = nullptr;

@@ -1,0 +1,156 @@
+#include "forms/gradienteditor.h"
+
+#include "forms/formkit.h"
+
+#include <QPixmap>
+
+namespace {
+
+const char *const bold13 =
+    "font: 13pt \"Calibri\";\nbackground-color: transparent;\nfont-weight: bold;color: rgb(0, 0, 0);";
+const char *const bold10 =
+    "font: 10pt \"Calibri\";\nbackground-color: transparent;\nfont-weight: bold;color: rgb(0, 0, 0);";
+const char *const tickStyle = "color: rgb(0, 0, 0);\nfont: 10pt \"Calibri\";";
+const char *const rangeStyle = "color: rgb(0, 0, 0);\nfont: italic 8pt \"MS Shell Dlg 2\";";
+const char *const swapStyle = "color: rgb(0, 0, 0);\nfont: 18pt \"Wingdings 3\";\n\n \n";
+const char *const pickerPicture = ":/new/prefix1/colorPicker.png";
+
+// Each swatch shows the shape that slider value k selects, in gold and black.
+const char *const swatchStyles[6] = {
+    "background-color: gold;\n\n\nfont: 10pt \"Calibri\";\nfont-weight: bold;",
+    "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,\nstop: 0 gold,      stop: 1 "
+    "black);\n\nfont: 13pt \"Calibri\";\nfont-weight: bold;",
+    "background-color: qlineargradient(x1: 0, y1: 0,   x2: 1,      y2: 0,  \nstop: 0 gold,      "
+    "stop: 1 black);\n\nfont: 13pt \"Calibri\";\nfont-weight: bold;",
+    "background-color: qlineargradient(x1: .8, y1: .8,   x2: 0,   y2: 0,  \nstop: 0 gold,      "
+    "stop: 1 black);\n\nfont: 13pt \"Calibri\";\nfont-weight: bold;",
+    " background-color:  qradialgradient( cx:  .5,    cy:  .5,    radius: .5,     fx:0.5,     "
+    "fy:0.5,      \nstop: 0 gold,      stop: 1 black);\n\n\n\nfont: 13pt \"Calibri\";\nfont-weight: "
+    "bold;",
+    "\nbackground-color:  qradialgradient(spread:repeat, cx:  .5,    cy:  .5,    radius: .1,     "
+    "fx:0.5,     fy:0.5,      stop: 0 gold,      stop: 1 black);\n\nfont: 13pt \"Calibri\";\n"
+    "font-weight: bold;",
+};
+
+using Place = GradientEditorPlace;
+
+// The number at the end of an object name: the widget's slot in its family.
+int familyIndex(const char *name)
+{
+    QString s = QString::fromLatin1(name);
+    int i = s.size();
+    while (i > 0 && s.at(i - 1).isDigit())
+        --i;
+    return s.mid(i).toInt();
+}
+
+template <class W, int N>
+void store(W *(&family)[N], W *widget, const char *name)
+{
+    const int index = familyIndex(name);
+    Q_ASSERT(index > 0 && index < N);
+    if (index > 0 && index < N)
+        family[index] = widget;
+}
+
+QLabel *caption(QWidget *parent, const Place &p, const char *style)
+{
+    if (!p.name)
+        return nullptr;
+    return formkit::label(parent, p.name, p.x, p.y, p.w, p.h, style);
+}
+
+QLabel *picker(QWidget *parent, const Place &p)
+{
+    if (!p.name)
+        return nullptr;
+    QLabel *l = formkit::label(parent, p.name, p.x, p.y, p.w, p.h);
+    l->setPixmap(QPixmap(pickerPicture));
+    l->setScaledContents(true);
+    return l;
+}
+
+QSlider *slider(QWidget *parent, const Place &p, int maximum, int value, int pageStep,
+                int tickInterval, bool ticksAbove = true)
+{
+    if (!p.name)
+        return nullptr;
+    QSlider *s = formkit::slider(parent, p.name, p.x, p.y, p.w, p.h, 0, maximum, value);
+    s->setSingleStep(1);
+    s->setPageStep(pageStep);
+    if (ticksAbove)
+        s->setTickPosition(QSlider::TicksAbove);
+    if (tickInterval > 0)
+        s->setTickInterval(tickInterval);
+    return s;
+}
+
+QRadioButton *radio(QWidget *parent, const Place &p, const char *style, bool checked)
+{
+    if (!p.name)
+        return nullptr;
+    return formkit::radio(parent, p.name, p.x, p.y, p.w, p.h, style, checked);
+}
+
+} // namespace
+
+GradientEditor buildGradientEditor(QWidget *parent, const GradientEditorSpec &spec,
+                                   GradientEditorFamilies &families)
+{
+    GradientEditor e;
+
+    e.gradient1Caption = caption(parent, spec.gradient1Caption, bold13);
+    e.gradient2Caption = caption(parent, spec.gradient2Caption, bold13);
+    e.swapCaption = caption(parent, spec.swapCaption, bold10);
+    e.targetCaption = caption(parent, spec.targetCaption, bold10);
+    e.shapeCaption = caption(parent, spec.shapeCaption, bold10);
+    e.widthCaption = caption(parent, spec.widthCaption, bold10);
+    e.borderCaption = caption(parent, spec.borderCaption, bold10);
+    for (int i = 0; i < 3; ++i)
+        e.widthTick[i] = caption(parent, spec.widthTick[i], tickStyle);
+    for (int i = 0; i < 3; ++i)
+        e.borderTick[i] = caption(parent, spec.borderTick[i], tickStyle);
+    e.rangeNote = caption(parent, spec.rangeNote, rangeStyle);
+
+    e.gradient1Picker = picker(parent, spec.gradient1Picker);
+    e.gradient2Picker = picker(parent, spec.gradient2Picker);
+    if (e.gradient2Picker)
+        store(families.colorPickerGradBottom, e.gradient2Picker, spec.gradient2Picker.name);
+
+    if (const Place &p = spec.swapButton; p.name) {
+        e.swapButton = formkit::button(parent, p.name, p.x, p.y, p.w, p.h, swapStyle);
+        store(families.swapGradient, e.swapButton, p.name);
+    }
+
+    for (int k = 0; k < 6; ++k) {
+        const Place &p = spec.swatch[k];
+        if (!p.name)
+            continue;
+        const char *style = spec.swatchStyle[k] ? spec.swatchStyle[k] : swatchStyles[k];
+        e.swatch[k] = formkit::label(parent, p.name, p.x, p.y, p.w, p.h, style);
+        store(families.grad, e.swatch[k], p.name);
+    }
+
+    e.shapeSlider = slider(parent, spec.shapeSlider, 5, 1, spec.shapePageStep, 0,
+                           spec.shapeTicksAbove);
+    if (e.shapeSlider)
+        store(families.hoSlider, e.shapeSlider, spec.shapeSlider.name);
+    e.widthSlider = slider(parent, spec.widthSlider, 10, 5, 10, 1);
+    if (e.widthSlider)
+        store(families.slider, e.widthSlider, spec.widthSlider.name);
+    e.borderSlider = slider(parent, spec.borderSlider, 10, 0, 10, 1);
+    if (e.borderSlider)
+        store(families.sliderBorderWidth, e.borderSlider, spec.borderSlider.name);
+    if (const Place &p = spec.spinBox; p.name) {
+        e.spinBox = formkit::spinBox(parent, p.name, p.x, p.y, p.w, p.h, 0, spec.spinMaximum, 0);
+        store(families.spinBox, e.spinBox, p.name);
+    }
+
+    QWidget *radioParent = spec.radioParent ? spec.radioParent : parent;
+    const char *radioStyle = spec.radioStyle ? spec.radioStyle : bold13;
+    e.backgroundRadio =
+        radio(radioParent, spec.backgroundRadio, radioStyle, spec.backgroundChecked);
+    e.borderRadio = radio(radioParent, spec.borderRadio, radioStyle, false);
+
+    return e;
+}
