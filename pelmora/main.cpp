@@ -1,17 +1,20 @@
 #include "pelmora.h"
+#include "resourcesinit.h"
 
 #include <QApplication>
 #include <QPixmap>
 #include <QSplashScreen>
-#include <QStyle>
-#include <QStyleFactory>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The splash picture is compiled in, like every picture of the program.
+    initPelmoraResources();
     QPixmap splashPicture(QStringLiteral(":/new/prefix1/vandrixTypingKelomu.png"));
     QSplashScreen splash(splashPicture);
     splash.show();
+    // Never shown here: the start window, shown by the constructor, comes
+    // first, and its "Start" shows the main window.
     pelmora window(nullptr);
     splash.finish(&window);
     return app.exec();

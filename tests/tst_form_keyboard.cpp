@@ -176,7 +176,7 @@ QList<QPair<QLabel *, QString>> TestFormKeyboard::keyboardWidgets() const
             << qMakePair(ui.imgShiftRight, QStringLiteral("imgShiftRight"))
             << qMakePair(ui.imgSpacebar, QStringLiteral("imgSpacebar"))
             << qMakePair(ui.labelBackSpace, QStringLiteral("labelBackSpace"))
-            << qMakePair(ui.Ui_pelmoraKeyboard::labelTab, QStringLiteral("labelTab"))
+            << qMakePair(ui.labelTab, QStringLiteral("labelTab"))
             << qMakePair(ui.labelCapsLock, QStringLiteral("labelCapsLock"))
             << qMakePair(ui.labelEnter, QStringLiteral("labelEnter"))
             << qMakePair(ui.labelShiftLeft, QStringLiteral("labelShiftLeft"))

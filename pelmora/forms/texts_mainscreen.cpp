@@ -411,14 +411,14 @@ void Ui_pelmoraMainScreen::retranslateTableOfContents()
 
     // The colour panel's tab captions.
     tabShield->setText(QString());
-    labelTab[1]->setText(text("  Keys"));
-    labelTab[2]->setText(text("  Keypress"));
-    labelTab[3]->setText(text("  Mouseover"));
-    labelTab[4]->setText(text("  Highlight"));
-    labelTab[5]->setText(text("  ABC Bar"));
-    labelTab[6]->setText(text("  Wallpaper"));
-    labelTab[7]->setText(text("  Paint"));
-    labelTab[8]->setText(text("  Instructions"));
-    labelTab[9]->setText(text("  Save / Open"));
-    labelTab[10]->setText(text("  Themes"));
+    labelTabs[1]->setText(text("  Keys"));
+    labelTabs[2]->setText(text("  Keypress"));
+    labelTabs[3]->setText(text("  Mouseover"));
+    labelTabs[4]->setText(text("  Highlight"));
+    labelTabs[5]->setText(text("  ABC Bar"));
+    labelTabs[6]->setText(text("  Wallpaper"));
+    labelTabs[7]->setText(text("  Paint"));
+    labelTabs[8]->setText(text("  Instructions"));
+    labelTabs[9]->setText(text("  Save / Open"));
+    labelTabs[10]->setText(text("  Themes"));
 }

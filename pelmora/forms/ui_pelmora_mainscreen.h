@@ -317,8 +317,8 @@ struct Ui_pelmoraMainScreen : public virtual GradientEditorFamilies
     QFrame *frameTabShield = nullptr;
     QLabel *tabShield = nullptr;
     // labelTab1..labelTab10. labelTab alone is the Tab key's caption in the
-    // keyboard area: reach this array as Ui_pelmoraMainScreen::labelTab.
-    QLabel *labelTab[11] = {};
+    // keyboard area, so this family's array is labelTabs.
+    QLabel *labelTabs[11] = {};
 
     void setupMainScreen(QWidget *centralWidget);
     void retranslateMainScreen();

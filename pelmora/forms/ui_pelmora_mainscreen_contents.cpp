@@ -129,7 +129,7 @@ void Ui_pelmoraMainScreen::setupTabShield(QWidget *c)
     tabShield = fk::label(frameTabShield, "tabShield", 28, 1, 35, 265,
                           " \nbackground-color: transparent;\n\nbackground-color: rgb(255, 255, 255);");
     for (int n = 1; n <= 10; ++n) {
-        labelTab[n] = fk::label(frameTabShield, QStringLiteral("labelTab%1").arg(n), 8, tabCaptions[n].y, 94, 22,
+        labelTabs[n] = fk::label(frameTabShield, QStringLiteral("labelTab%1").arg(n), 8, tabCaptions[n].y, 94, 22,
                                 QString::fromUtf8(tabCaptions[n].style));
     }
     fk::raiseInOrder(frameTabShield, {"tabShield", "labelTab9", "labelTab5", "labelTab3", "labelTab8",

@@ -1,0 +1,24 @@
+#ifndef ABOUTWINDOW_H
+#define ABOUTWINDOW_H
+
+#include <QMainWindow>
+
+class Ui_aboutWindow;
+
+// The about window. The main window shows it from the start window and wires
+// its "Close Window" button.
+class aboutWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit aboutWindow(QWidget *parent = nullptr);
+    ~aboutWindow() override;
+
+    Ui_aboutWindow *ui = nullptr;
+
+private:
+    void centerWindow();
+};
+
+#endif

@@ -1,0 +1,30 @@
+#include "instructions.h"
+
+#include "forms/ui_instructions.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+instructions::instructions(QWidget *parent)
+    : QMainWindow(parent),
+      ui(new Ui_instructions)
+{
+    ui->setupUi(this);
+    setFixedSize(width(), height());
+    centerWindow();
+}
+
+instructions::~instructions()
+{
+    delete ui;
+}
+
+void instructions::centerWindow()
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}

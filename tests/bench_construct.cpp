@@ -1,0 +1,50 @@
+// How long the main window takes to build: the program shows the start window
+// only at the end of this construction, so it is the wait at every launch.
+
+#include "openingwindow.h"
+#include "pelmora.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+class BenchConstruct : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The first construction in a process pays for loading fonts and styles,
+    // as a launch of the program does; it must run first.
+    void firstConstruction();
+    void construction();
+    void startWindowShown();
+};
+
+void BenchConstruct::firstConstruction()
+{
+    QElapsedTimer timer;
+    timer.start();
+    pelmora w;
+    const qint64 ms = timer.elapsed();
+    QVERIFY(w.openingWin->isVisible());
+    qInfo("first construction: %lld ms", ms);
+}
+
+void BenchConstruct::construction()
+{
+    QBENCHMARK {
+        pelmora w;
+    }
+}
+
+// From the start of construction until the start window has been painted.
+void BenchConstruct::startWindowShown()
+{
+    QBENCHMARK {
+        pelmora w;
+        QVERIFY(QTest::qWaitForWindowExposed(w.openingWin));
+        QCoreApplication::processEvents();
+    }
+}
+
+QTEST_MAIN(BenchConstruct)
+#include "bench_construct.moc"
