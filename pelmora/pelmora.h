@@ -82,6 +82,20 @@ public slots:
     // Marks every character as not done in this pass.
     void isKeyPressedAll();
 
+    // --- Options frame and panels, intro demonstration, legend display modes ---
+
+    // --- Colour dialogs ---
+
+    // --- Key input, key-press slots, sounds and the key sweep ---
+
+    // --- Key face restore ---
+
+    // --- Match game, its timers and the letter-set walks ---
+
+    // --- Next-key hints: gold highlight and guide lines ---
+
+    // --- Target and entry displays and legend fonts ---
+
 protected:
     void timerEvent(QTimerEvent *event) override;
 
