@@ -1,4 +1,5 @@
 #include "aboutwindow.h"
+#include "windowplacement.h"
 
 #include "forms/ui_aboutwindow.h"
 
@@ -21,10 +22,5 @@ aboutWindow::~aboutWindow()
 
 void aboutWindow::centerWindow()
 {
-    QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    centerOnPrimaryScreen(this);
 }

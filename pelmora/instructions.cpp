@@ -1,4 +1,5 @@
 #include "instructions.h"
+#include "windowplacement.h"
 
 #include "forms/ui_instructions.h"
 
@@ -21,10 +22,5 @@ instructions::~instructions()
 
 void instructions::centerWindow()
 {
-    QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    centerOnPrimaryScreen(this);
 }

@@ -1,4 +1,5 @@
 #include "makekeyboard.h"
+#include "windowplacement.h"
 
 #include "forms/ui_makekeyboard.h"
 
@@ -21,10 +22,5 @@ makeKeyboard::~makeKeyboard()
 
 void makeKeyboard::centerWindow()
 {
-    QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    centerOnPrimaryScreen(this);
 }

@@ -1,4 +1,5 @@
 #include "openingwindow.h"
+#include "windowplacement.h"
 
 #include "forms/ui_openingwindow.h"
 
@@ -67,10 +68,5 @@ void openingWindow::findDefaultSettings()
 
 void openingWindow::centerWindow()
 {
-    QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    centerOnPrimaryScreen(this);
 }

@@ -1,4 +1,5 @@
 #include "selfexplore.h"
+#include "windowplacement.h"
 
 #include "forms/ui_selfexplore.h"
 
@@ -21,10 +22,5 @@ selfExplore::~selfExplore()
 
 void selfExplore::centerWindow()
 {
-    QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    centerOnPrimaryScreen(this);
 }
