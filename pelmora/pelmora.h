@@ -83,25 +83,217 @@ public slots:
     void isKeyPressedAll();
 
     // --- Options frame and panels, intro demonstration, legend display modes ---
+    // Slides the options frame in; does nothing while it is open.
+    void showFrame();
+    // Closes every panel and slides the options frame out.
+    void hideFrame();
+    void tocFlagTrue();
+    // The slides of the frame's pieces, each a new self-deleting animation.
+    void animateOptionsShieldIn();
+    void animateTableOfContentsIn();
+    void animateOptionsArrow1In();
+    void animateOptionsArrow2In();
+    void animateOptionsArrow3In();
+    void optionsText1In();
+    void optionsText2In();
+    void animateOptionsShieldOut();
+    void animateTableOfContentsOut();
+    void animateOptionsArrow1Out();
+    void animateOptionsArrow2Out();
+    void animateOptionsArrow3Out();
+    void optionsText1Out();
+    void optionsText2Out();
+    void masterAnimateIn();
+    void masterAnimateOut();
+    void masterOptionsTextIn();
+    void masterOptionsTextOut();
+    // Each show slot toggles its panel and then closes the six others.
+    void showColorMadness();
+    void showFonts();
+    void showPhotos();
+    void showShadows();
+    void showVandrixKeyboard();
+    void showGamePlay();
+    void showAudio();
+    void hideColorMadness();
+    void hideFonts();
+    void hidePhotos();
+    void hideShadows();
+    void hideVandrixKeyboard();
+    void hideGamePlay();
+    void hideAudio();
+    // Side toggles of the key map and the two instruction labels.
+    void aKeysMap_function();
+    void hideInsLeft();
+    void hideInsRight();
+    // One cycle of the looping intro tour; its steps light the boxes 1..4.
+    void demo();
+    void hideDemo();
+    void demoStep(int box);
+    void arrowShow();
+    // Gives the menu buttons, sliders and a few buttons the Fusion style.
+    void makePlastique();
+    // Which legends the keys show: none, lower bank, upper bank or both.
+    void displayNone();
+    void displayDevanagari();
+    void displayEnglish();
+    void displayBoth();
+    void phantomLablesShow();
+    void phantomLablesHide();
 
     // --- Colour dialogs ---
+    // Titles, places, start colours and options of the 34 colour dialogs.
+    void setUpColorDialogs();
 
     // --- Key input, key-press slots, sounds and the key sweep ---
+    // Pressed look, letter number, Flash restore and sound of character n (1..94).
+    void key(int n);
+    // Key sound from the checked sound radio.
+    void audio();
+    // The player's WAV file for the key sound, and for the pulse sound.
+    void openAudio_Function();
+    void openAudioPulse_Function();
+    void applyAudioToPulse_function();
+    // Hover previews of the sounds.
+    void audioPlayBark();
+    void audioPlayBubble();
+    void audioPlayChime1();
+    void audioPlayExplosion();
+    void audioPlayMeow();
+    void audioPlayPhoton();
+    void audioPlayPhoton2();
+    void audioPlayQuack();
+    void audioPlayTypewriter();
+    void audioUploadedAudio();
+    void audioUploadedAudioPulse();
+    void audioPlayWhistle();
+    void audioPlayMinigun();
+    // Key sweep over characters 1..33; boolFlag arms the next one.
+    void startAnimation();
+    void boolFlag();
 
     // --- Key face restore ---
+    // Resting look of character n (1..94), its key and its cell.
+    void changeColorBack(int n);
+    // Walk highlight of the Alphabet Bar cell of character n.
+    void labelAnimate(int n);
+    // Restores all 94 characters, 1 first.
+    void allChangeColorBack();
+    // Re-apply every character's look (done marks included) after an option
+    // change during a Forward or Reverse pass.
+    void forwardIsKeyPressed_CSS();
+    void reverseIsKeyPressed_CSS();
 
     // --- Match game, its timers and the letter-set walks ---
+    // Start: ends a running pass, then clears and starts a new one.
+    void matchGameEnable();
+    // Stop: ends a pass without finishing it and unlocks the options.
+    void matchGameDisable();
+    void clears();
+    // Puts the first target of the chosen direction and letter set in place.
+    void matchGameChooser();
+    void startCounter();
+    void stopCounter();
+    void changeDifficultySoft();
+    void changeDifficultyStrict();
+    void clearUser();
+    // Marks every character's key as not hidden by the random explosion.
+    void randomFlags();
+    // The letter set and the direction of the next pass.
+    void gameisConsonants();
+    void gameisVarious();
+    void gameisNumberLine();
+    void gameisAll();
+    void makeForward();
+    void makeReverse();
+    void makeRandom();
+    // The evaluators of one submitted entry, one per direction.
+    void forwardMG();
+    void reverseMG();
+    void randomMG();
+    void wouldYouLikeToPlayAgain();
+    // Messages of the message line and the letter-number display.
+    void showHints();
+    void clearGoodJob();
+    void numToString();
+    void letterOAlphabet();
+    void letterOAlphabetNone();
+    // Done marks of the character just typed.
+    void forwardIsKeyPressed();
+    void reverseIsKeyPressed();
+    // The mascot: its timer and its three frames.
+    void killChebTimer();
+    void cheb0();
+    void cheb1();
+    void cheb2();
+    // The twelve letter-set walks and their shields.
+    void forwardConsonants();
+    void forwardVarious();
+    void forwardNumberLine();
+    void forwardAll();
+    void reverseConsonants();
+    void reverseVarious();
+    void reverseNumberLine();
+    void reverseAll();
+    void randomConsonants();
+    void randomVarious();
+    void randomNumberLine();
+    void randomAll();
+    void showShields();
+    void hideShields();
+    void animationOn_function();
+    void animationOff_function();
 
     // --- Next-key hints: gold highlight and guide lines ---
+    // The highlight look on, and off again, for the character in the target field.
+    void goldHighOn();
+    void goldHighOff();
+    // "Highlight": switches the gold highlight on or off.
+    void setGoldHigh();
+    // After the key-press slot of character n (1..94) while the highlight is
+    // on: keeps the hint on the pressed key when it carries the target.
+    void keyGoldHigh(int n);
+    // Guide bars behind the keys (over the wallpaper), or in front of everything.
+    void lineHighlightLower();
+    void lineHighlightRaise();
+    void lineHighOptions_function();
+    // The row and column bar of the character in the target field.
+    void lineHighOn();
+    void lineHighOff();
+    // "Lines": switches the guide lines on or off.
+    void setLineHigh();
 
     // --- Target and entry displays and legend fonts ---
+    // The entry field in the font of the typed character's bank (during a game).
+    void set_User_StyleSheet_Uppercase();
+    void set_User_StyleSheet_Lowercase();
+    // The entry field by the chosen direction and letter set.
+    void set_User_StyleSheet();
+    // The target field upright, or both fields italic, in the target's bank.
+    void set_Match_StyleSheet();
+    void set_Match_StyleSheet_italic();
+    // Both fields italic at the end of a pass.
+    void set_final_match_stylesheet();
+    // The three demonstration letters of the finished-keys colours.
+    void set_dem_Text();
+    void set_dem_StyleSheet();
+    // "Include Header" of the Game Play colours.
+    void gamePlayCb_function();
+    // Font family choices of the lowercase, uppercase and Pelmora legend rows.
+    void newFontLowercase();
+    void newFontUppercase();
+    void newFontPelmora();
 
 protected:
     void timerEvent(QTimerEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     void fillKeyCharsAndChebFrames();
     void centerWindow();
+    // Key input: hands the entry field to the evaluator of the checked direction.
+    void runEntryGate();
 
 public:
     // --- Form ---
@@ -113,6 +305,8 @@ public:
     // --- Game pace, counters and indices ---
     int flashDelayMs = 300;
     int sweepStep = 50;
+    // A key sweep may start; cleared while one runs.
+    bool sweepIdle = true;
     bool matchGameOn = false;
     int correctCount = 0;
     int incorrectCount = 0;
@@ -148,6 +342,9 @@ public:
 
     // --- Typed character, pass length, walks and the mascot ---
     int typedIndex = 0;
+    // The entry in the entry field has been judged: a further key press (Shift,
+    // an arrow, an auto-repeat) must not judge it again.
+    bool entryJudged = false;
     int sequenceLength = 94;
     QString letterNumberText;
     int demoStepMs = 100;

@@ -1,4 +1,5 @@
 #include "pelmora.h"
+#include "windowplacement.h"
 
 #include "aboutwindow.h"
 #include "forms/ui_aboutwindow.h"
@@ -19,7 +20,6 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QTimerEvent>
 
 namespace {
 
@@ -62,6 +62,15 @@ SpecialKeyLabels specialKeyLabels(const Ui_pelmora *ui, int key)
 
 const QString englishIcon = QStringLiteral(":/new/prefix1/english.gif");
 
+// The twelve letter-set walk buttons in the order their signals are wired.
+std::array<QPushButton *, 12> walkButtons(const Ui_pelmora *ui)
+{
+    return {ui->pbForwardConsonants, ui->pbForwardVarious,   ui->pbForwardNumberLine,
+            ui->pbForwardAll,        ui->pbReverseConsonants, ui->pbReverseVarious,
+            ui->pbReverseNumberLine, ui->pbReverseAll,        ui->pbRandomConsonants,
+            ui->pbRandomVarious,     ui->pbRandomNumberLine,  ui->pbRandomAll};
+}
+
 } // namespace
 
 pelmora::pelmora(QWidget *parent)
@@ -74,6 +83,7 @@ pelmora::pelmora(QWidget *parent)
     setFixedSize(width(), height());
 
     ui->rbForward_2->setChecked(true);
+    randomFlags();
     fillKeyCharsAndChebFrames();
     fillLabelList();
 
@@ -107,8 +117,18 @@ pelmora::pelmora(QWidget *parent)
     fillShieldList();
 
     connect(ui->pbQuit, &QPushButton::clicked, this, &QWidget::close);
+    // Start clears and switches the game on before the first target is
+    // chosen; the clock starts last.
+    connect(ui->start, &QPushButton::clicked, this, &pelmora::matchGameEnable);
+    connect(ui->start, &QPushButton::clicked, this, &pelmora::matchGameChooser);
+    connect(ui->stop, &QPushButton::clicked, this, &pelmora::matchGameDisable);
+    connect(ui->soft, &QPushButton::clicked, this, &pelmora::changeDifficultySoft);
+    connect(ui->strict, &QPushButton::clicked, this, &pelmora::changeDifficultyStrict);
     ui->soft->setChecked(true);
     ui->strict->setChecked(false);
+    changeDifficultySoft();
+    connect(ui->start, &QPushButton::clicked, this, &pelmora::startCounter);
+    connect(ui->stop, &QPushButton::clicked, this, &pelmora::stopCounter);
     connect(ui->helpButton, &QPushButton::clicked, this, &pelmora::showOW);
 
     ui->labelCorrect->setAlignment(Qt::AlignCenter);
@@ -179,23 +199,51 @@ pelmora::pelmora(QWidget *parent)
     keyboardEditor->setWindowFlags(titleOnly);
 
     ui->display[3]->show();
+    connect(ui->buttonInstructionsRight, &QPushButton::clicked, this, &pelmora::hideInsRight);
+    connect(ui->buttonInstructionsLeft, &QPushButton::clicked, this, &pelmora::hideInsLeft);
     ui->buttonInstructionsRight->raise();
     ui->buttonInstructionsLeft->raise();
     ui->wordList->hide();
 
+    connect(ui->rbReverse_2, &QRadioButton::clicked, this, &pelmora::makeReverse);
+    connect(ui->rbForward_2, &QRadioButton::clicked, this, &pelmora::makeForward);
     ui->rbAll->setChecked(true);
+    gameisAll();
     ui->typeOfGame->setText(QStringLiteral("a - ?"));
+    makeForward();
+
+    // Each walk button runs its walk, then shows the set's first letters.
+    connect(ui->pbForwardConsonants, &QPushButton::clicked, this, &pelmora::forwardConsonants);
+    connect(ui->pbForwardVarious, &QPushButton::clicked, this, &pelmora::forwardVarious);
+    connect(ui->pbForwardNumberLine, &QPushButton::clicked, this, &pelmora::forwardNumberLine);
+    connect(ui->pbForwardAll, &QPushButton::clicked, this, &pelmora::forwardAll);
+    connect(ui->pbReverseConsonants, &QPushButton::clicked, this, &pelmora::reverseConsonants);
+    connect(ui->pbReverseVarious, &QPushButton::clicked, this, &pelmora::reverseVarious);
+    connect(ui->pbReverseNumberLine, &QPushButton::clicked, this, &pelmora::reverseNumberLine);
+    connect(ui->pbReverseAll, &QPushButton::clicked, this, &pelmora::reverseAll);
+    connect(ui->pbRandomConsonants, &QPushButton::clicked, this, &pelmora::randomConsonants);
+    connect(ui->pbRandomVarious, &QPushButton::clicked, this, &pelmora::randomVarious);
+    connect(ui->pbRandomNumberLine, &QPushButton::clicked, this, &pelmora::randomNumberLine);
+    connect(ui->pbRandomAll, &QPushButton::clicked, this, &pelmora::randomAll);
+    // After the walks, so the set's radio button is checked when they run.
+    for (QPushButton *walk : walkButtons(ui))
+        connect(walk, &QPushButton::clicked, this, &pelmora::set_dem_Text);
+    for (QPushButton *walk : walkButtons(ui))
+        connect(walk, &QPushButton::clicked, this, &pelmora::set_dem_StyleSheet);
 
     ui->rbAll->hide();
     ui->rbConsonants->hide();
     ui->groupBox->hide();
     ui->gbPushButtons->hide();
     ui->letCharBoth->hide();
+    animationOn_function();
+    connect(ui->goldenHighlight, &QPushButton::clicked, this, &pelmora::setGoldHigh);
     ui->goldenHighlight->setEnabled(false);
     ui->lineHighlight->setEnabled(false);
 
     isKeyPressedAll();
     ui->display[3]->raise();
+    hideShields();
 
     ui->letterOfAlphabet2->raise();
     ui->circleFour->lower();
@@ -203,11 +251,15 @@ pelmora::pelmora(QWidget *parent)
     ui->circleThree->lower();
     ui->circleTwo->lower();
     ui->piclabel1->lower();
+    connect(ui->animationOff, &QPushButton::clicked, this, &pelmora::animationOff_function);
+    connect(ui->animationOn, &QPushButton::clicked, this, &pelmora::animationOn_function);
 
     ui->shieldConsonants->raise();
     ui->shieldVarious->raise();
     ui->shieldNumberLine->raise();
     ui->shieldStart->raise();
+    connect(ui->options, &QPushButton::clicked, this, &pelmora::showFrame);
+    connect(ui->closeX, &QPushButton::clicked, this, &pelmora::hideFrame);
 
     // Each key background ends up below its picture.
     fillImgArray();
@@ -221,9 +273,11 @@ pelmora::pelmora(QWidget *parent)
     for (int n : {1, 2, 3, 6})
         ui->arrow[n]->hide();
     ui->framePhotos->hide();
+    makePlastique();
     for (int n = 1; n <= 4; ++n)
         ui->demo[n]->setStyleSheet(
             QStringLiteral("background-color: transparent; border: 0px solid transparent;"));
+    connect(ui->aKeysMap, &QPushButton::clicked, this, &pelmora::aKeysMap_function);
 
     setWindowIcon(QIcon(englishIcon));
     openingWin->setWindowIcon(QIcon(englishIcon));
@@ -234,6 +288,13 @@ pelmora::pelmora(QWidget *parent)
     ui->fontComboBoxLowercase->setCurrentFont(calibri);
     ui->fontComboBoxUppercase->setCurrentFont(calibri);
     ui->fontComboBoxPelmora->setCurrentFont(calibri);
+    // The index signal fires with the text one; the slots read the box's text.
+    connect(ui->fontComboBoxLowercase, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &pelmora::newFontLowercase);
+    connect(ui->fontComboBoxUppercase, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &pelmora::newFontUppercase);
+    connect(ui->fontComboBoxPelmora, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &pelmora::newFontPelmora);
 
     // Made while the highlight was still plain gold; it keeps that look.
     ui->goldenHighlight->setStyleSheet(keyShapeCss + highlightBackgroundCss
@@ -267,6 +328,12 @@ pelmora::pelmora(QWidget *parent)
     for (int target : {1, 2, 3, 4, 5, 6, 7, 8, 27})
         ui->hoSlider[target]->setValue(1);
 
+    connect(ui->menuColorMadness, &QPushButton::clicked, this, &pelmora::showColorMadness);
+    connect(ui->menuPhotos, &QPushButton::clicked, this, &pelmora::showPhotos);
+    connect(ui->menuShadows, &QPushButton::clicked, this, &pelmora::showShadows);
+    connect(ui->menuGamePlay, &QPushButton::clicked, this, &pelmora::showGamePlay);
+    connect(ui->menuFonts, &QPushButton::clicked, this, &pelmora::showFonts);
+
     ui->backgroundLeft->setChecked(true);
     ui->backgroundCenter->setChecked(true);
     ui->backgroundRight->setChecked(true);
@@ -276,7 +343,10 @@ pelmora::pelmora(QWidget *parent)
     for (int target : {1, 2, 3, 4, 5, 8})
         ui->spinBox[target]->setValue(0);
 
+    setUpColorDialogs();
+
     loadDisplayNoneArray();
+    displayBoth();
 
     ui->radioLineKeys->show();
     ui->radioLineKeypress->hide();
@@ -297,20 +367,37 @@ pelmora::pelmora(QWidget *parent)
     ui->backgroundHi->setChecked(true);
 
     loadMovieArray();
+    // The clock's own pair of controls beside Start and Stop.
+    connect(ui->on, &QRadioButton::clicked, this, &pelmora::startCounter);
+    connect(ui->off, &QRadioButton::clicked, this, &pelmora::stopCounter);
     ui->frameWallpaper->hide();
     ui->swapGradient[7]->hide();
 
+    connect(ui->menuVandrixKeyboard, &QPushButton::clicked, this, &pelmora::showVandrixKeyboard);
+    connect(ui->menuAudio, &QPushButton::clicked, this, &pelmora::showAudio);
     ui->shadow1_3->lower();
     ui->shadow1_2->lower();
 
     keySound = silentSound;
     pulseSound = silentSound;
+    for (QRadioButton *sound :
+         {ui->audioTypewriter, ui->audioQuack, ui->audioBark, ui->audioMeow, ui->audioExplosion,
+          ui->audioPhoton, ui->audioPhoton2, ui->audioWhistle, ui->audioBubble, ui->audioChime1,
+          ui->audioMinigun, ui->audioNone, ui->useUploadedAudio})
+        connect(sound, &QRadioButton::clicked, this, &pelmora::audio);
+    connect(ui->openAudio, &QPushButton::clicked, this, &pelmora::openAudio_Function);
+    connect(ui->openAudioPulse, &QPushButton::clicked, this, &pelmora::openAudioPulse_Function);
+    connect(ui->applyAudioToPulse, &QCheckBox::clicked, this,
+            &pelmora::applyAudioToPulse_function);
+    connect(ui->gamePlayCb, &QCheckBox::clicked, this, &pelmora::gamePlayCb_function);
     ui->closeX->setStyleSheet(QStringLiteral("color: rgb(85, 0, 0); font: 25 italic 14pt "
                                              "'Chaparral Pro Light';background-color: rgb(204, "
                                              "188, 255);"));
 
     wallpaperImageCss =
         QStringLiteral("background-image: url(") + wallpaperImagePath + QStringLiteral(");");
+    // The guide lines start behind the keys.
+    lineHighlightLower();
     ui->frameLinehighlight->hide();
     lineBarHorizontalCss = verticalGradientCss(lineBarHorizontalGradientColor, lineBarGradientStop,
                                                lineBarHorizontalColor);
@@ -318,6 +405,8 @@ pelmora::pelmora(QWidget *parent)
                                              lineBarVerticalColor);
     fillLinehighlightH();
     fillLinehighlightV();
+    connect(ui->lineHighlight, &QPushButton::clicked, this, &pelmora::setLineHigh);
+    connect(ui->lineHighOptions, &QPushButton::clicked, this, &pelmora::lineHighOptions_function);
     // The theme-file notes appear only once a theme file is saved or opened.
     for (QLabel *note : {ui->keyboardTheme, ui->keyboardTheme_2, ui->keyboardTheme_3,
                          ui->paintTheme, ui->paintTheme_2, ui->paintTheme_3})
@@ -363,16 +452,12 @@ void pelmora::openDevanagari()
     selfExploreWin->close();
     aboutWin->close();
     keyboardEditor->close();
+    demo();
 }
 
 void pelmora::centerWindow()
 {
-    QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    centerOnPrimaryScreen(this);
 }
 
 void pelmora::fillKeyCharsAndChebFrames()
@@ -509,9 +594,3 @@ void pelmora::playSound(const QString &file)
     soundPlayer->play(file);
 }
 
-void pelmora::timerEvent(QTimerEvent *event)
-{
-    // A timer id of 0 is "not running": never dispatch on it.
-    if (event->timerId() == 0)
-        return;
-}

@@ -1,0 +1,31 @@
+#ifndef STYLEFRAGMENTS_H
+#define STYLEFRAGMENTS_H
+
+// Pieces of style sheets that need no widget. Fragments are joined with
+// nothing between them, so each one carries its own closing semicolon.
+
+#include <QString>
+
+namespace stylefragments {
+
+// "font-family: <family>;" for a family name a font box shows. A name made only
+// of letters, digits, blanks, '-' and '_' goes in as it is; any other name (and
+// the two families the program always quotes, "Old Ruduzor Text MT" and
+// "Modern No. 20") is put in single quotes with '\' and '\'' escaped and
+// control characters dropped, so no family name can end the declaration or
+// add one of its own.
+QString fontFamilyCss(const QString &family);
+
+// Prefixes of the Game Play field styles: upright, upright with a trailing
+// blank, and italic.
+QString fieldPrefix();
+QString fieldPrefixSpaced();
+QString fieldPrefixItalic();
+
+// A Game Play field's style: prefix + font fragment + colour fragment + the
+// fields' size and border.
+QString fieldCss(const QString &prefix, const QString &fontCss, const QString &colorCss);
+
+} // namespace stylefragments
+
+#endif

@@ -1,0 +1,88 @@
+#include "pelmora.h"
+
+#include <QIcon>
+
+namespace {
+
+// One colour dialog's set-up. A null title leaves the title unset (the paint
+// mode titles those dialogs itself); a layout-titled dialog puts the name of
+// the Pelmora-row layout before its title. A null start colour keeps the
+// dialog's own white.
+struct ColorDialogRow
+{
+    int target;
+    const char *title;
+    bool layoutTitled;
+    int x, y;
+    const char *startColor;
+    bool alpha;
+    bool icon;
+};
+
+// In the order the dialogs are set up; the upper-case colour of a group opens
+// at (725, 30), the lower-case one at (725, 60), the background at (2, 90) and
+// the gradient colour at (725, 90).
+constexpr ColorDialogRow kColorDialogs[] = {
+    {1, "Uppercase Key", false, 725, 30, nullptr, true, true},
+    {2, "Lowercase Key", false, 725, 60, nullptr, true, true},
+    {3, "Key Background", false, 2, 90, "black", true, false},
+    {14, "Key Background-Gradient", false, 725, 90, "black", true, false},
+    {4, "Keypress Uppercase", false, 725, 30, "blue", true, true},
+    {5, "Keypress Lowercase", false, 725, 60, "blue", true, true},
+    {6, "Keypress Background", false, 2, 90, "black", true, false},
+    {17, "Keypress Background-Gradient", false, 725, 90, "black", true, false},
+    {7, "Mouseover Uppercase", false, 725, 30, "blue", true, true},
+    {8, "Mouseover Lowercase", false, 725, 60, "blue", true, true},
+    {9, "Mouseover Background", false, 2, 90, "gold", true, false},
+    {18, "Mouseover Background-Gradient", false, 725, 90, nullptr, true, false},
+    {25, "Uppercase Highlight", false, 725, 30, "black", true, true},
+    {15, "Lowercase Highlight", false, 725, 60, "black", true, true},
+    {16, "Highlight Background", false, 2, 90, "gold", true, false},
+    {19, "Highlight Background-Gradient", false, 725, 90, "gold", true, false},
+    {10, "Finished Keys", false, 725, 30, nullptr, true, true},
+    {11, "Finished Keys Background", false, 2, 90, "#737373", true, false},
+    {20, "Finished Keys Background-Gradient", false, 725, 90, nullptr, true, false},
+    {13, "Wallpaper Background", false, 2, 90, nullptr, true, false},
+    {22, "Wallpaper Background-Gradient", false, 725, 90, nullptr, true, false},
+    {23, nullptr, false, 2, 90, "black", true, false},
+    {24, nullptr, false, 725, 90, "black", true, false},
+    {30, "Game Play Shadow", false, 2, 30, "#484848", false, false},
+    {29, "Game Play Key", false, 725, 30, nullptr, true, true},
+    {27, "Game Play Background", false, 2, 90, nullptr, true, false},
+    {28, "Game Play Background-Gradient", false, 725, 90, nullptr, true, false},
+    {26, "All Shadow Colors", false, 2, 30, "#484848", false, false},
+    {12, "Line Highlight Color", false, 2, 290, nullptr, false, false},
+    {21, "Line Highlight Color-Gradient", false, 725, 290, nullptr, false, false},
+    {31, " Key", true, 2, 30, nullptr, true, false},
+    {32, " Keypress Color", true, 2, 30, nullptr, true, false},
+    {33, " Mouseover Color", true, 2, 30, nullptr, true, false},
+    {34, " Highlight Color", true, 2, 30, nullptr, true, false},
+};
+
+static_assert(sizeof(kColorDialogs) / sizeof(kColorDialogs[0]) == 34, "one row per colour target");
+
+} // namespace
+
+void pelmora::setUpColorDialogs()
+{
+    const QIcon icon(QStringLiteral(":/new/prefix1/english.gif"));
+    for (const ColorDialogRow &row : kColorDialogs) {
+        QColorDialog &dialog = colorDialogs[row.target - 1];
+        // A desktop's own dialog ignores the position and gives no live
+        // preview while the colour changes.
+        dialog.setOption(QColorDialog::DontUseNativeDialog);
+        if (row.alpha)
+            dialog.setOption(QColorDialog::ShowAlphaChannel);
+        // Several dialogs may stay open beside the window.
+        dialog.setModal(false);
+        if (row.startColor)
+            dialog.setCurrentColor(QColor(QLatin1String(row.startColor)));
+        dialog.move(row.x, row.y);
+        if (row.title) {
+            const QString title = tr(row.title);
+            dialog.setWindowTitle(row.layoutTitled ? pelmoraLayoutName + title : title);
+        }
+        if (row.icon)
+            dialog.setWindowIcon(icon);
+    }
+}

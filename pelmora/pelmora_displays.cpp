@@ -1,0 +1,353 @@
+// Target and entry displays: the Game Play field styles, the demonstration
+// letters, the Game Play header boxes and the fonts of the three legend rows.
+
+#include "pelmora.h"
+
+#include "forms/ui_pelmora.h"
+#include "logic/charmap.h"
+#include "logic/stylefragments.h"
+
+namespace sf = stylefragments;
+
+namespace {
+
+// The font a Game Play field takes for the chosen direction and letter set:
+// the bank of the character a pass in that direction ends on, except a Random
+// pass over both banks, which follows the character being shown.
+enum class PassFont { None, Lower, Upper, ByTarget };
+
+PassFont passFont(const Ui_pelmora *ui)
+{
+    const bool all = ui->rbAll->isChecked();
+    const bool consonants = ui->rbConsonants->isChecked();
+    const bool various = ui->rbVarious->isChecked();
+    const bool numberLine = ui->rbNumberLine->isChecked();
+    if (ui->rbForward_2->isChecked()) {
+        if (all || consonants || numberLine)
+            return PassFont::Upper;
+        if (various)
+            return PassFont::Lower;
+    }
+    if (ui->rbReverse_2->isChecked()) {
+        if (all || various || numberLine)
+            return PassFont::Lower;
+        if (consonants)
+            return PassFont::Upper;
+    }
+    if (ui->rbRandom_2->isChecked()) {
+        if (all || numberLine)
+            return PassFont::ByTarget;
+        if (various)
+            return PassFont::Lower;
+        if (consonants)
+            return PassFont::Upper;
+    }
+    return PassFont::None;
+}
+
+// The characters of one bank in ascending order (lower: 1-26, 53-65, 79-86;
+// upper: 27-52, 66-78, 87-94).
+QList<int> bankCharacters(bool lower)
+{
+    QList<int> characters;
+    for (int n = 1; n <= charmap::CharacterCount; ++n) {
+        if (charmap::isLowerBank(n) == lower)
+            characters << n;
+    }
+    return characters;
+}
+
+// After a font change: the characters done in a Forward or Reverse pass get
+// their done look back, and the target its gold look.
+void restoreDoneAndGold(pelmora *w)
+{
+    if (w->correctCount != 0) {
+        if (w->ui->rbForward_2->isChecked())
+            w->forwardIsKeyPressed_CSS();
+        if (w->ui->rbReverse_2->isChecked())
+            w->reverseIsKeyPressed_CSS();
+    }
+    if (w->goldHighlightOn)
+        w->goldHighOn();
+}
+
+} // namespace
+
+void pelmora::set_User_StyleSheet_Uppercase()
+{
+    if (matchGameOn)
+        ui->leUser->setStyleSheet(sf::fieldCss(sf::fieldPrefix(), uppercaseFontCss, entryColorCss));
+}
+
+void pelmora::set_User_StyleSheet_Lowercase()
+{
+    if (matchGameOn)
+        ui->leUser->setStyleSheet(sf::fieldCss(sf::fieldPrefix(), lowercaseFontCss, entryColorCss));
+}
+
+void pelmora::set_User_StyleSheet()
+{
+    // Forward writes the upright prefix, Reverse and Random the one with a
+    // trailing blank.
+    const QString prefix = ui->rbForward_2->isChecked() ? sf::fieldPrefix() : sf::fieldPrefixSpaced();
+    switch (passFont(ui)) {
+    case PassFont::Lower:
+        ui->leUser->setStyleSheet(sf::fieldCss(prefix, lowercaseFontCss, entryColorCss));
+        break;
+    case PassFont::Upper:
+        ui->leUser->setStyleSheet(sf::fieldCss(prefix, uppercaseFontCss, entryColorCss));
+        break;
+    case PassFont::ByTarget:
+        set_Match_StyleSheet_italic();
+        break;
+    case PassFont::None:
+        break;
+    }
+}
+
+void pelmora::set_Match_StyleSheet()
+{
+    const int n = keyChars.indexOf(ui->leMatch->text()) + 1;
+    if (n == 0)
+        return;
+    const QString &font = charmap::isLowerBank(n) ? lowercaseFontCss : uppercaseFontCss;
+    ui->leMatch->setStyleSheet(sf::fieldCss(sf::fieldPrefix(), font, targetColorCss));
+}
+
+void pelmora::set_Match_StyleSheet_italic()
+{
+    const int n = keyChars.indexOf(ui->leMatch->text()) + 1;
+    if (n == 0)
+        return;
+    const QString &font = charmap::isLowerBank(n) ? lowercaseFontCss : uppercaseFontCss;
+    ui->leMatch->setStyleSheet(sf::fieldCss(sf::fieldPrefixItalic(), font, targetColorCss));
+    ui->leUser->setStyleSheet(sf::fieldCss(sf::fieldPrefixItalic(), font, entryColorCss));
+}
+
+void pelmora::set_final_match_stylesheet()
+{
+    const PassFont bank = passFont(ui);
+    if (bank == PassFont::ByTarget) {
+        set_Match_StyleSheet_italic();
+        return;
+    }
+    if (bank == PassFont::None)
+        return;
+    const QString &font = bank == PassFont::Lower ? lowercaseFontCss : uppercaseFontCss;
+    ui->leMatch->setStyleSheet(sf::fieldCss(sf::fieldPrefixItalic(), font, targetColorCss));
+    ui->leUser->setStyleSheet(sf::fieldCss(sf::fieldPrefixItalic(), font, entryColorCss));
+}
+
+void pelmora::set_dem_Text()
+{
+    // The first three characters of the set in forward order, taken from the
+    // Alphabet Bar cells.
+    auto show = [this](int first) {
+        ui->dem[1]->setText(ui->r[first]->text());
+        ui->dem[6]->setText(ui->r[first + 1]->text());
+        ui->dem[2]->setText(ui->r[first + 2]->text());
+    };
+    if (ui->rbAll->isChecked() || ui->rbVarious->isChecked())
+        show(1);
+    if (ui->rbConsonants->isChecked())
+        show(27);
+    if (ui->rbNumberLine->isChecked())
+        show(53);
+}
+
+void pelmora::set_dem_StyleSheet()
+{
+    auto style = [this](const QString &font) {
+        const QString css = demoCellShapeCss + finishedBackgroundCss + finishedColorCss
+                            + samplePreviewFontSizeCss + font;
+        for (int label : {1, 2, 6})
+            ui->dem[label]->setStyleSheet(css);
+    };
+    // First by the letter set...
+    if (ui->rbAll->isChecked() || ui->rbVarious->isChecked())
+        style(lowercaseFontCss);
+    if (ui->rbConsonants->isChecked())
+        style(uppercaseFontCss);
+    if (ui->rbNumberLine->isChecked())
+        style(lowercaseFontCss);
+    // ...then a target among a, b, c or A, B, C puts all three in its bank.
+    const QString target = ui->leMatch->text();
+    for (int n : {1, 2, 3}) {
+        if (target == keyChars.value(n - 1))
+            style(lowercaseFontCss);
+    }
+    for (int n : {27, 28, 29}) {
+        if (target == keyChars.value(n - 1))
+            style(uppercaseFontCss);
+    }
+}
+
+void pelmora::gamePlayCb_function()
+{
+    if (ui->gamePlayCb->isChecked())
+        return;
+    const QString caption =
+        QStringLiteral("background-color: transparent;  color: black;  font: 12pt 'MS Shell Dlg 2';");
+    const QString strip = gamePlayShapeCss
+                          + QStringLiteral("background-color: rgb(255, 255, 255); border: none;");
+    ui->matchThis->setStyleSheet(caption);
+    ui->yourEntry->setStyleSheet(caption);
+    ui->yourEntryBg->setStyleSheet(strip);
+    ui->matchThisBg->setStyleSheet(strip);
+}
+
+void pelmora::newFontLowercase()
+{
+    lowercaseFontCss = sf::fontFamilyCss(ui->fontComboBoxLowercase->currentText());
+    set_Match_StyleSheet();
+
+    const QList<int> lowerBank = bankCharacters(true);
+    QLabel *const captions[7] = {ui->labelBackSpace, ui->labelTab,        ui->labelCapsLock,
+                                 ui->labelEnter,     ui->labelShiftLeft,  ui->labelShiftRight,
+                                 ui->labelSpacebar};
+    if (rainbowLowercaseOn) {
+        for (int n : lowerBank)
+            ui->r_2[n]->setStyleSheet(characterPaintTexts[n - 1] + lowercaseFontCss);
+        for (int n : lowerBank)
+            ui->r[n]->setStyleSheet(characterPaintTexts[n - 1] + lowercaseFontCss);
+        // The captions' paint entries follow the 94 characters.
+        for (int i = 0; i < 7; ++i)
+            captions[i]->setStyleSheet(characterPaintTexts[94 + i] + lowercaseFontCss);
+        ui->underScoreLeft->setStyleSheet(underScorePaintTexts[0] + lowercaseFontCss);
+        ui->underScoreRight->setStyleSheet(underScorePaintTexts[1] + lowercaseFontCss);
+        // The paint page's preview letter shows the paint colour of "a", as
+        // opening a paint theme leaves it, in the new font.
+        ui->demoLetter4LowerCase->setStyleSheet(characterPaintTexts[0] + upperPreviewFontSizeCss
+                                                + lowercaseFontCss);
+        ui->demoLetter1_Lowercase->setStyleSheet(characterPaintTexts[0] + upperPreviewFontSizeCss
+                                                 + lowercaseFontCss);
+        ui->aKeysMap3->setStyleSheet(characterPaintTexts[0] + lowercaseFontCss);
+        for (int preview : {1, 2})
+            ui->linePositionLowercase[preview]->setStyleSheet(
+                QStringLiteral("background-color: transparent;") + characterPaintTexts[0]
+                + lowercaseFontCss);
+    } else {
+        for (int n : lowerBank)
+            ui->r_2[n]->setStyleSheet(lowerColorCss + lowercaseFontCss);
+        for (int n : lowerBank)
+            ui->r[n]->setStyleSheet(lowerColorCss + lowercaseFontCss);
+        ui->demoLetter4LowerCase->setStyleSheet(lowerColorCss + upperPreviewFontSizeCss
+                                                + lowercaseFontCss);
+        ui->demoLetter1_Lowercase->setStyleSheet(lowerColorCss + upperPreviewFontSizeCss
+                                                 + lowercaseFontCss);
+        ui->aKeysMap3->setStyleSheet(lowerColorCss + lowercaseFontCss);
+        for (int preview : {1, 2})
+            ui->linePositionLowercase[preview]->setStyleSheet(
+                QStringLiteral("background-color: transparent;") + lowerColorCss + lowercaseFontCss);
+        for (QLabel *caption : captions)
+            caption->setStyleSheet(lowerColorCss + lowercaseFontCss);
+        ui->underScoreLeft->setStyleSheet(lowerColorCss + lowercaseFontCss);
+        ui->underScoreRight->setStyleSheet(lowerColorCss + lowercaseFontCss);
+    }
+
+    restoreDoneAndGold(this);
+
+    ui->demoLetterCenterBG->setStyleSheet(demoKeyShapeCss + keypressBackgroundCss
+                                          + keypressBorderCss);
+    ui->demoLetter3->setStyleSheet(keypressLowerColorCss + upperPreviewFontSizeCss
+                                   + lowercaseFontCss);
+    ui->demoLetter1Bg->setStyleSheet(demoKeyShapeCss + keyBackgroundCss + keyBorderCss);
+    ui->demoLetter3_3->setStyleSheet(mouseoverLowerColorCss + upperPreviewFontSizeCss
+                                     + lowercaseFontCss);
+    ui->demoLetterRightBg->setStyleSheet(demoKeyShapeCss + mouseoverBackgroundCss
+                                         + mouseoverBorderCss);
+    ui->demoLetterHiLowD->setStyleSheet(lowerHighlightColorCss + samplePreviewFontSizeCss
+                                        + lowercaseFontCss);
+    // The theme samples keep their themes' own colours.
+    ui->theme[1]->setStyleSheet(lowercaseFontCss + QStringLiteral("color: white;"));
+    ui->theme[2]->setStyleSheet(lowercaseFontCss + QStringLiteral("color: yellow;"));
+    ui->theme[3]->setStyleSheet(lowercaseFontCss + QStringLiteral("color: #65307f;"));
+
+    // The demonstration letters show the new font at once, as they do for a
+    // new uppercase font.
+    set_dem_StyleSheet();
+}
+
+void pelmora::newFontUppercase()
+{
+    uppercaseFontCss = sf::fontFamilyCss(ui->fontComboBoxUppercase->currentText());
+    set_Match_StyleSheet();
+
+    const QList<int> upperBank = bankCharacters(false);
+    // Character 27, "A", lends the preview letters its paint colour.
+    const QString paintOfA = characterPaintTexts[26];
+    if (rainbowUppercaseOn) {
+        for (int n : upperBank)
+            ui->r_2[n]->setStyleSheet(characterPaintTexts[n - 1] + uppercaseFontCss);
+        for (int n : upperBank)
+            ui->r[n]->setStyleSheet(characterPaintTexts[n - 1] + uppercaseFontCss);
+        ui->demoLetter4Uppercase->setStyleSheet(paintOfA + upperPreviewFontSizeCss
+                                                + uppercaseFontCss);
+        ui->demoLetter1_Uppercase->setStyleSheet(paintOfA + upperPreviewFontSizeCss
+                                                 + uppercaseFontCss);
+    } else {
+        for (int n : upperBank)
+            ui->r_2[n]->setStyleSheet(upperColorCss + uppercaseFontCss);
+        for (int n : upperBank)
+            ui->r[n]->setStyleSheet(upperColorCss + uppercaseFontCss);
+        ui->demoLetter4Uppercase->setStyleSheet(paintOfA + upperPreviewFontSizeCss
+                                                + uppercaseFontCss);
+        ui->demoLetter1_Uppercase->setStyleSheet(upperColorCss + upperPreviewFontSizeCss
+                                                 + uppercaseFontCss);
+    }
+
+    restoreDoneAndGold(this);
+
+    const QString transparent = QStringLiteral("background-color: transparent;");
+    ui->aKeysMap4->setStyleSheet(upperColorCss + uppercaseFontCss);
+    for (int preview : {1, 2})
+        ui->linePositionUppercase[preview]->setStyleSheet(transparent + upperColorCss
+                                                          + uppercaseFontCss);
+    ui->demoLetter1->setStyleSheet(transparent + keypressUpperColorCss + upperPreviewFontSizeCss
+                                   + uppercaseFontCss);
+    ui->demoLetter1_3->setStyleSheet(transparent + mouseoverUpperColorCss + upperPreviewFontSizeCss
+                                     + uppercaseFontCss);
+    set_dem_StyleSheet();
+    ui->demoLetterHiE->setStyleSheet(transparent + upperHighlightColorCss + samplePreviewFontSizeCss
+                                     + uppercaseFontCss);
+    set_Match_StyleSheet();
+
+    ui->theme_2[1]->setStyleSheet(transparent + uppercaseFontCss + QStringLiteral("color: white;"));
+    ui->theme_2[2]->setStyleSheet(transparent + uppercaseFontCss + QStringLiteral("color: yellow;"));
+    ui->theme_2[3]->setStyleSheet(transparent + uppercaseFontCss + QStringLiteral("color: #00557f;"));
+}
+
+void pelmora::newFontPelmora()
+{
+    pelmoraFontCss = sf::fontFamilyCss(ui->fontComboBoxPelmora->currentText());
+    set_Match_StyleSheet();
+
+    const QString transparent = QStringLiteral("background-color: transparent;");
+    // Key 1's Pelmora label lends the previews its paint colour.
+    const QString color = rainbowPelmoraOn ? pelmoraPaintTexts[0] : pelmoraColorCss;
+    for (int k = 1; k <= charmap::KeyCount; ++k)
+        keyPelmoraLabels.at(k - 1)->setStyleSheet(
+            (rainbowPelmoraOn ? pelmoraPaintTexts[k - 1] : pelmoraColorCss) + pelmoraFontCss
+            + pelmoraFontSizeCss);
+    ui->demoLetter1_Pelmora->setStyleSheet(color + upperPreviewFontSizeCss + pelmoraFontCss);
+    ui->demoLetter4Pelm->setStyleSheet(color + upperPreviewFontSizeCss + pelmoraFontCss);
+    ui->aKeysMapPelm->setStyleSheet(color + pelmoraFontCss);
+    for (int preview : {1, 2})
+        ui->linePositionPelm[preview]->setStyleSheet(transparent + color + pelmoraFontCss);
+
+    ui->demoLetterPelmKeypress->setStyleSheet(pelmoraKeypressColorCss + upperPreviewFontSizeCss
+                                              + pelmoraFontCss);
+    ui->demoLetterPelmMouseover->setStyleSheet(pelmoraMouseoverColorCss + upperPreviewFontSizeCss
+                                               + pelmoraFontCss);
+    ui->demoLetterPelmHighlight->setStyleSheet(pelmoraHighlightColorCss + upperPreviewFontSizeCss
+                                               + pelmoraFontCss);
+
+    restoreDoneAndGold(this);
+
+    ui->themePelm[1]->setStyleSheet(pelmoraFontCss + pelmoraFontSizeCss
+                                    + QStringLiteral("color: white;"));
+    ui->themePelm[2]->setStyleSheet(pelmoraFontCss + pelmoraFontSizeCss
+                                    + QStringLiteral("color: yellow;"));
+    ui->themePelm[3]->setStyleSheet(pelmoraFontCss + pelmoraFontSizeCss
+                                    + QStringLiteral("color: #00557f;"));
+}

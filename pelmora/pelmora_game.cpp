@@ -1,0 +1,607 @@
+// The match game in the main window: start and stop, the letter set and the
+// direction, the evaluation of entries, the end of a pass, hints and messages,
+// done marks, the game clock, the mascot and the timer dispatch.
+//
+// The game's rules live in logic/matchgame. The window's members stay the one
+// record of the game's state (the key handler, the restores and the hints read
+// them); each rule runs on a MatchGame loaded from those members and the
+// checked radio buttons, and its result is written back. The window then
+// styles its widgets in the order the game needs.
+
+#include "pelmora.h"
+
+#include "forms/ui_pelmora.h"
+#include "logic/charmap.h"
+#include "logic/matchgame.h"
+
+#include <QTimerEvent>
+#include <algorithm>
+
+using matchgame::Direction;
+using matchgame::LetterSet;
+using matchgame::MatchGame;
+
+namespace {
+
+const QString plainCountCss = QStringLiteral("background-color: transparent; font-style:normal;");
+const QString italicCountCss = QStringLiteral("background-color: transparent; font-style:italic;");
+const QString greyTextCss = QStringLiteral("color: #6e6e6e;");
+
+Direction checkedDirection(const Ui_pelmora *ui)
+{
+    if (ui->rbReverse_2->isChecked())
+        return Direction::Reverse;
+    if (ui->rbRandom_2->isChecked())
+        return Direction::Random;
+    return Direction::Forward;
+}
+
+LetterSet checkedLetterSet(const Ui_pelmora *ui)
+{
+    if (ui->rbConsonants->isChecked())
+        return LetterSet::Consonants;
+    if (ui->rbVarious->isChecked())
+        return LetterSet::Various;
+    if (ui->rbNumberLine->isChecked())
+        return LetterSet::NumberLine;
+    return LetterSet::All;
+}
+
+// The game as the window's members and radio buttons hold it now.
+MatchGame loadGame(const pelmora &w)
+{
+    MatchGame g;
+    g.direction = checkedDirection(w.ui);
+    g.letterSet = checkedLetterSet(w.ui);
+    g.matchGameOn = w.matchGameOn;
+    g.passFinished = w.passFinished;
+    g.correctCount = w.correctCount;
+    g.incorrectCount = w.incorrectCount;
+    g.inARowCount = w.inARowCount;
+    g.forwardIndex = w.forwardIndex;
+    g.reverseIndex = w.reverseIndex;
+    g.randomIndex = w.randomIndex;
+    g.typedIndex = w.typedIndex;
+    g.sequenceLength = w.sequenceLength;
+    g.randomGoal = w.randomGoal;
+    g.clockSeconds = w.clockSeconds;
+    g.walkAnimationOn = w.walkAnimationOn;
+    std::copy(std::begin(w.keyDone), std::end(w.keyDone), g.keyDone.begin());
+    std::copy(std::begin(w.keyHidden), std::end(w.keyHidden), g.keyHidden.begin());
+    return g;
+}
+
+// Writes a rule's result back. The done flags are left out: the window sets
+// each one at its own step, together with the cell's finished look.
+void storeGame(pelmora &w, const MatchGame &g)
+{
+    w.matchGameOn = g.matchGameOn;
+    w.passFinished = g.passFinished;
+    w.correctCount = g.correctCount;
+    w.incorrectCount = g.incorrectCount;
+    w.inARowCount = g.inARowCount;
+    w.forwardIndex = g.forwardIndex;
+    w.reverseIndex = g.reverseIndex;
+    w.randomIndex = g.randomIndex;
+    w.typedIndex = g.typedIndex;
+    w.sequenceLength = g.sequenceLength;
+    w.randomGoal = g.randomGoal;
+    w.clockSeconds = g.clockSeconds;
+    w.walkAnimationOn = g.walkAnimationOn;
+}
+
+const QString &bankFont(const pelmora &w, int character)
+{
+    return charmap::isLowerBank(character) ? w.lowercaseFontCss : w.uppercaseFontCss;
+}
+
+// Character n typed in this pass: its flag and the finished look of its cell.
+void markDone(pelmora &w, int character)
+{
+    if (character < 1 || character > charmap::CharacterCount)
+        return;
+    w.keyDone[character - 1] = true;
+    w.ui->rbg[character]->setStyleSheet(w.cellShapeCss + w.finishedBackgroundCss);
+    w.ui->r[character]->setStyleSheet(w.finishedColorCss + bankFont(w, character));
+}
+
+void showTarget(pelmora &w, int index)
+{
+    if (index >= 0 && index < w.keyChars.size())
+        w.ui->leMatch->setText(w.keyChars.at(index));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Start, stop and the state of a pass
+
+void pelmora::matchGameEnable()
+{
+    matchGameDisable();
+    passFinished = false;
+    matchGameOn = true;
+    clears();
+    isKeyPressedAll();
+    startOwnTimer(chebTimerId, 1000);
+    displayBoth();
+
+    goldHighlightOn = false;
+    lineHighlightOn = false;
+    ui->goldenHighlight->setEnabled(true);
+    ui->lineHighlight->setEnabled(true);
+    ui->goldenHighlight->setStyleSheet(keyShapeCss + highlightBackgroundCss
+                                       + upperHighlightColorCss);
+
+    ui->display[3]->clear();
+    ui->display[3]->hide();
+    ui->start->setStyleSheet(
+        QStringLiteral("font-size: 16pt; font-family: 'MS Shell Dlg 2'; color: rgb(0, 94, 0);"));
+    ui->stop->setStyleSheet(
+        QStringLiteral("font-size: 16pt; font-family: 'MS Shell Dlg 2';  color: black;"));
+
+    walkAnimationOn = false;
+    ui->animationOff->setEnabled(false);
+    ui->animationOn->setEnabled(false);
+    ui->animationOff->setStyleSheet(greyTextCss);
+    ui->animationOn->setStyleSheet(greyTextCss);
+
+    introDemoOff = true;
+    hideDemo();
+    demo();
+
+    ui->menuVandrixKeyboard->setEnabled(false);
+    ui->mustStopGameToAccess->setStyleSheet(QStringLiteral(
+        "background-color: transparent; font: italic 8pt 'MS Shell Dlg 2'; color:  red;"));
+
+    showHints();
+    // At Start the warning takes two lines, in place of the one that
+    // showHints has just written.
+    if (ui->fadeOut->isChecked() && ui->rbRandom_2->isChecked()) {
+        ui->display[2]->clear();
+        ui->display[2]->setText(QString::fromLatin1(matchgame::fadeWarningStartText));
+        schedule(matchgame::messageClearMs, QStringLiteral("clearGoodJob"),
+                 [this] { clearGoodJob(); });
+    }
+
+    ui->underScoreLeft->show();
+    ui->underScoreRight->show();
+}
+
+void pelmora::matchGameDisable()
+{
+    MatchGame g = loadGame(*this);
+    const matchgame::DisableSteps steps = g.matchGameDisable();
+
+    keysFaded = false;
+
+    if (steps.reshowKeyWidgets) {
+        for (int k = 0; k < charmap::KeyCount; ++k) {
+            keyPulseLabels.at(k)->hide();
+            keyImages.at(k)->show();
+            keyLowerLabels.at(k)->show();
+        }
+        for (QLabel *cellBackground : qAsConst(alphabetCellBgs))
+            cellBackground->show();
+        for (int k = 0; k < charmap::CharacterKeyCount; ++k) {
+            keyShields.at(k)->show();
+            keyBackgrounds.at(k)->show();
+            keyUpperLabels.at(k)->show();
+        }
+    }
+    if (keysImageFlag == QLatin1String("0") || keysImageFlag.isEmpty()) {
+        for (QLabel *picture : qAsConst(keyImages))
+            picture->hide();
+    }
+    for (QMovie *movie : qAsConst(characterMovies))
+        movie->stop();
+
+    ui->menuVandrixKeyboard->setEnabled(true);
+    ui->mustStopGameToAccess->setStyleSheet(QStringLiteral(
+        "background-color: transparent;font: italic 8pt 'MS Shell Dlg 2'; color:  #6e6e6e"));
+
+    storeGame(*this, g);
+
+    ui->animationOff->setEnabled(true);
+    ui->animationOn->setEnabled(true);
+    ui->animationOff->setStyleSheet(QStringLiteral("color: black;"));
+    ui->animationOn->setStyleSheet(QStringLiteral("color: blue;"));
+
+    killChebTimer();
+
+    goldHighlightOn = false;
+    ui->goldenHighlight->setEnabled(false);
+    ui->lineHighlight->setEnabled(false);
+    // The lit key keeps its gold look until it is next restored.
+    lineHighOff();
+    ui->goldenHighlight->setStyleSheet(keyShapeCss + highlightBackgroundCss
+                                       + QStringLiteral("color: #6e6e6e"));
+
+    ui->start->setStyleSheet(
+        QStringLiteral("font-size: 16pt; font-family: 'MS Shell Dlg 2'; color: black;"));
+    ui->stop->setStyleSheet(
+        QStringLiteral("font-size: 16pt; font-family: 'MS Shell Dlg 2';  color: maroon;"));
+}
+
+void pelmora::clears()
+{
+    ui->leMatch->clear();
+    ui->leUser->clear();
+    ui->leMatch->setEnabled(false);
+    ui->labelCorrect->clear();
+    ui->labelIncorrect->clear();
+
+    MatchGame g = loadGame(*this);
+    g.clears();
+    storeGame(*this, g);
+
+    stopCounter();
+    ui->lcd->display(0);
+    ui->display[2]->clear();
+    ui->labelCorrect->setStyleSheet(plainCountCss);
+    ui->labelIncorrect->setStyleSheet(plainCountCss);
+    ui->animationOff->setEnabled(true);
+    ui->animationOn->setEnabled(true);
+}
+
+void pelmora::startCounter()
+{
+    stopCounter();
+    startOwnTimer(clockTimerId, 1000);
+    ui->on->setChecked(true);
+}
+
+void pelmora::stopCounter()
+{
+    stopOwnTimer(clockTimerId);
+}
+
+void pelmora::changeDifficultySoft()
+{
+    ui->soft->setChecked(true);
+    ui->strict->setChecked(false);
+    ui->soft->setStyleSheet(QStringLiteral("color: blue;"));
+    ui->strict->setStyleSheet(QStringLiteral("color: black;"));
+    ui->displaySoft->show();
+    ui->displayStrict->hide();
+}
+
+void pelmora::changeDifficultyStrict()
+{
+    ui->soft->setChecked(false);
+    ui->strict->setChecked(true);
+    ui->soft->setStyleSheet(QStringLiteral("color: black;"));
+    ui->strict->setStyleSheet(QStringLiteral("color: blue;"));
+    ui->displaySoft->hide();
+    ui->displayStrict->show();
+}
+
+void pelmora::clearUser()
+{
+    ui->leUser->clear();
+}
+
+void pelmora::randomFlags()
+{
+    std::fill(std::begin(keyHidden), std::end(keyHidden), false);
+}
+
+// ---------------------------------------------------------------------------
+// Letter sets, directions and the first target
+
+namespace {
+
+void chooseLetterSet(pelmora &w, LetterSet set, QRadioButton *button)
+{
+    MatchGame g = loadGame(w);
+    g.setLetterSet(set);
+    storeGame(w, g);
+    // The four buttons share a parent: checking one unchecks the others.
+    button->setChecked(true);
+    w.ui->type->setText(QString::fromLatin1(matchgame::letterSetInfo(set).typeCaption));
+}
+
+void chooseDirection(pelmora &w, Direction direction, QRadioButton *button)
+{
+    button->setChecked(true);
+    w.ui->direction->setText(QString::fromLatin1(matchgame::directionCaption(direction)));
+}
+
+} // namespace
+
+void pelmora::gameisConsonants()
+{
+    chooseLetterSet(*this, LetterSet::Consonants, ui->rbConsonants);
+}
+
+void pelmora::gameisVarious()
+{
+    chooseLetterSet(*this, LetterSet::Various, ui->rbVarious);
+}
+
+void pelmora::gameisNumberLine()
+{
+    chooseLetterSet(*this, LetterSet::NumberLine, ui->rbNumberLine);
+}
+
+void pelmora::gameisAll()
+{
+    chooseLetterSet(*this, LetterSet::All, ui->rbAll);
+}
+
+void pelmora::makeForward()
+{
+    chooseDirection(*this, Direction::Forward, ui->rbForward_2);
+}
+
+void pelmora::makeReverse()
+{
+    chooseDirection(*this, Direction::Reverse, ui->rbReverse_2);
+}
+
+void pelmora::makeRandom()
+{
+    chooseDirection(*this, Direction::Random, ui->rbRandom_2);
+}
+
+void pelmora::matchGameChooser()
+{
+    MatchGame g = loadGame(*this);
+    const int first = g.matchGameChooser([this] { return randomNumber(); });
+    storeGame(*this, g);
+    showTarget(*this, first);
+    ui->display[3]->clear();
+    set_Match_StyleSheet();
+    set_dem_Text();
+}
+
+// ---------------------------------------------------------------------------
+// Evaluation of an entry and the end of a pass
+
+namespace {
+
+// The gold highlight and the guide lines leave the matched character, and
+// come back on the new target.
+void hintsOff(pelmora &w)
+{
+    if (w.goldHighlightOn)
+        w.goldHighOff();
+    if (w.lineHighlightOn)
+        w.lineHighOff();
+}
+
+void hintsOn(pelmora &w)
+{
+    if (w.goldHighlightOn)
+        w.goldHighOn();
+    if (w.lineHighlightOn)
+        w.lineHighOn();
+}
+
+void endOfPass(pelmora &w, const matchgame::PassEnd &end)
+{
+    Ui_pelmora *ui = w.ui;
+    const auto playAgainLater = [&w] {
+        w.schedule(matchgame::playAgainMs, QStringLiteral("wouldYouLikeToPlayAgain"),
+                   [&w] { w.wouldYouLikeToPlayAgain(); });
+    };
+
+    switch (end.direction) {
+    case Direction::Random:
+        // The draw of the last entry replaced the target: show the
+        // character matched instead.
+        ui->leMatch->setText(ui->leUser->text());
+        w.goldHighOff();
+        w.allChangeColorBack();
+        w.killChebTimer();
+        w.matchGameDisable();
+        w.set_final_match_stylesheet();
+        playAgainLater();
+        break;
+    case Direction::Forward:
+        w.matchGameDisable();
+        w.set_final_match_stylesheet();
+        playAgainLater();
+        w.killChebTimer();
+        break;
+    case Direction::Reverse:
+        w.killChebTimer();
+        w.matchGameDisable();
+        w.set_final_match_stylesheet();
+        playAgainLater();
+        break;
+    }
+
+    if (end.direction != Direction::Random) {
+        // The target field still shows the last character: its guide bars go.
+        w.lineHighOff();
+    }
+    ui->labelCorrect->setText(QString::number(end.correctShown));
+    if (end.lastCharacter >= 1 && end.lastCharacter <= charmap::CharacterCount) {
+        w.keyDone[end.lastCharacter - 1] = true;
+        w.changeColorBack(end.lastCharacter);
+        if (w.keysImageFlag == QLatin1String("1")) {
+            QLabel *picture = w.keyImages.at(end.lastKey - 1);
+            picture->show();
+            picture->setMovie(&w.keysMovie);
+        }
+    }
+    if (end.direction == Direction::Forward)
+        ui->leUser->setText(ui->leMatch->text());
+    w.stopCounter();
+    ui->labelCorrect->setStyleSheet(italicCountCss);
+    ui->labelIncorrect->setStyleSheet(italicCountCss);
+}
+
+// What every evaluator does with the outcome of its rule, in the order of the
+// direction's steps. The steps on the matched key run while the target field
+// still shows it.
+void applyOutcome(pelmora &w, Direction direction, const MatchGame &g,
+                  const matchgame::EntryOutcome &out)
+{
+    if (out.verdict == matchgame::Verdict::Correct) {
+        const bool random = direction == Direction::Random;
+        if (out.effectsOnMatched)
+            hintsOff(w);
+        if (direction == Direction::Reverse)
+            w.reverseIsKeyPressed();
+        storeGame(w, g);
+        if (out.targetMoved)
+            showTarget(w, out.targetIndex);
+        if (random)
+            hintsOn(w);
+        if (out.restyleTarget)
+            w.set_Match_StyleSheet();
+        if (direction == Direction::Forward)
+            w.forwardIsKeyPressed();
+        if (!random)
+            hintsOn(w);
+        w.showHints();
+    } else {
+        storeGame(w, g);
+    }
+
+    if (out.passEnds) {
+        endOfPass(w, out.end);
+    } else if (out.clearEntry) {
+        w.schedule(w.pulseEffectSpeed, QStringLiteral("clearUser"), [&w] { w.clearUser(); });
+        w.ui->labelCorrect->setText(QString::number(w.correctCount));
+        w.ui->labelIncorrect->setText(QString::number(w.incorrectCount));
+    }
+}
+
+} // namespace
+
+void pelmora::forwardMG()
+{
+    MatchGame g = loadGame(*this);
+    const matchgame::EntryOutcome out = g.forwardMG(ui->leUser->text(), ui->leMatch->text());
+    applyOutcome(*this, Direction::Forward, g, out);
+}
+
+void pelmora::reverseMG()
+{
+    MatchGame g = loadGame(*this);
+    const matchgame::EntryOutcome out = g.reverseMG(ui->leUser->text(), ui->leMatch->text());
+    applyOutcome(*this, Direction::Reverse, g, out);
+}
+
+void pelmora::randomMG()
+{
+    MatchGame g = loadGame(*this);
+    const matchgame::EntryOutcome out =
+        g.randomMG(ui->leUser->text(), ui->leMatch->text(), [this] { return randomNumber(); });
+    applyOutcome(*this, Direction::Random, g, out);
+}
+
+void pelmora::wouldYouLikeToPlayAgain()
+{
+    ui->display[2]->setText(QString::fromLatin1(matchgame::playAgainText));
+}
+
+// ---------------------------------------------------------------------------
+// Hints, messages and the letter-number display
+
+void pelmora::showHints()
+{
+    const matchgame::HintChoice hint = loadGame(*this).showHints(ui->fadeOut->isChecked());
+    if (hint.mes > 0) {
+        ui->display[2]->clear();
+        ui->display[2]->setText(ui->mes[hint.mes]->text());
+        schedule(matchgame::messageClearMs, QStringLiteral("clearGoodJob"),
+                 [this] { clearGoodJob(); });
+    }
+    if (hint.fadeWarning) {
+        ui->display[2]->clear();
+        ui->display[2]->setText(QString::fromLatin1(matchgame::fadeWarningText));
+        schedule(matchgame::messageClearMs, QStringLiteral("clearGoodJob"),
+                 [this] { clearGoodJob(); });
+    }
+}
+
+void pelmora::clearGoodJob()
+{
+    ui->display[2]->clear();
+}
+
+void pelmora::numToString()
+{
+    ui->letterOfAlphabet2->clear();
+    ui->letterOfAlphabet2->setText(QStringLiteral("Letter-number: ")
+                                   + QString::number(typedIndex + 1));
+}
+
+void pelmora::letterOAlphabet()
+{
+    ui->letterOfAlphabet2->setText(QStringLiteral("Letter-number: ") + letterNumberText);
+}
+
+void pelmora::letterOAlphabetNone()
+{
+    ui->letterOfAlphabet2->clear();
+}
+
+// ---------------------------------------------------------------------------
+// Done marks
+
+void pelmora::forwardIsKeyPressed()
+{
+    MatchGame g = loadGame(*this);
+    markDone(*this, g.forwardIsKeyPressed(ui->leMatch->text()));
+}
+
+void pelmora::reverseIsKeyPressed()
+{
+    MatchGame g = loadGame(*this);
+    markDone(*this, g.reverseIsKeyPressed(ui->leMatch->text()));
+}
+
+// ---------------------------------------------------------------------------
+// Timers: the game clock and the mascot
+
+void pelmora::timerEvent(QTimerEvent *event)
+{
+    const int id = event->timerId();
+    // A timer id of 0 is "not running": never dispatch on it.
+    if (id == 0)
+        return;
+    if (id == chebTimerId) {
+        ++chebTicks;
+        // Every 20 seconds of a game the mascot looks up and back down.
+        if (chebTicks % 20 == 0) {
+            const int t = chebTicks;
+            schedule(t, QStringLiteral("cheb0"), [this] { cheb0(); });
+            schedule(t + 200, QStringLiteral("cheb1"), [this] { cheb1(); });
+            schedule(t + 250, QStringLiteral("cheb2"), [this] { cheb2(); });
+            schedule(t + 2000, QStringLiteral("cheb1"), [this] { cheb1(); });
+            schedule(t + 4000, QStringLiteral("cheb2"), [this] { cheb2(); });
+            schedule(t + 6000, QStringLiteral("cheb0"), [this] { cheb0(); });
+        }
+    }
+    if (id == clockTimerId) {
+        ++clockSeconds;
+        ui->lcd->display(clockSeconds);
+    }
+}
+
+void pelmora::killChebTimer()
+{
+    stopOwnTimer(chebTimerId);
+    chebTicks = 0;
+}
+
+void pelmora::cheb0()
+{
+    ui->piclabel1->setPixmap(chebFrames.at(0));
+}
+
+// The mascot moves only while a game runs; otherwise it rests.
+void pelmora::cheb1()
+{
+    ui->piclabel1->setPixmap(chebFrames.at(matchGameOn ? 1 : 0));
+}
+
+void pelmora::cheb2()
+{
+    ui->piclabel1->setPixmap(chebFrames.at(matchGameOn ? 2 : 0));
+}

@@ -1,0 +1,233 @@
+// Next-key hints: the gold highlight of the target's key and cell, its
+// follow-up on key presses, and the row and column guide lines.
+
+#include "pelmora.h"
+
+#include "forms/ui_pelmora.h"
+#include "logic/charmap.h"
+
+namespace {
+
+const QString pictureOn = QStringLiteral("1");
+
+// The keyboard row of each character key (1 number row .. 4 bottom row),
+// indexed by key number; slot 0 unused.
+constexpr int rowOfKey[charmap::CharacterKeyCount + 1] = {
+    0,
+    3, 4, 4, 3, 2, 3, 3, 3, 2, 3, 3, 3, 4, 4, 2, 2, 2, 2, 3, 2, 2, 4, 2, 4, 2, 4, // a..z
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, // ` 1..0 - =
+    2, 2, 2, 3, 3, 4, 4, 4};               // [ ] \ ; ' , . /
+
+// The column bar (v1..v29) through each character key, indexed by key number.
+// v21, v23 and v28 stand beside the keyboard and belong to no key.
+constexpr int columnBarOfKey[charmap::CharacterKeyCount + 1] = {
+    0,
+    1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 9, 13, 14, 15, 16, 3, 17, 18, 13, 18, 19, 5, 2, 19,
+    22, 20, 1, 17, 4, 6, 7, 8, 10, 11, 12, 24, 26,
+    25, 27, 29, 24, 26, 14, 15, 25};
+
+// The 37 guide bars in the order they are stacked: the row bars of the lower
+// bank, those of the upper bank, then v1..v29.
+QList<QLabel *> lineBars(const Ui_pelmora *ui)
+{
+    QList<QLabel *> bars;
+    for (int row = 1; row <= 4; ++row)
+        bars << ui->h[row];
+    for (int row = 1; row <= 4; ++row)
+        bars << ui->h_2[row];
+    for (int column = 1; column <= 29; ++column)
+        bars << ui->v[column];
+    return bars;
+}
+
+// The row bar through the legend of character n: its key's row, in n's bank.
+QLabel *rowBarOf(const Ui_pelmora *ui, int n)
+{
+    const int row = rowOfKey[charmap::keyOfCharacter(n)];
+    return charmap::isLowerBank(n) ? ui->h[row] : ui->h_2[row];
+}
+
+QLabel *columnBarOf(const Ui_pelmora *ui, int n)
+{
+    return ui->v[columnBarOfKey[charmap::keyOfCharacter(n)]];
+}
+
+// The character number (1..94) of the target field's text, 0 when the field
+// holds anything but exactly one character of the game.
+int targetCharacter(const QStringList &keyChars, const QString &target)
+{
+    return keyChars.indexOf(target) + 1;
+}
+
+} // namespace
+
+void pelmora::goldHighOn()
+{
+    const int n = targetCharacter(keyChars, ui->leMatch->text());
+    if (n == 0)
+        return;
+    const int k = charmap::keyOfCharacter(n);
+    const QString text = charmap::isLowerBank(n) ? lowerHighlightColorCss + lowercaseFontCss
+                                                 : upperHighlightColorCss + uppercaseFontCss;
+
+    ui->r_2[n]->setStyleSheet(text);
+    if (highlightImageFlag == pictureOn) {
+        ui->img[k]->show();
+        ui->img[k]->setMovie(&highlightMovie);
+    }
+    ui->bg[k]->setStyleSheet(keyShapeCss + highlightBackgroundCss + highlightBorderCss);
+    ui->u[k]->setStyleSheet((ui->rbLive->isChecked() ? pelmoraHighlightColorCss : pelmoraColorCss)
+                            + pelmoraFontCss + pelmoraFontSizeCss);
+    ui->rbg[n]->setStyleSheet(cellShapeCss + highlightBackgroundCss);
+    ui->r[n]->setStyleSheet(text);
+
+    // Lighting "a" also refreshes the button's sample of the highlight look;
+    // no other character touches the button.
+    if (n == 1)
+        ui->goldenHighlight->setStyleSheet(keyShapeCss + highlightBackgroundCss
+                                           + upperHighlightColorCss);
+}
+
+void pelmora::goldHighOff()
+{
+    const int n = targetCharacter(keyChars, ui->leMatch->text());
+    if (n == 0)
+        return;
+    const int k = charmap::keyOfCharacter(n);
+    const bool lower = charmap::isLowerBank(n);
+    const bool painted = lower ? rainbowLowercaseOn : rainbowUppercaseOn;
+    const QString text = (painted ? characterPaintTexts[n - 1] : lower ? lowerColorCss : upperColorCss)
+                         + (lower ? lowercaseFontCss : uppercaseFontCss);
+
+    ui->r_2[n]->setStyleSheet(text);
+
+    // The home-row marks lie on F and J and always wear the lower-bank look.
+    QLabel *mark = k == 6 ? ui->underScoreLeft : k == 10 ? ui->underScoreRight : nullptr;
+    if (mark) {
+        const int side = k == 6 ? 0 : 1;
+        mark->setStyleSheet((rainbowLowercaseOn ? underScorePaintTexts[side] : lowerColorCss)
+                            + lowercaseFontCss);
+    }
+
+    // Either paint switch of the key brings in both of its paint entries.
+    if (rainbowBackgroundOn || rainbowBorderOn)
+        ui->bg[k]->setStyleSheet(keyShapeCss + keyPaintBackgrounds[k - 1] + keyPaintBorders[k - 1]);
+    else
+        ui->bg[k]->setStyleSheet(keyShapeCss + keyBackgroundCss + keyBorderCss);
+
+    ui->u[k]->setStyleSheet((rainbowPelmoraOn ? pelmoraPaintTexts[k - 1] : pelmoraColorCss)
+                            + pelmoraFontCss + pelmoraFontSizeCss);
+
+    if (keysImageFlag == pictureOn) {
+        ui->img[k]->show();
+        ui->img[k]->setMovie(&keysMovie);
+    } else {
+        ui->img[k]->hide();
+    }
+
+    ui->rbg[n]->setStyleSheet(cellShapeCss
+                              + (rainbowBackgroundOn ? keyPaintBackgrounds[k - 1] : keyBackgroundCss));
+    ui->r[n]->setStyleSheet(text);
+}
+
+void pelmora::setGoldHigh()
+{
+    ui->goldenHighlight->setStyleSheet(keyShapeCss + highlightBackgroundCss + upperHighlightColorCss);
+    if (!goldHighlightOn) {
+        goldHighOn();
+        goldHighlightOn = true;
+        ui->letterOfAlphabet2->clear();
+        schedule(5000, QStringLiteral("clearGoodJob"), [this] { clearGoodJob(); });
+    } else {
+        goldHighlightOn = false;
+        goldHighOff();
+    }
+}
+
+void pelmora::keyGoldHigh(int n)
+{
+    // Runs right after the key-press slot of character n gave the key and its
+    // cell their pressed look: while the pressed key carries the target, the
+    // key keeps showing the hint.
+    const QString target = ui->leMatch->text();
+    if (target != keyChars.value(n - 1) && target != keyChars.value(charmap::companionOf(n) - 1))
+        return;
+    const int k = charmap::keyOfCharacter(n);
+    const QString text =
+        keyGoldHighColorCss + (charmap::isLowerBank(n) ? lowercaseFontCss : uppercaseFontCss);
+
+    ui->r_2[n]->setStyleSheet(text);
+    if (keypressImageFlag == pictureOn)
+        ui->img[k]->setMovie(&keypressMovie);
+    else
+        ui->bg[k]->setStyleSheet(keyShapeCss + highlightBackgroundCss);
+    if (!ui->checkBox->isChecked())
+        ui->img[k]->setMovie(&highlightMovie);
+
+    // The cell follows only when the pressed character is the target itself.
+    if (target == keyChars.value(typedIndex)) {
+        ui->rbg[n]->setStyleSheet(cellShapeCss + highlightBackgroundCss);
+        ui->r[n]->setStyleSheet(text);
+    }
+}
+
+void pelmora::lineHighlightLower()
+{
+    for (QLabel *bar : lineBars(ui))
+        bar->lower();
+    ui->wallpaper->lower();
+}
+
+void pelmora::lineHighlightRaise()
+{
+    for (QLabel *bar : lineBars(ui))
+        bar->raise();
+}
+
+void pelmora::lineHighOptions_function()
+{
+    if (!lineOptionsOpen) {
+        ui->frameLinehighlight->show();
+        lineOptionsOpen = true;
+        ui->frameLinehighlight->move(0, 0);
+        ui->swapGradient[6]->move(466, 118);
+        ui->frameLinehighlight->raise();
+        ui->swapGradient[6]->raise();
+    } else {
+        ui->frameLinehighlight->hide();
+        lineOptionsOpen = false;
+        // Out of the window; the swap button is moved away, not hidden.
+        ui->frameLinehighlight->move(1500, 0);
+        ui->swapGradient[6]->move(1464, 103);
+    }
+}
+
+void pelmora::lineHighOn()
+{
+    const int n = targetCharacter(keyChars, ui->leMatch->text());
+    if (n == 0)
+        return;
+    rowBarOf(ui, n)->show();
+    columnBarOf(ui, n)->show();
+}
+
+void pelmora::lineHighOff()
+{
+    const int n = targetCharacter(keyChars, ui->leMatch->text());
+    if (n == 0)
+        return;
+    rowBarOf(ui, n)->hide();
+    columnBarOf(ui, n)->hide();
+}
+
+void pelmora::setLineHigh()
+{
+    if (!lineHighlightOn) {
+        lineHighOn();
+        lineHighlightOn = true;
+        schedule(5000, QStringLiteral("clearGoodJob"), [this] { clearGoodJob(); });
+    } else {
+        lineHighlightOn = false;
+        lineHighOff();
+    }
+}

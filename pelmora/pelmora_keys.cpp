@@ -1,0 +1,304 @@
+// Typing on the real keyboard: the key press and release handlers, the
+// per-character key-press feedback, the key and pulse sounds with their
+// previews, and the key sweep.
+
+#include "pelmora.h"
+
+#include "forms/ui_pelmora.h"
+#include "logic/charmap.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+// Re-applying an unchanged style sheet still repolishes the widget; the
+// companion restore of a key release and auto-repeated presses would pay that
+// for nothing.
+void restyle(QWidget *widget, const QString &css)
+{
+    if (widget->styleSheet() != css)
+        widget->setStyleSheet(css);
+}
+
+const QString typewriterSound = QStringLiteral(":/new/prefix1/typewriter.wav");
+const QString explosionSound = QStringLiteral(":/new/prefix1/explosion1.wav");
+const QString quackSound = QStringLiteral(":/new/prefix1/quack1.wav");
+const QString barkSound = QStringLiteral(":/new/prefix1/bark.wav");
+const QString meowSound = QStringLiteral(":/new/prefix1/meow.wav");
+const QString photonSound = QStringLiteral(":/new/prefix1/photon.wav");
+const QString photon2Sound = QStringLiteral(":/new/prefix1/photon2.wav");
+const QString whistleSound = QStringLiteral(":/new/prefix1/whistle.wav");
+const QString chimeSound = QStringLiteral(":/new/prefix1/chime1.wav");
+const QString bubbleSound = QStringLiteral(":/new/prefix1/bubble2.wav");
+const QString minigunSound = QStringLiteral(":/new/prefix1/machineGun2.wav");
+const QString silenceFile = QStringLiteral(":/new/prefix1/silence.wav");
+const QString audioFilter = QStringLiteral("Audio(*wav)");
+
+// Characters whose press leaves their key background with its corners only:
+// E and F (keys 5 and 6) have always shown no fill while held.
+bool pressShowsCornersOnly(int n)
+{
+    return n == 31 || n == 32;
+}
+
+} // namespace
+
+void pelmora::keyPressEvent(QKeyEvent *event)
+{
+    const int code = event->key();
+    if (code == Qt::Key_Space) {
+        if (ui->soft->isChecked())
+            runEntryGate();
+    } else if (const int n = charmap::characterForKeyPress(code, event->modifiers())) {
+        if (charmap::isUpperBank(n))
+            set_User_StyleSheet_Uppercase();
+        else
+            set_User_StyleSheet_Lowercase();
+        typedIndex = n - 1;
+        key(n);
+        if (matchGameOn) {
+            // A fresh press, or any press into a cleared field, is a new entry;
+            // an auto-repeat over the entry still shown is the same entry.
+            if (!event->isAutoRepeat() || ui->leUser->text().isEmpty())
+                entryJudged = false;
+            ui->leUser->setText(keyChars.at(typedIndex));
+        }
+    }
+    if (ui->strict->isChecked())
+        runEntryGate();
+}
+
+void pelmora::runEntryGate()
+{
+    // The entry is judged once: Shift held for the next capital, an arrow or
+    // an auto-repeat would otherwise count the same entry again.
+    if (entryJudged)
+        return;
+    // Each test reads the field anew and sees what an earlier evaluator left.
+    if (!ui->leUser->text().isEmpty() && correctCount <= randomGoal
+        && ui->rbRandom_2->isChecked()) {
+        entryJudged = true;
+        randomMG();
+    }
+    if (!ui->leUser->text().isEmpty() && correctCount <= sequenceLength
+        && ui->rbForward_2->isChecked()) {
+        entryJudged = true;
+        forwardMG();
+    }
+    if (!ui->leUser->text().isEmpty() && correctCount <= sequenceLength
+        && ui->rbReverse_2->isChecked()) {
+        entryJudged = true;
+        reverseMG();
+    }
+}
+
+void pelmora::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!ui->keyConstant->isChecked())
+        return;
+    const std::array<int, 2> pair = charmap::releasePair(event->key(), event->modifiers());
+    if (pair[0] == 0)
+        return;
+    changeColorBack(pair[0]);
+    changeColorBack(pair[1]);
+}
+
+void pelmora::key(int n)
+{
+    const int k = charmap::keyOfCharacter(n);
+    const bool lower = charmap::isLowerBank(n);
+    const QString bankText = (lower ? keypressLowerColorCss : keypressUpperColorCss)
+                             + (lower ? lowercaseFontCss : uppercaseFontCss);
+
+    // Letter numbers: a..z from typedIndex, A..Z from their own number.
+    if (n <= 26) {
+        numToString();
+    } else if (n <= 52) {
+        letterNumberText = QString::number(n - 26);
+        letterOAlphabet();
+    }
+
+    restyle(ui->rbg[n],
+            cellShapeCss + (keyDone[n - 1] ? finishedBackgroundCss : keypressBackgroundCss));
+    restyle(ui->r[n], bankText);
+    restyle(ui->r_2[n], bankText);
+    if (ui->rbLive->isChecked())
+        restyle(ui->u[k], pelmoraKeypressColorCss + pelmoraFontCss + pelmoraFontSizeCss);
+    else
+        restyle(ui->u[k], pelmoraFontCss + pelmoraFontSizeCss);
+    if (pressShowsCornersOnly(n))
+        restyle(ui->bg[k], keyShapeCss);
+    else
+        restyle(ui->bg[k], keyShapeCss + keypressBackgroundCss + keypressBorderCss);
+
+    if (keypressImageFlag == QLatin1String("1")) {
+        ui->img[k]->show();
+        ui->img[k]->setMovie(&keypressMovie);
+    }
+
+    if (goldHighlightOn)
+        keyGoldHigh(n);
+
+    if (ui->keyFlash->isChecked())
+        schedule(flashDelayMs, QStringLiteral("changeColorBack") + QString::number(n),
+                 [this, n] { changeColorBack(n); });
+
+    const bool isTarget = ui->leMatch->text() == keyChars.at(n - 1);
+    if (isTarget && pulseEffectOn && ui->strict->isChecked())
+        playSound(silentSound);
+    else if (keyDone[n - 1] && (pulseEffectOn || !ui->effectNone->isChecked()))
+        playSound(silentSound);
+    else
+        playSound(keySound);
+}
+
+void pelmora::audio()
+{
+    const QPair<QRadioButton *, QString> choices[] = {
+        {ui->audioTypewriter, typewriterSound},
+        {ui->audioExplosion, explosionSound},
+        {ui->audioQuack, quackSound},
+        {ui->audioBark, barkSound},
+        {ui->audioMeow, meowSound},
+        {ui->audioPhoton, photonSound},
+        {ui->audioPhoton2, photon2Sound},
+        {ui->audioWhistle, whistleSound},
+        {ui->audioChime1, chimeSound},
+        {ui->audioBubble, bubbleSound},
+        {ui->audioMinigun, minigunSound},
+        {ui->useUploadedAudio, keySoundFiles.value(0)},
+        {ui->audioNone, QString()}};
+    for (const auto &choice : choices)
+        if (choice.first->isChecked())
+            keySound = choice.second;
+}
+
+void pelmora::openAudio_Function()
+{
+    keySoundFiles.clear();
+    const QString file = dialogs().openFileName(this, QString(), QString(), audioFilter);
+    if (!file.isEmpty())
+        keySoundFiles << file;
+    // A cancelled dialog still chooses a file: the silent one.
+    if (keySoundFiles.isEmpty())
+        keySoundFiles << silenceFile;
+    keySound = keySoundFiles.at(0);
+    ui->useUploadedAudio->setEnabled(true);
+    ui->useUploadedAudio->setChecked(true);
+}
+
+void pelmora::openAudioPulse_Function()
+{
+    pulseSoundFiles.clear();
+    const QString file = dialogs().openFileName(this, QString(), QString(), audioFilter);
+    if (!file.isEmpty())
+        pulseSoundFiles << file;
+    if (pulseSoundFiles.isEmpty())
+        pulseSoundFiles << silenceFile;
+    pulseSound = pulseSoundFiles.at(0);
+    ui->applyAudioToPulse->setEnabled(true);
+    ui->applyAudioToPulse->setChecked(true);
+}
+
+void pelmora::applyAudioToPulse_function()
+{
+    if (ui->applyAudioToPulse->isChecked()) {
+        pulseSound = pulseSoundFiles.value(0);
+        return;
+    }
+    if (ui->explosion->isChecked())
+        pulseSound = explosionSound;
+    if (ui->angryE->isChecked())
+        pulseSound = minigunSound;
+    if (ui->butterfly->isChecked() || ui->birdsdancing->isChecked() || ui->useUploaded->isChecked()
+        || ui->finishedNone->isChecked())
+        pulseSound = silenceFile;
+}
+
+void pelmora::audioPlayBark()
+{
+    playSound(barkSound);
+}
+
+void pelmora::audioPlayBubble()
+{
+    playSound(bubbleSound);
+}
+
+void pelmora::audioPlayChime1()
+{
+    playSound(chimeSound);
+}
+
+void pelmora::audioPlayExplosion()
+{
+    playSound(explosionSound);
+}
+
+void pelmora::audioPlayMeow()
+{
+    playSound(meowSound);
+}
+
+void pelmora::audioPlayPhoton()
+{
+    playSound(photonSound);
+}
+
+void pelmora::audioPlayPhoton2()
+{
+    playSound(photon2Sound);
+}
+
+void pelmora::audioPlayQuack()
+{
+    playSound(quackSound);
+}
+
+void pelmora::audioPlayTypewriter()
+{
+    playSound(typewriterSound);
+}
+
+// Before the first dialog the list is empty: the preview then plays nothing.
+void pelmora::audioUploadedAudio()
+{
+    playSound(keySoundFiles.value(0));
+}
+
+void pelmora::audioUploadedAudioPulse()
+{
+    playSound(pulseSoundFiles.value(0));
+}
+
+void pelmora::audioPlayWhistle()
+{
+    playSound(whistleSound);
+}
+
+void pelmora::audioPlayMinigun()
+{
+    playSound(minigunSound);
+}
+
+void pelmora::startAnimation()
+{
+    ++sweepStep;
+    const int last = 33;
+    const int slider = ui->demoSlider->value();
+    if (!sweepIdle || (slider != 0 && slider != 1))
+        return;
+    sweepIdle = false;
+    // Forwards key1 first; backwards key33 first.
+    for (int step = 1; step <= last; ++step) {
+        const int n = slider == 0 ? step : last + 1 - step;
+        schedule(step * sweepStep, QStringLiteral("key") + QString::number(n),
+                 [this, n] { key(n); });
+    }
+    schedule((last + 1) * sweepStep, QStringLiteral("boolFlag"), [this] { boolFlag(); });
+}
+
+void pelmora::boolFlag()
+{
+    sweepIdle = true;
+}

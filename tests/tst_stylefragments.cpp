@@ -1,0 +1,90 @@
+#include "logic/stylefragments.h"
+
+#include <QLabel>
+#include <QtTest>
+
+namespace sf = stylefragments;
+
+class TestStyleFragments : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fontFamily_data();
+    void fontFamily();
+    void hostileFamilyStaysInsideItsDeclaration_data();
+    void hostileFamilyStaysInsideItsDeclaration();
+    void fieldStyles();
+};
+
+void TestStyleFragments::fontFamily_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("fragment");
+
+    QTest::newRow("Calibri") << "Calibri" << "font-family: Calibri;";
+    QTest::newRow("blanks stay unquoted") << "Courier New" << "font-family: Courier New;";
+    QTest::newRow("digits, dash, underscore") << "Noto Sans-CJK_2" << "font-family: Noto Sans-CJK_2;";
+    QTest::newRow("letters of any script") << QString::fromUtf8("MS ゴシック")
+                                           << QString::fromUtf8("font-family: MS ゴシック;");
+    QTest::newRow("Modern No. 20") << "Modern No. 20" << "font-family: 'Modern No. 20';";
+    QTest::newRow("Old Ruduzor Text MT") << "Old Ruduzor Text MT"
+                                         << "font-family: 'Old Ruduzor Text MT';";
+    QTest::newRow("near the quoted one") << "Old Ruduzor Text" << "font-family: Old Ruduzor Text;";
+    QTest::newRow("other dotted name") << "Fira Code 5.2" << "font-family: 'Fira Code 5.2';";
+    QTest::newRow("quote") << "O'Brien Sans" << "font-family: 'O\\'Brien Sans';";
+    QTest::newRow("backslash") << "A\\B" << "font-family: 'A\\\\B';";
+    QTest::newRow("semicolon") << "Evil; color: red" << "font-family: 'Evil; color: red';";
+    QTest::newRow("brace") << "X} QLabel { color: red" << "font-family: 'X} QLabel { color: red';";
+    QTest::newRow("line break dropped") << "Two\nLines" << "font-family: 'TwoLines';";
+    QTest::newRow("empty") << "" << "font-family: '';";
+}
+
+void TestStyleFragments::fontFamily()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, fragment);
+    QCOMPARE(sf::fontFamilyCss(family), fragment);
+}
+
+void TestStyleFragments::hostileFamilyStaysInsideItsDeclaration_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::newRow("semicolon") << "Evil; color: blue";
+    QTest::newRow("brace") << "X} * { color: blue";
+    QTest::newRow("quote and semicolon") << "It's; color: blue";
+}
+
+// Qt's own style sheet parser reads the whole name as the family, and the
+// declaration after it still applies.
+void TestStyleFragments::hostileFamilyStaysInsideItsDeclaration()
+{
+    QFETCH(QString, family);
+    QLabel label;
+    label.setStyleSheet(sf::fontFamilyCss(family) + QStringLiteral("color: red;"));
+    label.ensurePolished();
+    QCOMPARE(label.font().family(), family);
+    QCOMPARE(label.palette().color(QPalette::WindowText), QColor(Qt::red));
+}
+
+void TestStyleFragments::fieldStyles()
+{
+    // With the start fragments the pieces run together; the only blank between
+    // two declarations opens the size suffix.
+    QCOMPARE(sf::fieldCss(sf::fieldPrefix(), QStringLiteral("font-family: Calibri;"),
+                          QStringLiteral("color: black;")),
+             QStringLiteral("background-color: transparent;font-family: Calibri;color: black; "
+                            "font-size: 24pt; border: none;"));
+    QCOMPARE(sf::fieldCss(sf::fieldPrefixSpaced(), QStringLiteral("font-family: Calibri;"),
+                          QStringLiteral("color: black;")),
+             QStringLiteral("background-color: transparent; font-family: Calibri;color: black; "
+                            "font-size: 24pt; border: none;"));
+    QCOMPARE(sf::fieldPrefixItalic().size(), 51);
+    QCOMPARE(sf::fieldCss(sf::fieldPrefixItalic(), QStringLiteral("font-family: X;"),
+                          QStringLiteral("color: red;")),
+             QStringLiteral("background-color: transparent; font-style: italic; font-family: X;"
+                            "color: red; font-size: 24pt; border: none;"));
+}
+
+QTEST_MAIN(TestStyleFragments)
+#include "tst_stylefragments.moc"
