@@ -378,6 +378,16 @@ void hintsOn(pelmora &w)
         w.lineHighOn();
 }
 
+// A Random target is lit again as soon as it is drawn: guide lines first,
+// then the gold highlight.
+void randomHintsOn(pelmora &w)
+{
+    if (w.lineHighlightOn)
+        w.lineHighOn();
+    if (w.goldHighlightOn)
+        w.goldHighOn();
+}
+
 void endOfPass(pelmora &w, const matchgame::PassEnd &end)
 {
     Ui_pelmora *ui = w.ui;
@@ -449,7 +459,7 @@ void applyOutcome(pelmora &w, Direction direction, const MatchGame &g,
         if (out.targetMoved)
             showTarget(w, out.targetIndex);
         if (random)
-            hintsOn(w);
+            randomHintsOn(w);
         if (out.restyleTarget)
             w.set_Match_StyleSheet();
         if (direction == Direction::Forward)

@@ -73,6 +73,7 @@ private slots:
     void widgetLists();
     void keyCharsFollowTheAlphabetBar();
     void keyLayersStackInOrder();
+    void centralStackingAfterConstruction();
     void hoverTargetsAreWatched();
     void startValues_data();
     void startValues();
@@ -294,6 +295,39 @@ void TestCore::keyLayersStackInOrder()
     for (int n = 0; n < 94; ++n)
         QVERIFY(stackIndex(w.alphabetCellBgs.at(n)) < stackIndex(w.alphabetCells.at(n)));
     QCOMPARE(stackIndex(w.ui->wallpaper), 0);
+}
+
+// The central widget's children from the bottom up, as the constructor's
+// lowering and raising leave them: each lowered widget goes to the bottom at the
+// moment of its call, each raised one to the top.
+void TestCore::centralStackingAfterConstruction()
+{
+    pelmora w;
+    QStringList stack;
+    for (QObject *child : w.centralWidget()->children())
+        if (child->isWidgetType())
+            stack << child->objectName();
+
+    QStringList bottom = {"wallpaper"};
+    for (int n = 29; n >= 1; --n)
+        bottom << QStringLiteral("v%1").arg(n);
+    bottom << "h4_2" << "h3_2" << "h2_2" << "h1_2" << "h4" << "h3" << "h2" << "h1";
+    bottom << "demo4" << "demo3" << "demo2" << "demo1";
+    for (int i = 53; i >= 0; --i)
+        bottom << w.keyBackgrounds.at(i)->objectName();
+    for (int i = 53; i >= 0; --i)
+        bottom << w.keyImages.at(i)->objectName();
+    bottom << "piclabel1" << "circleTwo" << "circleThree" << "circleOne" << "circleFour";
+    bottom << "labelScoreboard" << "labelOptions";
+    for (int n = 94; n >= 1; --n)
+        bottom << QStringLiteral("r%1bg").arg(n);
+    QCOMPARE(stack.mid(0, bottom.size()), bottom);
+
+    QStringList top = names("shield", 1, 47);
+    top << "buttonInstructionsRight" << "buttonInstructionsLeft" << "display3"
+        << "letterOfAlphabet2" << "shieldConsonants" << "shieldVarious" << "shieldNumberLine"
+        << "shieldStart";
+    QCOMPARE(stack.mid(stack.size() - top.size()), top);
 }
 
 // Records which widgets the main window watches for hover.

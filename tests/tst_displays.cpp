@@ -73,6 +73,8 @@ private slots:
     void uppercaseFont();
     void pelmoraFont();
     void fontChangeRelightsTheGold();
+    void fontChangeKeepsTheDoneLook_data();
+    void fontChangeKeepsTheDoneLook();
 };
 
 void TestDisplays::entryFieldByDirectionAndSet_data()
@@ -480,6 +482,45 @@ void TestDisplays::fontChangeRelightsTheGold()
     w.goldHighlightOn = false;
     chooseFamily(w.ui->fontComboBoxLowercase, QStringLiteral("Noto Serif"));
     QCOMPARE(w.ui->r_2[7]->styleSheet(), w.lowerColorCss + "font-family: Noto Serif;");
+}
+
+void TestDisplays::fontChangeKeepsTheDoneLook_data()
+{
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<bool>("doneLook");
+    QTest::newRow("forward, one correct") << "rbForward_2" << 1 << true;
+    QTest::newRow("reverse, one correct") << "rbReverse_2" << 1 << true;
+    QTest::newRow("forward, none correct yet") << "rbForward_2" << 0 << false;
+    QTest::newRow("random, one correct") << "rbRandom_2" << 1 << false;
+}
+
+// Each font slot restyles its row plainly; a Forward or Reverse pass that has
+// counted a correct entry then gets its done cells back.
+void TestDisplays::fontChangeKeepsTheDoneLook()
+{
+    QFETCH(QString, direction);
+    QFETCH(int, correct);
+    QFETCH(bool, doneLook);
+    pelmora w;
+    w.findChild<QRadioButton *>(direction)->setChecked(true);
+    w.correctCount = correct;
+    w.keyDone[0] = true;  // a
+    w.keyDone[26] = true; // A
+    w.finishedColorCss = QStringLiteral("color: done;");
+    w.lowerColorCss = QStringLiteral("color: lower;");
+    w.upperColorCss = QStringLiteral("color: upper;");
+
+    chooseFamily(w.ui->fontComboBoxLowercase, QStringLiteral("Modern No. 20"));
+    const QString lower = QStringLiteral("font-family: 'Modern No. 20';");
+    QCOMPARE(w.ui->r[1]->styleSheet(),
+             (doneLook ? QStringLiteral("color: done;") : QStringLiteral("color: lower;")) + lower);
+    QCOMPARE(w.ui->r_2[1]->styleSheet(), QStringLiteral("color: lower;") + lower);
+
+    chooseFamily(w.ui->fontComboBoxUppercase, QStringLiteral("Courier New"));
+    const QString upper = QStringLiteral("font-family: Courier New;");
+    QCOMPARE(w.ui->r[27]->styleSheet(),
+             (doneLook ? QStringLiteral("color: done;") : QStringLiteral("color: upper;")) + upper);
 }
 
 QTEST_MAIN(TestDisplays)

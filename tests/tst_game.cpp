@@ -94,6 +94,10 @@ private slots:
     void walkDuringPassEndsAtTheListEnd_data();
     void walkDuringPassEndsAtTheListEnd();
     void stopAndStartAgain();
+    void stopBringsKeyWidgetsBack_data();
+    void passEndShowsTheLastKeysPicture_data();
+    void passEndShowsTheLastKeysPicture();
+    void stopBringsKeyWidgetsBack();
     void clockCountsItsOwnTicks();
     void mascotLooksUpEveryTwentySeconds();
     void difficultyButtons();
@@ -354,6 +358,7 @@ void TestGame::randomPassEndsAt200()
     Game g(draws);
     g.ui()->pbRandomVarious->click();
     g.ui()->start->click();
+    g.ui()->goldenHighlight->click();
     for (int entry = 1; entry <= 199; ++entry) {
         g.enter(g.ui()->leMatch->text().at(0));
         QCOMPARE(g.w.correctCount, entry);
@@ -369,6 +374,11 @@ void TestGame::randomPassEndsAt200()
     QCOMPARE(g.ui()->leUser->text(), last);
     // A Random pass marks nothing done.
     QCOMPARE(g.doneCount(), 0);
+    // The restores of the end run while the gold highlight is still on: the
+    // matched character keeps its gold look after the mode is turned off.
+    QVERIFY(!g.w.goldHighlightOn);
+    const int lastCharacter = g.w.keyChars.indexOf(last) + 1;
+    QCOMPARE(g.ui()->rbg[lastCharacter]->styleSheet(), g.w.cellShapeCss + g.w.highlightBackgroundCss);
     QCOMPARE(g.w.clockTimerId, 0);
     g.clock.advance(2000);
     QCOMPARE(g.ui()->display[2]->text(), playAgain);
@@ -499,6 +509,99 @@ void TestGame::stopAndStartAgain()
     QVERIFY(g.timerRuns(g.w.chebTimerId));
     QVERIFY(g.timerRuns(g.w.clockTimerId));
     QVERIFY(g.w.chebTimerId != g.w.clockTimerId);
+}
+
+void TestGame::stopBringsKeyWidgetsBack_data()
+{
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<QString>("keysImageFlag");
+
+    QTest::newRow("running, key picture chosen") << true << "1";
+    QTest::newRow("running, no key picture") << true << "0";
+    QTest::newRow("running, flag empty") << true << "";
+    QTest::newRow("idle, key picture chosen") << false << "1";
+}
+
+void TestGame::stopBringsKeyWidgetsBack()
+{
+    QFETCH(bool, running);
+    QFETCH(QString, keysImageFlag);
+
+    Game g;
+    if (running)
+        g.ui()->start->click();
+    g.w.keysImageFlag = keysImageFlag;
+    // What the effects of a pass leave behind: hidden key layers, a shown
+    // pulse label.
+    const QList<QLabel *> hiddenByEffects = {g.w.keyBackgrounds.at(0), g.w.keyShields.at(46),
+                                             g.w.keyUpperLabels.at(25), g.w.keyLowerLabels.at(53),
+                                             g.w.alphabetCellBgs.at(93), g.w.keyImages.at(0),
+                                             g.w.keyImages.at(53)};
+    for (QLabel *label : hiddenByEffects)
+        label->hide();
+    g.w.keyPulseLabels.at(53)->show();
+    g.w.keyPelmoraLabels.at(0)->hide();
+
+    g.ui()->stop->click();
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(hiddenByEffects.at(i)->isHidden(), !running);
+    QCOMPARE(g.w.keyPulseLabels.at(53)->isHidden(), running);
+    // The pictures come back only while a picture is chosen for the keys.
+    const bool picturesShown = running && keysImageFlag == QLatin1String("1");
+    QCOMPARE(g.w.keyImages.at(0)->isHidden(), !picturesShown);
+    QCOMPARE(g.w.keyImages.at(53)->isHidden(), !picturesShown);
+    if (keysImageFlag != QLatin1String("1")) {
+        for (QLabel *picture : qAsConst(g.w.keyImages))
+            QVERIFY(picture->isHidden());
+    }
+    // The Pelmora row of an exploded key is not among the layers shown again.
+    QVERIFY(g.w.keyPelmoraLabels.at(0)->isHidden());
+}
+
+void TestGame::passEndShowsTheLastKeysPicture_data()
+{
+    QTest::addColumn<QString>("walk");
+    QTest::addColumn<int>("lastCharacter");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("forward consonants") << "pbForwardConsonants" << 52 << "img26" << "26";
+    QTest::newRow("forward number line") << "pbForwardNumberLine" << 94 << "img47" << "42";
+    QTest::newRow("reverse various") << "pbReverseVarious" << 1 << "img1" << "26";
+    QTest::newRow("reverse number line") << "pbReverseNumberLine" << 53 << "img27" << "42";
+}
+
+void TestGame::passEndShowsTheLastKeysPicture()
+{
+    QFETCH(QString, walk);
+    QFETCH(int, lastCharacter);
+    QFETCH(QString, picture);
+    QFETCH(QString, shown);
+
+    Game g;
+    g.w.findChild<QPushButton *>(walk)->click();
+    g.ui()->start->click();
+    g.w.keysImageFlag = QStringLiteral("1");
+    // Entries go to the evaluators directly: some characters need keys this
+    // test does not press.
+    while (g.w.matchGameOn) {
+        g.ui()->leUser->setText(g.ui()->leMatch->text());
+        if (g.ui()->rbForward_2->isChecked())
+            g.w.forwardMG();
+        else
+            g.w.reverseMG();
+    }
+    QVERIFY(g.w.passFinished);
+    QCOMPARE(g.ui()->labelCorrect->text(), shown);
+    QCOMPARE(g.ui()->leMatch->text(), g.w.keyChars.at(lastCharacter - 1));
+    QVERIFY(g.w.keyDone[lastCharacter - 1]);
+    QVERIFY(g.cellFinished(lastCharacter));
+    // Only the last key's picture label is shown again, with the keys picture.
+    for (QLabel *label : qAsConst(g.w.keyImages)) {
+        QCOMPARE(label->isHidden(), label->objectName() != picture);
+        if (label->objectName() == picture)
+            QCOMPARE(label->movie(), &g.w.keysMovie);
+    }
 }
 
 void TestGame::clockCountsItsOwnTicks()

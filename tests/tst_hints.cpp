@@ -63,6 +63,7 @@ private slots:
     void goldOffReturnsThePaintedLook();
     void homeRowMarksFollowTheLowerBank();
     void pictures();
+    void pelmoraLabelAwakeOrAsleep();
     void notATargetChangesNothing_data();
     void notATargetChangesNothing();
     void goldFollowsTheTarget();
@@ -252,6 +253,26 @@ void TestHints::pictures()
     w.keysImageFlag = QString();
     w.goldHighOff();
     QVERIFY(img->isHidden());
+}
+
+void TestHints::pelmoraLabelAwakeOrAsleep()
+{
+    pelmora w;
+    w.pelmoraHighlightColorCss = QStringLiteral("color: lit;");
+    w.pelmoraColorCss = QStringLiteral("color: plain;");
+    w.pelmoraFontCss = QStringLiteral("font-family: P;");
+    w.ui->leMatch->setText(QStringLiteral("{"));
+    w.goldHighOn();
+    QCOMPARE(w.ui->u[40]->styleSheet(), QStringLiteral("color: lit;font-family: P;") + w.pelmoraFontSizeCss);
+
+    // "Zzzz...": the lit key's Pelmora label keeps the plain colour.
+    w.ui->rbDead->setChecked(true);
+    QVERIFY(!w.ui->rbLive->isChecked());
+    w.ui->u[40]->setStyleSheet(QString());
+    const QString otherLabel = w.ui->u[41]->styleSheet();
+    w.goldHighOn();
+    QCOMPARE(w.ui->u[40]->styleSheet(), QStringLiteral("color: plain;font-family: P;") + w.pelmoraFontSizeCss);
+    QCOMPARE(w.ui->u[41]->styleSheet(), otherLabel);
 }
 
 void TestHints::notATargetChangesNothing_data()

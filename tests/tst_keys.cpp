@@ -37,6 +37,9 @@ private slots:
     void pressedLook();
     void doneCharacterKeepsFinishedCell();
     void sleepingPelmoraRowLosesItsColour();
+    void keypressPicture_data();
+    void keypressPicture();
+    void goldFollowUpCoversThePressedLook();
     void constantModeRestoresBothCharactersOnRelease();
     void releaseOrderFollowsShift();
     void flashModeRestoresAfter300ms();
@@ -48,7 +51,9 @@ private slots:
     void pulseSoundFollowsApplyAudio_data();
     void pulseSoundFollowsApplyAudio();
     void uploadedPreviewsPlayNothingBeforeAnUpload();
+    void soundDialogsAskForWavFiles();
     void strictEntryIsJudgedOnce();
+    void strictKeyWithoutCharacterJudgesAShownEntry();
     void softSpaceSubmitsOnce();
     void gateSkipsAPassedLimit_data();
     void gateSkipsAPassedLimit();
@@ -238,6 +243,58 @@ void TestKeys::sleepingPelmoraRowLosesItsColour()
     w->pelmoraFontCss = QStringLiteral("font-family: P;");
     press(Qt::Key_C, Qt::ShiftModifier);
     QCOMPARE(w->ui->u[3]->styleSheet(), QStringLiteral("font-family: P;") + w->pelmoraFontSizeCss);
+}
+
+void TestKeys::keypressPicture_data()
+{
+    QTest::addColumn<QString>("flag");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("picture chosen") << "1" << int(Qt::Key_G) << int(Qt::NoModifier) << 7 << true;
+    QTest::newRow("picture on E") << "1" << int(Qt::Key_E) << int(Qt::ShiftModifier) << 5 << true;
+    QTest::newRow("picture on ?") << "1" << int(Qt::Key_Question) << int(Qt::ShiftModifier) << 47
+                                  << true;
+    QTest::newRow("no picture") << "0" << int(Qt::Key_G) << int(Qt::NoModifier) << 7 << false;
+    QTest::newRow("flag with a blank") << " 1" << int(Qt::Key_G) << int(Qt::NoModifier) << 7
+                                       << false;
+    QTest::newRow("empty flag") << "" << int(Qt::Key_G) << int(Qt::NoModifier) << 7 << false;
+}
+
+void TestKeys::keypressPicture()
+{
+    QFETCH(QString, flag);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, k);
+    QFETCH(bool, shown);
+
+    w->keypressImageFlag = flag;
+    w->ui->img[k]->hide();
+    press(key, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(!w->ui->img[k]->isHidden(), shown);
+    QCOMPARE(w->ui->img[k]->movie() == &w->keypressMovie, shown);
+}
+
+void TestKeys::goldFollowUpCoversThePressedLook()
+{
+    const QString gold = w->highlightBackgroundCss;
+    w->ui->leMatch->setText(QStringLiteral("c"));
+    w->goldHighlightOn = true;
+    // The target itself: its key and cell show the hint over the pressed look.
+    press(Qt::Key_C);
+    QCOMPARE(w->ui->bg[3]->styleSheet(), corners + gold);
+    QCOMPARE(w->ui->rbg[3]->styleSheet(), corners + gold);
+    // Another character keeps its pressed look.
+    press(Qt::Key_D);
+    QCOMPARE(w->ui->bg[4]->styleSheet(), corners + pressedBackground + pressedBorder);
+    QCOMPARE(w->ui->rbg[4]->styleSheet(), corners + pressedBackground);
+    // Gold off: the target shows the pressed look like any other key.
+    w->goldHighlightOn = false;
+    press(Qt::Key_C);
+    QCOMPARE(w->ui->bg[3]->styleSheet(), corners + pressedBackground + pressedBorder);
 }
 
 void TestKeys::constantModeRestoresBothCharactersOnRelease()
@@ -485,6 +542,42 @@ void TestKeys::uploadedPreviewsPlayNothingBeforeAnUpload()
                                   ":/new/prefix1/photon2.wav"}));
 }
 
+namespace {
+
+// Remembers how each dialog was asked, answering with a cancel.
+class RecordingDialogs : public ScriptedDialogs
+{
+public:
+    RecordingDialogs(QStringList *answers, QStringList *asked)
+        : ScriptedDialogs(answers), asked(asked)
+    {
+    }
+    QString openFileName(QWidget *parent, const QString &caption, const QString &dir,
+                         const QString &filter) override
+    {
+        asked->append(QStringLiteral("%1|%2|%3|%4")
+                          .arg(parent ? parent->objectName() : QStringLiteral("no parent"),
+                               caption, dir, filter));
+        return ScriptedDialogs::openFileName(parent, caption, dir, filter);
+    }
+
+private:
+    QStringList *asked;
+};
+
+} // namespace
+
+void TestKeys::soundDialogsAskForWavFiles()
+{
+    QStringList asked;
+    w->setObjectName(QStringLiteral("main"));
+    w->setFileDialogs(std::make_unique<RecordingDialogs>(&answers, &asked));
+    w->ui->openAudio->click();
+    w->ui->openAudioPulse->click();
+    // Owned by the main window, no caption, no start folder, WAV files only.
+    QCOMPARE(asked, (QStringList{"main|||Audio(*wav)", "main|||Audio(*wav)"}));
+}
+
 void TestKeys::strictEntryIsJudgedOnce()
 {
     w->ui->strict->setChecked(true);
@@ -515,6 +608,21 @@ void TestKeys::strictEntryIsJudgedOnce()
     press(Qt::Key_Shift, Qt::ShiftModifier);
     QCOMPARE(w->correctCount, 1);
     QCOMPARE(w->incorrectCount, 3);
+}
+
+void TestKeys::strictKeyWithoutCharacterJudgesAShownEntry()
+{
+    // Shown in Soft mode, not yet submitted; after the switch to Strict any
+    // key press, one without a character too, hands it to the evaluator.
+    w->matchGameOn = true;
+    w->ui->leMatch->setText(QStringLiteral("a"));
+    press(Qt::Key_B);
+    QCOMPARE(w->incorrectCount, 0);
+    w->ui->soft->setChecked(false);
+    w->ui->strict->setChecked(true);
+    press(Qt::Key_Shift, Qt::ShiftModifier);
+    QCOMPARE(w->incorrectCount, 1);
+    QCOMPARE(w->typedIndex, 1);
 }
 
 void TestKeys::softSpaceSubmitsOnce()
