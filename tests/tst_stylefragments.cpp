@@ -38,6 +38,13 @@ void TestStyleFragments::fontFamily_data()
     QTest::newRow("brace") << "X} QLabel { color: red" << "font-family: 'X} QLabel { color: red';";
     QTest::newRow("line break dropped") << "Two\nLines" << "font-family: 'TwoLines';";
     QTest::newRow("empty") << "" << "font-family: '';";
+    QTest::newRow("digit word") << "Wingdings 3" << "font-family: Wingdings 3;";
+    QTest::newRow("lone dash") << "Foo - Bar" << "font-family: 'Foo - Bar';";
+    QTest::newRow("double dash") << "A --b" << "font-family: 'A --b';";
+    QTest::newRow("leading zero") << "Font 08" << "font-family: 'Font 08';";
+    QTest::newRow("long number") << "Font 10000000" << "font-family: 'Font 10000000';";
+    QTest::newRow("number with dash") << "A 1-2" << "font-family: 'A 1-2';";
+    QTest::newRow("double blank") << "A  B" << "font-family: 'A  B';";
 }
 
 void TestStyleFragments::fontFamily()
@@ -53,6 +60,11 @@ void TestStyleFragments::hostileFamilyStaysInsideItsDeclaration_data()
     QTest::newRow("semicolon") << "Evil; color: blue";
     QTest::newRow("brace") << "X} * { color: blue";
     QTest::newRow("quote and semicolon") << "It's; color: blue";
+    // Names of harmless characters that the parser would still misread bare.
+    QTest::newRow("lone dash") << "Foo - Bar";
+    QTest::newRow("leading zero") << "Font 08";
+    QTest::newRow("number with dash") << "A 1-2";
+    QTest::newRow("digit word") << "Wingdings 3";
 }
 
 // Qt's own style sheet parser reads the whole name as the family, and the

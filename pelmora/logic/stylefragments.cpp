@@ -1,18 +1,41 @@
 #include "stylefragments.h"
 
+#include <QStringList>
+
 namespace stylefragments {
 
 namespace {
 
-bool isPlainFamilyName(const QString &family)
+// A word Qt's style-sheet parser reads back as the same text: an identifier
+// (not starting with '-' or a digit), or a plain number it prints unchanged
+// ("Wingdings 3", "MS Shell Dlg 2"). Anything else ("Foo - Bar", "Font 08",
+// "A 1-2") would be misread or break the whole sheet, so it is quoted.
+bool isPlainWord(const QString &word)
 {
-    if (family.isEmpty())
+    if (word.isEmpty())
         return false;
-    for (const QChar c : family) {
-        if (!(c.isLetter() || c.isDigit() || c == QLatin1Char(' ') || c == QLatin1Char('-')
-              || c == QLatin1Char('_')))
+    const QChar first = word.at(0);
+    if (first.isDigit()) {
+        for (const QChar c : word)
+            if (!c.isDigit())
+                return false;
+        return word.size() <= 6 && (word.size() == 1 || first != QLatin1Char('0'));
+    }
+    if (first == QLatin1Char('-'))
+        return false;
+    for (const QChar c : word) {
+        if (!(c.isLetter() || c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('_')))
             return false;
     }
+    return true;
+}
+
+bool isPlainFamilyName(const QString &family)
+{
+    const QStringList words = family.split(QLatin1Char(' '));
+    for (const QString &word : words)
+        if (!isPlainWord(word))
+            return false;
     return true;
 }
 

@@ -8,8 +8,9 @@
 
 namespace stylefragments {
 
-// "font-family: <family>;" for a family name a font box shows. A name made only
-// of letters, digits, blanks, '-' and '_' goes in as it is; any other name (and
+// "font-family: <family>;" for a family name a font box shows. A name made of
+// blank-separated words of letters, digits, '-' and '_', each of which the
+// style-sheet parser reads back unchanged, goes in as it is; any other name (and
 // the two families the program always quotes, "Old Ruduzor Text MT" and
 // "Modern No. 20") is put in single quotes with '\' and '\'' escaped and
 // control characters dropped, so no family name can end the declaration or
