@@ -577,7 +577,7 @@ void pelmora::schedule(int ms, const QString &what, std::function<void()> fn)
 void pelmora::startOwnTimer(int &id, int ms)
 {
     stopOwnTimer(id);
-    id = startTimer(ms, Qt::PreciseTimer);
+    id = startTimer(ms, Qt::CoarseTimer);
 }
 
 void pelmora::stopOwnTimer(int &id)
