@@ -12,6 +12,7 @@ QString tr(const char *text)
     return QCoreApplication::translate("pelmora", text, nullptr);
 }
 
+
 // Labels whose text is empty: they show only their style sheet or picture.
 void clearTexts(std::initializer_list<QLabel *> labels)
 {
@@ -29,6 +30,35 @@ void clearTexts(std::initializer_list<QLabel *> labels)
     "<html><head/><body style=\" font-family:'Calibri'; font-weight:400; font-style:normal;\">"    \
     "<p style=\" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; "            \
     "-qt-block-indent:0; text-indent:0px;\">" text "</p></body></html>"
+
+// The Game Play and wallpaper editors carry the same captions; only the range
+// of their border spin box differs.
+void retranslateEditor(const GradientEditor &e, const char *rangeNote)
+{
+    e.gradient1Caption->setText(tr("Gradient 1"));
+    e.gradient2Caption->setText(tr("Gradient 2"));
+    e.swapCaption->setText(tr("Swap Gradients"));
+    e.targetCaption->setText(tr("Target\n    to \nAffect"));
+    e.shapeCaption->setText(tr("Gradient\nShape"));
+    e.widthCaption->setText(tr("Gradient\nWidth"));
+    e.borderCaption->setText(tr("Border\nWidth"));
+    e.widthTick[0]->setText(tr("0"));
+    e.widthTick[1]->setText(tr("5"));
+    e.widthTick[2]->setText(tr("10"));
+    e.borderTick[0]->setText(tr("0"));
+    e.borderTick[1]->setText(tr("5"));
+    e.borderTick[2]->setText(tr("10"));
+    e.rangeNote->setText(tr(rangeNote));
+    e.gradient1Picker->setToolTip(tr(PANELS_TIP("9pt", "Background color and bottom gradient")));
+    e.gradient1Picker->setText(QString());
+    e.gradient2Picker->setToolTip(tr(PANELS_TIP("9pt", "Top gradient color")));
+    e.gradient2Picker->setText(QString());
+    e.swatch[0]->setText(tr(" Off"));
+    for (int k = 1; k < 6; ++k)
+        e.swatch[k]->setText(QString());
+    e.backgroundRadio->setText(tr("Background"));
+    e.borderRadio->setText(tr("Border"));
+}
 
 // Every widget of a shadow group but the check box has an empty text; the
 // distance slider's tick labels read "5" at the top and "1" at the bottom.
@@ -140,30 +170,7 @@ void Ui_pelmoraPanels::retranslateGamePlay()
     yourEntryCb->setText(tr("Include Header"));
 
     // Colours and gradient of the two fields.
-    const GradientEditor &e = gamePlayEditor;
-    e.gradient1Caption->setText(tr("Gradient 1"));
-    e.gradient2Caption->setText(tr("Gradient 2"));
-    e.swapCaption->setText(tr("Swap Gradients"));
-    e.targetCaption->setText(tr("Target\n    to \nAffect"));
-    e.shapeCaption->setText(tr("Gradient\nShape"));
-    e.widthCaption->setText(tr("Gradient\nWidth"));
-    e.borderCaption->setText(tr("Border\nWidth"));
-    e.widthTick[0]->setText(tr("0"));
-    e.widthTick[1]->setText(tr("5"));
-    e.widthTick[2]->setText(tr("10"));
-    e.borderTick[0]->setText(tr("0"));
-    e.borderTick[1]->setText(tr("5"));
-    e.borderTick[2]->setText(tr("10"));
-    e.rangeNote->setText(tr("Range: 0-199"));
-    e.gradient1Picker->setToolTip(tr(PANELS_TIP("9pt", "Background color and bottom gradient")));
-    e.gradient1Picker->setText(QString());
-    e.gradient2Picker->setToolTip(tr(PANELS_TIP("9pt", "Top gradient color")));
-    e.gradient2Picker->setText(QString());
-    e.swatch[0]->setText(tr(" Off"));
-    for (int k = 1; k < 6; ++k)
-        e.swatch[k]->setText(QString());
-    e.backgroundRadio->setText(tr("Background"));
-    e.borderRadio->setText(tr("Border"));
+    retranslateEditor(gamePlayEditor, QT_TRANSLATE_NOOP("pelmora", "Range: 0-199"));
     pulsateOnGamePlay->setText(tr("On"));
     pulsateOffGamePlay->setText(tr("Off"));
     animateGradientBothGamePlay->setText(tr("Both Background and Border"));
@@ -282,30 +289,7 @@ void Ui_pelmoraPanels::retranslatePictures()
     frameVandrixKeyboard_19->setText(tr("Wallpaper"));
 
     // Wallpaper colours.
-    const GradientEditor &e = wallpaperEditor;
-    e.gradient1Caption->setText(tr("Gradient 1"));
-    e.gradient2Caption->setText(tr("Gradient 2"));
-    e.swapCaption->setText(tr("Swap Gradients"));
-    e.targetCaption->setText(tr("Target\n    to \nAffect"));
-    e.shapeCaption->setText(tr("Gradient\nShape"));
-    e.widthCaption->setText(tr("Gradient\nWidth"));
-    e.borderCaption->setText(tr("Border\nWidth"));
-    e.widthTick[0]->setText(tr("0"));
-    e.widthTick[1]->setText(tr("5"));
-    e.widthTick[2]->setText(tr("10"));
-    e.borderTick[0]->setText(tr("0"));
-    e.borderTick[1]->setText(tr("5"));
-    e.borderTick[2]->setText(tr("10"));
-    e.rangeNote->setText(tr("Range: 0-1500"));
-    e.gradient1Picker->setToolTip(tr(PANELS_TIP("9pt", "Background color and bottom gradient")));
-    e.gradient1Picker->setText(QString());
-    e.gradient2Picker->setToolTip(tr(PANELS_TIP("9pt", "Top gradient color")));
-    e.gradient2Picker->setText(QString());
-    e.swatch[0]->setText(tr(" Off"));
-    for (int k = 1; k < 6; ++k)
-        e.swatch[k]->setText(QString());
-    e.backgroundRadio->setText(tr("Background"));
-    e.borderRadio->setText(tr("Border"));
+    retranslateEditor(wallpaperEditor, QT_TRANSLATE_NOOP("pelmora", "Range: 0-1500"));
     groupBox_7->setTitle(QString());
     xRayColorMadnessOn->setText(tr("Off"));
     xRayColorMadnessOff->setText(tr("On"));
