@@ -972,21 +972,21 @@ void TestFormColours::builderLeavesOutEmptyPlaces()
     QWidget parent;
     QWidget radios;
     GradientEditorFamilies families;
-    GradientEditorSpec spec;
-    spec.shapeCaption = {"capShape", 1, 2, 3, 4};
-    spec.swatch[0] = {"grad270", 10, 10, 25, 25};
-    spec.swatch[5] = {"grad275", 140, 10, 25, 25};
-    spec.swatchStyle[5] = "background-color: red;";
-    spec.shapeSlider = {"hoSlider27", 0, 40, 141, 27};
-    spec.borderSlider = {"sliderBorderWidth5", 0, 80, 141, 27};
-    spec.spinBox = {"spinBox5", 150, 80, 55, 22};
-    spec.spinMaximum = 1500;
-    spec.backgroundRadio = {"bgRadio", 0, 0, 105, 17};
-    spec.borderRadio = {"borderRadio", 0, 20, 93, 17};
-    spec.radioParent = &radios;
-    spec.backgroundChecked = true;
+    GradientEditorSpec layout;
+    layout.shapeCaption = {"capShape", 1, 2, 3, 4};
+    layout.swatch[0] = {"grad270", 10, 10, 25, 25};
+    layout.swatch[5] = {"grad275", 140, 10, 25, 25};
+    layout.swatchStyle[5] = "background-color: red;";
+    layout.shapeSlider = {"hoSlider27", 0, 40, 141, 27};
+    layout.borderSlider = {"sliderBorderWidth5", 0, 80, 141, 27};
+    layout.spinBox = {"spinBox5", 150, 80, 55, 22};
+    layout.spinMaximum = 1500;
+    layout.backgroundRadio = {"bgRadio", 0, 0, 105, 17};
+    layout.borderRadio = {"borderRadio", 0, 20, 93, 17};
+    layout.radioParent = &radios;
+    layout.backgroundChecked = true;
 
-    const GradientEditor e = buildGradientEditor(&parent, spec, families);
+    const GradientEditor e = buildGradientEditor(&parent, layout, families);
 
     QCOMPARE(parent.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).size(), 6);
     QVERIFY(!e.gradient1Caption && !e.widthSlider && !e.swapButton && !e.swatch[1]);

@@ -94,63 +94,63 @@ QRadioButton *radio(QWidget *parent, const Place &p, const char *style, bool che
 
 } // namespace
 
-GradientEditor buildGradientEditor(QWidget *parent, const GradientEditorSpec &spec,
+GradientEditor buildGradientEditor(QWidget *parent, const GradientEditorSpec &layout,
                                    GradientEditorFamilies &families)
 {
     GradientEditor e;
 
-    e.gradient1Caption = caption(parent, spec.gradient1Caption, bold13);
-    e.gradient2Caption = caption(parent, spec.gradient2Caption, bold13);
-    e.swapCaption = caption(parent, spec.swapCaption, bold10);
-    e.targetCaption = caption(parent, spec.targetCaption, bold10);
-    e.shapeCaption = caption(parent, spec.shapeCaption, bold10);
-    e.widthCaption = caption(parent, spec.widthCaption, bold10);
-    e.borderCaption = caption(parent, spec.borderCaption, bold10);
+    e.gradient1Caption = caption(parent, layout.gradient1Caption, bold13);
+    e.gradient2Caption = caption(parent, layout.gradient2Caption, bold13);
+    e.swapCaption = caption(parent, layout.swapCaption, bold10);
+    e.targetCaption = caption(parent, layout.targetCaption, bold10);
+    e.shapeCaption = caption(parent, layout.shapeCaption, bold10);
+    e.widthCaption = caption(parent, layout.widthCaption, bold10);
+    e.borderCaption = caption(parent, layout.borderCaption, bold10);
     for (int i = 0; i < 3; ++i)
-        e.widthTick[i] = caption(parent, spec.widthTick[i], tickStyle);
+        e.widthTick[i] = caption(parent, layout.widthTick[i], tickStyle);
     for (int i = 0; i < 3; ++i)
-        e.borderTick[i] = caption(parent, spec.borderTick[i], tickStyle);
-    e.rangeNote = caption(parent, spec.rangeNote, rangeStyle);
+        e.borderTick[i] = caption(parent, layout.borderTick[i], tickStyle);
+    e.rangeNote = caption(parent, layout.rangeNote, rangeStyle);
 
-    e.gradient1Picker = picker(parent, spec.gradient1Picker);
-    e.gradient2Picker = picker(parent, spec.gradient2Picker);
+    e.gradient1Picker = picker(parent, layout.gradient1Picker);
+    e.gradient2Picker = picker(parent, layout.gradient2Picker);
     if (e.gradient2Picker)
-        store(families.colorPickerGradBottom, e.gradient2Picker, spec.gradient2Picker.name);
+        store(families.colorPickerGradBottom, e.gradient2Picker, layout.gradient2Picker.name);
 
-    if (const Place &p = spec.swapButton; p.name) {
+    if (const Place &p = layout.swapButton; p.name) {
         e.swapButton = formkit::button(parent, p.name, p.x, p.y, p.w, p.h, swapStyle);
         store(families.swapGradient, e.swapButton, p.name);
     }
 
     for (int k = 0; k < 6; ++k) {
-        const Place &p = spec.swatch[k];
+        const Place &p = layout.swatch[k];
         if (!p.name)
             continue;
-        const char *style = spec.swatchStyle[k] ? spec.swatchStyle[k] : swatchStyles[k];
+        const char *style = layout.swatchStyle[k] ? layout.swatchStyle[k] : swatchStyles[k];
         e.swatch[k] = formkit::label(parent, p.name, p.x, p.y, p.w, p.h, style);
         store(families.grad, e.swatch[k], p.name);
     }
 
-    e.shapeSlider = slider(parent, spec.shapeSlider, 5, 1, spec.shapePageStep, 0,
-                           spec.shapeTicksAbove);
+    e.shapeSlider = slider(parent, layout.shapeSlider, 5, 1, layout.shapePageStep, 0,
+                           layout.shapeTicksAbove);
     if (e.shapeSlider)
-        store(families.hoSlider, e.shapeSlider, spec.shapeSlider.name);
-    e.widthSlider = slider(parent, spec.widthSlider, 10, 5, 10, 1);
+        store(families.hoSlider, e.shapeSlider, layout.shapeSlider.name);
+    e.widthSlider = slider(parent, layout.widthSlider, 10, 5, 10, 1);
     if (e.widthSlider)
-        store(families.slider, e.widthSlider, spec.widthSlider.name);
-    e.borderSlider = slider(parent, spec.borderSlider, 10, 0, 10, 1);
+        store(families.slider, e.widthSlider, layout.widthSlider.name);
+    e.borderSlider = slider(parent, layout.borderSlider, 10, 0, 10, 1);
     if (e.borderSlider)
-        store(families.sliderBorderWidth, e.borderSlider, spec.borderSlider.name);
-    if (const Place &p = spec.spinBox; p.name) {
-        e.spinBox = formkit::spinBox(parent, p.name, p.x, p.y, p.w, p.h, 0, spec.spinMaximum, 0);
+        store(families.sliderBorderWidth, e.borderSlider, layout.borderSlider.name);
+    if (const Place &p = layout.spinBox; p.name) {
+        e.spinBox = formkit::spinBox(parent, p.name, p.x, p.y, p.w, p.h, 0, layout.spinMaximum, 0);
         store(families.spinBox, e.spinBox, p.name);
     }
 
-    QWidget *radioParent = spec.radioParent ? spec.radioParent : parent;
-    const char *radioStyle = spec.radioStyle ? spec.radioStyle : bold13;
+    QWidget *radioParent = layout.radioParent ? layout.radioParent : parent;
+    const char *radioStyle = layout.radioStyle ? layout.radioStyle : bold13;
     e.backgroundRadio =
-        radio(radioParent, spec.backgroundRadio, radioStyle, spec.backgroundChecked);
-    e.borderRadio = radio(radioParent, spec.borderRadio, radioStyle, false);
+        radio(radioParent, layout.backgroundRadio, radioStyle, layout.backgroundChecked);
+    e.borderRadio = radio(radioParent, layout.borderRadio, radioStyle, false);
 
     return e;
 }

@@ -7,8 +7,8 @@
 // 27 Game Play fields) has one editor; they differ only by their data.
 //
 // Use:
-//   static const GradientEditorSpec spec = { ... };   // names and places
-//   GradientEditor editor = buildGradientEditor(parent, spec, *this);
+//   static const GradientEditorSpec layout = { ... };   // names and places
+//   GradientEditor editor = buildGradientEditor(parent, layout, *this);
 //
 // - GradientEditorSpec: one Place per element. A Place whose name is null is
 //   not created, so an editor without border controls or without the
@@ -107,7 +107,7 @@ struct GradientEditorFamilies
     QPushButton *swapGradient[28] = {};     // swap buttons
 };
 
-GradientEditor buildGradientEditor(QWidget *parent, const GradientEditorSpec &spec,
+GradientEditor buildGradientEditor(QWidget *parent, const GradientEditorSpec &layout,
                                    GradientEditorFamilies &families);
 
 #endif

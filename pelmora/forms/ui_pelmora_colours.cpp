@@ -222,12 +222,12 @@ void Ui_pelmoraColours::setupGradientPages()
         QFrame *divider = line(page, p.divider.name, 356, 6, 3, 250, QFrame::VLine);
         this->*p.divider.member = divider;
 
-        GradientEditorSpec spec = pageEditorSpec(p.editor, p.gradient2Width);
-        spec.shapePageStep = p.shapePageStep;
-        spec.backgroundChecked = p.backgroundChecked;
-        spec.swatchStyle[4] = p.swatch4Style;
-        spec.swatchStyle[5] = p.swatch5Style;
-        const GradientEditor ed = buildGradientEditor(page, spec, *this);
+        GradientEditorSpec layout = pageEditorSpec(p.editor, p.gradient2Width);
+        layout.shapePageStep = p.shapePageStep;
+        layout.backgroundChecked = p.backgroundChecked;
+        layout.swatchStyle[4] = p.swatch4Style;
+        layout.swatchStyle[5] = p.swatch5Style;
+        const GradientEditor ed = buildGradientEditor(page, layout, *this);
         bindEditor(*this, p.editor, ed);
 
         tabWidget->addTab(page, QString());

@@ -194,10 +194,10 @@ void Ui_pelmoraColours::setupFinishedPage()
                             "font: 13pt \"Calibri\";font-weight: bold;\n ",
                             "AlphabetBarFinished.png");
 
-    GradientEditorSpec spec = pageEditorSpec(finishedEditor, 79);
-    spec.shapeTicksAbove = false;
-    spec.backgroundChecked = true;
-    const GradientEditor ed = buildGradientEditor(page, spec, *this);
+    GradientEditorSpec layout = pageEditorSpec(finishedEditor, 79);
+    layout.shapeTicksAbove = false;
+    layout.backgroundChecked = true;
+    const GradientEditor ed = buildGradientEditor(page, layout, *this);
     bindEditor(*this, finishedEditor, ed);
     // The page has no Border radio. A radio without siblings would uncheck
     // on a click and leave the editor with no target; a one-button exclusive
@@ -246,12 +246,12 @@ void Ui_pelmoraColours::setupPaintPage()
     label_35 = formkit::label(page, "label_35", 390, 54, 80, 20,
                               "font: 13pt \"Calibri\";font-weight: bold;color: rgb(0, 0, 0);");
 
-    GradientEditorSpec spec = pageEditorSpec(paintEditor, 97);
-    spec.shapePageStep = 2;
-    spec.backgroundRadio.w = 107;
-    spec.radioStyle = rainbowStyle;
-    spec.backgroundChecked = true;
-    const GradientEditor ed = buildGradientEditor(page, spec, *this);
+    GradientEditorSpec layout = pageEditorSpec(paintEditor, 97);
+    layout.shapePageStep = 2;
+    layout.backgroundRadio.w = 107;
+    layout.radioStyle = rainbowStyle;
+    layout.backgroundChecked = true;
+    const GradientEditor ed = buildGradientEditor(page, layout, *this);
     bindEditor(*this, paintEditor, ed);
 
     demoLetter4Bg = previewLabel(page, "demoLetter4Bg",
