@@ -4,18 +4,10 @@
 #include "pelmora.h"
 
 #include "forms/ui_pelmora.h"
+#include "restyle.h"
 #include "logic/charmap.h"
 
 namespace {
-
-// Re-applying an unchanged style sheet still repolishes the widget; the
-// companion restore of a key release and auto-repeated presses would pay that
-// for nothing.
-void restyle(QWidget *widget, const QString &css)
-{
-    if (widget->styleSheet() != css)
-        widget->setStyleSheet(css);
-}
 
 // The home-row keys F and J carry a mark under their legend; its entry in the
 // mark paint table.

@@ -5,20 +5,12 @@
 #include "pelmora.h"
 
 #include "forms/ui_pelmora.h"
+#include "restyle.h"
 #include "logic/charmap.h"
 
 #include <QKeyEvent>
 
 namespace {
-
-// Re-applying an unchanged style sheet still repolishes the widget; the
-// companion restore of a key release and auto-repeated presses would pay that
-// for nothing.
-void restyle(QWidget *widget, const QString &css)
-{
-    if (widget->styleSheet() != css)
-        widget->setStyleSheet(css);
-}
 
 const QString typewriterSound = QStringLiteral(":/new/prefix1/typewriter.wav");
 const QString explosionSound = QStringLiteral(":/new/prefix1/explosion1.wav");

@@ -1,8 +1,14 @@
 #include "formkit.h"
 
+#include <QCoreApplication>
 #include <QFont>
 
 namespace formkit {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("pelmora", text, nullptr);
+}
 
 QLabel *label(QWidget *parent, const QString &name, int x, int y, int w, int h,
               const QString &style, QFrame::Shape shape)

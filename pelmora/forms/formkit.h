@@ -18,6 +18,9 @@
 
 namespace formkit {
 
+// A text of the main form, through the translation context "pelmora".
+QString tr(const char *text);
+
 // Creates a widget of class W under parent, with its object name and geometry.
 template <class W>
 W *make(QWidget *parent, const QString &name, int x, int y, int w, int h)

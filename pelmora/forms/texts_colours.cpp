@@ -3,16 +3,15 @@
 
 #include "forms/ui_pelmora_colours.h"
 
+#include "forms/formkit.h"
+
 #include <QCoreApplication>
 
 namespace {
 
 using M = Ui_pelmoraColours;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("pelmora", text, nullptr);
-}
+using formkit::tr;
 
 // A text of the form: an empty one is set as it is, without translation.
 QString formText(const char *text)

@@ -2,14 +2,13 @@
 
 #include "logic/charmap.h"
 
+#include "forms/formkit.h"
+
 #include <QCoreApplication>
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("pelmora", text, nullptr);
-}
+using formkit::tr;
 
 // The characters of the game by character number: the Alphabet Bar's cells
 // are the definition the main window reads them back from.

@@ -1,5 +1,7 @@
 #include "forms/ui_pelmora_mainscreen.h"
 
+#include "forms/formkit.h"
+
 #include <QCoreApplication>
 
 // Texts of the main screen, the parked widgets and the options menu. Tool
@@ -19,10 +21,7 @@
 
 namespace {
 
-QString text(const char *source)
-{
-    return QCoreApplication::translate("pelmora", source);
-}
+const auto text = formkit::tr;
 
 void setEmpty(std::initializer_list<QLabel *> labels)
 {

@@ -1,5 +1,7 @@
 #include "forms/ui_pelmora_mainscreen.h"
 
+#include "forms/formkit.h"
+
 #include <QCoreApplication>
 
 // The phrase table: walk captions in other scripts with their walk codes, and
@@ -113,16 +115,16 @@ const PhraseRow phrases[] = {
 
 void Ui_pelmoraMainScreen::retranslateWordList()
 {
-    wordList->setTitle(QCoreApplication::translate("pelmora", "Word List"));
+    wordList->setTitle(formkit::tr("Word List"));
     // Items are addressed by row and column, so sorting must be off while
     // the texts are set; the table's own setting is restored afterwards.
     const bool sorting = table->isSortingEnabled();
     table->setSortingEnabled(false);
     for (const PhraseRow &phrase : phrases) {
         if (phrase.first)
-            table->item(phrase.row, 0)->setText(QCoreApplication::translate("pelmora", phrase.first));
+            table->item(phrase.row, 0)->setText(formkit::tr(phrase.first));
         if (phrase.second)
-            table->item(phrase.row, 1)->setText(QCoreApplication::translate("pelmora", phrase.second));
+            table->item(phrase.row, 1)->setText(formkit::tr(phrase.second));
     }
     table->setSortingEnabled(sorting);
 }

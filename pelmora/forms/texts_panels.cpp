@@ -3,14 +3,13 @@
 
 #include "forms/ui_pelmora_panels.h"
 
+#include "forms/formkit.h"
+
 #include <QCoreApplication>
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("pelmora", text, nullptr);
-}
+using formkit::tr;
 
 
 // Labels whose text is empty: they show only their style sheet or picture.
