@@ -1,6 +1,7 @@
 #ifndef PELMORA_H
 #define PELMORA_H
 
+#include "logic/matchgame.h"
 #include "seams.h"
 
 #include <QColor>
@@ -55,6 +56,10 @@ public:
     void stopOwnTimer(int &id);
     void playSound(const QString &file);
     int randomNumber() { return randomSource(); }
+
+    // The game with the direction and letter set the radio buttons hold now:
+    // the rules read the choice at the moment of use.
+    matchgame::MatchGame &gameAsChosen();
 
     void setScheduler(std::unique_ptr<Scheduler> s) { scheduler = std::move(s); }
     void setSoundPlayer(std::unique_ptr<SoundPlayer> s) { soundPlayer = std::move(s); }
@@ -218,9 +223,6 @@ public slots:
     void numToString();
     void letterOAlphabet();
     void letterOAlphabetNone();
-    // Done marks of the character just typed.
-    void forwardIsKeyPressed();
-    void reverseIsKeyPressed();
     // The mascot: its timer and its three frames.
     void killChebTimer();
     void cheb0();
@@ -293,7 +295,7 @@ private:
     void fillKeyCharsAndChebFrames();
     void centerWindow();
     // Key input: hands the entry field to the evaluator of the checked direction.
-    void runEntryGate();
+    void submitEntry();
 
 public:
     // --- Form ---
@@ -302,21 +304,17 @@ public:
     // --- Character list: the character of character number N at index N-1 ---
     QStringList keyChars;
 
-    // --- Game pace, counters and indices ---
+    // --- The match game: pass state, counts, indices, done and hidden marks.
+    //     Its rules (logic/matchgame) change it in place. ---
+    matchgame::MatchGame game;
+
+    // --- Game pace and timers ---
     int flashDelayMs = 300;
     int sweepStep = 50;
     // A key sweep may start; cleared while one runs.
     bool sweepIdle = true;
-    bool matchGameOn = false;
-    int correctCount = 0;
-    int incorrectCount = 0;
     int pulseEffectSpeed = 100;
-    int forwardIndex = 0;
-    int reverseIndex = 93;
-    int randomIndex = 0;
-    int clockSeconds = 0;
     int clockTimerId = 0;
-    int inARowCount = 0;
 
     // --- Instruction labels and the legend display mode None ---
     bool instructionsRightShown = true;
@@ -341,11 +339,9 @@ public:
     QList<QLabel *> keyPelmoraLabels;
 
     // --- Typed character, pass length, walks and the mascot ---
-    int typedIndex = 0;
     // The entry in the entry field has been judged: a further key press (Shift,
     // an arrow, an auto-repeat) must not judge it again.
     bool entryJudged = false;
-    int sequenceLength = 94;
     QString letterNumberText;
     int demoStepMs = 100;
     int chebTimerId = 0;
@@ -356,7 +352,6 @@ public:
     bool displayEnglishOn = false;
     bool displayBothOn = true;
     bool displayDevanagariOn = false;
-    bool keyDone[94] = {};
 
     // --- Key and character colour fragments ---
     QString highlightBackgroundCss = QStringLiteral("background-color: gold;");
@@ -367,7 +362,6 @@ public:
     QString upperColorCss = QStringLiteral("color: white;");
     QString lowerColorCss = QStringLiteral("color: white;");
     QString keyBackgroundCss;
-    bool walkAnimationOn = true;
     QString lowercaseFontCss = QStringLiteral("font-family: Calibri;");
 
     // --- Colour dialogs (target N at index N-1) and finished-key colours ---
@@ -380,7 +374,6 @@ public:
     QColor savedDialogColors[34];
     bool introDemoOff = false;
     bool keysMapShown = true;
-    int randomGoal = 200;
     bool colorAccepted[34] = {};
 
     // --- Key-press and mouse-over colours ---
@@ -678,10 +671,8 @@ public:
     ShadowSettings evenKeyShadow = {QStringLiteral("#484848"), {4, 4}, 0, {4, 4}, {4, 4}};
 
     // --- End of pass, fonts, exploded keys, wallpaper and guide lines ---
-    bool passFinished = false;
     QString lowercaseFontName;
     QString uppercaseFontName;
-    bool keyHidden[94] = {};
     QString wallpaperImageCss;
     bool lineHighlightOn = false;
     bool lineOptionsOpen = false;

@@ -566,7 +566,7 @@ void pelmora::fillLinehighlightV()
 
 void pelmora::isKeyPressedAll()
 {
-    std::fill(std::begin(keyDone), std::end(keyDone), false);
+    game.isKeyPressedAll();
 }
 
 void pelmora::schedule(int ms, const QString &what, std::function<void()> fn)

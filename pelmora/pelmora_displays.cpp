@@ -61,7 +61,7 @@ QList<int> bankCharacters(bool lower)
 // their done look back, and the target its gold look.
 void restoreDoneAndGold(pelmora *w)
 {
-    if (w->correctCount != 0) {
+    if (w->game.correctCount != 0) {
         if (w->ui->rbForward_2->isChecked())
             w->forwardIsKeyPressed_CSS();
         if (w->ui->rbReverse_2->isChecked())
@@ -75,13 +75,13 @@ void restoreDoneAndGold(pelmora *w)
 
 void pelmora::set_User_StyleSheet_Uppercase()
 {
-    if (matchGameOn)
+    if (game.matchGameOn)
         ui->leUser->setStyleSheet(sf::fieldCss(sf::fieldPrefix(), uppercaseFontCss, entryColorCss));
 }
 
 void pelmora::set_User_StyleSheet_Lowercase()
 {
-    if (matchGameOn)
+    if (game.matchGameOn)
         ui->leUser->setStyleSheet(sf::fieldCss(sf::fieldPrefix(), lowercaseFontCss, entryColorCss));
 }
 
@@ -142,17 +142,10 @@ void pelmora::set_dem_Text()
 {
     // The first three characters of the set in forward order, taken from the
     // Alphabet Bar cells.
-    auto show = [this](int first) {
-        ui->dem[1]->setText(ui->r[first]->text());
-        ui->dem[6]->setText(ui->r[first + 1]->text());
-        ui->dem[2]->setText(ui->r[first + 2]->text());
-    };
-    if (ui->rbAll->isChecked() || ui->rbVarious->isChecked())
-        show(1);
-    if (ui->rbConsonants->isChecked())
-        show(27);
-    if (ui->rbNumberLine->isChecked())
-        show(53);
+    const int first = matchgame::demoFirstCharacter(gameAsChosen().letterSet);
+    ui->dem[1]->setText(ui->r[first]->text());
+    ui->dem[6]->setText(ui->r[first + 1]->text());
+    ui->dem[2]->setText(ui->r[first + 2]->text());
 }
 
 void pelmora::set_dem_StyleSheet()

@@ -2,11 +2,10 @@
 // direction, the evaluation of entries, the end of a pass, hints and messages,
 // done marks, the game clock, the mascot and the timer dispatch.
 //
-// The game's rules live in logic/matchgame. The window's members stay the one
-// record of the game's state (the key handler, the restores and the hints read
-// them); each rule runs on a MatchGame loaded from those members and the
-// checked radio buttons, and its result is written back. The window then
-// styles its widgets in the order the game needs.
+// The game's rules live in logic/matchgame and change the window's one
+// MatchGame (`game`) in place; the window reads the direction and letter set
+// from the radio buttons when a rule runs, then styles its widgets from what
+// the rule returns, in the order the game needs.
 
 #include "pelmora.h"
 
@@ -47,60 +46,17 @@ LetterSet checkedLetterSet(const Ui_pelmora *ui)
     return LetterSet::All;
 }
 
-// The game as the window's members and radio buttons hold it now.
-MatchGame loadGame(const pelmora &w)
-{
-    MatchGame g;
-    g.direction = checkedDirection(w.ui);
-    g.letterSet = checkedLetterSet(w.ui);
-    g.matchGameOn = w.matchGameOn;
-    g.passFinished = w.passFinished;
-    g.correctCount = w.correctCount;
-    g.incorrectCount = w.incorrectCount;
-    g.inARowCount = w.inARowCount;
-    g.forwardIndex = w.forwardIndex;
-    g.reverseIndex = w.reverseIndex;
-    g.randomIndex = w.randomIndex;
-    g.typedIndex = w.typedIndex;
-    g.sequenceLength = w.sequenceLength;
-    g.randomGoal = w.randomGoal;
-    g.clockSeconds = w.clockSeconds;
-    g.walkAnimationOn = w.walkAnimationOn;
-    std::copy(std::begin(w.keyDone), std::end(w.keyDone), g.keyDone.begin());
-    std::copy(std::begin(w.keyHidden), std::end(w.keyHidden), g.keyHidden.begin());
-    return g;
-}
-
-// Writes a rule's result back. The done flags are left out: the window sets
-// each one at its own step, together with the cell's finished look.
-void storeGame(pelmora &w, const MatchGame &g)
-{
-    w.matchGameOn = g.matchGameOn;
-    w.passFinished = g.passFinished;
-    w.correctCount = g.correctCount;
-    w.incorrectCount = g.incorrectCount;
-    w.inARowCount = g.inARowCount;
-    w.forwardIndex = g.forwardIndex;
-    w.reverseIndex = g.reverseIndex;
-    w.randomIndex = g.randomIndex;
-    w.typedIndex = g.typedIndex;
-    w.sequenceLength = g.sequenceLength;
-    w.randomGoal = g.randomGoal;
-    w.clockSeconds = g.clockSeconds;
-    w.walkAnimationOn = g.walkAnimationOn;
-}
-
 const QString &bankFont(const pelmora &w, int character)
 {
     return charmap::isLowerBank(character) ? w.lowercaseFontCss : w.uppercaseFontCss;
 }
 
-// Character n typed in this pass: its flag and the finished look of its cell.
-void markDone(pelmora &w, int character)
+// The finished look of the cell of character n, which the rules have just
+// marked done; 0 marks nothing.
+void showDone(pelmora &w, int character)
 {
     if (character < 1 || character > charmap::CharacterCount)
         return;
-    w.keyDone[character - 1] = true;
     w.ui->rbg[character]->setStyleSheet(w.cellShapeCss + w.finishedBackgroundCss);
     w.ui->r[character]->setStyleSheet(w.finishedColorCss + bankFont(w, character));
 }
@@ -116,13 +72,20 @@ void showTarget(pelmora &w, int index)
 // ---------------------------------------------------------------------------
 // Start, stop and the state of a pass
 
+MatchGame &pelmora::gameAsChosen()
+{
+    game.direction = checkedDirection(ui);
+    game.letterSet = checkedLetterSet(ui);
+    return game;
+}
+
 void pelmora::matchGameEnable()
 {
     matchGameDisable();
-    passFinished = false;
-    matchGameOn = true;
     clears();
-    isKeyPressedAll();
+    // A new pass: on, counts, indices and clock cleared, no character done,
+    // the walks held still.
+    game.matchGameEnable();
     startOwnTimer(chebTimerId, 1000);
     displayBoth();
 
@@ -140,7 +103,6 @@ void pelmora::matchGameEnable()
     ui->stop->setStyleSheet(
         QStringLiteral("font-size: 16pt; font-family: 'MS Shell Dlg 2';  color: black;"));
 
-    walkAnimationOn = false;
     ui->animationOff->setEnabled(false);
     ui->animationOn->setEnabled(false);
     ui->animationOff->setStyleSheet(greyTextCss);
@@ -170,8 +132,7 @@ void pelmora::matchGameEnable()
 
 void pelmora::matchGameDisable()
 {
-    MatchGame g = loadGame(*this);
-    const matchgame::DisableSteps steps = g.matchGameDisable();
+    const matchgame::DisableSteps steps = gameAsChosen().matchGameDisable();
 
     keysFaded = false;
 
@@ -199,8 +160,6 @@ void pelmora::matchGameDisable()
     ui->menuVandrixKeyboard->setEnabled(true);
     ui->mustStopGameToAccess->setStyleSheet(QStringLiteral(
         "background-color: transparent;font: italic 8pt 'MS Shell Dlg 2'; color:  #6e6e6e"));
-
-    storeGame(*this, g);
 
     ui->animationOff->setEnabled(true);
     ui->animationOn->setEnabled(true);
@@ -231,9 +190,7 @@ void pelmora::clears()
     ui->labelCorrect->clear();
     ui->labelIncorrect->clear();
 
-    MatchGame g = loadGame(*this);
-    g.clears();
-    storeGame(*this, g);
+    game.clears();
 
     stopCounter();
     ui->lcd->display(0);
@@ -283,7 +240,7 @@ void pelmora::clearUser()
 
 void pelmora::randomFlags()
 {
-    std::fill(std::begin(keyHidden), std::end(keyHidden), false);
+    game.randomFlags();
 }
 
 // ---------------------------------------------------------------------------
@@ -293,9 +250,7 @@ namespace {
 
 void chooseLetterSet(pelmora &w, LetterSet set, QRadioButton *button)
 {
-    MatchGame g = loadGame(w);
-    g.setLetterSet(set);
-    storeGame(w, g);
+    w.game.setLetterSet(set);
     // The four buttons share a parent: checking one unchecks the others.
     button->setChecked(true);
     w.ui->type->setText(QString::fromLatin1(matchgame::letterSetInfo(set).typeCaption));
@@ -346,9 +301,7 @@ void pelmora::makeRandom()
 
 void pelmora::matchGameChooser()
 {
-    MatchGame g = loadGame(*this);
-    const int first = g.matchGameChooser([this] { return randomNumber(); });
-    storeGame(*this, g);
+    const int first = gameAsChosen().matchGameChooser([this] { return randomNumber(); });
     showTarget(*this, first);
     ui->display[3]->clear();
     set_Match_StyleSheet();
@@ -428,7 +381,6 @@ void endOfPass(pelmora &w, const matchgame::PassEnd &end)
     }
     ui->labelCorrect->setText(QString::number(end.correctShown));
     if (end.lastCharacter >= 1 && end.lastCharacter <= charmap::CharacterCount) {
-        w.keyDone[end.lastCharacter - 1] = true;
         w.changeColorBack(end.lastCharacter);
         if (w.keysImageFlag == QLatin1String("1")) {
             QLabel *picture = w.keyImages.at(end.lastKey - 1);
@@ -446,16 +398,16 @@ void endOfPass(pelmora &w, const matchgame::PassEnd &end)
 // What every evaluator does with the outcome of its rule, in the order of the
 // direction's steps. The steps on the matched key run while the target field
 // still shows it.
-void applyOutcome(pelmora &w, Direction direction, const MatchGame &g,
-                  const matchgame::EntryOutcome &out)
+void applyOutcome(pelmora &w, Direction direction, const matchgame::EntryOutcome &out)
 {
     if (out.verdict == matchgame::Verdict::Correct) {
         const bool random = direction == Direction::Random;
         if (out.effectsOnMatched)
             hintsOff(w);
+        // Reverse marks the matched character before its move, Forward the
+        // one before the new target after it.
         if (direction == Direction::Reverse)
-            w.reverseIsKeyPressed();
-        storeGame(w, g);
+            showDone(w, out.markedCharacter);
         if (out.targetMoved)
             showTarget(w, out.targetIndex);
         if (random)
@@ -463,20 +415,18 @@ void applyOutcome(pelmora &w, Direction direction, const MatchGame &g,
         if (out.restyleTarget)
             w.set_Match_StyleSheet();
         if (direction == Direction::Forward)
-            w.forwardIsKeyPressed();
+            showDone(w, out.markedCharacter);
         if (!random)
             hintsOn(w);
         w.showHints();
-    } else {
-        storeGame(w, g);
     }
 
     if (out.passEnds) {
         endOfPass(w, out.end);
     } else if (out.clearEntry) {
         w.schedule(w.pulseEffectSpeed, QStringLiteral("clearUser"), [&w] { w.clearUser(); });
-        w.ui->labelCorrect->setText(QString::number(w.correctCount));
-        w.ui->labelIncorrect->setText(QString::number(w.incorrectCount));
+        w.ui->labelCorrect->setText(QString::number(w.game.correctCount));
+        w.ui->labelIncorrect->setText(QString::number(w.game.incorrectCount));
     }
 }
 
@@ -484,24 +434,23 @@ void applyOutcome(pelmora &w, Direction direction, const MatchGame &g,
 
 void pelmora::forwardMG()
 {
-    MatchGame g = loadGame(*this);
-    const matchgame::EntryOutcome out = g.forwardMG(ui->leUser->text(), ui->leMatch->text());
-    applyOutcome(*this, Direction::Forward, g, out);
+    const matchgame::EntryOutcome out =
+        gameAsChosen().forwardMG(ui->leUser->text(), ui->leMatch->text());
+    applyOutcome(*this, Direction::Forward, out);
 }
 
 void pelmora::reverseMG()
 {
-    MatchGame g = loadGame(*this);
-    const matchgame::EntryOutcome out = g.reverseMG(ui->leUser->text(), ui->leMatch->text());
-    applyOutcome(*this, Direction::Reverse, g, out);
+    const matchgame::EntryOutcome out =
+        gameAsChosen().reverseMG(ui->leUser->text(), ui->leMatch->text());
+    applyOutcome(*this, Direction::Reverse, out);
 }
 
 void pelmora::randomMG()
 {
-    MatchGame g = loadGame(*this);
-    const matchgame::EntryOutcome out =
-        g.randomMG(ui->leUser->text(), ui->leMatch->text(), [this] { return randomNumber(); });
-    applyOutcome(*this, Direction::Random, g, out);
+    const matchgame::EntryOutcome out = gameAsChosen().randomMG(
+        ui->leUser->text(), ui->leMatch->text(), [this] { return randomNumber(); });
+    applyOutcome(*this, Direction::Random, out);
 }
 
 void pelmora::wouldYouLikeToPlayAgain()
@@ -514,7 +463,7 @@ void pelmora::wouldYouLikeToPlayAgain()
 
 void pelmora::showHints()
 {
-    const matchgame::HintChoice hint = loadGame(*this).showHints(ui->fadeOut->isChecked());
+    const matchgame::HintChoice hint = gameAsChosen().showHints(ui->fadeOut->isChecked());
     if (hint.mes > 0) {
         ui->display[2]->clear();
         ui->display[2]->setText(ui->mes[hint.mes]->text());
@@ -538,7 +487,7 @@ void pelmora::numToString()
 {
     ui->letterOfAlphabet2->clear();
     ui->letterOfAlphabet2->setText(QStringLiteral("Letter-number: ")
-                                   + QString::number(typedIndex + 1));
+                                   + QString::number(game.typedIndex + 1));
 }
 
 void pelmora::letterOAlphabet()
@@ -549,21 +498,6 @@ void pelmora::letterOAlphabet()
 void pelmora::letterOAlphabetNone()
 {
     ui->letterOfAlphabet2->clear();
-}
-
-// ---------------------------------------------------------------------------
-// Done marks
-
-void pelmora::forwardIsKeyPressed()
-{
-    MatchGame g = loadGame(*this);
-    markDone(*this, g.forwardIsKeyPressed(ui->leMatch->text()));
-}
-
-void pelmora::reverseIsKeyPressed()
-{
-    MatchGame g = loadGame(*this);
-    markDone(*this, g.reverseIsKeyPressed(ui->leMatch->text()));
 }
 
 // ---------------------------------------------------------------------------
@@ -589,8 +523,8 @@ void pelmora::timerEvent(QTimerEvent *event)
         }
     }
     if (id == clockTimerId) {
-        ++clockSeconds;
-        ui->lcd->display(clockSeconds);
+        ++game.clockSeconds;
+        ui->lcd->display(game.clockSeconds);
     }
 }
 
@@ -608,10 +542,10 @@ void pelmora::cheb0()
 // The mascot moves only while a game runs; otherwise it rests.
 void pelmora::cheb1()
 {
-    ui->piclabel1->setPixmap(chebFrames.at(matchGameOn ? 1 : 0));
+    ui->piclabel1->setPixmap(chebFrames.at(game.matchGameOn ? 1 : 0));
 }
 
 void pelmora::cheb2()
 {
-    ui->piclabel1->setPixmap(chebFrames.at(matchGameOn ? 2 : 0));
+    ui->piclabel1->setPixmap(chebFrames.at(game.matchGameOn ? 2 : 0));
 }

@@ -40,7 +40,7 @@ void runWalk(pelmora &w, Walk walk)
         break;
     }
     w.ui->typeOfGame->setText(QString::fromLatin1(info.caption));
-    if (!w.walkAnimationOn)
+    if (!w.game.walkAnimationOn)
         return;
 
     w.showShields();
@@ -146,14 +146,14 @@ void pelmora::hideShields()
 
 void pelmora::animationOn_function()
 {
-    walkAnimationOn = true;
+    game.walkAnimationOn = true;
     ui->animationOn->setStyleSheet(QStringLiteral("color:  blue;"));
     ui->animationOff->setStyleSheet(QStringLiteral("color: black;"));
 }
 
 void pelmora::animationOff_function()
 {
-    walkAnimationOn = false;
+    game.walkAnimationOn = false;
     ui->animationOn->setStyleSheet(QStringLiteral("color: black;"));
     ui->animationOff->setStyleSheet(QStringLiteral("color: blue;"));
 }

@@ -165,7 +165,7 @@ void pelmora::keyGoldHigh(int n)
         ui->img[k]->setMovie(&highlightMovie);
 
     // The cell follows only when the pressed character is the target itself.
-    if (target == keyChars.value(typedIndex)) {
+    if (target == keyChars.value(game.typedIndex)) {
         ui->rbg[n]->setStyleSheet(cellShapeCss + highlightBackgroundCss);
         ui->r[n]->setStyleSheet(text);
     }

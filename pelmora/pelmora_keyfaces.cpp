@@ -27,7 +27,7 @@ void pelmora::changeColorBack(int n)
     const QString text =
         (paintText ? characterPaintTexts[n - 1] : (lower ? lowerColorCss : upperColorCss)) + font;
 
-    if (keyDone[n - 1]) {
+    if (game.keyDone[n - 1]) {
         restyle(ui->rbg[n], cellShapeCss + finishedBackgroundCss);
         restyle(ui->r[n], finishedColorCss + font);
     } else {
@@ -61,7 +61,7 @@ void pelmora::changeColorBack(int n)
         ui->img[k]->setMovie(&keysMovie);
         ui->img[k]->show();
     }
-    if (keyHidden[n - 1])
+    if (game.keyHidden[n - 1])
         ui->img[k]->hide();
 
     // The target may be the character just restored: light it again last.

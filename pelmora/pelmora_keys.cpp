@@ -40,47 +40,48 @@ void pelmora::keyPressEvent(QKeyEvent *event)
     const int code = event->key();
     if (code == Qt::Key_Space) {
         if (ui->soft->isChecked())
-            runEntryGate();
+            submitEntry();
     } else if (const int n = charmap::characterForKeyPress(code, event->modifiers())) {
         if (charmap::isUpperBank(n))
             set_User_StyleSheet_Uppercase();
         else
             set_User_StyleSheet_Lowercase();
-        typedIndex = n - 1;
+        game.typedIndex = n - 1;
         key(n);
-        if (matchGameOn) {
+        if (game.matchGameOn) {
             // A fresh press, or any press into a cleared field, is a new entry;
             // an auto-repeat over the entry still shown is the same entry.
             if (!event->isAutoRepeat() || ui->leUser->text().isEmpty())
                 entryJudged = false;
-            ui->leUser->setText(keyChars.at(typedIndex));
+            ui->leUser->setText(keyChars.at(game.typedIndex));
         }
     }
     if (ui->strict->isChecked())
-        runEntryGate();
+        submitEntry();
 }
 
-void pelmora::runEntryGate()
+void pelmora::submitEntry()
 {
     // The entry is judged once: Shift held for the next capital, an arrow or
     // an auto-repeat would otherwise count the same entry again.
     if (entryJudged)
         return;
-    // Each test reads the field anew and sees what an earlier evaluator left.
-    if (!ui->leUser->text().isEmpty() && correctCount <= randomGoal
-        && ui->rbRandom_2->isChecked()) {
+    // The gate names the evaluator of the checked direction, or none.
+    switch (gameAsChosen().entryGate(ui->leUser->text())) {
+    case matchgame::Evaluator::None:
+        return;
+    case matchgame::Evaluator::RandomMG:
         entryJudged = true;
         randomMG();
-    }
-    if (!ui->leUser->text().isEmpty() && correctCount <= sequenceLength
-        && ui->rbForward_2->isChecked()) {
+        return;
+    case matchgame::Evaluator::ForwardMG:
         entryJudged = true;
         forwardMG();
-    }
-    if (!ui->leUser->text().isEmpty() && correctCount <= sequenceLength
-        && ui->rbReverse_2->isChecked()) {
+        return;
+    case matchgame::Evaluator::ReverseMG:
         entryJudged = true;
         reverseMG();
+        return;
     }
 }
 
@@ -102,7 +103,7 @@ void pelmora::key(int n)
     const QString bankText = (lower ? keypressLowerColorCss : keypressUpperColorCss)
                              + (lower ? lowercaseFontCss : uppercaseFontCss);
 
-    // Letter numbers: a..z from typedIndex, A..Z from their own number.
+    // Letter numbers: a..z from game.typedIndex, A..Z from their own number.
     if (n <= 26) {
         numToString();
     } else if (n <= 52) {
@@ -111,7 +112,7 @@ void pelmora::key(int n)
     }
 
     restyle(ui->rbg[n],
-            cellShapeCss + (keyDone[n - 1] ? finishedBackgroundCss : keypressBackgroundCss));
+            cellShapeCss + (game.keyDone[n - 1] ? finishedBackgroundCss : keypressBackgroundCss));
     restyle(ui->r[n], bankText);
     restyle(ui->r_2[n], bankText);
     if (ui->rbLive->isChecked())
@@ -138,7 +139,7 @@ void pelmora::key(int n)
     const bool isTarget = ui->leMatch->text() == keyChars.at(n - 1);
     if (isTarget && pulseEffectOn && ui->strict->isChecked())
         playSound(silentSound);
-    else if (keyDone[n - 1] && (pulseEffectOn || !ui->effectNone->isChecked()))
+    else if (game.keyDone[n - 1] && (pulseEffectOn || !ui->effectNone->isChecked()))
         playSound(silentSound);
     else
         playSound(keySound);

@@ -464,9 +464,9 @@ void TestCore::startValues()
 void TestCore::numbersAndFlagsAtStart()
 {
     pelmora w;
-    QCOMPARE(w.reverseIndex, 93);
-    QCOMPARE(w.sequenceLength, 94);
-    QCOMPARE(w.randomGoal, 200);
+    QCOMPARE(w.game.reverseIndex, 93);
+    QCOMPARE(w.game.sequenceLength, 94);
+    QCOMPARE(w.game.randomGoal, 200);
     QCOMPARE(w.flashDelayMs, 300);
     QVERIFY(w.displayBothOn);
     QVERIFY(!w.displayEnglishOn && !w.displayDevanagariOn && !w.displayNoneOn);
@@ -474,7 +474,7 @@ void TestCore::numbersAndFlagsAtStart()
     for (int id : {w.clockTimerId, w.chebTimerId, w.fadeTimerId, w.rotateTimerId, w.pulseTimerId})
         QCOMPARE(id, 0);
     for (int i = 0; i < 94; ++i)
-        QVERIFY(!w.keyDone[i] && !w.keyHidden[i]);
+        QVERIFY(!w.game.keyDone[i] && !w.game.keyHidden[i]);
     // The Even keys' shadow has offsets but no distance until its slider moves.
     QCOMPARE(w.evenKeyShadow.distance, 0);
     QCOMPARE(w.evenKeyShadow.offset[0], 4);

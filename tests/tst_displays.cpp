@@ -129,7 +129,7 @@ void TestDisplays::entryFieldByTypedBankOnlyInAGame()
     w.set_User_StyleSheet_Lowercase();
     QCOMPARE(w.ui->leUser->styleSheet(), before);
 
-    w.matchGameOn = true;
+    w.game.matchGameOn = true;
     w.set_User_StyleSheet_Uppercase();
     QCOMPARE(w.ui->leUser->styleSheet(), upright + upperFont + entry + suffix);
     w.set_User_StyleSheet_Lowercase();
@@ -276,7 +276,7 @@ void TestDisplays::endOfARealPass()
         QTest::keyClick(&w, Qt::Key(key));
         QTest::keyClick(&w, Qt::Key_Space);
     }
-    QVERIFY(!w.matchGameOn);
+    QVERIFY(!w.game.matchGameOn);
     QCOMPARE(w.ui->leMatch->text(), QStringLiteral("z"));
     QCOMPARE(w.ui->leMatch->styleSheet(), italic + lowerFont + target + suffix);
     QCOMPARE(w.ui->leUser->styleSheet(), italic + lowerFont + entry + suffix);
@@ -504,9 +504,9 @@ void TestDisplays::fontChangeKeepsTheDoneLook()
     QFETCH(bool, doneLook);
     pelmora w;
     w.findChild<QRadioButton *>(direction)->setChecked(true);
-    w.correctCount = correct;
-    w.keyDone[0] = true;  // a
-    w.keyDone[26] = true; // A
+    w.game.correctCount = correct;
+    w.game.keyDone[0] = true;  // a
+    w.game.keyDone[26] = true; // A
     w.finishedColorCss = QStringLiteral("color: done;");
     w.lowerColorCss = QStringLiteral("color: lower;");
     w.upperColorCss = QStringLiteral("color: upper;");

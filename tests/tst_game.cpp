@@ -70,7 +70,7 @@ struct Game
                                     : w.uppercaseFontCss);
     }
 
-    int doneCount() const { return int(std::count(std::begin(w.keyDone), std::end(w.keyDone), true)); }
+    int doneCount() const { return int(std::count(std::begin(w.game.keyDone), std::end(w.game.keyDone), true)); }
 };
 
 } // namespace
@@ -110,12 +110,12 @@ void TestGame::startValues()
     QCOMPARE(g.ui()->type->text(), QStringLiteral("Everything !!"));
     QCOMPARE(g.ui()->direction->text(), QStringLiteral("Forward"));
     QCOMPARE(g.ui()->typeOfGame->text(), QStringLiteral("a - ?"));
-    QCOMPARE(g.w.sequenceLength, 94);
+    QCOMPARE(g.w.game.sequenceLength, 94);
     QVERIFY(g.ui()->soft->isChecked());
     QVERIFY(!g.ui()->displaySoft->isHidden());
     QVERIFY(g.ui()->displayStrict->isHidden());
     QCOMPARE(g.ui()->animationOn->styleSheet(), QStringLiteral("color:  blue;"));
-    QVERIFY(g.w.walkAnimationOn);
+    QVERIFY(g.w.game.walkAnimationOn);
     QVERIFY(g.ui()->shieldStart->isHidden());
     // No timer runs and nothing is scheduled before the first Start.
     QCOMPARE(g.w.clockTimerId, 0);
@@ -162,11 +162,11 @@ void TestGame::chooser()
     QCOMPARE(g.ui()->type->text(), typeCaption);
     QCOMPARE(g.ui()->direction->text(), directionCaption);
     QCOMPARE(g.ui()->typeOfGame->text(), sample);
-    QCOMPARE(g.w.sequenceLength, length);
+    QCOMPARE(g.w.game.sequenceLength, length);
 
     g.ui()->start->click();
     QCOMPARE(g.ui()->leMatch->text(), firstTarget);
-    QVERIFY(g.w.matchGameOn);
+    QVERIFY(g.w.game.matchGameOn);
     QVERIFY(!g.ui()->leMatch->isEnabled());
 }
 
@@ -184,7 +184,7 @@ void TestGame::forwardLowercasePassInSoftMode()
     // an empty entry does nothing.
     g.space();
     g.type('a');
-    QCOMPARE(g.w.correctCount, 0);
+    QCOMPARE(g.w.game.correctCount, 0);
     QCOMPARE(g.ui()->leUser->text(), QStringLiteral("a"));
 
     // Hint after the entry that brings the target to this letter.
@@ -194,15 +194,15 @@ void TestGame::forwardLowercasePassInSoftMode()
         if (c != 'a')
             g.type(c);
         g.space();
-        QCOMPARE(g.w.correctCount, n);
+        QCOMPARE(g.w.game.correctCount, n);
         QCOMPARE(g.ui()->labelCorrect->text(), QString::number(n));
         QCOMPARE(g.ui()->labelIncorrect->text(), QStringLiteral("0"));
         const QChar next(c + 1);
         QCOMPARE(g.ui()->leMatch->text(), QString(next));
         // The letter just typed is done, the new target is not.
-        QVERIFY(g.w.keyDone[n - 1]);
+        QVERIFY(g.w.game.keyDone[n - 1]);
         QVERIFY(g.cellFinished(n));
-        QVERIFY(!g.w.keyDone[n]);
+        QVERIFY(!g.w.game.keyDone[n]);
         if (hints.contains(next))
             QCOMPARE(g.ui()->display[2]->text(), g.ui()->mes[hints.value(next)]->text());
         // The entry is cleared 100 ms later.
@@ -215,9 +215,9 @@ void TestGame::forwardLowercasePassInSoftMode()
     QCOMPARE(g.doneCount(), 25);
 
     g.enter('z');
-    QVERIFY(!g.w.matchGameOn);
-    QVERIFY(g.w.passFinished);
-    QCOMPARE(g.w.correctCount, 26);
+    QVERIFY(!g.w.game.matchGameOn);
+    QVERIFY(g.w.game.passFinished);
+    QCOMPARE(g.w.game.correctCount, 26);
     QCOMPARE(g.ui()->labelCorrect->text(), QStringLiteral("26"));
     QCOMPARE(g.ui()->labelCorrect->styleSheet(), italicCount);
     QCOMPARE(g.ui()->labelIncorrect->styleSheet(), italicCount);
@@ -235,11 +235,11 @@ void TestGame::forwardLowercasePassInSoftMode()
     QCOMPARE(g.w.chebTimerId, 0);
     QVERIFY(!g.ui()->goldenHighlight->isEnabled());
     QVERIFY(g.ui()->menuVandrixKeyboard->isEnabled());
-    QVERIFY(g.w.walkAnimationOn);
+    QVERIFY(g.w.game.walkAnimationOn);
 
     // Further entries are neither judged nor cleared.
     g.enter('a');
-    QCOMPARE(g.w.incorrectCount, 0);
+    QCOMPARE(g.w.game.incorrectCount, 0);
 
     g.clock.advance(1999);
     QVERIFY(g.ui()->display[2]->text() != playAgain);
@@ -261,10 +261,10 @@ void TestGame::strictModeJudgesEveryKeyPress()
         g.type(c);
         g.clock.advance(100);
     }
-    QCOMPARE(g.w.correctCount, 25);
+    QCOMPARE(g.w.game.correctCount, 25);
     QCOMPARE(g.ui()->leMatch->text(), QStringLiteral("Z"));
     g.type('Z');
-    QVERIFY(g.w.passFinished);
+    QVERIFY(g.w.game.passFinished);
     QCOMPARE(g.ui()->labelCorrect->text(), QStringLiteral("26"));
     QCOMPARE(g.doneCount(), 26);
     QVERIFY(g.cellFinished(52));
@@ -275,8 +275,8 @@ void TestGame::wrongEntryKeepsTheTarget()
     Game g;
     g.ui()->start->click();
     g.enter('b');
-    QCOMPARE(g.w.correctCount, 0);
-    QCOMPARE(g.w.incorrectCount, 1);
+    QCOMPARE(g.w.game.correctCount, 0);
+    QCOMPARE(g.w.game.incorrectCount, 1);
     QCOMPARE(g.ui()->labelIncorrect->text(), QStringLiteral("1"));
     QCOMPARE(g.ui()->labelCorrect->text(), QStringLiteral("0"));
     QCOMPARE(g.ui()->leMatch->text(), QStringLiteral("a"));
@@ -284,8 +284,8 @@ void TestGame::wrongEntryKeepsTheTarget()
     g.clock.advance(100);
     QVERIFY(g.ui()->leUser->text().isEmpty());
     g.enter('a');
-    QCOMPARE(g.w.correctCount, 1);
-    QCOMPARE(g.w.incorrectCount, 1);
+    QCOMPARE(g.w.game.correctCount, 1);
+    QCOMPARE(g.w.game.incorrectCount, 1);
 }
 
 void TestGame::reversePassMarksBeforeItMoves()
@@ -302,7 +302,7 @@ void TestGame::reversePassMarksBeforeItMoves()
         g.enter(c);
     QVERIFY(g.ui()->display[2]->text().isEmpty());
     g.enter('a');
-    QVERIFY(g.w.passFinished);
+    QVERIFY(g.w.game.passFinished);
     QCOMPARE(g.ui()->labelCorrect->text(), QStringLiteral("26"));
     QCOMPARE(g.doneCount(), 26);
     // The last entry stays in the entry field, the target in its field.
@@ -361,13 +361,13 @@ void TestGame::randomPassEndsAt200()
     g.ui()->goldenHighlight->click();
     for (int entry = 1; entry <= 199; ++entry) {
         g.enter(g.ui()->leMatch->text().at(0));
-        QCOMPARE(g.w.correctCount, entry);
+        QCOMPARE(g.w.game.correctCount, entry);
     }
-    QVERIFY(g.w.matchGameOn);
+    QVERIFY(g.w.game.matchGameOn);
     const QString last = g.ui()->leMatch->text();
     g.enter(last.at(0));
-    QVERIFY(!g.w.matchGameOn);
-    QVERIFY(g.w.passFinished);
+    QVERIFY(!g.w.game.matchGameOn);
+    QVERIFY(g.w.game.passFinished);
     QCOMPARE(g.ui()->labelCorrect->text(), QStringLiteral("200"));
     QCOMPARE(g.ui()->labelCorrect->styleSheet(), italicCount);
     QCOMPARE(g.ui()->leMatch->text(), last);
@@ -431,12 +431,12 @@ void TestGame::walkDuringPassEndsAtTheListEnd()
     const int pending = g.clock.pending();
     g.w.findChild<QPushButton *>(laterWalk)->click();
     QCOMPARE(g.clock.pending(), pending);
-    QCOMPARE(g.w.sequenceLength, 94);
+    QCOMPARE(g.w.game.sequenceLength, 94);
 
     // Entries go to the evaluators directly: some characters need keys
     // this test does not press.
     for (const QChar c : typed) {
-        QVERIFY2(g.w.matchGameOn, qPrintable(QStringLiteral("ended before ") + c));
+        QVERIFY2(g.w.game.matchGameOn, qPrintable(QStringLiteral("ended before ") + c));
         QCOMPARE(g.ui()->leMatch->text(), QString(c));
         g.ui()->leUser->setText(c);
         if (g.ui()->rbForward_2->isChecked())
@@ -444,10 +444,10 @@ void TestGame::walkDuringPassEndsAtTheListEnd()
         else
             g.w.reverseMG();
     }
-    QVERIFY(g.w.passFinished);
+    QVERIFY(g.w.game.passFinished);
     QCOMPARE(g.ui()->labelCorrect->text(), shown);
     QCOMPARE(g.ui()->leMatch->text(), QString(typed.back()));
-    QVERIFY(g.w.keyDone[g.w.keyChars.indexOf(QString(typed.back()))]);
+    QVERIFY(g.w.game.keyDone[g.w.keyChars.indexOf(QString(typed.back()))]);
 }
 
 void TestGame::stopAndStartAgain()
@@ -464,8 +464,8 @@ void TestGame::stopAndStartAgain()
     QCOMPARE(g.ui()->lcd->intValue(), 2);
 
     g.ui()->stop->click();
-    QVERIFY(!g.w.matchGameOn);
-    QVERIFY(!g.w.passFinished);
+    QVERIFY(!g.w.game.matchGameOn);
+    QVERIFY(!g.w.game.passFinished);
     QCOMPARE(g.w.clockTimerId, 0);
     QCOMPARE(g.w.chebTimerId, 0);
     // Counts, marks and the clock stay shown until the next Start.
@@ -481,20 +481,20 @@ void TestGame::stopAndStartAgain()
              QStringLiteral("font-size: 16pt; font-family: 'MS Shell Dlg 2';  color: maroon;"));
     // Entries after Stop count nothing.
     g.enter('c');
-    QCOMPARE(g.w.correctCount, 2);
+    QCOMPARE(g.w.game.correctCount, 2);
 
     g.ui()->start->click();
-    QVERIFY(g.w.matchGameOn);
-    QCOMPARE(g.w.correctCount, 0);
-    QCOMPARE(g.w.incorrectCount, 0);
+    QVERIFY(g.w.game.matchGameOn);
+    QCOMPARE(g.w.game.correctCount, 0);
+    QCOMPARE(g.w.game.incorrectCount, 0);
     QVERIFY(g.ui()->labelCorrect->text().isEmpty());
     QCOMPARE(g.ui()->labelCorrect->styleSheet(), plainCount);
-    QCOMPARE(g.w.clockSeconds, 0);
+    QCOMPARE(g.w.game.clockSeconds, 0);
     QCOMPARE(g.ui()->lcd->intValue(), 0);
     QCOMPARE(g.doneCount(), 0);
     QVERIFY(!g.cellFinished(1));
     QCOMPARE(g.ui()->leMatch->text(), QStringLiteral("a"));
-    QVERIFY(!g.w.walkAnimationOn);
+    QVERIFY(!g.w.game.walkAnimationOn);
     QVERIFY(!g.ui()->animationOn->isEnabled());
     QVERIFY(g.ui()->goldenHighlight->isEnabled());
     QVERIFY(g.ui()->display[3]->isHidden());
@@ -584,17 +584,17 @@ void TestGame::passEndShowsTheLastKeysPicture()
     g.w.keysImageFlag = QStringLiteral("1");
     // Entries go to the evaluators directly: some characters need keys this
     // test does not press.
-    while (g.w.matchGameOn) {
+    while (g.w.game.matchGameOn) {
         g.ui()->leUser->setText(g.ui()->leMatch->text());
         if (g.ui()->rbForward_2->isChecked())
             g.w.forwardMG();
         else
             g.w.reverseMG();
     }
-    QVERIFY(g.w.passFinished);
+    QVERIFY(g.w.game.passFinished);
     QCOMPARE(g.ui()->labelCorrect->text(), shown);
     QCOMPARE(g.ui()->leMatch->text(), g.w.keyChars.at(lastCharacter - 1));
-    QVERIFY(g.w.keyDone[lastCharacter - 1]);
+    QVERIFY(g.w.game.keyDone[lastCharacter - 1]);
     QVERIFY(g.cellFinished(lastCharacter));
     // Only the last key's picture label is shown again, with the keys picture.
     for (QLabel *label : qAsConst(g.w.keyImages)) {
@@ -611,12 +611,12 @@ void TestGame::clockCountsItsOwnTicks()
     QVERIFY(g.timerRuns(g.w.clockTimerId));
     for (int i = 0; i < 3; ++i)
         g.tick(g.w.clockTimerId);
-    QCOMPARE(g.w.clockSeconds, 3);
+    QCOMPARE(g.w.game.clockSeconds, 3);
     QCOMPARE(g.ui()->lcd->intValue(), 3);
     // Events of other timers and of id 0 do not count.
     g.tick(g.w.clockTimerId + 1000);
     g.tick(0);
-    QCOMPARE(g.w.clockSeconds, 3);
+    QCOMPARE(g.w.game.clockSeconds, 3);
 
     // Off, then On, counts on from the value shown.
     g.ui()->off->click();

@@ -185,7 +185,7 @@ void TestGameWalks::walkWithAnimationOff()
 {
     Window win;
     win.ui()->animationOff->click();
-    QVERIFY(!win.w.walkAnimationOn);
+    QVERIFY(!win.w.game.walkAnimationOn);
     QCOMPARE(win.ui()->animationOn->styleSheet(), QStringLiteral("color: black;"));
     QCOMPARE(win.ui()->animationOff->styleSheet(), QStringLiteral("color: blue;"));
 
@@ -197,7 +197,7 @@ void TestGameWalks::walkWithAnimationOff()
     QCOMPARE(win.ui()->typeOfGame->text(), QStringLiteral("? - `"));
     QCOMPARE(win.ui()->direction->text(), QStringLiteral("Reverse"));
     QCOMPARE(win.ui()->type->text(), QStringLiteral("Number Line"));
-    QCOMPARE(win.w.sequenceLength, 42);
+    QCOMPARE(win.w.game.sequenceLength, 42);
 }
 
 void TestGameWalks::walkDuringGameOnlyChooses()
@@ -228,7 +228,7 @@ void TestGameWalks::animationSwitch()
     QCOMPARE(win.ui()->animationOn->styleSheet(), QStringLiteral("color: #6e6e6e;"));
     QCOMPARE(win.ui()->animationOff->styleSheet(), QStringLiteral("color: #6e6e6e;"));
     win.ui()->stop->click();
-    QVERIFY(win.w.walkAnimationOn);
+    QVERIFY(win.w.game.walkAnimationOn);
     QCOMPARE(win.ui()->animationOn->styleSheet(), QStringLiteral("color: blue;"));
     win.ui()->animationOn->click();
     QCOMPARE(win.ui()->animationOn->styleSheet(), QStringLiteral("color:  blue;"));

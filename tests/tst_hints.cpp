@@ -437,7 +437,7 @@ void TestHints::keyGoldHigh()
     // The pressed look, as the key-press slot leaves it.
     for (QLabel *label : {w.ui->r_2[pressed], w.ui->r[pressed], w.ui->rbg[pressed], w.ui->bg[k]})
         label->setStyleSheet(QStringLiteral("pressed"));
-    w.typedIndex = pressed - 1;
+    w.game.typedIndex = pressed - 1;
     w.keyGoldHigh(pressed);
 
     const QString text = QStringLiteral("color: purple;")

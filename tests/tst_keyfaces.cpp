@@ -158,7 +158,7 @@ void TestKeyFaces::restore()
     QFETCH(QString, pelmora);
     QFETCH(QString, mark);
 
-    w->keyDone[n - 1] = flags & Done;
+    w->game.keyDone[n - 1] = flags & Done;
     w->rainbowBackgroundOn = flags & PaintBackground;
     w->rainbowBorderOn = flags & PaintBorder;
     w->rainbowUppercaseOn = flags & PaintUpper;
@@ -240,7 +240,7 @@ void TestKeyFaces::restorePicture()
     w->keypressImageFlag = keypressFlag;
     w->mouseoverImageFlag = mouseoverFlag;
     if (hidden)
-        w->keyHidden[hidden - 1] = true;
+        w->game.keyHidden[hidden - 1] = true;
     w->ui->img[k]->setVisible(shownBefore);
 
     w->changeColorBack(n);
@@ -301,7 +301,7 @@ void TestKeyFaces::walkHighlight()
     QCOMPARE(w->ui->r[n]->styleSheet(), "background-color: black; color:blue;" + font);
     QCOMPARE(w->ui->rbg[n]->styleSheet(), background);
     // A done character gets its finished cell back from the restore that follows.
-    w->keyDone[n - 1] = true;
+    w->game.keyDone[n - 1] = true;
     w->changeColorBack(n);
     QCOMPARE(w->ui->r[n]->styleSheet(), "color: done;" + font);
 }
@@ -310,7 +310,7 @@ void TestKeyFaces::restyleAll()
 {
     for (int n = 1; n <= 94; ++n)
         w->ui->r[n]->setStyleSheet(QStringLiteral("stale"));
-    w->keyDone[40] = true;
+    w->game.keyDone[40] = true;
     w->forwardIsKeyPressed_CSS();
     QCOMPARE(w->ui->r[1]->styleSheet(), "color: lower;" + lowerFont);
     QCOMPARE(w->ui->r[41]->styleSheet(), "color: done;" + upperFont);

@@ -137,19 +137,19 @@ void TestKeys::keyEventsMapToCharacters()
     QFETCH(QString, text);
     QFETCH(int, character);
 
-    w->typedIndex = 40;
+    w->game.typedIndex = 40;
     w->ui->keyFlash->setChecked(true); // the pressed look stays after the release
     press(key, Qt::KeyboardModifiers(modifiers), text);
     release(key, Qt::KeyboardModifiers(modifiers));
 
     if (character == 0) {
-        QCOMPARE(w->typedIndex, 40);
+        QCOMPARE(w->game.typedIndex, 40);
         QVERIFY(sounds.isEmpty());
         for (int n = 1; n <= 94; ++n)
             QVERIFY2(w->ui->r[n]->styleSheet() != pressedText, qPrintable(QString::number(n)));
         return;
     }
-    QCOMPARE(w->typedIndex, character - 1);
+    QCOMPARE(w->game.typedIndex, character - 1);
     QCOMPARE(w->ui->r[character]->styleSheet(), pressedText);
     QCOMPARE(sounds, QStringList{silence});
     // Exactly one character lights up.
@@ -167,7 +167,7 @@ void TestKeys::entryFieldWrittenOnlyDuringAPass()
 
     QVERIFY(!w->ui->leUser->styleSheet().contains(QLatin1String("UF")));
 
-    w->matchGameOn = true;
+    w->game.matchGameOn = true;
     w->uppercaseFontCss = QStringLiteral("font-family: UF;");
     w->lowercaseFontCss = QStringLiteral("font-family: LF;");
     press(Qt::Key_Q, Qt::ShiftModifier, "Q");
@@ -229,7 +229,7 @@ void TestKeys::pressedLook()
 
 void TestKeys::doneCharacterKeepsFinishedCell()
 {
-    w->keyDone[1] = true;
+    w->game.keyDone[1] = true;
     press(Qt::Key_B);
     QCOMPARE(w->ui->rbg[2]->styleSheet(), corners + w->finishedBackgroundCss);
     QCOMPARE(w->ui->r[2]->styleSheet(), pressedText);
@@ -320,14 +320,14 @@ void TestKeys::releaseOrderFollowsShift()
     // restore shows it unless its own character is exploded, so the picture
     // ends as the second restore leaves it.
     w->keysImageFlag = QStringLiteral("1");
-    w->keyHidden[27 - 1] = true;           // A exploded, a not
+    w->game.keyHidden[27 - 1] = true;           // A exploded, a not
     release(Qt::Key_A, Qt::ShiftModifier); // A first, then a: ends shown
     QVERIFY(!w->ui->img[1]->isHidden());
     release(Qt::Key_A, Qt::NoModifier); // a first, then A: ends hidden
     QVERIFY(w->ui->img[1]->isHidden());
 
     // "!" (code 33) restores 67 then 54; "1" (code 49) restores 54 then 67.
-    w->keyHidden[67 - 1] = true;
+    w->game.keyHidden[67 - 1] = true;
     release(Qt::Key_Exclam, Qt::ShiftModifier);
     QVERIFY(!w->ui->img[28]->isHidden());
     release(Qt::Key_1);
@@ -472,7 +472,7 @@ void TestKeys::silentPresses()
     w->pulseEffectOn = pulse;
     w->ui->strict->setChecked(strict);
     w->ui->soft->setChecked(!strict);
-    w->keyDone[2] = done;
+    w->game.keyDone[2] = done;
     w->findChild<QRadioButton *>(fade)->setChecked(true);
     w->key(3);
     QCOMPARE(sounds,
@@ -582,66 +582,66 @@ void TestKeys::strictEntryIsJudgedOnce()
 {
     w->ui->strict->setChecked(true);
     w->ui->soft->setChecked(false);
-    w->matchGameOn = true;
+    w->game.matchGameOn = true;
     w->ui->leMatch->setText(QStringLiteral("a")); // the first Forward target
 
     press(Qt::Key_B);
-    QCOMPARE(w->incorrectCount, 1);
+    QCOMPARE(w->game.incorrectCount, 1);
     // Shift for the next capital, an arrow and an auto-repeat do not judge b again.
     press(Qt::Key_Shift, Qt::ShiftModifier);
     press(Qt::Key_Left);
     press(Qt::Key_B, Qt::NoModifier, "b", true);
-    QCOMPARE(w->incorrectCount, 1);
+    QCOMPARE(w->game.incorrectCount, 1);
 
     // A new press before the field is cleared is a new entry.
     press(Qt::Key_B);
-    QCOMPARE(w->incorrectCount, 2);
+    QCOMPARE(w->game.incorrectCount, 2);
     // So is an auto-repeat into the cleared field.
     clock->advance(1000);
     QCOMPARE(w->ui->leUser->text(), QString());
     press(Qt::Key_B, Qt::NoModifier, "b", true);
-    QCOMPARE(w->incorrectCount, 3);
+    QCOMPARE(w->game.incorrectCount, 3);
 
     // A correct entry is counted once too.
     clock->advance(1000);
     press(Qt::Key_A);
     press(Qt::Key_Shift, Qt::ShiftModifier);
-    QCOMPARE(w->correctCount, 1);
-    QCOMPARE(w->incorrectCount, 3);
+    QCOMPARE(w->game.correctCount, 1);
+    QCOMPARE(w->game.incorrectCount, 3);
 }
 
 void TestKeys::strictKeyWithoutCharacterJudgesAShownEntry()
 {
     // Shown in Soft mode, not yet submitted; after the switch to Strict any
     // key press, one without a character too, hands it to the evaluator.
-    w->matchGameOn = true;
+    w->game.matchGameOn = true;
     w->ui->leMatch->setText(QStringLiteral("a"));
     press(Qt::Key_B);
-    QCOMPARE(w->incorrectCount, 0);
+    QCOMPARE(w->game.incorrectCount, 0);
     w->ui->soft->setChecked(false);
     w->ui->strict->setChecked(true);
     press(Qt::Key_Shift, Qt::ShiftModifier);
-    QCOMPARE(w->incorrectCount, 1);
-    QCOMPARE(w->typedIndex, 1);
+    QCOMPARE(w->game.incorrectCount, 1);
+    QCOMPARE(w->game.typedIndex, 1);
 }
 
 void TestKeys::softSpaceSubmitsOnce()
 {
-    w->matchGameOn = true;
+    w->game.matchGameOn = true;
     w->ui->leMatch->setText(QStringLiteral("a"));
     press(Qt::Key_B);
     press(Qt::Key_C);
-    QCOMPARE(w->incorrectCount, 0); // Soft mode only shows the entry
+    QCOMPARE(w->game.incorrectCount, 0); // Soft mode only shows the entry
     press(Qt::Key_Space, Qt::NoModifier, " ");
     press(Qt::Key_Space, Qt::NoModifier, " ", true);
-    QCOMPARE(w->incorrectCount, 1);
+    QCOMPARE(w->game.incorrectCount, 1);
     // An empty field is never judged.
     clock->advance(1000);
     press(Qt::Key_Space, Qt::NoModifier, " ");
-    QCOMPARE(w->incorrectCount, 1);
+    QCOMPARE(w->game.incorrectCount, 1);
     press(Qt::Key_A);
     press(Qt::Key_Space, Qt::NoModifier, " ");
-    QCOMPARE(w->correctCount, 1);
+    QCOMPARE(w->game.correctCount, 1);
 }
 
 void TestKeys::gateSkipsAPassedLimit_data()
@@ -664,12 +664,12 @@ void TestKeys::gateSkipsAPassedLimit()
     QFETCH(int, judged);
 
     w->findChild<QRadioButton *>(direction)->setChecked(true);
-    w->matchGameOn = true;
-    w->correctCount = correct;
+    w->game.matchGameOn = true;
+    w->game.correctCount = correct;
     w->ui->leMatch->setText(QStringLiteral("a"));
     press(Qt::Key_B);
     press(Qt::Key_Space, Qt::NoModifier, " ");
-    QCOMPARE(w->incorrectCount, judged);
+    QCOMPARE(w->game.incorrectCount, judged);
 }
 
 void TestKeys::letterNumbers()

@@ -195,7 +195,6 @@ void TestMatchGame::chooser()
     QCOMPARE(indexMember, index);
     QCOMPARE(draws.calls > 0, direction == X);
     QCOMPARE(b.game.sequenceLength, length);
-    QCOMPARE(b.game.passLength(), direction == X ? 200 : length);
     QCOMPARE(QString(letterSetInfo(set).typeCaption), typeCaption);
     QCOMPARE(QString(matchgame::directionCaption(direction)), directionCaption);
     QCOMPARE(demoFirstCharacter(set), demoFirst);

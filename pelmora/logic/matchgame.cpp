@@ -167,11 +167,6 @@ HintChoice MatchGame::showHints(bool fadeOutChecked) const
     return choice;
 }
 
-int MatchGame::passLength() const
-{
-    return direction == Direction::Random ? randomGoal : sequenceLength;
-}
-
 Evaluator MatchGame::entryGate(const QString &entry) const
 {
     if (entry.isEmpty())

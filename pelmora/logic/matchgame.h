@@ -184,8 +184,6 @@ struct MatchGame
     // The hint for the current Forward position and the Fade Out warning.
     HintChoice showHints(bool fadeOutChecked) const;
 
-    // The pass length of the chosen direction.
-    int passLength() const;
     // The evaluator a submitted entry goes to.
     Evaluator entryGate(const QString &entry) const;
 
