@@ -292,6 +292,55 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
+    // --- Constructor steps, in the order the constructor runs them ---
+    void installHoverFilters();
+    void setUpPelmoraRowLook();
+    void connectGameButtons();
+    void centreScoreCounts();
+    void requestPlastiqueStyle();
+    void plainScoreCounts();
+    // Creates the start, instructions, self-exploration, keyboard editor and
+    // about windows with their connections; shows only the start window.
+    void createSecondaryWindows();
+    void setUpInstructionButtons();
+    void connectDirectionsAndChooseAll();
+    void connectWalkButtons();
+    void hideParkedChoosers();
+    void connectGoldenHighlight();
+    void layerScoreAndIntroPictures();
+    void connectAnimationButtons();
+    void raiseWalkShields();
+    void connectOptionsFrame();
+    // Every key background below its picture.
+    void layerKeyPictures();
+    void setUpIntroBoxes();
+    void styleIntroBoxes();
+    void connectKeyMapToggle();
+    void setWindowIcons();
+    // The font boxes take Calibri before their connections.
+    void setUpFontBoxes();
+    void styleGoldenHighlightButton();
+    // The colour fragments of the gradient targets from their start colours.
+    void buildColourFragments();
+    void styleDemoLetters();
+    void setUpGradientSliders();
+    void connectMenuButtons();
+    void setUpGradientSides();
+    void setUpPictureSlots();
+    void connectClockButtons();
+    void hideWallpaperFrame();
+    void connectEffectMenus();
+    void lowerShadowSamples();
+    // The silent sound chosen, the sound radios and file buttons connected.
+    void setUpSounds();
+    void connectGamePlayHeader();
+    void styleCloseButton();
+    void clearWallpaperPicture();
+    void setUpGuideLines();
+    void hideThemeNotes();
+    // The last lowerings; the wallpaper goes under everything.
+    void finishStacking();
+
     void fillKeyCharsAndChebFrames();
     void centerWindow();
     // Key input: hands the entry field to the evaluator of the checked direction.

@@ -1,5 +1,8 @@
 #include "pelmora.h"
 
+#include "forms/ui_pelmora.h"
+#include "logic/stylefragments.h"
+
 #include <QIcon>
 
 namespace {
@@ -85,4 +88,46 @@ void pelmora::setUpColorDialogs()
         if (row.icon)
             dialog.setWindowIcon(icon);
     }
+}
+
+// ---------------------------------------------------------------------------
+// Constructor steps
+
+void pelmora::buildColourFragments()
+{
+    keyBackgroundCss =
+        stylefragments::verticalGradientCss(keyBackgroundGradientColor, keyGradientStop, keyBackgroundColor);
+    keypressBackgroundCss = stylefragments::verticalGradientCss(keypressBackgroundGradientColor,
+                                                keypressGradientStop, keypressBackgroundColor);
+    mouseoverBackgroundCss = stylefragments::verticalGradientCss(mouseoverBackgroundGradientColor,
+                                                 mouseoverGradientStop, mouseoverBackgroundColor);
+    highlightBackgroundCss = stylefragments::verticalGradientCss(highlightBackgroundGradientColor,
+                                                 highlightGradientStop, highlightBackgroundColor);
+    finishedBackgroundCss = stylefragments::verticalGradientCss(finishedBackgroundGradientColor,
+                                                finishedGradientStop, finishedBackgroundColor);
+    wallpaperBackgroundCss = stylefragments::verticalGradientCss(wallpaperBackgroundGradientColor,
+                                                 wallpaperGradientStop, wallpaperBackgroundColor);
+    paintBackgroundCss =
+        stylefragments::verticalGradientCss(paintBackgroundGradientColor, paintGradientStop, paintBackgroundColor);
+    gamePlayBackgroundCss = stylefragments::verticalGradientCss(gamePlayBackgroundGradientColor,
+                                                gamePlayGradientStop, gamePlayBackgroundColor);
+}
+
+void pelmora::setUpGradientSliders()
+{
+    // The form already holds these positions: moving them again runs nothing.
+    for (int target : {1, 2, 3, 4, 5, 6, 7, 8, 27})
+        ui->hoSlider[target]->setValue(1);
+}
+
+void pelmora::setUpGradientSides()
+{
+    ui->backgroundLeft->setChecked(true);
+    ui->backgroundCenter->setChecked(true);
+    ui->backgroundRight->setChecked(true);
+    ui->rainbowBackground->setChecked(true);
+    for (int target : {1, 2, 3, 4, 5, 8})
+        ui->sliderBorderWidth[target]->setValue(0);
+    for (int target : {1, 2, 3, 4, 5, 8})
+        ui->spinBox[target]->setValue(0);
 }

@@ -195,3 +195,32 @@ void pelmora::phantomLablesHide()
     for (QLabel *cover : qAsConst(keyNoneLabels))
         cover->hide();
 }
+
+// ---------------------------------------------------------------------------
+// Constructor steps
+
+void pelmora::layerScoreAndIntroPictures()
+{
+    ui->letterOfAlphabet2->raise();
+    ui->circleFour->lower();
+    ui->circleOne->lower();
+    ui->circleThree->lower();
+    ui->circleTwo->lower();
+    ui->piclabel1->lower();
+}
+
+void pelmora::setUpIntroBoxes()
+{
+    for (int n = 1; n <= 4; ++n)
+        ui->demo[n]->lower();
+    for (int n : {1, 2, 3, 6})
+        ui->arrow[n]->hide();
+    ui->framePhotos->hide();
+}
+
+void pelmora::styleIntroBoxes()
+{
+    for (int n = 1; n <= 4; ++n)
+        ui->demo[n]->setStyleSheet(
+            QStringLiteral("background-color: transparent; border: 0px solid transparent;"));
+}

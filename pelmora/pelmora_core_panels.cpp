@@ -546,3 +546,48 @@ void pelmora::hideInsRight()
     ui->buttonInstructionsRight->setText(show ? QStringLiteral("<") : QStringLiteral(">>>"));
     instructionsRightShown = show;
 }
+
+// ---------------------------------------------------------------------------
+// Constructor steps
+
+void pelmora::connectOptionsFrame()
+{
+    connect(ui->options, &QPushButton::clicked, this, &pelmora::showFrame);
+    connect(ui->closeX, &QPushButton::clicked, this, &pelmora::hideFrame);
+}
+
+void pelmora::connectKeyMapToggle()
+{
+    connect(ui->aKeysMap, &QPushButton::clicked, this, &pelmora::aKeysMap_function);
+}
+
+void pelmora::connectMenuButtons()
+{
+    connect(ui->menuColorMadness, &QPushButton::clicked, this, &pelmora::showColorMadness);
+    connect(ui->menuPhotos, &QPushButton::clicked, this, &pelmora::showPhotos);
+    connect(ui->menuShadows, &QPushButton::clicked, this, &pelmora::showShadows);
+    connect(ui->menuGamePlay, &QPushButton::clicked, this, &pelmora::showGamePlay);
+    connect(ui->menuFonts, &QPushButton::clicked, this, &pelmora::showFonts);
+}
+
+void pelmora::connectEffectMenus()
+{
+    connect(ui->menuVandrixKeyboard, &QPushButton::clicked, this, &pelmora::showVandrixKeyboard);
+    connect(ui->menuAudio, &QPushButton::clicked, this, &pelmora::showAudio);
+}
+
+void pelmora::styleCloseButton()
+{
+    ui->closeX->setStyleSheet(QStringLiteral("color: rgb(85, 0, 0); font: 25 italic 14pt "
+                                             "'Chaparral Pro Light';background-color: rgb(204, "
+                                             "188, 255);"));
+}
+
+void pelmora::hideThemeNotes()
+{
+    // The theme-file notes appear only once a theme file is saved or opened.
+    for (QLabel *note : {ui->keyboardTheme, ui->keyboardTheme_2, ui->keyboardTheme_3,
+                         ui->paintTheme, ui->paintTheme_2, ui->paintTheme_3})
+        note->hide();
+    ui->checkHide->hide();
+}

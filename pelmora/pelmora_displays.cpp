@@ -344,3 +344,37 @@ void pelmora::newFontPelmora()
     ui->themePelm[3]->setStyleSheet(pelmoraFontCss + pelmoraFontSizeCss
                                     + QStringLiteral("color: #00557f;"));
 }
+
+// ---------------------------------------------------------------------------
+// Constructor steps
+
+void pelmora::setUpFontBoxes()
+{
+    // The font boxes take their font before anything listens to them.
+    const QFont calibri(QStringLiteral("Calibri"));
+    ui->fontComboBoxLowercase->setCurrentFont(calibri);
+    ui->fontComboBoxUppercase->setCurrentFont(calibri);
+    ui->fontComboBoxPelmora->setCurrentFont(calibri);
+    // The index signal fires with the text one; the slots read the box's text.
+    connect(ui->fontComboBoxLowercase, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &pelmora::newFontLowercase);
+    connect(ui->fontComboBoxUppercase, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &pelmora::newFontUppercase);
+    connect(ui->fontComboBoxPelmora, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &pelmora::newFontPelmora);
+}
+
+void pelmora::styleDemoLetters()
+{
+    ui->demoLetterCenterBG->setStyleSheet(demoKeyShapeCss + keypressBackgroundCss
+                                          + keypressBorderCss);
+    ui->demoLetter1->setStyleSheet(QStringLiteral("background-color: transparent; color: blue;")
+                                   + upperPreviewFontSizeCss + uppercaseFontCss);
+    ui->demoLetter3->setStyleSheet(QStringLiteral("background-color: transparent; color: blue;")
+                                   + lowerPreviewFontSizeCss + lowercaseFontCss);
+}
+
+void pelmora::connectGamePlayHeader()
+{
+    connect(ui->gamePlayCb, &QCheckBox::clicked, this, &pelmora::gamePlayCb_function);
+}

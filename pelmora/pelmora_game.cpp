@@ -549,3 +549,54 @@ void pelmora::cheb2()
 {
     ui->piclabel1->setPixmap(chebFrames.at(game.matchGameOn ? 2 : 0));
 }
+
+// ---------------------------------------------------------------------------
+// Constructor steps
+
+void pelmora::connectGameButtons()
+{
+    connect(ui->pbQuit, &QPushButton::clicked, this, &QWidget::close);
+    // Start clears and switches the game on before the first target is
+    // chosen; the clock starts last.
+    connect(ui->start, &QPushButton::clicked, this, &pelmora::matchGameEnable);
+    connect(ui->start, &QPushButton::clicked, this, &pelmora::matchGameChooser);
+    connect(ui->stop, &QPushButton::clicked, this, &pelmora::matchGameDisable);
+    connect(ui->soft, &QPushButton::clicked, this, &pelmora::changeDifficultySoft);
+    connect(ui->strict, &QPushButton::clicked, this, &pelmora::changeDifficultyStrict);
+    ui->soft->setChecked(true);
+    ui->strict->setChecked(false);
+    changeDifficultySoft();
+    connect(ui->start, &QPushButton::clicked, this, &pelmora::startCounter);
+    connect(ui->stop, &QPushButton::clicked, this, &pelmora::stopCounter);
+    connect(ui->helpButton, &QPushButton::clicked, this, &pelmora::showOW);
+}
+
+void pelmora::centreScoreCounts()
+{
+    ui->labelCorrect->setAlignment(Qt::AlignCenter);
+    ui->labelIncorrect->setAlignment(Qt::AlignCenter);
+}
+
+void pelmora::plainScoreCounts()
+{
+    const QString plainCount = QStringLiteral("background-color: transparent; font-style:normal;");
+    ui->labelCorrect->setStyleSheet(plainCount);
+    ui->labelIncorrect->setStyleSheet(plainCount);
+}
+
+void pelmora::connectDirectionsAndChooseAll()
+{
+    connect(ui->rbReverse_2, &QRadioButton::clicked, this, &pelmora::makeReverse);
+    connect(ui->rbForward_2, &QRadioButton::clicked, this, &pelmora::makeForward);
+    ui->rbAll->setChecked(true);
+    gameisAll();
+    ui->typeOfGame->setText(QStringLiteral("a - ?"));
+    makeForward();
+}
+
+void pelmora::connectClockButtons()
+{
+    // The clock's own pair of controls beside Start and Stop.
+    connect(ui->on, &QRadioButton::clicked, this, &pelmora::startCounter);
+    connect(ui->off, &QRadioButton::clicked, this, &pelmora::stopCounter);
+}

@@ -157,3 +157,64 @@ void pelmora::animationOff_function()
     ui->animationOn->setStyleSheet(QStringLiteral("color: black;"));
     ui->animationOff->setStyleSheet(QStringLiteral("color: blue;"));
 }
+
+// ---------------------------------------------------------------------------
+// Constructor steps of the walks
+
+namespace {
+
+// The twelve letter-set walk buttons in the order their signals are wired.
+std::array<QPushButton *, 12> walkButtons(const Ui_pelmora *ui)
+{
+    return {ui->pbForwardConsonants, ui->pbForwardVarious,   ui->pbForwardNumberLine,
+            ui->pbForwardAll,        ui->pbReverseConsonants, ui->pbReverseVarious,
+            ui->pbReverseNumberLine, ui->pbReverseAll,        ui->pbRandomConsonants,
+            ui->pbRandomVarious,     ui->pbRandomNumberLine,  ui->pbRandomAll};
+}
+
+} // namespace
+
+void pelmora::connectWalkButtons()
+{
+    // Each walk button runs its walk, then shows the set's first letters.
+    connect(ui->pbForwardConsonants, &QPushButton::clicked, this, &pelmora::forwardConsonants);
+    connect(ui->pbForwardVarious, &QPushButton::clicked, this, &pelmora::forwardVarious);
+    connect(ui->pbForwardNumberLine, &QPushButton::clicked, this, &pelmora::forwardNumberLine);
+    connect(ui->pbForwardAll, &QPushButton::clicked, this, &pelmora::forwardAll);
+    connect(ui->pbReverseConsonants, &QPushButton::clicked, this, &pelmora::reverseConsonants);
+    connect(ui->pbReverseVarious, &QPushButton::clicked, this, &pelmora::reverseVarious);
+    connect(ui->pbReverseNumberLine, &QPushButton::clicked, this, &pelmora::reverseNumberLine);
+    connect(ui->pbReverseAll, &QPushButton::clicked, this, &pelmora::reverseAll);
+    connect(ui->pbRandomConsonants, &QPushButton::clicked, this, &pelmora::randomConsonants);
+    connect(ui->pbRandomVarious, &QPushButton::clicked, this, &pelmora::randomVarious);
+    connect(ui->pbRandomNumberLine, &QPushButton::clicked, this, &pelmora::randomNumberLine);
+    connect(ui->pbRandomAll, &QPushButton::clicked, this, &pelmora::randomAll);
+    // After the walks, so the set's radio button is checked when they run.
+    for (QPushButton *walk : walkButtons(ui))
+        connect(walk, &QPushButton::clicked, this, &pelmora::set_dem_Text);
+    for (QPushButton *walk : walkButtons(ui))
+        connect(walk, &QPushButton::clicked, this, &pelmora::set_dem_StyleSheet);
+}
+
+void pelmora::hideParkedChoosers()
+{
+    ui->rbAll->hide();
+    ui->rbConsonants->hide();
+    ui->groupBox->hide();
+    ui->gbPushButtons->hide();
+    ui->letCharBoth->hide();
+}
+
+void pelmora::connectAnimationButtons()
+{
+    connect(ui->animationOff, &QPushButton::clicked, this, &pelmora::animationOff_function);
+    connect(ui->animationOn, &QPushButton::clicked, this, &pelmora::animationOn_function);
+}
+
+void pelmora::raiseWalkShields()
+{
+    ui->shieldConsonants->raise();
+    ui->shieldVarious->raise();
+    ui->shieldNumberLine->raise();
+    ui->shieldStart->raise();
+}

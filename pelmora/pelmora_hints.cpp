@@ -3,6 +3,8 @@
 
 #include "pelmora.h"
 
+#include "logic/stylefragments.h"
+
 #include "forms/ui_pelmora.h"
 #include "logic/charmap.h"
 
@@ -230,4 +232,36 @@ void pelmora::setLineHigh()
         lineHighlightOn = false;
         lineHighOff();
     }
+}
+
+// ---------------------------------------------------------------------------
+// Constructor steps
+
+void pelmora::connectGoldenHighlight()
+{
+    connect(ui->goldenHighlight, &QPushButton::clicked, this, &pelmora::setGoldHigh);
+    ui->goldenHighlight->setEnabled(false);
+    ui->lineHighlight->setEnabled(false);
+}
+
+void pelmora::styleGoldenHighlightButton()
+{
+    // Made while the highlight was still plain gold; it keeps that look.
+    ui->goldenHighlight->setStyleSheet(keyShapeCss + highlightBackgroundCss
+                                       + upperHighlightColorCss);
+}
+
+void pelmora::setUpGuideLines()
+{
+    // The guide lines start behind the keys.
+    lineHighlightLower();
+    ui->frameLinehighlight->hide();
+    lineBarHorizontalCss = stylefragments::verticalGradientCss(lineBarHorizontalGradientColor, lineBarGradientStop,
+                                               lineBarHorizontalColor);
+    lineBarVerticalCss = stylefragments::verticalGradientCss(lineBarVerticalGradientColor, lineBarGradientStop,
+                                             lineBarVerticalColor);
+    fillLinehighlightH();
+    fillLinehighlightV();
+    connect(ui->lineHighlight, &QPushButton::clicked, this, &pelmora::setLineHigh);
+    connect(ui->lineHighOptions, &QPushButton::clicked, this, &pelmora::lineHighOptions_function);
 }

@@ -295,3 +295,21 @@ void pelmora::boolFlag()
 {
     sweepIdle = true;
 }
+
+// ---------------------------------------------------------------------------
+// Constructor steps
+
+void pelmora::setUpSounds()
+{
+    keySound = silentSound;
+    pulseSound = silentSound;
+    for (QRadioButton *sound :
+         {ui->audioTypewriter, ui->audioQuack, ui->audioBark, ui->audioMeow, ui->audioExplosion,
+          ui->audioPhoton, ui->audioPhoton2, ui->audioWhistle, ui->audioBubble, ui->audioChime1,
+          ui->audioMinigun, ui->audioNone, ui->useUploadedAudio})
+        connect(sound, &QRadioButton::clicked, this, &pelmora::audio);
+    connect(ui->openAudio, &QPushButton::clicked, this, &pelmora::openAudio_Function);
+    connect(ui->openAudioPulse, &QPushButton::clicked, this, &pelmora::openAudioPulse_Function);
+    connect(ui->applyAudioToPulse, &QCheckBox::clicked, this,
+            &pelmora::applyAudioToPulse_function);
+}

@@ -82,4 +82,12 @@ QString fieldCss(const QString &prefix, const QString &fontCss, const QString &c
     return prefix + fontCss + colorCss + QStringLiteral(" font-size: 24pt; border: none;");
 }
 
+QString verticalGradientCss(const QString &gradientColor, const QString &stop,
+                            const QString &color)
+{
+    return QStringLiteral("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 ")
+           + gradientColor + QStringLiteral(", stop: ") + stop + QStringLiteral("  ") + color
+           + QStringLiteral(");");
+}
+
 } // namespace stylefragments

@@ -27,6 +27,11 @@ QString fieldPrefixItalic();
 // fields' size and border.
 QString fieldCss(const QString &prefix, const QString &fontCss, const QString &colorCss);
 
+// The background fragment of a gradient target as the window first builds it:
+// a vertical gradient from the gradient colour to the colour at the stop.
+QString verticalGradientCss(const QString &gradientColor, const QString &stop,
+                            const QString &color);
+
 } // namespace stylefragments
 
 #endif
