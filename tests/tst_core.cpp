@@ -640,17 +640,14 @@ void TestCore::defaultLayoutLine_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<bool>("italic");
 
+    // How the bytes read is tst_settingsfile's table; here the window shows
+    // line 1 of a file it found, and "Not Found" in italics otherwise.
     QTest::newRow("no file") << false << QString() << true << "Not Found" << true;
     QTest::newRow("Russian") << true << "Russian\r\nAwesome Mix 1\r\n"
                              << true << "Russian" << false;
     QTest::newRow("without byte order mark") << true << "Greek\r\nMix\r\n"
                                              << false << "Greek" << false;
-    QTest::newRow("unknown name kept") << true << "Klingon\r\n\r\n" << true << "Klingon" << false;
-    QTest::newRow("custom name with blanks") << true << "Custom\r\nMy  Mix \r\n"
-                                             << true << "Custom" << false;
-    QTest::newRow("one line, no line end") << true << "Hebrew" << true << "Hebrew" << false;
     QTest::newRow("empty file") << true << QString() << false << QString() << false;
-    QTest::newRow("empty first line") << true << "\r\nMix\r\n" << true << QString() << false;
 }
 
 void TestCore::defaultLayoutLine()
