@@ -253,8 +253,8 @@ void pelmora::connectGoldenHighlight()
 void pelmora::styleGoldenHighlightButton()
 {
     // Made while the highlight was still plain gold; it keeps that look.
-    ui->goldenHighlight->setStyleSheet(keyShapeCss + highlightBackgroundCss
-                                       + upperHighlightColorCss);
+    ui->goldenHighlight->setStyleSheet(
+        keylooks::goldSample(keyShapeCss, highlightBackgroundCss, upperHighlightColorCss));
 }
 
 void pelmora::setUpGuideLines()
