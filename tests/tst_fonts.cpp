@@ -440,7 +440,7 @@ void TestFonts::walkButtonsDrawTheirSymbols()
     if (b->text().size() == 1) {
         const QImage grabbed = shapeOf(ours, b->rect().adjusted(3, 3, -3, -3));
         const double onButton = overlap(grabbed, expected);
-        QVERIFY2(onButton > 0.75, qPrintable(QString::number(onButton)));
+        QVERIFY2(onButton > 0.85, qPrintable(QString::number(onButton)));
     }
 }
 
