@@ -1,6 +1,7 @@
 // How long the main window takes to build: the program shows the start window
 // only at the end of this construction, so it is the wait at every launch.
 
+#include "fonts.h"
 #include "openingwindow.h"
 #include "pelmora.h"
 
@@ -23,10 +24,14 @@ void BenchConstruct::firstConstruction()
 {
     QElapsedTimer timer;
     timer.start();
+    // Registering the fonts and resolving the forms' families happens once,
+    // at the start of the first construction; timed on its own here.
+    installPelmoraFonts();
+    const qint64 fontMs = timer.elapsed();
     pelmora w;
     const qint64 ms = timer.elapsed();
     QVERIFY(w.openingWin->isVisible());
-    qInfo("first construction: %lld ms", ms);
+    qInfo("first construction: %lld ms, of which fonts: %lld ms", ms, fontMs);
 }
 
 void BenchConstruct::construction()
