@@ -168,12 +168,9 @@ pelmora::pelmora(QWidget *parent)
 
     keyboardEditor = new makeKeyboard(this);
     connect(ow->openMakeKeyboard, &QPushButton::clicked, keyboardEditor, &QWidget::show);
-    connect(keyboardEditor->ui->closeMakeKeyboard, &QPushButton::clicked, keyboardEditor,
-            &QWidget::hide);
-    connect(keyboardEditor->ui->closeMakeKeyboard, &QPushButton::clicked, openingWin,
-            &QWidget::hide);
-    connect(keyboardEditor->ui->closeMakeKeyboard, &QPushButton::clicked, openingWin,
-            &QWidget::show);
+    connect(keyboardEditor, &makeKeyboard::closeRequested, keyboardEditor, &QWidget::hide);
+    connect(keyboardEditor, &makeKeyboard::closeRequested, openingWin, &QWidget::hide);
+    connect(keyboardEditor, &makeKeyboard::closeRequested, openingWin, &QWidget::show);
 
     aboutWin = new aboutWindow(this);
     connect(ow->owAboutButton, &QPushButton::clicked, aboutWin, &QWidget::show);
