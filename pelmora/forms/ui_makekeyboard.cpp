@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QMetaObject>
 #include <QPixmap>
+#include <QStackedWidget>
 
 namespace {
 
@@ -420,7 +421,7 @@ QLabel *Ui_makeKeyboard::previewLabel(int index, int key)
 
 void Ui_makeKeyboard::setupBuiltInPage(int index)
 {
-    QWidget *p = new QWidget();
+    QWidget *p = newPage();
     p->setObjectName(QLatin1String(entries[index].pageObject));
     page[index] = p;
 
@@ -447,6 +448,15 @@ void Ui_makeKeyboard::setupBuiltInPage(int index)
                 static_cast<QWidget *>(child)->raise();
         }
     }
+}
+
+// A page is made inside the tab widget's page stack, where adding it as a tab
+// leaves it. Filled outside and moved in, every one of its children would have
+// its style worked out twice, the second time against the window style sheet.
+QWidget *Ui_makeKeyboard::newPage()
+{
+    return new QWidget(tabWidget->findChild<QStackedWidget *>(QString(),
+                                                                Qt::FindDirectChildrenOnly));
 }
 
 QWidget *Ui_makeKeyboard::createCustomChild(const QString &name)
@@ -507,7 +517,7 @@ QWidget *Ui_makeKeyboard::createCustomChild(const QString &name)
 
 void Ui_makeKeyboard::setupCustomPage()
 {
-    QWidget *p = new QWidget();
+    QWidget *p = newPage();
     p->setObjectName(QLatin1String(entries[CustomPage].pageObject));
     page[CustomPage] = p;
     for (const char *name : customCreationOrder)

@@ -94,6 +94,7 @@ private:
     QFont characterFont;
     QFont specialFont;
 
+    QWidget *newPage();
     void setupBuiltInPage(int index);
     void setupCustomPage();
     void setupSelectors();
