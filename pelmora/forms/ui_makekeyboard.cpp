@@ -185,10 +185,11 @@ const char *const customRaiseOrder[] = {
     "label_16", "label_17", "label_12", "label", "label_5",
 };
 
-constexpr int cellStrongFocusChain[] = {27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39,
-                                        17, 23, 5,  18, 20, 25, 21, 9,  15, 16, 40, 41, 42,
-                                        1,  19, 4,  6,  7,  8,  10, 11, 12, 43, 44,
-                                        26, 24, 3,  22, 2,  14, 13, 45, 46, 47};
+// Tab walks the cells row by row as the keys stand, then the name field.
+constexpr int focusChain[] = {27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39,
+                              17, 23, 5,  18, 20, 25, 21, 9,  15, 16, 40, 41, 42,
+                              1,  19, 4,  6,  7,  8,  10, 11, 12, 43, 44,
+                              26, 24, 3,  22, 2,  14, 13, 45, 46, 47};
 const char *const cellStyle = "border-radius: 10px;\n";
 const char *const cell24Style = "border-radius: 10px;"; // the one without the line break
 const QRect cell48Rect(342, 350, 54, 54);
@@ -386,9 +387,9 @@ void Ui_makeKeyboard::setupForm(QMainWindow *makeKeyboard)
     formkit::raiseInOrder(centralwidget,
                           nameList(centralStacking, int(std::size(centralStacking))));
 
-    QWidget *previous = cell[cellStrongFocusChain[0]];
-    for (int i = 1; i < int(std::size(cellStrongFocusChain)); ++i) {
-        QWidget *next = cell[cellStrongFocusChain[i]];
+    QWidget *previous = cell[focusChain[0]];
+    for (int i = 1; i < int(std::size(focusChain)); ++i) {
+        QWidget *next = cell[focusChain[i]];
         QWidget::setTabOrder(previous, next);
         previous = next;
     }
