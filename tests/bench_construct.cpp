@@ -2,8 +2,10 @@
 // only at the end of this construction, so it is the wait at every launch.
 
 #include "fonts.h"
+#include "makekeyboard.h"
 #include "openingwindow.h"
 #include "pelmora.h"
+#include "resourcesinit.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -18,6 +20,9 @@ private slots:
     void firstConstruction();
     void construction();
     void startWindowShown();
+    // The keyboard editor builds its form when it is first shown.
+    void editorConstruction();
+    void editorFirstShown();
 };
 
 void BenchConstruct::firstConstruction()
@@ -47,6 +52,27 @@ void BenchConstruct::startWindowShown()
     QBENCHMARK {
         pelmora w;
         QVERIFY(QTest::qWaitForWindowExposed(w.openingWin));
+        QCoreApplication::processEvents();
+    }
+}
+
+void BenchConstruct::editorConstruction()
+{
+    initPelmoraResources();
+    QBENCHMARK {
+        makeKeyboard editor;
+        editor.ensureBuilt();
+    }
+}
+
+// From the start of construction until the editor has been painted.
+void BenchConstruct::editorFirstShown()
+{
+    initPelmoraResources();
+    QBENCHMARK {
+        makeKeyboard editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
         QCoreApplication::processEvents();
     }
 }

@@ -599,12 +599,14 @@ void TestCore::closeWindowButtons()
     auto *target = w.findChild<QMainWindow *>(window, Qt::FindDirectChildrenOnly);
     QVERIFY(target);
     auto *open = w.openingWin->findChild<QPushButton *>(opener);
-    auto *close = target->findChild<QPushButton *>(closer);
-    QVERIFY(open && close);
-    QCOMPARE(close->text(), QStringLiteral("Close Window"));
+    QVERIFY(open);
 
     open->click();
     QVERIFY(target->isVisible());
+    // The editor builds its form when first shown.
+    auto *close = target->findChild<QPushButton *>(closer);
+    QVERIFY(close);
+    QCOMPARE(close->text(), QStringLiteral("Close Window"));
     // The game was started meanwhile: the start window is closed.
     w.openingWin->ui->startLearnRussianTyping->click();
     QVERIFY(w.openingWin->isHidden());
