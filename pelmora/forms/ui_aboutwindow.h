@@ -1,6 +1,7 @@
 #ifndef UI_ABOUTWINDOW_H
 #define UI_ABOUTWINDOW_H
 
+#include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QWidget>
@@ -9,7 +10,11 @@ class Ui_aboutWindow
 {
 public:
     QWidget *centralwidget = nullptr;
+    QLabel *label_4 = nullptr;
     QPushButton *awExitButton = nullptr;
+    QLabel *label_5 = nullptr;
+    QLabel *label_6 = nullptr;
+    QLabel *label_3 = nullptr;
 
     void setupUi(QMainWindow *aboutWindow);
     void retranslateUi(QMainWindow *aboutWindow);

@@ -2,7 +2,6 @@
 
 #include "forms/formkit.h"
 
-#include <QCoreApplication>
 #include <QMetaObject>
 
 void Ui_selfExplore::setupUi(QMainWindow *selfExplore)
@@ -16,17 +15,16 @@ void Ui_selfExplore::setupUi(QMainWindow *selfExplore)
     seExitbutton = formkit::make<QPushButton>(centralwidget, QStringLiteral("seExitbutton"), 290,
                                               412, 120, 31);
     seExitbutton->setStyleSheet(QStringLiteral("font: 10pt \"MS Shell Dlg 2\";"));
+    textEdit = formkit::make<QTextEdit>(centralwidget, QStringLiteral("textEdit"), 18, 12, 667, 391);
+    textEdit->setStyleSheet(
+        QStringLiteral("border-color: transparent;\nborder-style: solid;\nborder-width:1px;"));
+    textEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textEdit->setReadOnly(true);
 
     selfExplore->setCentralWidget(centralwidget);
 
     retranslateUi(selfExplore);
 
     QMetaObject::connectSlotsByName(selfExplore);
-}
-
-void Ui_selfExplore::retranslateUi(QMainWindow *selfExplore)
-{
-    selfExplore->setWindowTitle(QCoreApplication::translate(
-        "selfExplore", "Vandrix-Vazuzu: Ruduzor - Self-Explore", nullptr));
-    seExitbutton->setText(QCoreApplication::translate("selfExplore", "Close Window", nullptr));
 }

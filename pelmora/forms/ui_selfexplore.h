@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QWidget>
 
 class Ui_selfExplore
@@ -10,6 +11,7 @@ class Ui_selfExplore
 public:
     QWidget *centralwidget = nullptr;
     QPushButton *seExitbutton = nullptr;
+    QTextEdit *textEdit = nullptr;
 
     void setupUi(QMainWindow *selfExplore);
     void retranslateUi(QMainWindow *selfExplore);
