@@ -153,8 +153,8 @@ void instructions::setVisible(bool visible)
 {
     // The pages are built hidden, before the first showing, so they appear
     // with the window.
-    if (visible && !ui->hasPages()) {
-        ui->setupPages(this);
+    if (visible && !ui->hasContents()) {
+        ui->setupContents(this);
         ui->restackMap();
     }
     QMainWindow::setVisible(visible);
@@ -162,7 +162,7 @@ void instructions::setVisible(bool visible)
 
 void instructions::mousePressEvent(QMouseEvent *event)
 {
-    if (!ui->hasPages())
+    if (!ui->hasContents())
         return;
     for (const MapHelp &entry : mapHelp) {
         if (event->button() != Qt::LeftButton)

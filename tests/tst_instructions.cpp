@@ -382,10 +382,10 @@ void tst_instructions::windowFrame()
 
 void tst_instructions::pagesAreBuiltOnFirstShow()
 {
-    QVERIFY(!win->ui->hasPages());
+    QVERIFY(!win->ui->hasContents());
     QVERIFY(!win->findChild<QTabWidget *>());
     win->show();
-    QVERIFY(win->ui->hasPages());
+    QVERIFY(win->ui->hasContents());
     QTabWidget *tabs = win->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
     QCOMPARE(tabs, win->ui->tabWidget);
     QVERIFY(tabs->isVisible());

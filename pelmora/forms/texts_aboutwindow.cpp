@@ -42,9 +42,20 @@ const char missionDocument[] =
 
 void Ui_aboutWindow::retranslateUi(QMainWindow *aboutWindow)
 {
+    retranslateFrame(aboutWindow);
+    if (hasContents())
+        retranslateContents();
+}
+
+void Ui_aboutWindow::retranslateFrame(QMainWindow *aboutWindow)
+{
     aboutWindow->setWindowTitle(tr("Vandrix-Vazuzu Ruduzor - About"));
-    label_4->setText(tr(linkDocument));
     awExitButton->setText(tr("Close Window"));
+}
+
+void Ui_aboutWindow::retranslateContents()
+{
+    label_4->setText(tr(linkDocument));
     label_5->setText(tr("Designed by the Pelmora team\nTyping and language software\nPelmora "
                         "project"));
     label_6->setText(tr(missionDocument));

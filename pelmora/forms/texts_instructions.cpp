@@ -334,8 +334,8 @@ const char afterGameDocument[] =
 void Ui_instructions::retranslateUi(QMainWindow *instructions)
 {
     retranslateFrame(instructions);
-    if (hasPages())
-        retranslatePages();
+    if (hasContents())
+        retranslateContents();
 }
 
 void Ui_instructions::retranslateFrame(QMainWindow *instructions)
@@ -344,7 +344,7 @@ void Ui_instructions::retranslateFrame(QMainWindow *instructions)
     mgExitButton->setText(tr("Close Window"));
 }
 
-void Ui_instructions::retranslatePages()
+void Ui_instructions::retranslateContents()
 {
     // The Map page's labels show no text but the two captions; map keeps its
     // picture, since an unchanged empty text leaves a label's pixmap alone.

@@ -56,7 +56,18 @@ const char document[] =
 
 void Ui_selfExplore::retranslateUi(QMainWindow *selfExplore)
 {
+    retranslateFrame(selfExplore);
+    if (hasContents())
+        retranslateContents();
+}
+
+void Ui_selfExplore::retranslateFrame(QMainWindow *selfExplore)
+{
     selfExplore->setWindowTitle(tr("Vandrix-Vazuzu: Ruduzor - Self-Explore"));
     seExitbutton->setText(tr("Close Window"));
+}
+
+void Ui_selfExplore::retranslateContents()
+{
     textEdit->setHtml(tr(document));
 }

@@ -130,7 +130,7 @@ Text *textPage(QTabWidget *tabs, QWidget **page, const char *pageName, const cha
 void Ui_instructions::setupUi(QMainWindow *instructions)
 {
     setupFrame(instructions);
-    setupPages(instructions);
+    setupContents(instructions);
 }
 
 void Ui_instructions::setupFrame(QMainWindow *instructions)
@@ -149,7 +149,7 @@ void Ui_instructions::setupFrame(QMainWindow *instructions)
     retranslateFrame(instructions);
 }
 
-void Ui_instructions::setupPages(QMainWindow *instructions)
+void Ui_instructions::setupContents(QMainWindow *instructions)
 {
     tabWidget = formkit::make<QTabWidget>(centralwidget, QStringLiteral("tabWidget"), 2, 4, 957,
                                           629);
@@ -173,7 +173,7 @@ void Ui_instructions::setupPages(QMainWindow *instructions)
     textBrowser_4 = textPage<QTextBrowser>(tabWidget, &tab_4, "tab_4", "textBrowser_4", 565);
     textEdit_5 = textPage<QTextEdit>(tabWidget, &tab_6, "tab_6", "textEdit_5", 565);
 
-    retranslatePages();
+    retranslateContents();
     tabWidget->setCurrentIndex(0);
 
     QMetaObject::connectSlotsByName(instructions);

@@ -88,8 +88,8 @@ public:
 
     // The two halves of setupUi.
     void setupFrame(QMainWindow *instructions);
-    void setupPages(QMainWindow *instructions);
-    bool hasPages() const { return tabWidget != nullptr; }
+    void setupContents(QMainWindow *instructions);
+    bool hasContents() const { return tabWidget != nullptr; }
 
     // The labels of the Map page, bottom to top once the window has
     // restacked them: the picture lowest, the buttons over their step boxes,
@@ -99,7 +99,7 @@ public:
 private:
     void buildMapPage();
     void retranslateFrame(QMainWindow *instructions);
-    void retranslatePages();
+    void retranslateContents();
 };
 
 namespace Ui {
