@@ -180,11 +180,10 @@ QString helpOf(const QString &frame)
          "Color Madness.<br>This can be used for beginners, as it is easier to find the golden "
          "colored key on the player's<br>computer keyboard."},
     };
-    const QString shared = QString(frame).remove(QStringLiteral("_2"));
-    if (frame.startsWith("labelGames") || frame.startsWith("labelHinHin")
-        || frame.startsWith("labelLettersDisplayed"))
-        return texts.value(frame);
-    return texts.value(texts.contains(shared) ? shared : frame);
+    // A tutorial selector and its Alphabet Bar rows share one text.
+    static const QHash<QString, QString> sharedWith = {
+        {"consonants_2", "consonants"}, {"various_2", "various"}, {"numberLine_2", "numberLine"}};
+    return texts.value(sharedWith.value(frame, frame));
 }
 
 // Points of the page where each frame is the uppermost, and the strips where
@@ -718,17 +717,18 @@ void tst_instructions::documents()
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat f = it.fragment().charFormat();
-            if (f.isImageFormat())
-                found << f.toImageFormat().name();
+            if (!f.isImageFormat())
+                continue;
+            found << f.toImageFormat().name();
+            // No size of its own: the picture shows at its pixel size.
+            QVERIFY(!f.hasProperty(QTextFormat::ImageWidth));
+            QVERIFY(!f.hasProperty(QTextFormat::ImageHeight));
         }
     }
     QCOMPARE(found, pictures);
-    // Every picture is a compiled-in resource and shows at its own size.
-    for (const QString &name : pictures) {
-        const QVariant resource = doc->resource(QTextDocument::ImageResource, QUrl(name));
-        QVERIFY2(resource.isValid() || QFile::exists(name), qPrintable(name));
+    // Every picture is a compiled-in resource under its exact name.
+    for (const QString &name : pictures)
         QVERIFY2(!QImage(name).isNull(), qPrintable(name));
-    }
 }
 
 void tst_instructions::documentPhrases()
@@ -764,6 +764,22 @@ void tst_instructions::documentPhrases()
     QVERIFY(buttons.contains(QStringLiteral("Revese / Random / Forward\n")));
 
     QVERIFY(instructor.contains(QString::fromUtf8("today\u2019s educational software")));
+
+    // Pictures side by side: start3 and strick on one centred line, the
+    // three instructor frames on one right-aligned line.
+    auto blockWith = [](QTextDocument *doc, const QString &picture) {
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().toImageFormat().name().endsWith(picture))
+                    return b;
+        return QTextBlock();
+    };
+    const QTextBlock difficulty = blockWith(win->ui->textEdit->document(), "start3.png");
+    QCOMPARE(difficulty, blockWith(win->ui->textEdit->document(), "strick.png"));
+    QCOMPARE(difficulty.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    const QTextBlock frames = blockWith(win->ui->textBrowser_4->document(), "chdown.png");
+    QCOMPARE(frames, blockWith(win->ui->textBrowser_4->document(), "chup.png"));
+    QVERIFY(frames.blockFormat().alignment() & Qt::AlignRight);
     QCOMPARE(after, QStringLiteral("Highlight and Lines\nBoth of these will be turned off when "
                                    "the game ends. "));
 }
