@@ -8,8 +8,16 @@
 namespace {
 
 // The looks of the Map page's labels. The hotspots all draw the same black
-// frame; their three style texts differ only in trailing blanks and breaks.
-enum class MapStyle { Frame, FrameBreak, FrameBreaksBlank, Display, LeftCaption, RightCaption, Picture };
+// frame; their three style texts (A, B, C) differ only in what trails them.
+enum class MapStyle {
+    Frame,            // A
+    FrameBreak,       // B: A and a line break
+    FrameBreaksBlank, // C: A, two line breaks and a blank
+    Display,
+    LeftCaption,
+    RightCaption,
+    Picture
+};
 
 QString mapStyle(MapStyle style)
 {
@@ -97,17 +105,16 @@ constexpr MapLabel mapLabels[] = {
 
 // Raised once the page is built: the picture first, then the four step boxes,
 // then everything else in creation order.
-const char *const stepBoxesFirst[] = {"map", "labelGames", "labelGames_2", "labelGames_3",
-                                      "labelGames_4"};
+const QStringList stepBoxesFirst = {"map", "labelGames", "labelGames_2", "labelGames_3",
+                                    "labelGames_4"};
 
 // Raised, in order, by the window once it is built: where frames overlap, the
 // button wins over its step box and the Alphabet Bar rows win over the
 // keyboard and the panels beside them.
-const char *const raisedLast[] = {
-    "labelStart",   "labelStop",    "labelHinHin", "labelGoldenHighlight", "reverse",
-    "random",       "forward",      "labelDifficulitySoft", "labelDifficulityStrict", "catManDo",
-    "various",      "various_2",    "consonants",  "consonants_2",         "numberLine",
-    "numberLine_2"};
+const QStringList raisedLast = {
+    "labelStart", "labelStop", "labelHinHin", "labelGoldenHighlight", "reverse", "random",
+    "forward", "labelDifficulitySoft", "labelDifficulityStrict", "catManDo", "various",
+    "various_2", "consonants", "consonants_2", "numberLine", "numberLine_2"};
 
 const QString textStyle =
     QStringLiteral("border-color: transparent;\nborder-style: solid;\nborder-width:1px;");
@@ -195,19 +202,16 @@ void Ui_instructions::buildMapPage()
     map->setScaledContents(true);
     tabWidget->addTab(tab_5, QString());
 
-    for (const char *name : stepBoxesFirst)
-        tab_5->findChild<QLabel *>(QLatin1String(name), Qt::FindDirectChildrenOnly)->raise();
+    QStringList order = stepBoxesFirst;
     for (const MapLabel &row : mapLabels) {
-        QLabel *l = this->*row.member;
-        if (l != map && l != labelGames && l != labelGames_2 && l != labelGames_3
-            && l != labelGames_4)
-            l->raise();
+        if (!order.contains(QLatin1String(row.name)))
+            order << QLatin1String(row.name);
     }
+    formkit::raiseInOrder(tab_5, order);
 }
 
 void Ui_instructions::restackMap()
 {
     map->lower();
-    for (const char *name : raisedLast)
-        tab_5->findChild<QLabel *>(QLatin1String(name), Qt::FindDirectChildrenOnly)->raise();
+    formkit::raiseInOrder(tab_5, raisedLast);
 }
