@@ -22,7 +22,8 @@
 #include <QPixmap>
 #include <QRect>
 #include <cstdio>
-#include <functional>
+#include <cstdlib>
+#include <initializer_list>
 
 namespace {
 
@@ -91,9 +92,10 @@ const Cut cuts[] = {
     {"hideNonVitals.PNG", {"label_84", "hideNonVitals"}},
 };
 
-// Start step 3 with its note, after a click on Soft or on Strict.
-const Cut difficulty = {nullptr, {"circleThree", "startGame_2", "soft", "strict", "displaySoft",
-                                  "displayStrict"}};
+// Start step 3 with its note (the Soft and the Strict note lie in one place),
+// after a click on Soft or on Strict.
+const std::initializer_list<const char *> difficulty = {
+    "circleThree", "startGame_2", "soft", "strict", "displaySoft", "displayStrict"};
 
 // The key A at rest in its two shapes, side by side on white.
 QImage keyShapes(pelmora &window)
@@ -161,7 +163,7 @@ int main(int argc, char *argv[])
     for (const Cut &cut : cuts)
         ok = save(opaque(window.grab(cutOf(window, cut.widgets))), folder, cut.file) && ok;
 
-    const QRect step3 = cutOf(window, difficulty.widgets);
+    const QRect step3 = cutOf(window, difficulty);
     window.ui->soft->click();
     ok = save(opaque(window.grab(step3)), folder, "start3.png") && ok;
     window.ui->strict->click();
