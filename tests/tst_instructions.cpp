@@ -315,6 +315,7 @@ private slots:
     void otherClicksKeepTheText_data();
     void otherClicksKeepTheText();
     void textOutlivesTabsAndHiding();
+    void onlyTheCausingButtonCounts();
     void framesLieOnTheirParts_data();
     void framesLieOnTheirParts();
     void documents_data();
@@ -612,6 +613,33 @@ void tst_instructions::textOutlivesTabsAndHiding()
     win->hide();
     win->show();
     QCOMPARE(win->ui->mgDisplay->text(), keyboardHelp);
+}
+
+// Held modifiers and buttons make no difference: what counts is the button
+// that caused the press.
+void tst_instructions::onlyTheCausingButtonCounts()
+{
+    win->show();
+    QVERIFY(QTest::qWaitForWindowExposed(win));
+    QWidget *page = win->ui->tab_5;
+    const QPoint onRandom(273, 76);
+    QTest::mouseMove(page, onRandom);
+    QWidget *target = page->childAt(onRandom);
+
+    QTest::mouseClick(target, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, QPoint(5, 5));
+    QCOMPARE(win->ui->mgDisplay->text(), helpOf(QStringLiteral("random")));
+
+    win->ui->mgDisplay->clear();
+    QMouseEvent leftWithRightHeld(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton,
+                                  Qt::LeftButton | Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &leftWithRightHeld);
+    QCOMPARE(win->ui->mgDisplay->text(), helpOf(QStringLiteral("random")));
+
+    win->ui->mgDisplay->clear();
+    QMouseEvent rightWithLeftHeld(QEvent::MouseButtonPress, QPointF(5, 5), Qt::RightButton,
+                                  Qt::LeftButton | Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &rightWithLeftHeld);
+    QCOMPARE(win->ui->mgDisplay->text(), QString());
 }
 
 // Each frame of the map lies where the picture, the main window reduced by
