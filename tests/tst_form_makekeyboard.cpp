@@ -7,6 +7,8 @@
 #include "logic/layoutcatalogue.h"
 #include "makekeyboard.h"
 
+#include "resourcesinit.h"
+
 #include <QtTest>
 
 #include <QHash>
@@ -219,6 +221,9 @@ private:
 
 void TestFormMakeKeyboard::initTestCase()
 {
+    // The form names pictures of the program's resources, as the program
+    // registers them before any window is built.
+    initPelmoraResources();
     ui.setupUi(&window);
     for (QWidget *w : window.findChildren<QWidget *>())
         if (createdByForm(w))
