@@ -59,6 +59,7 @@ pelmora::pelmora(QWidget *parent)
     connectMenuButtons();
     setUpGradientSides();
     setUpColorDialogs();
+    connectThemeAndPictureButtons();
     loadDisplayNoneArray();
     displayBoth();
     setUpPictureSlots();
