@@ -1,5 +1,6 @@
 #include "fakeseams.h"
 #include "forms/ui_pelmora.h"
+#include "logic/charmap.h"
 #include "pelmora.h"
 
 #include <QTemporaryDir>
@@ -111,6 +112,7 @@ private slots:
     void refusedPicturesCountAsCancelled();
     void choosingATargetLoadsTheCheckedGif_data();
     void choosingATargetLoadsTheCheckedGif();
+    void highlightPictureLightsTheTargetAtOnce();
     void sizesOnlyTouchFilledSlots();
     void clearingASlot();
     void wallpaperUrlIsQuoted_data();
@@ -302,6 +304,26 @@ void TestPictures::choosingATargetLoadsTheCheckedGif()
         for (QLabel *picture : qAsConst(w.keyImages))
             QVERIFY(picture->isHidden());
     }
+}
+
+void TestPictures::highlightPictureLightsTheTargetAtOnce()
+{
+    QTemporaryDir dir;
+    Window win;
+    pelmora &w = win.w;
+    w.goldHighlightOn = true;
+    w.ui->leMatch->setText(w.keyChars.at(0));
+    const int key = charmap::keyOfCharacter(1);
+    win.answers << picture(dir, QStringLiteral("h.png"), 54, 54);
+    w.openImageSlot_Function(2);
+    QCOMPARE(w.ui->img[key]->movie(), &w.highlightMovie);
+    QVERIFY(!w.ui->img[key]->isHidden());
+
+    // Choosing the Highlight target shows its GIF only from the next highlight.
+    w.ui->radioSwirl->setChecked(true);
+    w.chooseImageSlot(2);
+    QCOMPARE(w.highlightImageFlag, QStringLiteral("1"));
+    QVERIFY(w.ui->img[key]->movie() != &w.highlightMovie || w.ui->img[key]->isHidden());
 }
 
 void TestPictures::sizesOnlyTouchFilledSlots()
