@@ -241,7 +241,9 @@ public:
                 ++restarts;
                 pools.refresh();
             }
+            // The test's own records, which would otherwise grow with the run.
             sounds.clear();
+            clock.timeline.clear();
         }
         const int roll = random.bounded(100);
         if (roll < 36)
@@ -516,6 +518,7 @@ int main(int argc, char **argv)
     run.start();
     const long early = count / 10;
     long earlyKiB = residentKiB();
+    QString rssSeries;
     qint64 slowest = 0;
     QByteArray slowestEvent;
     for (long n = 0; n < count; ++n) {
@@ -530,6 +533,8 @@ int main(int argc, char **argv)
         eventsDone = n + 1;
         if (n + 1 == early)
             earlyKiB = residentKiB();
+        if (early > 0 && (n + 1) % early == 0)
+            rssSeries += QString::number(residentKiB()) + QLatin1Char(' ');
     }
     const long endKiB = residentKiB();
     run.finish();
@@ -539,6 +544,7 @@ int main(int argc, char **argv)
     std::printf("random input: %ld events, seed %u, %.1f s, %ld restarts from the start window\n",
                 count, seed, clock.elapsed() / 1000.0, run.restarts);
     std::printf("slowest event: %.1f ms (%s)\n", slowest / 1e6, slowestEvent.constData());
+    std::printf("resident memory every %ld events (KiB): %s\n", early, qPrintable(rssSeries));
     std::printf("resident memory: %ld KiB after %ld events, %ld KiB after %ld (growth %ld KiB)\n",
                 earlyKiB, early, endKiB, count, endKiB - earlyKiB);
     for (auto it = warnings.cbegin(); it != warnings.cend(); ++it)
