@@ -36,6 +36,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include <malloc.h>
+
 namespace {
 
 // The event running now, for the watchdog's message.
@@ -79,6 +81,13 @@ long residentKiB()
             return line.mid(6).trimmed().split(' ').value(0).toLong();
     }
     return -1;
+}
+
+// Bytes the allocator has handed out and not had back, apart from what the
+// pages hold (meaningless under AddressSanitizer, which has its own allocator).
+long heapKiB()
+{
+    return long(mallinfo2().uordblks / 1024);
 }
 
 // The files the scripted dialogs answer with, in the run's own folder.
@@ -534,7 +543,7 @@ int main(int argc, char **argv)
         if (n + 1 == early)
             earlyKiB = residentKiB();
         if (early > 0 && (n + 1) % early == 0)
-            rssSeries += QString::number(residentKiB()) + QLatin1Char(' ');
+            rssSeries += QStringLiteral("%1/%2 ").arg(residentKiB()).arg(heapKiB());
     }
     const long endKiB = residentKiB();
     run.finish();
@@ -544,7 +553,7 @@ int main(int argc, char **argv)
     std::printf("random input: %ld events, seed %u, %.1f s, %ld restarts from the start window\n",
                 count, seed, clock.elapsed() / 1000.0, run.restarts);
     std::printf("slowest event: %.1f ms (%s)\n", slowest / 1e6, slowestEvent.constData());
-    std::printf("resident memory every %ld events (KiB): %s\n", early, qPrintable(rssSeries));
+    std::printf("resident memory/heap in use every %ld events (KiB): %s\n", early, qPrintable(rssSeries));
     std::printf("resident memory: %ld KiB after %ld events, %ld KiB after %ld (growth %ld KiB)\n",
                 earlyKiB, early, endKiB, count, endKiB - earlyKiB);
     for (auto it = warnings.cbegin(); it != warnings.cend(); ++it)
