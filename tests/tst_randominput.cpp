@@ -4,11 +4,13 @@
 //
 //     tst_randominput [COUNT [SEED]]
 //
-// COUNT events (default 2000) from SEED (default 28); the same seed gives the
-// same run. Widgets are found by type, not by name, so whatever a later change
-// adds to the windows is driven too. At the end it prints the resident memory
-// after the first 10% of the events and at the end. PELMORA_RANDOM_TRACE=1
-// prints every event before it runs.
+// COUNT events (default 2000) from SEED (default 28). The seed fixes the
+// choices; the window's own repeating timers and animations run on the real
+// clock between events, so two runs of one seed part ways after a while.
+// Widgets are found by type, not by name, so whatever a later change adds to
+// the windows is driven too. At the end it prints the slowest event and the
+// resident memory and heap in use after every tenth of the run.
+// PELMORA_RANDOM_TRACE=1 prints every event before it runs.
 
 #include "fakeseams.h"
 #include "pelmora.h"
