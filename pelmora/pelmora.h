@@ -2,6 +2,7 @@
 #define PELMORA_H
 
 #include "logic/matchgame.h"
+#include "logic/shadowrules.h"
 #include "seams.h"
 
 #include <QColor>
@@ -10,6 +11,7 @@
 #include <QMainWindow>
 #include <QMovie>
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -272,6 +274,74 @@ public slots:
     // "Lines": switches the guide lines on or off.
     void setLineHigh();
 
+    // --- Shadows, key shapes, non-vital widgets and bridges ---
+    // The thirteen drop-shadow groups: each slot runs the one shadow procedure
+    // (applyShadowGroup) for its group.
+    void textShadowDevanagariAbc_function();
+    void textShadowDevanagariLowAbc_function();
+    void textShadowDevanagari_function();
+    void textShadowDevanagariLow_function();
+    void textShadowEnglish_function();
+    void textShadowDevanagariAbcBg_function();
+    void textShadowDevanagariLowAbcBg_function();
+    void shadowKeys_function();
+    void shadowKeys_2_function();
+    void tsGamePlayText_function();
+    void tsGamePlayBg_function();
+    void tsGamePlayText_2_function();
+    void tsGamePlayBg_2_function();
+    // "Include Header" of the target and entry shadows: re-run the checked
+    // groups of that side.
+    void matchThisCb_function();
+    void yourEntryCb_function();
+    // The tricks sliders re-run the Odd or Even key-background shadows.
+    void sliderTicks_function(int);
+    void sliderTicks_2_function(int);
+    // Fixed shadows under the ten tab captions of the colour panel.
+    void colorMadnessTabsShadow();
+    // Every shadow box off and every group re-run: all shadows transparent.
+    void shadowThClear();
+    // Normal (0) or Circle (1) keys, by the key-shape slider's position.
+    void makeCircle(int);
+    // "Hide"/"Show" of the non-vital widgets and the two x-ray views.
+    void hideNonVitals_function();
+    void xNonVitalsOff_function();
+    void xNonVitalsOn_function();
+    void xNonVitalsOff2_function();
+    void xNonVitalsOn2_function();
+    void xNonVitalsOffPhotos_function();
+    void xNonVitalsOnPhotos_function();
+    // The two bridges over the top letter row and the home row.
+    void bridgeTop_function();
+    void bridgeBottom_function();
+
+public:
+    // One run of the shadow procedure for a group: distance from its slider,
+    // offset from its corner radios (and the tricks offsets), colour from its
+    // box, a new effect on every target.
+    void applyShadowGroup(shadowrules::Group group);
+    // A fresh drop shadow on one widget from a group's stored settings, as the
+    // key fade-ins restore them: the group's colour while its box is checked,
+    // else transparent, at the given offset.
+    void installStoredShadow(QWidget *target, shadowrules::Group group, int dx, int dy);
+    // The stored offset a key background's shadow takes: the alternate keys of
+    // a row take the tricks offset their row's tricks slider selects.
+    shadowrules::Offset storedKeyBackgroundOffset(int key) const;
+    // The widgets a group's run gives a shadow, in the order of installing
+    // (the Game Play groups: the field, then its caption).
+    QList<QWidget *> shadowTargets(shadowrules::Group group) const;
+    // Mouse press rows of the shadow presets, the shadow corner labels and
+    // the preset themes, in the press handler's order: test number, label, action.
+    struct PressRow
+    {
+        int test;
+        QWidget *label;
+        std::function<void()> action;
+    };
+    QList<PressRow> shadowPressRows();
+
+public slots:
+
     // --- Target and entry displays and legend fonts ---
     // The entry field in the font of the typed character's bank (during a game).
     void set_User_StyleSheet_Uppercase();
@@ -334,13 +404,18 @@ private:
     void connectMenuButtons();
     void setUpGradientSides();
     void setUpPictureSlots();
+    void connectBridges();
+    void connectNonVitals();
     void connectClockButtons();
     void hideWallpaperFrame();
     void connectEffectMenus();
+    void connectShadows();
     void lowerShadowSamples();
     // The silent sound chosen, the sound radios and file buttons connected.
     void setUpSounds();
+    void connectKeyShapeAndTricks();
     void connectGamePlayHeader();
+    void connectShadowCaptionBoxes();
     void styleCloseButton();
     void clearWallpaperPicture();
     void setUpGuideLines();
@@ -764,6 +839,16 @@ public:
     aboutWindow *aboutWin = nullptr;
     instructions *instructionsWin = nullptr;
     makeKeyboard *keyboardEditor = nullptr;
+
+    // --- Shadows, key shapes and non-vital widgets ---
+    // The non-vital widgets by set, resolved from their names on first use.
+    QList<QWidget *> nonVitalCommon;
+    QList<QWidget *> nonVitalCheckMarks;
+    QList<QWidget *> nonVitalTabGroup;
+    QList<QWidget *> nonVitalOptionsLabels;
+    // The character keys' squares as the form lays them out (the backslash key
+    // 74 wide), kept at the first key-shape change.
+    QList<QRect> keyFormSquares;
 
 private:
     // --- Seams ---
