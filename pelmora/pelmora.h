@@ -18,6 +18,7 @@
 #include <memory>
 
 class QLabel;
+struct ShadowGroup;
 class Ui_pelmora;
 class aboutWindow;
 class instructions;
@@ -301,6 +302,17 @@ public slots:
     void colorMadnessTabsShadow();
     // Every shadow box off and every group re-run: all shadows transparent.
     void shadowThClear();
+    // The four shadow presets of the shadow panel's thumbnails.
+    void shadowTh1();
+    void shadowTh2();
+    void shadowTh3();
+    void shadowTh4();
+    // The preset themes: a border half (themes 1 and 2) and a background half.
+    void theme1_Background_function();
+    void theme1_Border_function();
+    void theme2_Background_function();
+    void theme2_Border_function();
+    void theme3_Background_function();
     // Normal (0) or Circle (1) keys, by the key-shape slider's position.
     void makeCircle(int);
     // "Hide"/"Show" of the non-vital widgets and the two x-ray views.
@@ -330,6 +342,9 @@ public:
     // The widgets a group's run gives a shadow, in the order of installing
     // (the Game Play groups: the field, then its caption).
     QList<QWidget *> shadowTargets(shadowrules::Group group) const;
+    // A group's stored settings and its controls.
+    ShadowSettings &shadowRecord(shadowrules::Group group);
+    const ShadowGroup &shadowControls(shadowrules::Group group) const;
     // Mouse press rows of the shadow presets, the shadow corner labels and
     // the preset themes, in the press handler's order: test number, label, action.
     struct PressRow

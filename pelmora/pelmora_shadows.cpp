@@ -274,6 +274,16 @@ shadowrules::Offset pelmora::storedKeyBackgroundOffset(int key) const
     return {s.offset[0], s.offset[1]};
 }
 
+ShadowSettings &pelmora::shadowRecord(Group group)
+{
+    return this->*spec(group).record;
+}
+
+const ShadowGroup &pelmora::shadowControls(Group group) const
+{
+    return controlsOf(ui, group);
+}
+
 // ---------------------------------------------------------------------------
 // The thirteen slots
 
@@ -385,6 +395,10 @@ void pelmora::connectShadowCaptionBoxes()
 QList<pelmora::PressRow> pelmora::shadowPressRows()
 {
     QList<PressRow> rows;
+    rows << PressRow{5, ui->shadowTheme[4], [this] { shadowTh4(); }}
+         << PressRow{6, ui->shadowTheme[3], [this] { shadowTh3(); }}
+         << PressRow{7, ui->shadowTheme[2], [this] { shadowTh2(); }}
+         << PressRow{8, ui->shadowTheme[1], [this] { shadowTh1(); }};
     // The corner labels, group by group, each corner topLeft .. bottomRight.
     const Group corners[] = {Group::EntryText,  Group::EntryBg,    Group::TargetText,
                              Group::TargetBg,   Group::Pelmora,    Group::LowerAbc,
@@ -406,6 +420,17 @@ QList<pelmora::PressRow> pelmora::shadowPressRows()
                              }};
         }
     }
+    rows << PressRow{68, ui->themePelm[1], [this] {
+                         theme1_Border_function();
+                         theme1_Background_function();
+                         theme1BorderPending = QStringLiteral("0");
+                     }}
+         << PressRow{69, ui->themePelm[2], [this] {
+                         theme2_Border_function();
+                         theme2_Background_function();
+                         theme2BorderPending = QStringLiteral("0");
+                     }}
+         << PressRow{70, ui->themePelm[3], [this] { theme3_Background_function(); }};
     return rows;
 }
 

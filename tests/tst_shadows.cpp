@@ -480,7 +480,21 @@ void TestShadows::controlsRunTheirSlot()
 void TestShadows::cornerLabelPressRows()
 {
     pelmora w;
-    const QList<pelmora::PressRow> rows = w.shadowPressRows();
+    const QList<pelmora::PressRow> all = w.shadowPressRows();
+    QStringList presetLabels;
+    QList<int> presetTests;
+    QList<pelmora::PressRow> rows;
+    for (const pelmora::PressRow &row : all) {
+        if (row.test >= 15 && row.test <= 66) {
+            rows << row;
+        } else {
+            presetLabels << row.label->objectName();
+            presetTests << row.test;
+        }
+    }
+    QCOMPARE(presetTests, (QList<int>{5, 6, 7, 8, 68, 69, 70}));
+    QCOMPARE(presetLabels, (QStringList{"shadowTheme4", "shadowTheme3", "shadowTheme2",
+                                        "shadowTheme1", "themePelm1", "themePelm2", "themePelm3"}));
     QCOMPARE(rows.size(), 52);
     const Group order[] = {Group::EntryText,  Group::EntryBg,    Group::TargetText,
                            Group::TargetBg,   Group::Pelmora,    Group::LowerAbc,
