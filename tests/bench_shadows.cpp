@@ -59,6 +59,19 @@ private slots:
         }
     }
 
+    // The same without the repaint: the procedure alone.
+    void shadowGroupOnAndOffUnpainted_data() { shadowGroupOnAndOff_data(); }
+    void shadowGroupOnAndOffUnpainted()
+    {
+        QFETCH(int, group);
+        QCheckBox *box = w->shadowControls(shadowrules::Group(group)).box;
+        QBENCHMARK
+        {
+            box->click();
+            box->click();
+        }
+    }
+
     void presetPairs_data()
     {
         QTest::addColumn<QString>("first");
@@ -78,6 +91,18 @@ private slots:
             QCoreApplication::processEvents();
             press(*w, second);
             QCoreApplication::processEvents();
+        }
+    }
+
+    void presetPairsUnpainted_data() { presetPairs_data(); }
+    void presetPairsUnpainted()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QBENCHMARK
+        {
+            press(*w, first);
+            press(*w, second);
         }
     }
 
