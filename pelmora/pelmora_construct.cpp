@@ -59,6 +59,7 @@ pelmora::pelmora(QWidget *parent)
     connectMenuButtons();
     setUpGradientSides();
     setUpColorDialogs();
+    connectClearKeysImage();
     loadDisplayNoneArray();
     displayBoth();
     setUpPictureSlots();
@@ -66,6 +67,7 @@ pelmora::pelmora(QWidget *parent)
     connectClockButtons();
     hideWallpaperFrame();
     connectEffectMenus();
+    connectFadeOptions();
     lowerShadowSamples();
     setUpSounds();
     connectGamePlayHeader();

@@ -134,6 +134,9 @@ void pelmora::matchGameDisable()
 {
     const matchgame::DisableSteps steps = gameAsChosen().matchGameDisable();
 
+    // A pass left unfinished brings its faded keys back.
+    if (keysFaded && steps.restoreEffects)
+        fadeOutReset();
     keysFaded = false;
 
     if (steps.reshowKeyWidgets) {
@@ -323,6 +326,13 @@ void hintsOff(pelmora &w)
         w.lineHighOff();
 }
 
+// The fade of the matched key, while the target field still shows it.
+void fadeMatchedKey(pelmora &w)
+{
+    if (w.ui->fadeOut->isChecked() || w.ui->fadeOutIn->isChecked())
+        w.startGraphicsEffects();
+}
+
 void hintsOn(pelmora &w)
 {
     if (w.goldHighlightOn)
@@ -366,6 +376,8 @@ void endOfPass(pelmora &w, const matchgame::PassEnd &end)
         w.set_final_match_stylesheet();
         playAgainLater();
         w.killChebTimer();
+        // Forward fades its last key only now, after the pass has ended.
+        fadeMatchedKey(w);
         break;
     case Direction::Reverse:
         w.killChebTimer();
@@ -402,8 +414,16 @@ void applyOutcome(pelmora &w, Direction direction, const matchgame::EntryOutcome
 {
     if (out.verdict == matchgame::Verdict::Correct) {
         const bool random = direction == Direction::Random;
-        if (out.effectsOnMatched)
-            hintsOff(w);
+        if (out.effectsOnMatched) {
+            // Random switches the hints off before the fade, the others after.
+            if (random) {
+                hintsOff(w);
+                fadeMatchedKey(w);
+            } else {
+                fadeMatchedKey(w);
+                hintsOff(w);
+            }
+        }
         // Reverse marks the matched character before its move, Forward the
         // one before the new target after it.
         if (direction == Direction::Reverse)
@@ -526,6 +546,8 @@ void pelmora::timerEvent(QTimerEvent *event)
         ++game.clockSeconds;
         ui->lcd->display(game.clockSeconds);
     }
+    if (id == fadeTimerId)
+        fadeOutExample();
 }
 
 void pelmora::killChebTimer()
