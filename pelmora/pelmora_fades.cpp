@@ -140,6 +140,25 @@ void fadeKey(pelmora &w, const KeyWidgets &k, int from, int to, int ms)
         widgets.at(i)->setGraphicsEffect(effects.at(i));
 }
 
+// The shadow a restore installs. With its box off a shadow is fully
+// transparent and draws nothing, so the widget is drawn as it is rather than
+// through the offscreen blur of a shadow no one sees: a keyboard restored with
+// every shadow box off repaints as fast as one without effects.
+class KeyShadow : public QGraphicsDropShadowEffect
+{
+public:
+    using QGraphicsDropShadowEffect::QGraphicsDropShadowEffect;
+
+protected:
+    void draw(QPainter *painter) override
+    {
+        if (color().alpha() == 0)
+            drawSource(painter);
+        else
+            QGraphicsDropShadowEffect::draw(painter);
+    }
+};
+
 QPointF offsetOf(const int (&offset)[2])
 {
     return QPointF(offset[0], offset[1]);
@@ -220,9 +239,9 @@ void pelmora::fadeInShadow(int key)
 
     if (isSpecialKey(key)) {
         // Caption (with the lower legends' setting), Pelmora label, background.
-        auto *captionShadow = new QGraphicsDropShadowEffect(this);
-        auto *pelmoraLabelShadow = new QGraphicsDropShadowEffect(this);
-        auto *backgroundShadow = new QGraphicsDropShadowEffect(this);
+        auto *captionShadow = new KeyShadow(this);
+        auto *pelmoraLabelShadow = new KeyShadow(this);
+        auto *backgroundShadow = new KeyShadow(this);
         captionShadow->setOffset(offsetOf(lowerKeyShadow.offset));
         pelmoraLabelShadow->setOffset(offsetOf(pelmoraShadow.offset));
         backgroundShadow->setOffset(QPointF(backgroundOffset[0], backgroundOffset[1]));
@@ -235,10 +254,10 @@ void pelmora::fadeInShadow(int key)
         return;
     }
 
-    auto *upperShadow = new QGraphicsDropShadowEffect(this);
-    auto *lowerShadow = new QGraphicsDropShadowEffect(this);
-    auto *pelmoraLabelShadow = new QGraphicsDropShadowEffect(this);
-    auto *backgroundShadow = new QGraphicsDropShadowEffect(this);
+    auto *upperShadow = new KeyShadow(this);
+    auto *lowerShadow = new KeyShadow(this);
+    auto *pelmoraLabelShadow = new KeyShadow(this);
+    auto *backgroundShadow = new KeyShadow(this);
     upperShadow->setOffset(offsetOf(upperKeyShadow.offset));
     lowerShadow->setOffset(offsetOf(lowerKeyShadow.offset));
     pelmoraLabelShadow->setOffset(offsetOf(pelmoraShadow.offset));
