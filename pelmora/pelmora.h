@@ -146,9 +146,16 @@ public slots:
     void phantomLablesShow();
     void phantomLablesHide();
 
-    // --- Colour dialogs ---
-    // Titles, places, start colours and options of the 34 colour dialogs.
+    // --- Colour dialogs (built on first use) ---
+    // The titles of the 34 colour dialogs, kept until each is built.
     void setUpColorDialogs();
+    // The dialog of colour target n (1..34); built on first use with its
+    // title, place, start colour and options.
+    QColorDialog &colorDialog(int target);
+    // The dialog of target n if it was ever used, else null.
+    QColorDialog *colorDialogIfBuilt(int target) const;
+    // A dialog's title, now or when it is built.
+    void setColorDialogTitle(int target, const QString &title);
 
     // --- Key input, key-press slots, sounds and the key sweep ---
     // Pressed look, letter number, Flash restore and sound of character n (1..94).
@@ -452,7 +459,9 @@ public:
     QString lowercaseFontCss = QStringLiteral("font-family: Calibri;");
 
     // --- Colour dialogs (target N at index N-1) and finished-key colours ---
-    QColorDialog colorDialogs[34];
+    // Built on first use (colorDialog()); the titles wait here until then.
+    std::unique_ptr<QColorDialog> colorDialogs[34];
+    QString colorDialogTitles[34];
     QString finishedColorCss = QStringLiteral(" color: white; ");
     QString finishedBackgroundCss;
     QString lowerPreviewFontSizeCss = QStringLiteral("font-size: 20pt;");

@@ -64,30 +64,65 @@ constexpr ColorDialogRow kColorDialogs[] = {
 
 static_assert(sizeof(kColorDialogs) / sizeof(kColorDialogs[0]) == 34, "one row per colour target");
 
+const ColorDialogRow &colorDialogRow(int target)
+{
+    for (const ColorDialogRow &row : kColorDialogs) {
+        if (row.target == target)
+            return row;
+    }
+    Q_UNREACHABLE();
+}
+
 } // namespace
 
+// The 34 dialogs cost tens of milliseconds to build and most players open a
+// few of them: each is built when first used. Its title may change before
+// then (the layout dialogs follow the Pelmora row), so titles are kept apart.
 void pelmora::setUpColorDialogs()
 {
-    const QIcon icon(QStringLiteral(":/new/prefix1/english.gif"));
     for (const ColorDialogRow &row : kColorDialogs) {
-        QColorDialog &dialog = colorDialogs[row.target - 1];
-        // A desktop's own dialog ignores the position and gives no live
-        // preview while the colour changes.
-        dialog.setOption(QColorDialog::DontUseNativeDialog);
-        if (row.alpha)
-            dialog.setOption(QColorDialog::ShowAlphaChannel);
-        // Several dialogs may stay open beside the window.
-        dialog.setModal(false);
-        if (row.startColor)
-            dialog.setCurrentColor(QColor(QLatin1String(row.startColor)));
-        dialog.move(row.x, row.y);
-        if (row.title) {
-            const QString title = tr(row.title);
-            dialog.setWindowTitle(row.layoutTitled ? pelmoraLayoutName + title : title);
-        }
-        if (row.icon)
-            dialog.setWindowIcon(icon);
+        if (!row.title)
+            continue;
+        const QString title = tr(row.title);
+        setColorDialogTitle(row.target, row.layoutTitled ? pelmoraLayoutName + title : title);
     }
+}
+
+QColorDialog &pelmora::colorDialog(int target)
+{
+    std::unique_ptr<QColorDialog> &slot = colorDialogs[target - 1];
+    if (slot)
+        return *slot;
+    const ColorDialogRow &row = colorDialogRow(target);
+    slot = std::make_unique<QColorDialog>();
+    QColorDialog &dialog = *slot;
+    // A desktop's own dialog ignores the position and gives no live
+    // preview while the colour changes.
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (row.alpha)
+        dialog.setOption(QColorDialog::ShowAlphaChannel);
+    // Several dialogs may stay open beside the window.
+    dialog.setModal(false);
+    if (row.startColor)
+        dialog.setCurrentColor(QColor(QLatin1String(row.startColor)));
+    dialog.move(row.x, row.y);
+    if (!colorDialogTitles[target - 1].isNull())
+        dialog.setWindowTitle(colorDialogTitles[target - 1]);
+    if (row.icon)
+        dialog.setWindowIcon(QIcon(QStringLiteral(":/new/prefix1/english.gif")));
+    return dialog;
+}
+
+QColorDialog *pelmora::colorDialogIfBuilt(int target) const
+{
+    return colorDialogs[target - 1].get();
+}
+
+void pelmora::setColorDialogTitle(int target, const QString &title)
+{
+    colorDialogTitles[target - 1] = title;
+    if (QColorDialog *dialog = colorDialogIfBuilt(target))
+        dialog->setWindowTitle(title);
 }
 
 // ---------------------------------------------------------------------------

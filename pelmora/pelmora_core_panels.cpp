@@ -454,8 +454,10 @@ void pelmora::hideColorMadness()
     ui->swapGradient[7]->hide();
     // The layout dialogs (targets 31 to 34) belong to the keyboard editor and
     // stay open.
-    for (int target = 1; target <= 30; ++target)
-        colorDialogs[target - 1].close();
+    for (int target = 1; target <= 30; ++target) {
+        if (QColorDialog *dialog = colorDialogIfBuilt(target))
+            dialog->close();
+    }
     ui->bridge[1]->hide();
     ui->bridge[2]->hide();
     ui->bridgeTop->setChecked(false);

@@ -15,6 +15,7 @@ private slots:
     void dialog_data();
     void dialog();
     void dialogsHaveNoParentAndStayHidden();
+    void builtOnFirstUseWithTheTitleKeptMeanwhile();
 
 private:
     pelmora *w = nullptr;
@@ -92,7 +93,7 @@ void TestColourDialogs::dialog()
     QFETCH(bool, alpha);
     QFETCH(bool, icon);
 
-    const QColorDialog &d = w->colorDialogs[target - 1];
+    const QColorDialog &d = w->colorDialog(target);
     // The layout dialogs put the Pelmora row's layout name first.
     const QString prefix = target >= 31 ? w->pelmoraLayoutName : QString();
     // An untitled dialog keeps the title QColorDialog gives itself.
@@ -110,11 +111,27 @@ void TestColourDialogs::dialog()
 
 void TestColourDialogs::dialogsHaveNoParentAndStayHidden()
 {
-    for (const QColorDialog &d : w->colorDialogs) {
+    for (int target = 1; target <= 34; ++target) {
+        const QColorDialog &d = w->colorDialog(target);
         QVERIFY(d.isWindow());
         QVERIFY(!d.parent());
         QVERIFY(d.isHidden());
     }
+}
+
+// A dialog is built when first used; a title given before then is the one it
+// opens with, and a later one reaches the built dialog.
+void TestColourDialogs::builtOnFirstUseWithTheTitleKeptMeanwhile()
+{
+    pelmora fresh;
+    for (int target = 1; target <= 34; ++target)
+        QVERIFY(!fresh.colorDialogIfBuilt(target));
+    fresh.setColorDialogTitle(31, QStringLiteral("Greek Key"));
+    QVERIFY(!fresh.colorDialogIfBuilt(31));
+    QCOMPARE(fresh.colorDialog(31).windowTitle(), QStringLiteral("Greek Key"));
+    QCOMPARE(fresh.colorDialogIfBuilt(31), &fresh.colorDialog(31));
+    fresh.setColorDialogTitle(31, QStringLiteral("Urdu Key"));
+    QCOMPARE(fresh.colorDialog(31).windowTitle(), QStringLiteral("Urdu Key"));
 }
 
 QTEST_MAIN(TestColourDialogs)

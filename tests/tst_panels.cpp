@@ -404,16 +404,16 @@ void TestPanels::colourMadnessClosesItsDialogs()
     // The first and last colour-madness dialogs and the layout dialogs.
     const int targets[] = {1, 30, 31, 34};
     for (int target : targets)
-        w->colorDialogs[target - 1].show();
+        w->colorDialog(target).show();
     click(QStringLiteral("options"));
     // Any other panel's menu closes the colour panel's dialogs too.
     click(QStringLiteral("menuShadows"));
     for (int target : targets)
-        QCOMPARE(w->colorDialogs[target - 1].isHidden(), target <= 30);
+        QCOMPARE(w->colorDialog(target).isHidden(), target <= 30);
     QVERIFY(!w->ui->bridgeTop->isChecked());
     QVERIFY(w->ui->bridge[1]->isHidden());
     for (int target : targets)
-        w->colorDialogs[target - 1].hide();
+        w->colorDialog(target).hide();
 }
 
 void TestPanels::fadeExampleTimerRunsOnlyWithItsPanel_data()
