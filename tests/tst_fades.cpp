@@ -128,6 +128,7 @@ private slots:
     void shadowRestoreOnlyWithShowBoxShadow();
     void shadowRestoreTakesTheSettings_data();
     void shadowRestoreTakesTheSettings();
+    void transparentShadowDrawsLikeNoEffect();
     void sweepsScheduleByName();
     void reverseNumberLineUnderFadeOut();
     void stopBringsTheFadedKeysBack_data();
@@ -370,6 +371,24 @@ void TestFades::shadowRestoreTakesTheSettings()
         QCOMPARE(captionShadow->color(), QColor(Qt::transparent));
     }
     QCOMPARE(widgetsWith(g.w, "QGraphicsDropShadowEffect").size(), key <= 47 ? 4 : 3);
+}
+
+// With every shadow box off the restored shadows are transparent: the key
+// looks exactly as it did before any effect; with a box on, the shadow shows.
+void TestFades::transparentShadowDrawsLikeNoEffect()
+{
+    Window g;
+    QLabel *legend = g.ui()->r_2[27];
+    legend->setText(QStringLiteral("A"));
+    const QImage plain = legend->grab().toImage();
+    g.w.fadeInShadow(1);
+    QVERIFY(qobject_cast<QGraphicsDropShadowEffect *>(legend->graphicsEffect()));
+    QCOMPARE(legend->grab().toImage(), plain);
+
+    g.ui()->shadowDevKey.box->setChecked(true);
+    g.w.upperKeyShadow.color = QStringLiteral("#ff0000");
+    g.w.fadeInShadow(1);
+    QVERIFY(legend->grab().toImage() != plain);
 }
 
 void TestFades::sweepsScheduleByName()
