@@ -9,6 +9,7 @@
 #include "pelmora.h"
 
 #include <QElapsedTimer>
+#include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QtTest>
 #include <algorithm>
@@ -138,6 +139,9 @@ void BenchFades::repaintKeyboard_data()
     // After the shadow restores with every shadow box off, as at start: the
     // legends, Pelmora labels and backgrounds carry transparent shadows.
     QTest::newRow("transparent shadows") << "shadows";
+    // The same through the toolkit's plain drop shadow, which blurs an
+    // invisible shadow: what the restore's own shadow saves.
+    QTest::newRow("transparent shadows, blurred") << "blurred";
 }
 
 void BenchFades::repaintKeyboard()
@@ -147,10 +151,23 @@ void BenchFades::repaintKeyboard()
     pelmora w;
     showWindow(w, &sounds);
     if (effects != QLatin1String("none")) {
-        w.ui->shadow3dOn->setChecked(effects == QLatin1String("shadows"));
+        w.ui->shadow3dOn->setChecked(effects != QLatin1String("opacity"));
         for (int k = 1; k <= 54; ++k)
             w.fadeIn(k);
-        run(w, 2400);
+    }
+    // Every row lets the window settle first: the fades end, the shadows
+    // come back.
+    run(w, 2400);
+    if (effects == QLatin1String("blurred")) {
+        for (QWidget *widget : w.findChildren<QWidget *>()) {
+            auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(widget->graphicsEffect());
+            if (!shadow)
+                continue;
+            auto *plain = new QGraphicsDropShadowEffect(&w);
+            plain->setOffset(shadow->offset());
+            plain->setColor(shadow->color());
+            widget->setGraphicsEffect(plain);
+        }
     }
     QBENCHMARK
     {
