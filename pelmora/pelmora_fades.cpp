@@ -401,6 +401,8 @@ void pelmora::fadeOut_function()
     ui->fadeOut->setChecked(true);
     ui->fadeOutIn->setChecked(false);
     ui->effectNone->setChecked(false);
+    // A key effect and a finished-key animation exclude each other.
+    clearMovies();
     clearKeysImage_function();
 }
 
@@ -409,6 +411,8 @@ void pelmora::fadeInOut_function()
     ui->fadeOut->setChecked(false);
     ui->fadeOutIn->setChecked(true);
     ui->effectNone->setChecked(false);
+    // A key effect and a finished-key animation exclude each other.
+    clearMovies();
     clearKeysImage_function();
 }
 
@@ -468,11 +472,6 @@ void pelmora::clearKeysImage_function()
 
 // ---------------------------------------------------------------------------
 // Constructor steps
-
-void pelmora::connectClearKeysImage()
-{
-    connect(ui->clearKeysImage, &QPushButton::clicked, this, &pelmora::clearKeysImage_function);
-}
 
 void pelmora::connectFadeOptions()
 {

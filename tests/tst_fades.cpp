@@ -579,18 +579,23 @@ void TestFades::fadeOptions_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("checked");
-    QTest::newRow("Fade Out") << "fadeOut" << "fadeOut";
-    QTest::newRow("Fade Out/In") << "fadeOutIn" << "fadeOutIn";
-    QTest::newRow("None") << "effectNone" << "effectNone";
+    QTest::addColumn<bool>("animationStays");
+    QTest::newRow("Fade Out") << "fadeOut" << "fadeOut" << false;
+    QTest::newRow("Fade Out/In") << "fadeOutIn" << "fadeOutIn" << false;
+    QTest::newRow("None") << "effectNone" << "effectNone" << true;
 }
 
-// Every choice, also the one already checked, clears the picture on the keys.
+// Every choice, also the one already checked, clears the picture on the keys;
+// a fade effect also puts a chosen finished-key animation back to "None".
 void TestFades::fadeOptions()
 {
     QFETCH(QString, button);
     QFETCH(QString, checked);
+    QFETCH(bool, animationStays);
 
     Window g;
+    g.ui()->explosion->click();
+    QVERIFY(g.w.pulseEffectOn);
     for (int round = 0; round < 2; ++round) {
         g.w.keysImageFlag = QStringLiteral("1");
         g.w.keysImagePath = QStringLiteral(":/new/prefix1/swirl1.gif");
@@ -607,6 +612,9 @@ void TestFades::fadeOptions()
         QCOMPARE(g.w.keyImages.size(), 54);
         for (QLabel *picture : qAsConst(g.w.keyImages))
             QVERIFY(picture->isHidden());
+        QCOMPARE(g.w.pulseEffectOn, animationStays);
+        QCOMPARE(g.ui()->explosion->isChecked(), animationStays);
+        QCOMPARE(g.ui()->finishedNone->isChecked(), !animationStays);
     }
     // "Clear Keys" does the same.
     g.w.keysImageFlag = QStringLiteral("1");
