@@ -396,6 +396,40 @@ public slots:
     void newFontUppercase();
     void newFontPelmora();
 
+    // --- Pictures and theme files: key picture slots, wallpaper, X-ray,
+    //     keyboard and paint theme files ---
+    // Picture slots by number: 0 Keys, 1 Keypress, 2 Highlight, 3 Mouseover.
+    // Makes slot s the target of the supplied GIFs and loads the checked one.
+    void chooseImageSlot(int slot);
+    // Empties slot s (Keys also hides the 54 key pictures; Highlight re-lights
+    // the gold highlight and restores the key where a pass ends).
+    void clearImageSlot(int slot);
+    // The player's own picture for slot s, measured to the key width.
+    void openImageSlot_Function(int slot);
+    // All filled slots at the file's own size, or at the measured fit size.
+    void normalSize_function();
+    void setToFit_function();
+    // The wallpaper picture: open, clear, repeat, stretch, position.
+    void openImageMain_Function();
+    void clearMainImage_function();
+    void mainRepeat();
+    void mainStretchToFit();
+    void mainAlign();
+    // Hides (button checked) or shows the key-picture panel and the options cover.
+    void xRayVisionPhotos();
+    // The picture panels' labels that act as buttons: the rows of the mouse
+    // press handler for the nine position pictures, the five folders and the
+    // four previews, in the handler's order.
+    void pressPictureLabels();
+    // Keyboard theme file: save, open, apply.
+    void saveKeyboard_Function();
+    void openKeyboard_Function();
+    void loadKeyboard();
+    // Paint theme file: save, open, apply.
+    void savePaint_Function();
+    void openPaint_Function();
+    void loadPaint1();
+
 protected:
     void timerEvent(QTimerEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -446,6 +480,8 @@ private:
     void setUpGradientSliders();
     void connectMenuButtons();
     void setUpGradientSides();
+    // The theme-file buttons and the picture open and clear buttons.
+    void connectThemeAndPictureButtons();
     void connectPictureClears();
     void setUpPictureSlots();
     void connectPulseFitAndMovieNone();

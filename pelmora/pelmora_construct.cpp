@@ -111,6 +111,7 @@ void pelmora::constructionSteps()
     connectMenuButtons();
     setUpGradientSides();
     setUpColorDialogs();
+    connectThemeAndPictureButtons();
     connectPictureClears();
     loadDisplayNoneArray();
     displayBoth();
