@@ -207,6 +207,40 @@ public slots:
     void forwardIsKeyPressed_CSS();
     void reverseIsKeyPressed_CSS();
 
+    // --- Key fades: fade-out, fade-in and shadow restore of every key, the
+    //     sweeps, the fade of a correct entry and its end-of-pass show, the
+    //     fade options and their example ---
+    // Key numbers 1..54 (48..54 the special keys); each family is the slot
+    // name with the key's number or name ("fadeOut12", "fadeInSpaceBar").
+    void fadeOut(int key);
+    void fadeIn(int key);
+    // The key's drop shadows back from the shadow settings as they stand.
+    void fadeInShadow(int key);
+    // Column sweeps of all 54 keys out and in, from the left or the right.
+    void fadeAll();
+    void fadeAllReverse();
+    // The 47 character keys fade in one after another.
+    void allFadeIn();
+    void allFadeInReverse();
+    // A game left before its pass finished brings its faded keys back.
+    void fadeOutReset();
+    // Holds "Show Box Shadow" checked for a while, so fade-ins restore shadows.
+    void shadow3dpart2();
+    void shadow3dOnFalse_function();
+    // The fade of the correct entry still in the target field.
+    void startGraphicsEffects();
+    // The key effect radios: "Fade Out", "Fade Out/In", "None".
+    void fadeOut_function();
+    void fadeInOut_function();
+    void clearFade();
+    // The sample key of the options panel fades while the panel is open.
+    void startFade();
+    void stopFade();
+    void fadeOutExample();
+    void fadeInExample();
+    // "Clear Keys": no picture on the keys any more.
+    void clearKeysImage_function();
+
     // --- Match game, its timers and the letter-set walks ---
     // Start: ends a running pass, then clears and starts a new one.
     void matchGameEnable();
@@ -543,6 +577,8 @@ private:
     void connectPulseControls();
     void connectEffectMenus();
     void connectShadows();
+    // The three key effect radios.
+    void connectFadeOptions();
     void lowerShadowSamples();
     // The silent sound chosen, the sound radios and file buttons connected.
     void setUpSounds();

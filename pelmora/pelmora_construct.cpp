@@ -125,6 +125,7 @@ void pelmora::constructionSteps()
     connectPulseControls();
     connectEffectMenus();
     connectShadows();
+    connectFadeOptions();
     lowerShadowSamples();
     colorMadnessTabsShadow();
     stopAllMovies();

@@ -389,7 +389,7 @@ void pelmora::showVandrixKeyboard()
 {
     if (!panelOpenFlags[VandrixKeyboard]) {
         // The fade example plays only while this panel is open.
-        startOwnTimer(fadeTimerId, 5000);
+        startFade();
         ui->frameVandrixKeyboard->move(0, 0);
         ui->openImageFinished->move(192, 132);
         ui->clearVanprixKeyboardImage->move(250, 132);
@@ -508,9 +508,9 @@ void pelmora::hideShadows()
 
 void pelmora::hideVandrixKeyboard()
 {
-    // Runs on every panel change: stopOwnTimer leaves a timer id of 0 alone,
+    // Runs on every panel change: stopFade leaves a timer id of 0 alone,
     // so no timer Qt has since given the old id to is touched.
-    stopOwnTimer(fadeTimerId);
+    stopFade();
     markPanelClosed(*this, VandrixKeyboard);
     playPulsePanelMovies(false);
     ui->frameVandrixKeyboard->hide();

@@ -139,7 +139,10 @@ void pelmora::matchGameDisable()
 {
     const matchgame::DisableSteps steps = gameAsChosen().matchGameDisable();
 
-    // The pictures an unfinished pass's explosions moved away come home.
+    // A pass left unfinished brings its faded keys back, and the pictures
+    // its explosions moved away come home.
+    if (keysFaded && steps.restoreEffects)
+        fadeOutReset();
     if (pulseEffectOn && steps.restoreEffects) {
         move_1_27_back();
         move_27_39_back();
@@ -342,6 +345,13 @@ void hintsOff(pelmora &w)
         w.lineHighOff();
 }
 
+// The fade of the matched key, while the target field still shows it.
+void fadeMatchedKey(pelmora &w)
+{
+    if (w.ui->fadeOut->isChecked() || w.ui->fadeOutIn->isChecked())
+        w.startGraphicsEffects();
+}
+
 void hintsOn(pelmora &w)
 {
     if (w.goldHighlightOn)
@@ -415,7 +425,9 @@ void endOfPass(pelmora &w, const matchgame::PassEnd &end)
         w.set_final_match_stylesheet();
         playAgainLater();
         w.killChebTimer();
-        // The last key explodes after the stop, which stops every player.
+        // Forward fades its last key only now, after the pass has ended;
+        // it explodes after the stop, which stops every player.
+        fadeMatchedKey(w);
         explodeMatched(w, Direction::Forward);
         break;
     case Direction::Reverse:
@@ -457,15 +469,17 @@ void applyOutcome(pelmora &w, Direction direction, const matchgame::EntryOutcome
     if (out.verdict == matchgame::Verdict::Correct) {
         const bool random = direction == Direction::Random;
         if (out.effectsOnMatched) {
-            // Random lets the hints go before its key explodes; Forward and
-            // Reverse explode first. A Reverse pass's last key explodes once,
-            // at the end of the pass.
+            // Random lets the hints go before its key explodes and fades;
+            // Forward and Reverse explode and fade first. A Reverse pass's
+            // last key explodes once, at the end of the pass, but fades here.
             if (random) {
                 hintsOff(w);
                 explodeMatched(w, Direction::Random);
+                fadeMatchedKey(w);
             } else {
                 if (!out.passEnds)
                     explodeMatched(w, direction);
+                fadeMatchedKey(w);
                 hintsOff(w);
             }
         }
@@ -591,6 +605,8 @@ void pelmora::timerEvent(QTimerEvent *event)
         ++game.clockSeconds;
         ui->lcd->display(game.clockSeconds);
     }
+    if (id == fadeTimerId)
+        fadeOutExample();
     if (id == rotateTimerId)
         rotateTick();
 }

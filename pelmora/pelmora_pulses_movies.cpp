@@ -324,6 +324,7 @@ void pelmora::connectPictureClears()
             &pelmora::clearHighlightImage_function);
     connect(ui->clearMouseoverImage, &QPushButton::clicked, this,
             &pelmora::clearMouseoverImage_function);
+    connect(ui->clearKeysImage, &QPushButton::clicked, this, &pelmora::clearKeysImage_function);
     connect(ui->clearVanprixKeyboardImage, &QPushButton::clicked, this,
             &pelmora::clearVanprixKeyboardImage_function);
 }
