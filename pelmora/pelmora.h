@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+class QAbstractButton;
 class QLabel;
 class Ui_pelmora;
 class aboutWindow;
@@ -293,6 +294,27 @@ public slots:
     void newFontUppercase();
     void newFontPelmora();
 
+    // --- Layouts: loading the Pelmora row, its name, look and options ---
+    // Loads the layout of editor page 0..20 into the row (4: the Custom page's
+    // cells), checks its state radio and names the row after it.
+    void recieveLayout(int page);
+    // Finishes a load: the row's size, style and alignment, the layout's name
+    // in every place that shows it, the samples of key 1.
+    void setPelmoraText();
+    // Applies "./default settings.txt" (or, without it, the row's layout again).
+    void loadDefaultSettings();
+    void pelmHide_function();
+    void pelmShow_function();
+    // The apply slot of colour targets 31..34 (the row at rest, pressed,
+    // hovered, highlighted).
+    void newPelmoraColor(int target, const QColor &color);
+    void setPelmoraSettingsOn();
+    void setPelmoraSettingsOff();
+    // Shows the check marks of the legend display mode and the row's Hide/Show.
+    void displayFlags();
+    // Connects a newly built dialog of target 31..34 to its apply slot.
+    void connectLayoutColorDialog(int target, QColorDialog &dialog);
+
 protected:
     void timerEvent(QTimerEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -345,6 +367,9 @@ private:
     void clearWallpaperPicture();
     void setUpGuideLines();
     void hideThemeNotes();
+    // The start layout, the editor's load buttons, the default layout.
+    void loadStartLayouts();
+    void connectEditorButtons();
     // The last lowerings; the wallpaper goes under everything.
     void finishStacking();
 
@@ -764,6 +789,11 @@ public:
     aboutWindow *aboutWin = nullptr;
     instructions *instructionsWin = nullptr;
     makeKeyboard *keyboardEditor = nullptr;
+
+    // --- Layouts: the labels that show key 1 of the row, and the row's
+    //     shadow box, whose caption is the layout's name ---
+    QList<QLabel *> pelmoraSampleLabels;
+    QAbstractButton *pelmoraShadowBox = nullptr;
 
 private:
     // --- Seams ---

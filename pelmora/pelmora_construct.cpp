@@ -73,5 +73,6 @@ pelmora::pelmora(QWidget *parent)
     clearWallpaperPicture();
     setUpGuideLines();
     hideThemeNotes();
+    loadStartLayouts();
     finishStacking();
 }
