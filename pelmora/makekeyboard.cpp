@@ -1,7 +1,26 @@
 #include "makekeyboard.h"
+#include "seams.h"
 #include "windowplacement.h"
 
 #include "forms/ui_makekeyboard.h"
+#include "logic/customlayoutfile.h"
+#include "logic/layoutcatalogue.h"
+#include "logic/settingsfile.h"
+
+#include <QMouseEvent>
+
+#include <algorithm>
+
+namespace {
+
+const QString defaultSettingsFile = QStringLiteral("./default settings.txt");
+
+} // namespace
+
+const int makeKeyboard::cellChain[47] = {27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39,
+                                         17, 23, 5,  18, 20, 25, 21, 9,  15, 16, 40, 41, 42,
+                                         1,  19, 4,  6,  7,  8,  10, 11, 12, 43, 44,
+                                         26, 24, 3,  22, 2,  14, 13, 45, 46, 47};
 
 makeKeyboard::makeKeyboard(QWidget *parent)
     : QMainWindow(parent),
@@ -13,6 +32,12 @@ makeKeyboard::makeKeyboard(QWidget *parent)
     Ui_makeKeyboard::retranslateWindow(this);
     setFixedSize(width(), height());
     centerWindow();
+    // The main window hands its own seam over; alone, the editor asks the
+    // desktop's dialogs.
+    fileDialogs = []() -> FileDialogs & {
+        static QtFileDialogs desktopDialogs;
+        return desktopDialogs;
+    };
 }
 
 makeKeyboard::~makeKeyboard()
@@ -26,7 +51,28 @@ void makeKeyboard::ensureBuilt()
         return;
     built = true;
     ui->setupForm(this);
+    // The selection so far, put on the form before any connection exists, so
+    // no page-change reaction runs for it (they ran when it was made).
+    ui->tabWidget->setCurrentIndex(unbuiltPage);
+    ui->radio[unbuiltRadio]->setChecked(true);
+    connectForm();
     connect(ui->closeMakeKeyboard, &QPushButton::clicked, this, &makeKeyboard::closeRequested);
+    emit formBuilt();
+}
+
+void makeKeyboard::connectForm()
+{
+    connect(ui->tabWidget, &QTabWidget::currentChanged, this, &makeKeyboard::setRadio);
+    connect(ui->load[layoutcatalogue::CustomPage], &QPushButton::clicked, this,
+            &makeKeyboard::setRadio);
+    connect(ui->saveCustomKeyboard, &QPushButton::clicked, this, &makeKeyboard::saveCustom);
+    connect(ui->openCustomKeyboard, &QPushButton::clicked, this, &makeKeyboard::openCustom);
+    connect(ui->defaultKeyboard, &QCheckBox::clicked, this, &makeKeyboard::setDefaultKeyboard);
+    // The language buttons in page order, Persian's last.
+    for (int page : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 13})
+        connect(ui->select[page], &QPushButton::clicked, this, [this, page] { chooseLayout(page); });
+    connect(ui->tabWidget, &QTabWidget::currentChanged, this, &makeKeyboard::clearDefaultKeyboard);
+    connect(ui->clearKeyboard, &QPushButton::clicked, this, &makeKeyboard::clearKeyboard);
 }
 
 void makeKeyboard::setVisible(bool visible)
@@ -34,6 +80,173 @@ void makeKeyboard::setVisible(bool visible)
     if (visible)
         ensureBuilt();
     QMainWindow::setVisible(visible);
+}
+
+// ---------------------------------------------------------------------------
+// The selection and the Custom page
+
+int makeKeyboard::currentPage() const
+{
+    return built ? ui->tabWidget->currentIndex() : unbuiltPage;
+}
+
+void makeKeyboard::setCurrentPage(int page)
+{
+    if (built) {
+        ui->tabWidget->setCurrentIndex(page);
+        return;
+    }
+    if (page == unbuiltPage)
+        return;
+    unbuiltPage = page;
+    unbuiltRadio = page;
+}
+
+int makeKeyboard::checkedRadio() const
+{
+    if (!built)
+        return unbuiltRadio;
+    for (int page = 0; page < layoutcatalogue::LayoutCount; ++page) {
+        if (ui->radio[page]->isChecked())
+            return page;
+    }
+    return -1;
+}
+
+void makeKeyboard::checkRadio(int page)
+{
+    if (built)
+        ui->radio[page]->setChecked(true);
+    else
+        unbuiltRadio = page;
+}
+
+QString makeKeyboard::previewText(int page, int key) const
+{
+    // The form captions its preview labels from the catalogue.
+    return built ? ui->preview[page][key]->text() : layoutcatalogue::keyText(page, key);
+}
+
+QString makeKeyboard::cellText(int key) const
+{
+    return built ? settingsfile::wholeCharacters(ui->cell[key]->text()) : QString();
+}
+
+QString makeKeyboard::customName() const
+{
+    return built ? settingsfile::wholeCharacters(ui->nameOfLanguage->text())
+                 : initialCustomName();
+}
+
+QString makeKeyboard::initialCustomName()
+{
+    return tr("Awesome Mix 1");
+}
+
+// ---------------------------------------------------------------------------
+// Slots
+
+void makeKeyboard::setRadio()
+{
+    const int page = ui->tabWidget->currentIndex();
+    ui->radio[page]->setChecked(true);
+    if (page == layoutcatalogue::CustomPage)
+        ui->cell[cellChain[0]]->setFocus();
+}
+
+void makeKeyboard::clearKeyboard()
+{
+    for (int key = 1; key <= customlayoutfile::CellCount; ++key)
+        ui->cell[key]->clear();
+    ui->cell[cellChain[0]]->setFocus();
+}
+
+void makeKeyboard::clearDefaultKeyboard()
+{
+    ui->defaultKeyboard->setChecked(false);
+}
+
+void makeKeyboard::chooseLayout(int page)
+{
+    ui->tabWidget->setCurrentIndex(page);
+    ui->defaultKeyboard->setChecked(false);
+}
+
+void makeKeyboard::setDefaultKeyboard()
+{
+    // A failed write leaves the old file: the read that follows applies it.
+    const QString name = QString::fromUtf8(layoutcatalogue::entry(currentPage()).lineOneName);
+    settingsfile::writeFileBytes(defaultSettingsFile,
+                                 settingsfile::writeDefaultSettings({name, customName()}));
+}
+
+void makeKeyboard::saveCustom()
+{
+    const QString file = fileDialogs().saveFileNameWithSuffix(
+        this, tr("Save Custom Keybaord"), customlayoutfile::proposedFileName(customName()),
+        tr("Text Files (*.txt)"), QStringLiteral("txt"));
+    if (file.isEmpty())
+        return;
+    // The layout takes the file's name first, so the file carries it.
+    ui->nameOfLanguage->setText(customlayoutfile::nameFromFileName(file));
+    customlayoutfile::CustomLayout layout;
+    for (int key = 1; key <= customlayoutfile::CellCount; ++key)
+        layout.cells << cellText(key);
+    layout.name = customName();
+    settingsfile::writeFileBytes(file, customlayoutfile::writeCustomLayout(layout));
+}
+
+void makeKeyboard::openCustom()
+{
+    const QString file = fileDialogs().openFileName(this, tr("Open Custom Keyboard"),
+                                                    QStringLiteral("."),
+                                                    tr("Text Files (*.txt)"));
+    if (file.isEmpty())
+        return;
+    const std::optional<QByteArray> bytes = settingsfile::readFileBytes(file);
+    const std::optional<customlayoutfile::CustomLayout> layout =
+        bytes ? customlayoutfile::readCustomLayout(*bytes) : std::nullopt;
+    if (!layout)
+        return;
+    for (int key = 1; key <= customlayoutfile::CellCount; ++key)
+        ui->cell[key]->setText(layout->cells.at(key - 1));
+    ui->nameOfLanguage->setText(layout->name);
+}
+
+// ---------------------------------------------------------------------------
+// Events
+
+void makeKeyboard::mousePressEvent(QMouseEvent *event)
+{
+    if (!built)
+        return;
+    // The two pictures act as the Save and Open buttons.
+    if (event->buttons() == Qt::LeftButton && ui->saveFolder->underMouse())
+        saveCustom();
+    if (event->buttons() == Qt::LeftButton && ui->openFolder->underMouse())
+        openCustom();
+}
+
+void makeKeyboard::keyReleaseEvent(QKeyEvent *)
+{
+    if (!built || !ui->radio[layoutcatalogue::CustomPage]->isChecked())
+        return;
+    // Only while a cell is being typed into: the name field keeps the focus.
+    QWidget *focused = focusWidget();
+    const int *const chainEnd = std::end(cellChain);
+    if (std::none_of(std::begin(cellChain), chainEnd,
+                     [&](int key) { return ui->cell[key] == focused; }))
+        return;
+    // The focus goes to the successor of the last filled cell of the chain.
+    for (int i = customlayoutfile::CellCount - 1; i >= 0; --i) {
+        if (cellText(cellChain[i]).size() == 1) {
+            QWidget *next = i + 1 < customlayoutfile::CellCount
+                                ? static_cast<QWidget *>(ui->cell[cellChain[i + 1]])
+                                : ui->nameOfLanguage;
+            next->setFocus();
+            return;
+        }
+    }
 }
 
 void makeKeyboard::centerWindow()

@@ -5,30 +5,6 @@
 
 #include "logic/settingsfile.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
-
-namespace {
-
-// The bytes of a settings file, or nothing when the name is not a regular
-// file of at most settingsfile::MaxFileSize bytes or cannot be read. A larger
-// file is refused unread: a file that grows meanwhile is cut one byte past
-// the limit, which the reader refuses too.
-std::optional<QByteArray> readSettingsBytes(const QString &fileName)
-{
-    const QFileInfo info(fileName);
-    if (!info.isFile() || info.size() > settingsfile::MaxFileSize)
-        return std::nullopt;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.read(settingsfile::MaxFileSize + 1);
-}
-
-} // namespace
-
 openingWindow::openingWindow(QWidget *parent)
     : QMainWindow(parent),
       ui(new Ui_openingWindow)
@@ -47,9 +23,11 @@ openingWindow::~openingWindow()
 void openingWindow::findDefaultSettings()
 {
     const std::optional<QByteArray> bytes =
-        readSettingsBytes(QStringLiteral("./default settings.txt"));
+        settingsfile::readFileBytes(QStringLiteral("./default settings.txt"));
     const std::optional<settingsfile::DefaultSettings> settings =
         bytes ? settingsfile::readDefaultSettings(*bytes) : std::nullopt;
+    // The name read is shown as it is, never as markup.
+    ui->currentDefaultKeybaord->setTextFormat(Qt::PlainText);
     if (settings) {
         ui->currentDefaultKeybaord->setText(settings->layoutName);
     } else {

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+class QAbstractButton;
 class QLabel;
 struct ShadowGroup;
 class Ui_pelmora;
@@ -515,6 +516,27 @@ public slots:
     void openPaint_Function();
     void loadPaint1();
 
+    // --- Layouts: loading the Pelmora row, its name, look and options ---
+    // Loads the layout of editor page 0..20 into the row (4: the Custom page's
+    // cells), checks its state radio and names the row after it.
+    void recieveLayout(int page);
+    // Finishes a load: the row's size, style and alignment, the layout's name
+    // in every place that shows it, the samples of key 1.
+    void setPelmoraText();
+    // Applies "./default settings.txt" (or, without it, the row's layout again).
+    void loadDefaultSettings();
+    void pelmHide_function();
+    void pelmShow_function();
+    // The apply slot of colour targets 31..34 (the row at rest, pressed,
+    // hovered, highlighted).
+    void newPelmoraColor(int target, const QColor &color);
+    void setPelmoraSettingsOn();
+    void setPelmoraSettingsOff();
+    // Shows the check marks of the legend display mode and the row's Hide/Show.
+    void displayFlags();
+    // Connects a newly built dialog of target 31..34 to its apply slot.
+    void connectLayoutColorDialog(int target, QColorDialog &dialog);
+
 protected:
     void timerEvent(QTimerEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -589,6 +611,9 @@ private:
     void clearWallpaperPicture();
     void setUpGuideLines();
     void hideThemeNotes();
+    // The start layout, the editor's load buttons, the default layout.
+    void loadStartLayouts();
+    void connectEditorButtons();
     // The last lowerings; the wallpaper goes under everything.
     void finishStacking();
 
@@ -1033,6 +1058,11 @@ public:
     // The character keys' squares as the form lays them out (the backslash key
     // 74 wide), kept at the first key-shape change.
     QList<QRect> keyFormSquares;
+
+    // --- Layouts: the labels that show key 1 of the row, and the row's
+    //     shadow box, whose caption is the layout's name ---
+    QList<QLabel *> pelmoraSampleLabels;
+    QAbstractButton *pelmoraShadowBox = nullptr;
 
 private:
     // --- Seams ---

@@ -110,6 +110,8 @@ QColorDialog &pelmora::colorDialog(int target)
         dialog.setWindowTitle(colorDialogTitles[target - 1]);
     if (row.icon)
         dialog.setWindowIcon(QIcon(QStringLiteral(":/new/prefix1/english.gif")));
+    if (target >= 31)
+        connectLayoutColorDialog(target, dialog);
     return dialog;
 }
 

@@ -137,5 +137,6 @@ void pelmora::constructionSteps()
     clearWallpaperPicture();
     setUpGuideLines();
     hideThemeNotes();
+    loadStartLayouts();
     finishStacking();
 }

@@ -1,10 +1,275 @@
-// The Pelmora row: the layout it shows and its look.
+// The Pelmora row: the layout it shows, its name and look, its options, and
+// the default layout read at start-up and after each click of the editor's
+// default box.
 
 #include "pelmora.h"
 
+#include "keylooks.h"
+#include "makekeyboard.h"
+#include "openingwindow.h"
+
+#include "forms/ui_makekeyboard.h"
+#include "forms/ui_openingwindow.h"
 #include "forms/ui_pelmora.h"
+#include "logic/layoutcatalogue.h"
+#include "logic/settingsfile.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+
+namespace lc = layoutcatalogue;
+
+namespace {
+
+constexpr int RowKeys = lc::TableKeyCount; // u1..u47 carry a layout
+
+// Pages whose state radio changes the row's look.
+constexpr int ArabicPage = 0;
+constexpr int PersianPage = 13;
+constexpr int TibetanPage = 17;
+constexpr int UrduPage = 20;
+
+// Keys whose label stands right-aligned, in the order they are set.
+constexpr int urduRightKeys[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+                                 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 47};
+constexpr int arabicRightKeys[] = {2, 14, 7, 8, 10, 20, 25, 16, 47};
+constexpr int persianRightKeys[] = {26, 24, 3, 22, 13, 18, 2, 14, 10, 8, 7, 25, 47};
+
+// The labels that show key 1 of the row as a sample, in the order they get it.
+const char *const sampleLabelNames[] = {
+    "demoLetter1_Pelmora", "demoLetterPelmKeypress", "demoLetterPelmMouseover",
+    "demoLetterPelmHighlight", "demoLetter4Pelm", "themePelm1", "themePelm2", "themePelm3",
+    "pelmShow", "aKeysMapPelm", "tnFadeExamplePelm", "linePosition1Pelm", "linePosition2Pelm"};
+
+// The editor's load buttons, in the order the window connects them.
+constexpr int loadButtonOrder[] = {15, 14, 5, 7, 4, 0, 8, 6, 10, 17, 9,
+                                   19, 18, 20, 16, 1, 2, 3, 11, 12, 13};
+
+// The title endings of colour targets 31..34, after the layout's name.
+const char *const colourTitleEndings[] = {" Key", " Keypress Color", " Mouseover Color",
+                                          " Highlight Color"};
+
+// Colour targets 31..34: the fragment each one writes. Its sample label is
+// the sample of the same place among the first four above.
+QString pelmora::*const pelmoraColourFragments[] = {
+    &pelmora::pelmoraColorCss, &pelmora::pelmoraKeypressColorCss,
+    &pelmora::pelmoraMouseoverColorCss, &pelmora::pelmoraHighlightColorCss};
+
+QString rgbaColorCss(const QColor &c)
+{
+    return QStringLiteral("color: rgba(%1, %2, %3, %4 );;")
+        .arg(c.red())
+        .arg(c.green())
+        .arg(c.blue())
+        .arg(c.alpha());
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Constructor steps
 
 void pelmora::setUpPelmoraRowLook()
 {
+    connect(ui->rbLive, &QRadioButton::clicked, this, &pelmora::setPelmoraSettingsOn);
+    connect(ui->rbDead, &QRadioButton::clicked, this, &pelmora::setPelmoraSettingsOff);
     pelmoraFontSizeCss = QStringLiteral(" font-size: 20px; ");
+
+    // The name places and samples a load rewrites, found once.
+    for (const char *name : sampleLabelNames)
+        pelmoraSampleLabels << findChild<QLabel *>(QLatin1String(name));
+    pelmoraShadowBox = findChild<QAbstractButton *>(QStringLiteral("textShadowEnglish"));
+    // A layout's name is plain text wherever a label shows it.
+    ui->lettersDisplayedPelmora->setTextFormat(Qt::PlainText);
+    ui->pelmFonts->setTextFormat(Qt::PlainText);
+}
+
+void pelmora::loadStartLayouts()
+{
+    keyboardEditor->setDialogs([this]() -> FileDialogs & { return dialogs(); });
+    recieveLayout(2); // Dayi, the start layout
+    // The load buttons and the default box exist once the editor's form is
+    // built; their connections follow the editor's own.
+    if (keyboardEditor->isBuilt())
+        connectEditorButtons();
+    else
+        connect(keyboardEditor, &makeKeyboard::formBuilt, this, &pelmora::connectEditorButtons);
+    loadDefaultSettings();
+}
+
+void pelmora::connectEditorButtons()
+{
+    const Ui_makeKeyboard *editor = keyboardEditor->ui;
+    for (int page : loadButtonOrder)
+        connect(editor->load[page], &QPushButton::clicked, this, [this, page] { recieveLayout(page); });
+    connect(editor->defaultKeyboard, &QCheckBox::clicked, this, &pelmora::loadDefaultSettings);
+}
+
+// ---------------------------------------------------------------------------
+// Loading a layout
+
+void pelmora::recieveLayout(int page)
+{
+    if (page == lc::CustomPage) {
+        for (int k = 1; k <= RowKeys; ++k)
+            ui->u[k]->setText(QLatin1Char(' ') + keyboardEditor->cellText(k));
+    } else {
+        for (int k = 1; k <= RowKeys; ++k)
+            ui->u[k]->setText(keyboardEditor->previewText(page, k));
+    }
+    // The row is named after the layout just loaded, whatever radio was checked.
+    keyboardEditor->checkRadio(page);
+    setPelmoraText();
+}
+
+void pelmora::setPelmoraText()
+{
+    const QString key1 = ui->u[1]->text();
+    const int radio = keyboardEditor->checkedRadio();
+
+    pelmoraFontSizeCss = radio == TibetanPage ? QStringLiteral(" font-size: 26px;")
+                                              : QStringLiteral(" font-size: 20px;");
+    const QString rowStyle = keylooks::pelmoraLabel(pelmoraColorCss, pelmoraFontCss, pelmoraFontSizeCss);
+    for (int k = 1; k <= RowKeys; ++k)
+        ui->u[k]->setStyleSheet(rowStyle);
+
+    pelmoraLayoutName = QStringLiteral("Dayi");
+    if (radio == lc::CustomPage)
+        pelmoraLayoutName = keyboardEditor->customName();
+    else if (radio >= 0)
+        pelmoraLayoutName = QString::fromUtf8(lc::entry(radio).shownName);
+
+    ui->rainbowPelmora->setText(pelmoraLayoutName);
+    for (int i = 0; i < 4; ++i)
+        setColorDialogTitle(31 + i, pelmoraLayoutName + tr(colourTitleEndings[i]));
+    ui->lettersDisplayedPelmora->setText(pelmoraLayoutName);
+    if (pelmoraShadowBox)
+        pelmoraShadowBox->setText(pelmoraLayoutName);
+    ui->pelmFonts->setText(pelmoraLayoutName);
+
+    for (int k = 1; k <= RowKeys; ++k)
+        ui->u[k]->setAlignment(Qt::AlignLeft);
+
+    const auto alignRight = [this](const auto &keys) {
+        for (int k : keys)
+            ui->u[k]->setAlignment(Qt::AlignRight);
+    };
+    const bool urdu = radio == UrduPage;
+    const QString sampleText = urdu ? key1 + QLatin1Char(' ') : key1;
+    for (QLabel *sample : qAsConst(pelmoraSampleLabels)) {
+        sample->setText(sampleText);
+        sample->setAlignment(urdu ? Qt::AlignRight : Qt::AlignLeft | Qt::AlignTop);
+    }
+    if (urdu) {
+        alignRight(urduRightKeys);
+    } else if (radio == ArabicPage) {
+        alignRight(arabicRightKeys);
+        ui->u[27]->setText(QLatin1Char(' ') + keyboardEditor->previewText(ArabicPage, 27));
+    } else if (radio == PersianPage) {
+        alignRight(persianRightKeys);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The default layout
+
+void pelmora::loadDefaultSettings()
+{
+    QString customName;
+    const std::optional<QByteArray> bytes =
+        settingsfile::readFileBytes(QStringLiteral("./default settings.txt"));
+    if (const auto settings = bytes ? settingsfile::readDefaultSettings(*bytes) : std::nullopt) {
+        pelmoraLayoutName = settings->layoutName;
+        customName = settings->customName;
+    }
+    for (int i = 0; i < 4; ++i)
+        setColorDialogTitle(31 + i, pelmoraLayoutName + tr(colourTitleEndings[i]));
+
+    // The line-1 names differ from one another: at most one layout loads.
+    const int page = lc::pageOfLineOneName(pelmoraLayoutName);
+    if (page >= 0) {
+        keyboardEditor->checkRadio(page);
+        recieveLayout(page);
+        keyboardEditor->setCurrentPage(page);
+    }
+
+    QLabel *defaultLine = openingWin->ui->currentDefaultKeybaord;
+    defaultLine->setTextFormat(Qt::PlainText);
+    if (pelmoraLayoutName == QLatin1String("Custom"))
+        defaultLine->setText(pelmoraLayoutName + QStringLiteral(" - ") + customName);
+    else
+        defaultLine->setText(pelmoraLayoutName);
+}
+
+// ---------------------------------------------------------------------------
+// The row's options
+
+void pelmora::pelmHide_function()
+{
+    for (int k = 0; k < RowKeys; ++k)
+        keyPelmoraLabels.at(k)->hide();
+}
+
+void pelmora::pelmShow_function()
+{
+    for (int k = 0; k < RowKeys; ++k)
+        keyPelmoraLabels.at(k)->show();
+}
+
+void pelmora::newPelmoraColor(int target, const QColor &color)
+{
+    const QString fragment = rgbaColorCss(color);
+    this->*pelmoraColourFragments[target - 31] = fragment;
+    pelmoraSampleLabels.at(target - 31)
+        ->setStyleSheet(fragment + upperPreviewFontSizeCss + pelmoraFontCss);
+    if (target == 31) {
+        ui->demoLetter4Pelm->setStyleSheet(fragment + upperPreviewFontSizeCss + pelmoraFontCss);
+        ui->aKeysMapPelm->setStyleSheet(fragment + pelmoraFontCss);
+        for (int n : {1, 2})
+            ui->linePositionPelm[n]->setStyleSheet(QStringLiteral("background-color: transparent;")
+                                                   + fragment + pelmoraFontCss);
+        const QString rowStyle = keylooks::pelmoraLabel(fragment, pelmoraFontCss, pelmoraFontSizeCss);
+        for (int k = 1; k <= RowKeys; ++k)
+            ui->u[k]->setStyleSheet(rowStyle);
+    }
+    // The highlighted key takes a new highlight colour at once.
+    if (target == 34 && goldHighlightOn)
+        goldHighOn();
+}
+
+void pelmora::connectLayoutColorDialog(int target, QColorDialog &dialog)
+{
+    // Live while the player moves through the dialog, and once more with the
+    // colour chosen on OK.
+    connect(&dialog, &QColorDialog::currentColorChanged, this,
+            [this, target](const QColor &color) { newPelmoraColor(target, color); });
+    connect(&dialog, &QDialog::accepted, this,
+            [this, target, &dialog] { newPelmoraColor(target, dialog.selectedColor()); });
+}
+
+void pelmora::setPelmoraSettingsOn()
+{
+    if (goldHighlightOn)
+        goldHighOn();
+}
+
+void pelmora::setPelmoraSettingsOff()
+{
+    if (!goldHighlightOn)
+        return;
+    const QString rowStyle = keylooks::pelmoraLabel(pelmoraColorCss, pelmoraFontCss, pelmoraFontSizeCss);
+    for (QLabel *label : qAsConst(keyPelmoraLabels))
+        label->setStyleSheet(rowStyle);
+}
+
+void pelmora::displayFlags()
+{
+    const std::pair<bool, QLabel *> marks[] = {
+        {displayBothOn, ui->checkBoth},       {displayEnglishOn, ui->checkEnglish},
+        {displayDevanagariOn, ui->checkRussian}, {displayNoneOn, ui->checkNone},
+        {pelmoraRowHidden, ui->checkHide},    {pelmoraRowShown, ui->checkShow}};
+    for (const auto &mark : marks) {
+        if (mark.first)
+            mark.second->show();
+    }
 }

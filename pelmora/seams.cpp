@@ -1,6 +1,7 @@
 #include "seams.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QAudioDeviceInfo>
 #include <QSoundEffect>
 #include <QUrl>
@@ -66,4 +67,28 @@ QString QtFileDialogs::saveFileName(QWidget *parent, const QString &caption, con
                                     const QString &filter)
 {
     return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+}
+
+QString FileDialogs::saveFileNameWithSuffix(QWidget *parent, const QString &caption,
+                                            const QString &dir, const QString &filter,
+                                            const QString &defaultSuffix)
+{
+    const QString name = saveFileName(parent, caption, dir, filter);
+    if (name.isEmpty() || defaultSuffix.isEmpty() || !QFileInfo(name).suffix().isEmpty())
+        return name;
+    return name + QLatin1Char('.') + defaultSuffix;
+}
+
+QString QtFileDialogs::saveFileNameWithSuffix(QWidget *parent, const QString &caption,
+                                              const QString &dir, const QString &filter,
+                                              const QString &defaultSuffix)
+{
+    // The dialog itself adds the suffix, so its question about replacing a
+    // file asks about the file that will be written.
+    QFileDialog dialog(parent, caption, dir, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }

@@ -65,6 +65,12 @@ public:
                                       const QString &filter) = 0;
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
                                  const QString &filter) = 0;
+    // A save dialog that adds defaultSuffix to a name chosen without a suffix,
+    // before it asks whether to replace an existing file. By default: the plain
+    // save dialog, with the suffix added to its answer.
+    virtual QString saveFileNameWithSuffix(QWidget *parent, const QString &caption,
+                                           const QString &dir, const QString &filter,
+                                           const QString &defaultSuffix);
 };
 
 class QtFileDialogs : public FileDialogs
@@ -76,6 +82,8 @@ public:
                               const QString &filter) override;
     QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
                          const QString &filter) override;
+    QString saveFileNameWithSuffix(QWidget *parent, const QString &caption, const QString &dir,
+                                   const QString &filter, const QString &defaultSuffix) override;
 };
 
 #endif

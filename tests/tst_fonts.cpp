@@ -284,6 +284,17 @@ void TestFonts::initTestCase()
     inventory = inventoryOf(window.get()) + inventoryOf(window->openingWin);
     for (const auto &other : others)
         inventory += inventoryOf(other.get());
+    // The Pelmora row and its samples show the loaded layout's characters
+    // (Chinese for the start layout), which the platform's fallback fonts
+    // draw whatever family the row is set in.
+    QSet<QWidget *> layoutText;
+    for (int k = 0; k < 47; ++k)
+        layoutText.insert(window->keyPelmoraLabels.at(k));
+    for (QLabel *sample : qAsConst(window->pelmoraSampleLabels))
+        layoutText.insert(sample);
+    inventory.erase(std::remove_if(inventory.begin(), inventory.end(),
+                                   [&](const Caption &c) { return layoutText.contains(c.widget); }),
+                    inventory.end());
     QVERIFY(inventory.size() > 500);
 }
 

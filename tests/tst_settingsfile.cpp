@@ -1,7 +1,12 @@
 #include "logic/settingsfile.h"
 
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace sf = settingsfile;
 
@@ -43,6 +48,13 @@ private slots:
     void firstLines_data();
     void firstLines();
     void randomBytesNeverGiveALineBreakInAName();
+    void writtenBytes_data();
+    void writtenBytes();
+    void wholeCharactersAndCuts_data();
+    void wholeCharactersAndCuts();
+    void readsOnlySmallRegularFiles_data();
+    void readsOnlySmallRegularFiles();
+    void failedWriteKeepsTheOldFile();
 };
 
 void TestSettingsFile::defaultSettings_data()
@@ -83,10 +95,34 @@ void TestSettingsFile::defaultSettings_data()
 
     QByteArray atLimit = utf16le("Turkish\r\n");
     atLimit.append(QByteArray(int(sf::MaxFileSize) - atLimit.size(), 'A'));
-    // "AA" is one UTF-16 unit, U+4141.
-    const QString filler((atLimit.size() - utf16le("Turkish\r\n").size()) / 2, QChar(0x4141));
+    // "AA" is one UTF-16 unit, U+4141; the line is cut to 64 units.
+    const QString filler(sf::MaxLineLength, QChar(0x4141));
     QTest::newRow("exactly the largest size") << atLimit << true << "Turkish" << filler;
     QTest::newRow("one byte larger") << atLimit + 'A' << false << "" << "";
+
+    // Without a mark: UTF-8 only when no byte is zero and the bytes are valid.
+    QTest::newRow("UTF-8 without a mark") << QString::fromUtf8("Español\nMix é").toUtf8()
+                                          << true << QString::fromUtf8("Español")
+                                          << QString::fromUtf8("Mix é");
+    QTest::newRow("invalid UTF-8 read as UTF-16") << QByteArray("\xc3\x28\x41\x00", 4) << true
+                                                  << QString(QChar(0x28c3)) + QChar('A') << "";
+    QTest::newRow("odd byte count") << utf16le("Greek\r\n") + 'x' << false << "" << "";
+    QTest::newRow("NUL in the text") << utf16le(QString("Gre") + QChar(0) + "ek\r\n") << false << "" << "";
+    QTest::newRow("NUL after a UTF-8 mark") << markUtf8 + QByteArray("Greek\0", 6) << false << ""
+                                            << "";
+    QTest::newRow("lone high surrogate") << utf16le(QString("Mix") + QChar(0xd83c)) << false << ""
+                                         << "";
+    QTest::newRow("lone low surrogate") << utf16le(QString(QChar(0xdfb9)) + "Mix") << false << ""
+                                        << "";
+    QTest::newRow("CRs inside a line dropped") << utf16le("Gr\reek\r\r\nM\rix") << true << "Greek"
+                                               << "Mix";
+    const QString longLine(100, QChar('x'));
+    QTest::newRow("long line cut to 64") << utf16le(longLine + "\r\n" + longLine) << true
+                                         << longLine.left(64) << longLine.left(64);
+    // 63 units, then a pair across the cut: the pair goes whole.
+    const QString pairAtCut = QString(63, QChar('x')) + emoji.right(2) + "y";
+    QTest::newRow("cut never splits a pair") << utf16le(pairAtCut) << true
+                                             << QString(63, QChar('x')) << "";
 }
 
 void TestSettingsFile::defaultSettings()
@@ -138,12 +174,139 @@ void TestSettingsFile::randomBytesNeverGiveALineBreakInAName()
         if (bytes.size() >= 4 && run % 2)
             bytes.replace(int(random.bounded(bytes.size() / 2)) * 2, 2, QByteArray("\n\0", 2));
         const std::optional<sf::DefaultSettings> settings = sf::readDefaultSettings(bytes);
-        QVERIFY(settings);
+        if (!settings)
+            continue;
+        QVERIFY(settings->layoutName.size() <= sf::MaxLineLength);
+        QVERIFY(sf::wholeCharacters(settings->layoutName) == settings->layoutName);
         for (const QString &name : {settings->layoutName, settings->customName}) {
             QVERIFY2(!name.contains(QLatin1Char('\n')), bytes.toHex().constData());
             QVERIFY2(!name.endsWith(QLatin1Char('\r')), bytes.toHex().constData());
         }
     }
+}
+
+void TestSettingsFile::writtenBytes_data()
+{
+    QTest::addColumn<QString>("layoutName");
+    QTest::addColumn<QString>("customName");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("Russian page, Awesome Mix 1")
+        << "Russian" << "Awesome Mix 1" << utf16le("Russian\r\nAwesome Mix 1\r\n");
+    QTest::newRow("empty name") << "Custom" << "" << utf16le("Custom\r\n\r\n");
+    QTest::newRow("half pairs and NUL count as nothing")
+        << "Dayi" << QString("M") + QChar(0xd83c) + QChar(0) + "ix" + QChar(0xdfb9)
+        << utf16le("Dayi\r\nMix\r\n");
+    const QString emoji = QString::fromUtf8("Mix \xF0\x9F\x8E\xB9");
+    QTest::newRow("a whole pair is kept") << "Dayi" << emoji << utf16le("Dayi\r\n" + emoji + "\r\n");
+}
+
+void TestSettingsFile::writtenBytes()
+{
+    QFETCH(QString, layoutName);
+    QFETCH(QString, customName);
+    QFETCH(QByteArray, bytes);
+    const QByteArray written = sf::writeDefaultSettings({layoutName, customName});
+    QCOMPARE(written, bytes);
+    // What is written reads back as written.
+    const auto back = sf::readDefaultSettings(written);
+    QVERIFY(back);
+    QCOMPARE(back->layoutName, layoutName);
+    QCOMPARE(back->customName, sf::wholeCharacters(customName));
+}
+
+void TestSettingsFile::wholeCharactersAndCuts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("units");
+    QTest::addColumn<QString>("whole");
+    QTest::addColumn<QString>("cut");
+
+    const QString pair = QString::fromUtf8("\xF0\x9F\x8E\xB9");
+    QTest::newRow("plain") << "abc" << 2 << "abc" << "ab";
+    QTest::newRow("cut inside a pair backs off") << "a" + pair << 2 << "a" + pair << "a";
+    QTest::newRow("cut after a pair keeps it") << pair + "b" << 2 << pair + "b" << pair;
+    QTest::newRow("a lone pair half in one unit") << pair << 1 << pair << "";
+    QTest::newRow("reversed halves dropped") << pair.right(1) + pair.left(1) << 5 << ""
+                                             << pair.right(1) + pair.left(1);
+    QTest::newRow("NUL dropped") << QString("a") + QChar(0) + "b" << 0 << "ab" << "";
+}
+
+void TestSettingsFile::wholeCharactersAndCuts()
+{
+    QFETCH(QString, text);
+    QFETCH(int, units);
+    QFETCH(QString, whole);
+    QFETCH(QString, cut);
+    QCOMPARE(sf::wholeCharacters(text), whole);
+    QCOMPARE(sf::cutUnits(text, units), cut);
+}
+
+void TestSettingsFile::readsOnlySmallRegularFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("regular file") << "file" << true;
+    QTest::newRow("missing") << "missing" << false;
+    QTest::newRow("directory") << "directory" << false;
+    QTest::newRow("FIFO") << "fifo" << false;
+    QTest::newRow("2 MiB") << "large" << false;
+    QTest::newRow("exactly 1 MiB") << "limit" << true;
+    QTest::newRow("empty") << "empty" << true;
+}
+
+void TestSettingsFile::readsOnlySmallRegularFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, opens);
+    QTemporaryDir dir;
+    const QString name = dir.filePath("f.txt");
+    const auto fill = [&](qint64 size) {
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(size));
+    };
+    if (kind == "file")
+        fill(42);
+    else if (kind == "directory")
+        QVERIFY(QDir(dir.path()).mkdir("f.txt"));
+    else if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    else if (kind == "large")
+        fill(2 * sf::MaxFileSize);
+    else if (kind == "limit")
+        fill(sf::MaxFileSize);
+    else if (kind == "empty")
+        fill(0);
+    // A FIFO with no writer would block a reader: this must return at once.
+    const std::optional<QByteArray> bytes = sf::readFileBytes(name);
+    QCOMPARE(bytes.has_value(), opens);
+}
+
+void TestSettingsFile::failedWriteKeepsTheOldFile()
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("default settings.txt");
+    const QByteArray old = sf::writeDefaultSettings({"Greek", "Old"});
+    QVERIFY(sf::writeFileBytes(name, old));
+    QCOMPARE(*sf::readFileBytes(name), old);
+
+    // A write that fails midway: the file size limit cuts it short.
+    ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit saved;
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit small = saved;
+    small.rlim_cur = 100;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = sf::writeFileBytes(name, QByteArray(1000, 'x'));
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+    QVERIFY(!written);
+    QCOMPARE(*sf::readFileBytes(name), old);
+    // No temporary file is left beside it.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"default settings.txt"});
+
+    // A directory that cannot be written: nothing written, nothing lost.
+    QVERIFY(!sf::writeFileBytes(dir.filePath("no such dir/x.txt"), old));
 }
 
 QTEST_MAIN(TestSettingsFile)

@@ -1,23 +1,90 @@
 #include "settingsfile.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QTextCodec>
 
 namespace settingsfile {
+
+namespace {
+
+// UTF-16 units from bytes, two at a time; nothing for an odd count (a cut
+// file is not one of ours).
+std::optional<QString> utf16Text(const char *data, int size, bool bigEndian)
+{
+    if (size % 2)
+        return std::nullopt;
+    QString text(size / 2, Qt::Uninitialized);
+    QChar *out = text.data();
+    const auto *in = reinterpret_cast<const uchar *>(data);
+    for (int i = 0; i < size; i += 2) {
+        const ushort unit = bigEndian ? ushort(in[i] << 8 | in[i + 1])
+                                      : ushort(in[i + 1] << 8 | in[i]);
+        *out++ = QChar(unit);
+    }
+    return text;
+}
+
+std::optional<QString> utf8Text(const char *data, int size)
+{
+    QTextCodec::ConverterState state;
+    const QString text = QTextCodec::codecForMib(106)->toUnicode(data, size, &state);
+    if (state.invalidChars > 0 || state.remainingChars > 0)
+        return std::nullopt;
+    return text;
+}
+
+// Our files hold whole characters only: no U+0000, no half of a pair.
+bool holdsWholeCharacters(const QString &text)
+{
+    const int n = text.size();
+    const QChar *c = text.constData();
+    for (int i = 0; i < n; ++i) {
+        const ushort u = c[i].unicode();
+        if (u == 0)
+            return false;
+        if (QChar::isHighSurrogate(u)) {
+            if (i + 1 < n && QChar::isLowSurrogate(c[i + 1].unicode())) {
+                ++i;
+                continue;
+            }
+            return false;
+        }
+        if (QChar::isLowSurrogate(u))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 std::optional<QString> decodeText(const QByteArray &bytes)
 {
     if (bytes.size() > MaxFileSize)
         return std::nullopt;
-    QTextCodec *codec = QTextCodec::codecForUtfText(bytes, QTextCodec::codecForName("UTF-16LE"));
-    QString text = codec->toUnicode(bytes);
-    if (text.startsWith(QChar::ByteOrderMark))
-        text.remove(0, 1);
+    const char *data = bytes.constData();
+    const int size = bytes.size();
+    std::optional<QString> text;
+    if (bytes.startsWith("\xff\xfe"))
+        text = utf16Text(data + 2, size - 2, false);
+    else if (bytes.startsWith("\xfe\xff"))
+        text = utf16Text(data + 2, size - 2, true);
+    else if (bytes.startsWith("\xef\xbb\xbf"))
+        text = utf8Text(data + 3, size - 3);
+    else if (size > 0 && !bytes.contains('\0') && utf8Text(data, size))
+        text = utf8Text(data, size);
+    else
+        text = utf16Text(data, size, false);
+    if (!text || !holdsWholeCharacters(*text))
+        return std::nullopt;
     return text;
 }
 
 QStringList firstLines(const QString &text, int count)
 {
     QStringList lines;
+    lines.reserve(count);
     int from = 0;
     for (int i = 0; i < count; ++i) {
         if (from > text.size()) {
@@ -27,13 +94,56 @@ QStringList firstLines(const QString &text, int count)
         int end = text.indexOf(QLatin1Char('\n'), from);
         if (end < 0)
             end = text.size();
-        QString line = text.mid(from, end - from);
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        lines << line;
+        // Only the start of a long line matters: one unit past the cut
+        // tells whether the cut would split a pair.
+        QString line;
+        for (int at = from; at < end && line.size() <= MaxLineLength; ++at) {
+            if (text.at(at) != QLatin1Char('\r'))
+                line += text.at(at);
+        }
+        lines << cutUnits(line, MaxLineLength);
         from = end + 1;
     }
     return lines;
+}
+
+QByteArray encodeLines(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines) {
+        for (const QChar c : line + QStringLiteral("\r\n")) {
+            bytes.append(char(c.unicode() & 0xff));
+            bytes.append(char(c.unicode() >> 8));
+        }
+    }
+    return bytes;
+}
+
+QString wholeCharacters(const QString &text)
+{
+    if (holdsWholeCharacters(text))
+        return text;
+    QString kept;
+    const int n = text.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
+            kept += c;
+            kept += text.at(++i);
+        } else if (c.unicode() != 0 && !c.isSurrogate()) {
+            kept += c;
+        }
+    }
+    return kept;
+}
+
+QString cutUnits(const QString &text, int units)
+{
+    if (text.size() <= units)
+        return text;
+    if (units > 0 && text.at(units - 1).isHighSurrogate() && text.at(units).isLowSurrogate())
+        --units;
+    return text.left(qMax(units, 0));
 }
 
 std::optional<DefaultSettings> readDefaultSettings(const QByteArray &bytes)
@@ -43,6 +153,36 @@ std::optional<DefaultSettings> readDefaultSettings(const QByteArray &bytes)
         return std::nullopt;
     const QStringList lines = firstLines(*text, 2);
     return DefaultSettings{lines.at(0), lines.at(1)};
+}
+
+QByteArray writeDefaultSettings(const DefaultSettings &settings)
+{
+    return encodeLines({wholeCharacters(settings.layoutName),
+                        wholeCharacters(settings.customName)});
+}
+
+std::optional<QByteArray> readFileBytes(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.isFile() || info.size() > MaxFileSize)
+        return std::nullopt;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.read(MaxFileSize + 1);
+}
+
+bool writeFileBytes(const QString &fileName, const QByteArray &bytes)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // QSaveFile::commit() reports a short write as success: check each step.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 } // namespace settingsfile

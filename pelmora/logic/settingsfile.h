@@ -1,14 +1,15 @@
 #ifndef SETTINGSFILE_H
 #define SETTINGSFILE_H
 
-// Reading the program's small text files from their bytes: "./default
+// The program's small line files from and to their bytes: "./default
 // settings.txt" (two lines, the default layout's line-1 name and the custom
-// layout's name). The windows do the file I/O (a regular file of at most
-// MaxFileSize bytes) and hand the bytes here.
+// layout's name) and, through the same rules, the custom layout files.
 //
 // Reading goes in two steps that every such file shares: the bytes become
 // text (decodeText, which also decides whether the bytes are one of our
-// files at all), and the text becomes its first lines (firstLines).
+// files at all), and the text becomes its first lines (firstLines). Writing
+// is the reverse (encodeLines). The windows do the file I/O with
+// readFileBytes and writeFileBytes below.
 
 #include <QByteArray>
 #include <QString>
@@ -17,19 +18,38 @@
 
 namespace settingsfile {
 
-// A real settings file is a few bytes; anything larger is not one of ours,
+// A real file is a few hundred bytes; anything larger is not one of ours,
 // and a window reads no more than this (plus one byte to see it is larger).
 constexpr qint64 MaxFileSize = 1024 * 1024;
 
-// The text of a file's bytes: UTF-16 little endian unless a byte order mark
-// (FF FE, FE FF, EF BB BF) says otherwise; a mark is not part of the text.
-// Nothing when the bytes cannot be one of our files (more than MaxFileSize).
+// No line we write is longer than 20 units; a read line is cut to this many,
+// so a huge line costs nothing further on.
+constexpr int MaxLineLength = 64;
+
+// The text of a file's bytes. A byte order mark (FF FE, FE FF, EF BB BF)
+// names the encoding and is not part of the text; without one the bytes are
+// UTF-16 little endian, unless they hold no zero byte and are valid UTF-8
+// (ours always hold a zero byte). Nothing when the bytes cannot be one of our
+// files: more than MaxFileSize bytes, or a text holding U+0000 or half a
+// surrogate pair.
 std::optional<QString> decodeText(const QByteArray &bytes);
 
-// The first `count` lines of a text: lines end at LF, a CR right before the
-// LF (or ending the text) is not part of the line, a missing line is empty,
-// and lines after `count` are ignored.
+// The first `count` lines of a text: lines end at LF, a CR is never part of
+// a line, a missing line is empty, a line is cut to MaxLineLength units (never
+// between the two halves of a pair), and lines after `count` are ignored.
 QStringList firstLines(const QString &text, int count);
+
+// The bytes of lines as we write them: UTF-16 little endian, no byte order
+// mark, CR LF after every line (the last one included).
+QByteArray encodeLines(const QStringList &lines);
+
+// The text with every U+0000 and every half of a surrogate pair that has no
+// other half removed: what a field may pass on to the row or to a file.
+QString wholeCharacters(const QString &text);
+
+// At most `units` UTF-16 units of the text, one fewer when the cut would
+// split a surrogate pair.
+QString cutUnits(const QString &text, int units);
 
 // What the default settings file names.
 struct DefaultSettings
@@ -38,10 +58,25 @@ struct DefaultSettings
     QString customName; // line 2: the custom layout's name
 };
 
-// The two names in the bytes of a default settings file, or nothing ("not
-// found") when the bytes are not a settings file. An empty file is a file:
+// The two names in the bytes of a default settings file, or nothing ("does
+// not open") when the bytes are not a settings file. An empty file is a file:
 // both names empty.
 std::optional<DefaultSettings> readDefaultSettings(const QByteArray &bytes);
+
+// The bytes of a default settings file naming these two.
+QByteArray writeDefaultSettings(const DefaultSettings &settings);
+
+// --- File I/O for the windows ----------------------------------------------
+
+// The bytes of a file, or nothing when the name is not a regular file of at
+// most MaxFileSize bytes or cannot be read. A file that grows meanwhile is
+// read one byte past the limit, which decodeText refuses.
+std::optional<QByteArray> readFileBytes(const QString &fileName);
+
+// Replaces the file's content with the bytes, or leaves the old file whole
+// and returns false: the new content is committed only when every byte was
+// written and flushed.
+bool writeFileBytes(const QString &fileName, const QByteArray &bytes);
 
 } // namespace settingsfile
 

@@ -1,0 +1,229 @@
+#include "logic/customlayoutfile.h"
+#include "logic/settingsfile.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+namespace cf = customlayoutfile;
+
+namespace {
+
+QByteArray utf16le(const QString &text)
+{
+    QByteArray bytes;
+    for (const QChar c : text) {
+        bytes.append(char(c.unicode() & 0xff));
+        bytes.append(char(c.unicode() >> 8));
+    }
+    return bytes;
+}
+
+QByteArray utf16be(const QString &text)
+{
+    QByteArray bytes;
+    for (const QChar c : text) {
+        bytes.append(char(c.unicode() >> 8));
+        bytes.append(char(c.unicode() & 0xff));
+    }
+    return bytes;
+}
+
+const QString emoji = QString::fromUtf8("\xF0\x9F\x8E\xB9");
+
+// 47 cells "a".."z", "0".."9", then "A".., and a name, as lines with `end`.
+QString layoutText(const QString &name, const QString &end)
+{
+    QString text;
+    for (int k = 0; k < cf::CellCount; ++k)
+        text += QChar(k < 26 ? 'a' + k : k < 36 ? '0' + k - 26 : 'A' + k - 36) + end;
+    return text + name + end;
+}
+
+QStringList layoutCells()
+{
+    QStringList cells;
+    for (int k = 0; k < cf::CellCount; ++k)
+        cells << QString(QChar(k < 26 ? 'a' + k : k < 36 ? '0' + k - 26 : 'A' + k - 36));
+    return cells;
+}
+
+QStringList emptyCells() { return QStringList(QVector<QString>(cf::CellCount).toList()); }
+
+} // namespace
+
+class TestCustomLayoutFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void read_data();
+    void read();
+    void writtenBytes_data();
+    void writtenBytes();
+    void randomBytes();
+    void fileNames_data();
+    void fileNames();
+};
+
+void TestCustomLayoutFile::read_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QString>("name");
+
+    const QString canonical = layoutText("My Keys", "\r\n");
+    QTest::newRow("as written") << utf16le(canonical) << true << layoutCells() << "My Keys";
+    QTest::newRow("mark FF FE") << QByteArray("\xff\xfe") + utf16le(canonical) << true
+                                << layoutCells() << "My Keys";
+    QTest::newRow("mark FE FF") << QByteArray("\xfe\xff") + utf16be(canonical) << true
+                                << layoutCells() << "My Keys";
+    QTest::newRow("mark EF BB BF") << QByteArray("\xef\xbb\xbf") + canonical.toUtf8() << true
+                                   << layoutCells() << "My Keys";
+    QTest::newRow("UTF-8 without a mark") << canonical.toUtf8() << true << layoutCells()
+                                          << "My Keys";
+    QTest::newRow("LF only") << utf16le(layoutText("My Keys", "\n")) << true << layoutCells()
+                             << "My Keys";
+    QTest::newRow("lines after 48 ignored") << utf16le(canonical + "extra\r\n") << true
+                                            << layoutCells() << "My Keys";
+    QTest::newRow("empty") << QByteArray() << true << emptyCells() << "";
+
+    QStringList tenCells = emptyCells();
+    QString ten;
+    for (int k = 0; k < 10; ++k) {
+        tenCells[k] = QString::number(k);
+        ten += QString::number(k) + "\r\n";
+    }
+    QTest::newRow("ten lines: the rest emptied") << utf16le(ten) << true << tenCells << "";
+    QStringList first = emptyCells();
+    first[0] = "q";
+    QTest::newRow("one line without end") << utf16le("q") << true << first << "";
+
+    QStringList cutCells = emptyCells();
+    cutCells[0] = "a";
+    cutCells[1] = "";
+    QString longName(30, QChar('n'));
+    QString overlong = QStringLiteral("abc\r\n") + emoji + "x\r\n";
+    for (int k = 2; k < cf::CellCount; ++k)
+        overlong += "\r\n";
+    QTest::newRow("overlong lines cut; a pair is not half-taken")
+        << utf16le(overlong + longName + "\r\n") << true << cutCells << longName.left(20);
+    QString pairName = QString(19, QChar('n')) + emoji;
+    QString pairText;
+    for (int k = 0; k < cf::CellCount; ++k)
+        pairText += "\r\n";
+    QTest::newRow("name cut before a pair") << utf16le(pairText + pairName) << true << emptyCells()
+                                            << QString(19, QChar('n'));
+    QTest::newRow("emoji name kept whole") << utf16le(pairText + "Mix " + emoji) << true
+                                           << emptyCells() << "Mix " + emoji;
+    QString longLine = QString(1000000 / 2, QChar('x'));
+    QTest::newRow("one huge line") << utf16le(longLine) << true
+                                   << (QStringList{"x"} + emptyCells().mid(1)) << "";
+
+    QTest::newRow("odd byte") << utf16le(canonical) + 'x' << false << QStringList() << "";
+    QTest::newRow("NUL") << utf16le(canonical + QChar(0)) << false << QStringList() << "";
+    QTest::newRow("lone surrogate") << utf16le(QString(QChar(0xd83c)) + canonical) << false
+                                    << QStringList() << "";
+    QTest::newRow("2 MiB") << QByteArray(2 * 1024 * 1024, 'a') << false << QStringList() << "";
+}
+
+void TestCustomLayoutFile::read()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, opens);
+    QFETCH(QStringList, cells);
+    QFETCH(QString, name);
+    const std::optional<cf::CustomLayout> layout = cf::readCustomLayout(bytes);
+    QCOMPARE(layout.has_value(), opens);
+    if (!opens)
+        return;
+    QCOMPARE(layout->cells, cells);
+    QCOMPARE(layout->name, name);
+}
+
+void TestCustomLayoutFile::writtenBytes_data()
+{
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("size");
+
+    QTest::newRow("empty cells, Awesome Mix 1") << emptyCells() << "Awesome Mix 1" << 218;
+    QTest::newRow("all cells filled") << layoutCells() << "Awesome Mix 1" << 312;
+    QStringList halves = emptyCells();
+    halves[0] = QString(QChar(0xd83c));
+    halves[1] = QString(QChar(0));
+    QTest::newRow("half pair and NUL count as nothing") << halves << "Awesome Mix 1" << 218;
+}
+
+void TestCustomLayoutFile::writtenBytes()
+{
+    QFETCH(QStringList, cells);
+    QFETCH(QString, name);
+    QFETCH(int, size);
+    const QByteArray bytes = cf::writeCustomLayout({cells, name});
+    QCOMPARE(bytes.size(), size);
+    QVERIFY(bytes.endsWith(QByteArray("\r\0\n\0", 4)));
+    QCOMPARE(bytes.count(QByteArray("\r\0\n\0", 4)), 48);
+    const auto back = cf::readCustomLayout(bytes);
+    QVERIFY(back);
+    QStringList whole;
+    for (const QString &cell : cells)
+        whole << settingsfile::wholeCharacters(cell);
+    QCOMPARE(back->cells, whole);
+    QCOMPARE(back->name, name);
+}
+
+void TestCustomLayoutFile::randomBytes()
+{
+    // Whatever the bytes, what opens fills each cell with at most one whole
+    // character unit and the name with at most 20 units of whole characters.
+    QRandomGenerator random(4711);
+    for (int run = 0; run < 3000; ++run) {
+        QByteArray bytes(int(random.bounded(400)), Qt::Uninitialized);
+        for (char &byte : bytes)
+            byte = char(random.bounded(256));
+        if (run % 2) {
+            for (int i = 0; i + 4 <= bytes.size(); i += 2 + 2 * int(random.bounded(4)))
+                bytes.replace(i, 2, QByteArray("\n\0", 2));
+        }
+        const auto layout = cf::readCustomLayout(bytes);
+        if (!layout)
+            continue;
+        QCOMPARE(layout->cells.size(), cf::CellCount);
+        for (const QString &cell : layout->cells) {
+            QVERIFY(cell.size() <= 1);
+            QCOMPARE(settingsfile::wholeCharacters(cell), cell);
+        }
+        QVERIFY(layout->name.size() <= cf::MaxNameLength);
+        QCOMPARE(settingsfile::wholeCharacters(layout->name), layout->name);
+        QVERIFY(!layout->name.contains('\n') && !layout->name.contains('\r'));
+    }
+}
+
+void TestCustomLayoutFile::fileNames_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("any folder") << "/home/p/docs/My Keys.txt" << "My Keys";
+    QTest::newRow("suffix in capitals") << "/tmp/Mix.TXT" << "Mix";
+    QTest::newRow("only a final .txt goes") << "/tmp/a.txt.bak" << "a.txt.bak";
+    QTest::newRow("no suffix") << "/tmp/Mix" << "Mix";
+    QTest::newRow(".txt alone") << "/tmp/.txt" << "";
+    QTest::newRow("longer than 20") << "/tmp/abcdefghijklmnopqrstuvwxyz.txt"
+                                    << "abcdefghijklmnopqrst";
+    QTest::newRow("cut before a pair") << "/tmp/" + QString(19, 'n') + emoji + ".txt"
+                                       << QString(19, 'n');
+}
+
+void TestCustomLayoutFile::fileNames()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, name);
+    QCOMPARE(cf::nameFromFileName(path), name);
+    QCOMPARE(cf::proposedFileName("Awesome Mix 1"), QStringLiteral("./Awesome Mix 1.txt"));
+    QCOMPARE(cf::proposedFileName("a/b\\c"), QStringLiteral("./a_b_c.txt"));
+}
+
+QTEST_MAIN(TestCustomLayoutFile)
+#include "tst_customlayoutfile.moc"
