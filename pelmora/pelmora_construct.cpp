@@ -55,8 +55,10 @@ pelmora::pelmora(QWidget *parent)
     styleGoldenHighlightButton();
     buildColourFragments();
     styleDemoLetters();
+    connectGradientControls();
     setUpGradientSliders();
     connectMenuButtons();
+    connectGradientSidesAndWidths();
     setUpGradientSides();
     setUpColorDialogs();
     loadDisplayNoneArray();
@@ -67,6 +69,11 @@ pelmora::pelmora(QWidget *parent)
     hideWallpaperFrame();
     connectEffectMenus();
     lowerShadowSamples();
+    fillRainbowBg();
+    fillRainbowE();
+    fillRainbowLow();
+    fillRainbowUp();
+    fillRainbowBorder();
     setUpSounds();
     connectGamePlayHeader();
     styleCloseButton();

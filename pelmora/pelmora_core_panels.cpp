@@ -309,6 +309,7 @@ void pelmora::showColorMadness()
             ui->swapGradient[7]->show();
             ui->swapGradient[7]->raise();
         }
+        clearFocusEverywhere();
     } else {
         hideColorMadness();
     }
@@ -332,6 +333,7 @@ void pelmora::showFonts()
             box->show();
         for (QFontComboBox *box : boxes)
             box->raise();
+        clearFocusEverywhere();
         ui->markerFonts->show();
     } else {
         hideFonts();
@@ -358,6 +360,7 @@ void pelmora::showPhotos()
         ui->framePhotosMain->raise();
         for (const PlacedButton &placed : buttons)
             placed.button->raise();
+        clearFocusEverywhere();
         ui->markerPictures->show();
     } else {
         hidePhotos();
@@ -372,6 +375,7 @@ void pelmora::showShadows()
         markPanelOpen(*this, Shadows);
         ui->frameShadows->show();
         ui->frameShadows->raise();
+        clearFocusEverywhere();
         ui->markerShadows->show();
     } else {
         hideShadows();
@@ -396,6 +400,7 @@ void pelmora::showVandrixKeyboard()
         ui->openImageFinished->show();
         ui->clearVanprixKeyboardImage->show();
         ui->openAudioPulse->raise();
+        clearFocusEverywhere();
         ui->markerVk->show();
     } else {
         hideVandrixKeyboard();
@@ -421,6 +426,7 @@ void pelmora::showGamePlay()
         // The live target and entry fields between the two side frames stay
         // visible.
         ui->optionsShield->hide();
+        clearFocusEverywhere();
         ui->markerExtra->show();
     } else {
         hideGamePlay();
@@ -438,6 +444,7 @@ void pelmora::showAudio()
         ui->frameAudio->raise();
         ui->openAudio->raise();
         ui->openAudio->show();
+        clearFocusEverywhere();
         ui->markerAudio->show();
     } else {
         hideAudio();
@@ -462,6 +469,7 @@ void pelmora::hideColorMadness()
     ui->bridge[2]->hide();
     ui->bridgeTop->setChecked(false);
     ui->bridgeBottom->setChecked(false);
+    clearFocusEverywhere();
 }
 
 void pelmora::hideFonts()

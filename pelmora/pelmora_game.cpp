@@ -128,6 +128,7 @@ void pelmora::matchGameEnable()
 
     ui->underScoreLeft->show();
     ui->underScoreRight->show();
+    clearFocusEverywhere();
 }
 
 void pelmora::matchGameDisable()
@@ -206,6 +207,7 @@ void pelmora::startCounter()
     stopCounter();
     startOwnTimer(clockTimerId, 1000);
     ui->on->setChecked(true);
+    clearFocusEverywhere();
 }
 
 void pelmora::stopCounter()
