@@ -103,6 +103,8 @@ void TestColoursPress::row()
     QFETCH(int, row);
     QFETCH(int, value);
 
+    // The handler finds its labels by name: each name is one widget.
+    QCOMPARE(w->findChildren<QWidget *>(label).size(), 1);
     press(*w, label);
     switch (row) {
     case Swatch:
