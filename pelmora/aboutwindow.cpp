@@ -3,14 +3,11 @@
 
 #include "forms/ui_aboutwindow.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 aboutWindow::aboutWindow(QWidget *parent)
     : QMainWindow(parent),
       ui(new Ui_aboutWindow)
 {
-    ui->setupUi(this);
+    ui->setupFrame(this);
     setFixedSize(width(), height());
     centerWindow();
 }
@@ -18,6 +15,13 @@ aboutWindow::aboutWindow(QWidget *parent)
 aboutWindow::~aboutWindow()
 {
     delete ui;
+}
+
+void aboutWindow::setVisible(bool visible)
+{
+    if (visible && !ui->hasContents())
+        ui->setupContents(this);
+    QMainWindow::setVisible(visible);
 }
 
 void aboutWindow::centerWindow()

@@ -3,10 +3,13 @@
 
 #include <QMainWindow>
 
+class QMouseEvent;
 class Ui_instructions;
 
-// The instructions window: help on the game and the keyboard. The main window
-// shows it from the start window and wires its "Close Window" button.
+// The instructions window: a clickable map of the main window and four help
+// pages. The main window shows it from the start window and wires its "Close
+// Window" button, which exists from construction; the pages are built the
+// first time the window is shown.
 class instructions : public QMainWindow
 {
     Q_OBJECT
@@ -15,7 +18,13 @@ public:
     explicit instructions(QWidget *parent = nullptr);
     ~instructions() override;
 
+    void setVisible(bool visible) override;
+
     Ui_instructions *ui = nullptr;
+
+protected:
+    // A left click on a frame of the map shows that region's help below it.
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void centerWindow();

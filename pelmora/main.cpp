@@ -1,3 +1,4 @@
+#include "fonts.h"
 #include "pelmora.h"
 #include "resourcesinit.h"
 
@@ -8,6 +9,9 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The symbol fonts, the stand-ins for the Windows families and the
+    // application font, before any window is built.
+    installPelmoraFonts();
     // The splash picture is compiled in, like every picture of the program.
     initPelmoraResources();
     QPixmap splashPicture(QStringLiteral(":/new/prefix1/vandrixTypingKelomu.png"));

@@ -3,38 +3,28 @@
 
 #include "forms/ui_openingwindow.h"
 
+#include "logic/settingsfile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTextCodec>
 
 namespace {
 
-// A real settings file is a few bytes; anything larger is not one of ours.
-constexpr qint64 maxSettingsFileSize = 1024 * 1024;
-
-// The first line of the default-settings file (UTF-16, little endian unless a
-// byte order mark says otherwise), or nothing when the file cannot be read.
-bool readFirstSettingsLine(const QString &fileName, QString *line)
+// The bytes of a settings file, or nothing when the name is not a regular
+// file of at most settingsfile::MaxFileSize bytes or cannot be read. A larger
+// file is refused unread: a file that grows meanwhile is cut one byte past
+// the limit, which the reader refuses too.
+std::optional<QByteArray> readSettingsBytes(const QString &fileName)
 {
     const QFileInfo info(fileName);
-    if (!info.isFile() || info.size() > maxSettingsFileSize)
-        return false;
+    if (!info.isFile() || info.size() > settingsfile::MaxFileSize)
+        return std::nullopt;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.read(maxSettingsFileSize + 1);
-    if (bytes.size() > maxSettingsFileSize)
-        return false;
-    QTextCodec *codec = QTextCodec::codecForUtfText(bytes, QTextCodec::codecForName("UTF-16LE"));
-    QString text = codec->toUnicode(bytes);
-    if (text.startsWith(QChar::ByteOrderMark))
-        text.remove(0, 1);
-    *line = text.section(QLatin1Char('\n'), 0, 0);
-    if (line->endsWith(QLatin1Char('\r')))
-        line->chop(1);
-    return true;
+        return std::nullopt;
+    return file.read(settingsfile::MaxFileSize + 1);
 }
 
 } // namespace
@@ -56,9 +46,12 @@ openingWindow::~openingWindow()
 
 void openingWindow::findDefaultSettings()
 {
-    QString line;
-    if (readFirstSettingsLine(QStringLiteral("./default settings.txt"), &line)) {
-        ui->currentDefaultKeybaord->setText(line);
+    const std::optional<QByteArray> bytes =
+        readSettingsBytes(QStringLiteral("./default settings.txt"));
+    const std::optional<settingsfile::DefaultSettings> settings =
+        bytes ? settingsfile::readDefaultSettings(*bytes) : std::nullopt;
+    if (settings) {
+        ui->currentDefaultKeybaord->setText(settings->layoutName);
     } else {
         ui->currentDefaultKeybaord->setText(QStringLiteral("Not Found"));
         ui->currentDefaultKeybaord->setStyleSheet(QStringLiteral(

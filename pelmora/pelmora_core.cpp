@@ -4,7 +4,6 @@
 #include "aboutwindow.h"
 #include "forms/ui_aboutwindow.h"
 #include "forms/ui_instructions.h"
-#include "forms/ui_makekeyboard.h"
 #include "forms/ui_openingwindow.h"
 #include "forms/ui_pelmora.h"
 #include "forms/ui_selfexplore.h"
@@ -286,12 +285,9 @@ void pelmora::createSecondaryWindows()
 
     keyboardEditor = new makeKeyboard(this);
     connect(ow->openMakeKeyboard, &QPushButton::clicked, keyboardEditor, &QWidget::show);
-    connect(keyboardEditor->ui->closeMakeKeyboard, &QPushButton::clicked, keyboardEditor,
-            &QWidget::hide);
-    connect(keyboardEditor->ui->closeMakeKeyboard, &QPushButton::clicked, openingWin,
-            &QWidget::hide);
-    connect(keyboardEditor->ui->closeMakeKeyboard, &QPushButton::clicked, openingWin,
-            &QWidget::show);
+    connect(keyboardEditor, &makeKeyboard::closeRequested, keyboardEditor, &QWidget::hide);
+    connect(keyboardEditor, &makeKeyboard::closeRequested, openingWin, &QWidget::hide);
+    connect(keyboardEditor, &makeKeyboard::closeRequested, openingWin, &QWidget::show);
 
     aboutWin = new aboutWindow(this);
     connect(ow->owAboutButton, &QPushButton::clicked, aboutWin, &QWidget::show);

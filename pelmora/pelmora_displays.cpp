@@ -4,6 +4,7 @@
 #include "pelmora.h"
 
 #include "forms/ui_pelmora.h"
+#include "keylooks.h"
 #include "logic/charmap.h"
 #include "logic/stylefragments.h"
 
@@ -320,8 +321,8 @@ void pelmora::newFontPelmora()
     const QString color = rainbowPelmoraOn ? pelmoraPaintTexts[0] : pelmoraColorCss;
     for (int k = 1; k <= charmap::KeyCount; ++k)
         keyPelmoraLabels.at(k - 1)->setStyleSheet(
-            (rainbowPelmoraOn ? pelmoraPaintTexts[k - 1] : pelmoraColorCss) + pelmoraFontCss
-            + pelmoraFontSizeCss);
+            keylooks::restingPelmora(pelmoraColorCss, pelmoraPaintTexts[k - 1], rainbowPelmoraOn,
+                                     pelmoraFontCss, pelmoraFontSizeCss));
     ui->demoLetter1_Pelmora->setStyleSheet(color + upperPreviewFontSizeCss + pelmoraFontCss);
     ui->demoLetter4Pelm->setStyleSheet(color + upperPreviewFontSizeCss + pelmoraFontCss);
     ui->aKeysMapPelm->setStyleSheet(color + pelmoraFontCss);

@@ -10,6 +10,7 @@
 #include "pelmora.h"
 
 #include "forms/ui_pelmora.h"
+#include "keylooks.h"
 #include "logic/charmap.h"
 #include "logic/matchgame.h"
 
@@ -57,8 +58,10 @@ void showDone(pelmora &w, int character)
 {
     if (character < 1 || character > charmap::CharacterCount)
         return;
-    w.ui->rbg[character]->setStyleSheet(w.cellShapeCss + w.finishedBackgroundCss);
-    w.ui->r[character]->setStyleSheet(w.finishedColorCss + bankFont(w, character));
+    w.ui->rbg[character]->setStyleSheet(
+        keylooks::doneCell(w.cellShapeCss, w.finishedBackgroundCss));
+    w.ui->r[character]->setStyleSheet(
+        keylooks::legend(w.finishedColorCss, bankFont(w, character)));
 }
 
 void showTarget(pelmora &w, int index)
@@ -93,8 +96,8 @@ void pelmora::matchGameEnable()
     lineHighlightOn = false;
     ui->goldenHighlight->setEnabled(true);
     ui->lineHighlight->setEnabled(true);
-    ui->goldenHighlight->setStyleSheet(keyShapeCss + highlightBackgroundCss
-                                       + upperHighlightColorCss);
+    ui->goldenHighlight->setStyleSheet(
+        keylooks::goldSample(keyShapeCss, highlightBackgroundCss, upperHighlightColorCss));
 
     ui->display[3]->clear();
     ui->display[3]->hide();
@@ -174,8 +177,8 @@ void pelmora::matchGameDisable()
     ui->lineHighlight->setEnabled(false);
     // The lit key keeps its gold look until it is next restored.
     lineHighOff();
-    ui->goldenHighlight->setStyleSheet(keyShapeCss + highlightBackgroundCss
-                                       + QStringLiteral("color: #6e6e6e"));
+    ui->goldenHighlight->setStyleSheet(keylooks::goldSample(
+        keyShapeCss, highlightBackgroundCss, QStringLiteral("color: #6e6e6e")));
 
     ui->start->setStyleSheet(
         QStringLiteral("font-size: 16pt; font-family: 'MS Shell Dlg 2'; color: black;"));

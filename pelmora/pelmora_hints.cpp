@@ -6,6 +6,7 @@
 #include "logic/stylefragments.h"
 
 #include "forms/ui_pelmora.h"
+#include "keylooks.h"
 #include "logic/charmap.h"
 
 namespace {
@@ -69,25 +70,28 @@ void pelmora::goldHighOn()
     if (n == 0)
         return;
     const int k = charmap::keyOfCharacter(n);
-    const QString text = charmap::isLowerBank(n) ? lowerHighlightColorCss + lowercaseFontCss
-                                                 : upperHighlightColorCss + uppercaseFontCss;
+    const QString text = charmap::isLowerBank(n)
+                             ? keylooks::legend(lowerHighlightColorCss, lowercaseFontCss)
+                             : keylooks::legend(upperHighlightColorCss, uppercaseFontCss);
 
     ui->r_2[n]->setStyleSheet(text);
     if (highlightImageFlag == pictureOn) {
         ui->img[k]->show();
         ui->img[k]->setMovie(&highlightMovie);
     }
-    ui->bg[k]->setStyleSheet(keyShapeCss + highlightBackgroundCss + highlightBorderCss);
-    ui->u[k]->setStyleSheet((ui->rbLive->isChecked() ? pelmoraHighlightColorCss : pelmoraColorCss)
-                            + pelmoraFontCss + pelmoraFontSizeCss);
-    ui->rbg[n]->setStyleSheet(cellShapeCss + highlightBackgroundCss);
+    ui->bg[k]->setStyleSheet(
+        keylooks::goldKey(keyShapeCss, highlightBackgroundCss, highlightBorderCss));
+    ui->u[k]->setStyleSheet(keylooks::goldPelmora(pelmoraHighlightColorCss, pelmoraColorCss,
+                                                  ui->rbLive->isChecked(), pelmoraFontCss,
+                                                  pelmoraFontSizeCss));
+    ui->rbg[n]->setStyleSheet(keylooks::goldCell(cellShapeCss, highlightBackgroundCss));
     ui->r[n]->setStyleSheet(text);
 
     // Lighting "a" also refreshes the button's sample of the highlight look;
     // no other character touches the button.
     if (n == 1)
-        ui->goldenHighlight->setStyleSheet(keyShapeCss + highlightBackgroundCss
-                                           + upperHighlightColorCss);
+        ui->goldenHighlight->setStyleSheet(
+            keylooks::goldSample(keyShapeCss, highlightBackgroundCss, upperHighlightColorCss));
 }
 
 void pelmora::goldHighOff()
@@ -98,8 +102,9 @@ void pelmora::goldHighOff()
     const int k = charmap::keyOfCharacter(n);
     const bool lower = charmap::isLowerBank(n);
     const bool painted = lower ? rainbowLowercaseOn : rainbowUppercaseOn;
-    const QString text = (painted ? characterPaintTexts[n - 1] : lower ? lowerColorCss : upperColorCss)
-                         + (lower ? lowercaseFontCss : uppercaseFontCss);
+    const QString text =
+        keylooks::restingLegend(lower ? lowerColorCss : upperColorCss, characterPaintTexts[n - 1],
+                                painted, lower ? lowercaseFontCss : uppercaseFontCss);
 
     ui->r_2[n]->setStyleSheet(text);
 
@@ -107,18 +112,17 @@ void pelmora::goldHighOff()
     QLabel *mark = k == 6 ? ui->underScoreLeft : k == 10 ? ui->underScoreRight : nullptr;
     if (mark) {
         const int side = k == 6 ? 0 : 1;
-        mark->setStyleSheet((rainbowLowercaseOn ? underScorePaintTexts[side] : lowerColorCss)
-                            + lowercaseFontCss);
+        mark->setStyleSheet(keylooks::restingLegend(lowerColorCss, underScorePaintTexts[side],
+                                                    rainbowLowercaseOn, lowercaseFontCss));
     }
 
-    // Either paint switch of the key brings in both of its paint entries.
-    if (rainbowBackgroundOn || rainbowBorderOn)
-        ui->bg[k]->setStyleSheet(keyShapeCss + keyPaintBackgrounds[k - 1] + keyPaintBorders[k - 1]);
-    else
-        ui->bg[k]->setStyleSheet(keyShapeCss + keyBackgroundCss + keyBorderCss);
-
-    ui->u[k]->setStyleSheet((rainbowPelmoraOn ? pelmoraPaintTexts[k - 1] : pelmoraColorCss)
-                            + pelmoraFontCss + pelmoraFontSizeCss);
+    ui->bg[k]->setStyleSheet(keylooks::restingKey(keyShapeCss, keyBackgroundCss, keyBorderCss,
+                                                  keyPaintBackgrounds[k - 1],
+                                                  keyPaintBorders[k - 1], rainbowBackgroundOn,
+                                                  rainbowBorderOn));
+    ui->u[k]->setStyleSheet(keylooks::restingPelmora(pelmoraColorCss, pelmoraPaintTexts[k - 1],
+                                                     rainbowPelmoraOn, pelmoraFontCss,
+                                                     pelmoraFontSizeCss));
 
     if (keysImageFlag == pictureOn) {
         ui->img[k]->show();
@@ -127,14 +131,16 @@ void pelmora::goldHighOff()
         ui->img[k]->hide();
     }
 
-    ui->rbg[n]->setStyleSheet(cellShapeCss
-                              + (rainbowBackgroundOn ? keyPaintBackgrounds[k - 1] : keyBackgroundCss));
+    ui->rbg[n]->setStyleSheet(keylooks::restingCell(cellShapeCss, keyBackgroundCss,
+                                                    keyPaintBackgrounds[k - 1],
+                                                    rainbowBackgroundOn));
     ui->r[n]->setStyleSheet(text);
 }
 
 void pelmora::setGoldHigh()
 {
-    ui->goldenHighlight->setStyleSheet(keyShapeCss + highlightBackgroundCss + upperHighlightColorCss);
+    ui->goldenHighlight->setStyleSheet(
+        keylooks::goldSample(keyShapeCss, highlightBackgroundCss, upperHighlightColorCss));
     if (!goldHighlightOn) {
         goldHighOn();
         goldHighlightOn = true;
@@ -155,20 +161,20 @@ void pelmora::keyGoldHigh(int n)
     if (target != keyChars.value(n - 1) && target != keyChars.value(charmap::companionOf(n) - 1))
         return;
     const int k = charmap::keyOfCharacter(n);
-    const QString text =
-        keyGoldHighColorCss + (charmap::isLowerBank(n) ? lowercaseFontCss : uppercaseFontCss);
+    const QString text = keylooks::legend(
+        keyGoldHighColorCss, charmap::isLowerBank(n) ? lowercaseFontCss : uppercaseFontCss);
 
     ui->r_2[n]->setStyleSheet(text);
     if (keypressImageFlag == pictureOn)
         ui->img[k]->setMovie(&keypressMovie);
     else
-        ui->bg[k]->setStyleSheet(keyShapeCss + highlightBackgroundCss);
+        ui->bg[k]->setStyleSheet(keylooks::pressedGoldKey(keyShapeCss, highlightBackgroundCss));
     if (!ui->checkBox->isChecked())
         ui->img[k]->setMovie(&highlightMovie);
 
     // The cell follows only when the pressed character is the target itself.
     if (target == keyChars.value(game.typedIndex)) {
-        ui->rbg[n]->setStyleSheet(cellShapeCss + highlightBackgroundCss);
+        ui->rbg[n]->setStyleSheet(keylooks::goldCell(cellShapeCss, highlightBackgroundCss));
         ui->r[n]->setStyleSheet(text);
     }
 }
@@ -247,8 +253,8 @@ void pelmora::connectGoldenHighlight()
 void pelmora::styleGoldenHighlightButton()
 {
     // Made while the highlight was still plain gold; it keeps that look.
-    ui->goldenHighlight->setStyleSheet(keyShapeCss + highlightBackgroundCss
-                                       + upperHighlightColorCss);
+    ui->goldenHighlight->setStyleSheet(
+        keylooks::goldSample(keyShapeCss, highlightBackgroundCss, upperHighlightColorCss));
 }
 
 void pelmora::setUpGuideLines()

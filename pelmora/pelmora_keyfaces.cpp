@@ -4,6 +4,7 @@
 #include "pelmora.h"
 
 #include "forms/ui_pelmora.h"
+#include "keylooks.h"
 #include "restyle.h"
 #include "logic/charmap.h"
 
@@ -24,16 +25,15 @@ void pelmora::changeColorBack(int n)
     const bool lower = charmap::isLowerBank(n);
     const QString &font = lower ? lowercaseFontCss : uppercaseFontCss;
     const bool paintText = lower ? rainbowLowercaseOn : rainbowUppercaseOn;
-    const QString text =
-        (paintText ? characterPaintTexts[n - 1] : (lower ? lowerColorCss : upperColorCss)) + font;
+    const QString text = keylooks::restingLegend(lower ? lowerColorCss : upperColorCss,
+                                                 characterPaintTexts[n - 1], paintText, font);
 
     if (game.keyDone[n - 1]) {
-        restyle(ui->rbg[n], cellShapeCss + finishedBackgroundCss);
-        restyle(ui->r[n], finishedColorCss + font);
+        restyle(ui->rbg[n], keylooks::doneCell(cellShapeCss, finishedBackgroundCss));
+        restyle(ui->r[n], keylooks::legend(finishedColorCss, font));
     } else {
-        restyle(ui->rbg[n],
-                cellShapeCss
-                    + (rainbowBackgroundOn ? keyPaintBackgrounds[k - 1] : keyBackgroundCss));
+        restyle(ui->rbg[n], keylooks::restingCell(cellShapeCss, keyBackgroundCss,
+                                                  keyPaintBackgrounds[k - 1], rainbowBackgroundOn));
         restyle(ui->r[n], text);
     }
     restyle(ui->r_2[n], text);
@@ -42,17 +42,16 @@ void pelmora::changeColorBack(int n)
     const int mark = homeMarkIndex(k);
     if (mark >= 0) {
         QLabel *label = mark == 0 ? ui->underScoreLeft : ui->underScoreRight;
-        restyle(label, (rainbowLowercaseOn ? underScorePaintTexts[mark] : lowerColorCss)
-                           + lowercaseFontCss);
+        restyle(label, keylooks::restingLegend(lowerColorCss, underScorePaintTexts[mark],
+                                               rainbowLowercaseOn, lowercaseFontCss));
     }
 
-    if (rainbowBackgroundOn || rainbowBorderOn)
-        restyle(ui->bg[k], keyShapeCss + keyPaintBackgrounds[k - 1] + keyPaintBorders[k - 1]);
-    else
-        restyle(ui->bg[k], keyShapeCss + keyBackgroundCss + keyBorderCss);
-
-    restyle(ui->u[k], (rainbowPelmoraOn ? pelmoraPaintTexts[k - 1] : pelmoraColorCss)
-                          + pelmoraFontCss + pelmoraFontSizeCss);
+    restyle(ui->bg[k], keylooks::restingKey(keyShapeCss, keyBackgroundCss, keyBorderCss,
+                                            keyPaintBackgrounds[k - 1], keyPaintBorders[k - 1],
+                                            rainbowBackgroundOn, rainbowBorderOn));
+    restyle(ui->u[k], keylooks::restingPelmora(pelmoraColorCss, pelmoraPaintTexts[k - 1],
+                                               rainbowPelmoraOn, pelmoraFontCss,
+                                               pelmoraFontSizeCss));
 
     const QLatin1String set("1");
     if (keypressImageFlag == set || mouseoverImageFlag == set)

@@ -5,6 +5,7 @@
 #include "pelmora.h"
 
 #include "forms/ui_pelmora.h"
+#include "keylooks.h"
 #include "restyle.h"
 #include "logic/charmap.h"
 
@@ -100,8 +101,8 @@ void pelmora::key(int n)
 {
     const int k = charmap::keyOfCharacter(n);
     const bool lower = charmap::isLowerBank(n);
-    const QString bankText = (lower ? keypressLowerColorCss : keypressUpperColorCss)
-                             + (lower ? lowercaseFontCss : uppercaseFontCss);
+    const QString bankText = keylooks::legend(lower ? keypressLowerColorCss : keypressUpperColorCss,
+                                              lower ? lowercaseFontCss : uppercaseFontCss);
 
     // Letter numbers: a..z from game.typedIndex, A..Z from their own number.
     if (n <= 26) {
@@ -111,18 +112,14 @@ void pelmora::key(int n)
         letterOAlphabet();
     }
 
-    restyle(ui->rbg[n],
-            cellShapeCss + (game.keyDone[n - 1] ? finishedBackgroundCss : keypressBackgroundCss));
+    restyle(ui->rbg[n], keylooks::pressedCell(cellShapeCss, keypressBackgroundCss,
+                                              finishedBackgroundCss, game.keyDone[n - 1]));
     restyle(ui->r[n], bankText);
     restyle(ui->r_2[n], bankText);
-    if (ui->rbLive->isChecked())
-        restyle(ui->u[k], pelmoraKeypressColorCss + pelmoraFontCss + pelmoraFontSizeCss);
-    else
-        restyle(ui->u[k], pelmoraFontCss + pelmoraFontSizeCss);
-    if (pressShowsCornersOnly(n))
-        restyle(ui->bg[k], keyShapeCss);
-    else
-        restyle(ui->bg[k], keyShapeCss + keypressBackgroundCss + keypressBorderCss);
+    restyle(ui->u[k], keylooks::pressedPelmora(pelmoraKeypressColorCss, ui->rbLive->isChecked(),
+                                               pelmoraFontCss, pelmoraFontSizeCss));
+    restyle(ui->bg[k], keylooks::pressedKey(keyShapeCss, keypressBackgroundCss,
+                                            keypressBorderCss, pressShowsCornersOnly(n)));
 
     if (keypressImageFlag == QLatin1String("1")) {
         ui->img[k]->show();

@@ -1,5 +1,7 @@
 #include "resourcesinit.h"
 
+#include "fonts.h"
+
 #include <QtGlobal>
 
 void initPelmoraResources()
@@ -9,4 +11,7 @@ void initPelmoraResources()
         return true;
     }();
     Q_UNUSED(registered);
+    // The forms name their fonts by family; the stand-ins must be in place
+    // before the first form is built, in the program and in the tests alike.
+    installPelmoraFonts();
 }

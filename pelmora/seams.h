@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class QObject;
 class QWidget;
@@ -37,10 +38,19 @@ public:
     virtual void play(const QString &file) = 0;
 };
 
+// Keeps one loaded sound effect per file, so a key press plays what is already
+// decoded; asks once whether the machine has an audio output, and plays
+// nothing (and says nothing) when it has none.
 class QtSoundPlayer : public SoundPlayer
 {
 public:
+    QtSoundPlayer();
+    ~QtSoundPlayer() override;
     void play(const QString &file) override;
+
+private:
+    struct Effects;
+    std::unique_ptr<Effects> effects;
 };
 
 // The file dialogs the program asks the user through. Each returns the chosen

@@ -3,14 +3,11 @@
 
 #include "forms/ui_selfexplore.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 selfExplore::selfExplore(QWidget *parent)
     : QMainWindow(parent),
       ui(new Ui_selfExplore)
 {
-    ui->setupUi(this);
+    ui->setupFrame(this);
     setFixedSize(width(), height());
     centerWindow();
 }
@@ -18,6 +15,13 @@ selfExplore::selfExplore(QWidget *parent)
 selfExplore::~selfExplore()
 {
     delete ui;
+}
+
+void selfExplore::setVisible(bool visible)
+{
+    if (visible && !ui->hasContents())
+        ui->setupContents(this);
+    QMainWindow::setVisible(visible);
 }
 
 void selfExplore::centerWindow()

@@ -1,8 +1,11 @@
 // How long the main window takes to build: the program shows the start window
 // only at the end of this construction, so it is the wait at every launch.
 
+#include "fonts.h"
+#include "makekeyboard.h"
 #include "openingwindow.h"
 #include "pelmora.h"
+#include "resourcesinit.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -17,16 +20,23 @@ private slots:
     void firstConstruction();
     void construction();
     void startWindowShown();
+    // The keyboard editor builds its form when it is first shown.
+    void editorConstruction();
+    void editorFirstShown();
 };
 
 void BenchConstruct::firstConstruction()
 {
     QElapsedTimer timer;
     timer.start();
+    // Registering the fonts and resolving the forms' families happens once,
+    // at the start of the first construction; timed on its own here.
+    installPelmoraFonts();
+    const qint64 fontMs = timer.elapsed();
     pelmora w;
     const qint64 ms = timer.elapsed();
     QVERIFY(w.openingWin->isVisible());
-    qInfo("first construction: %lld ms", ms);
+    qInfo("first construction: %lld ms, of which fonts: %lld ms", ms, fontMs);
 }
 
 void BenchConstruct::construction()
@@ -42,6 +52,27 @@ void BenchConstruct::startWindowShown()
     QBENCHMARK {
         pelmora w;
         QVERIFY(QTest::qWaitForWindowExposed(w.openingWin));
+        QCoreApplication::processEvents();
+    }
+}
+
+void BenchConstruct::editorConstruction()
+{
+    initPelmoraResources();
+    QBENCHMARK {
+        makeKeyboard editor;
+        editor.ensureBuilt();
+    }
+}
+
+// From the start of construction until the editor has been painted.
+void BenchConstruct::editorFirstShown()
+{
+    initPelmoraResources();
+    QBENCHMARK {
+        makeKeyboard editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
         QCoreApplication::processEvents();
     }
 }

@@ -599,12 +599,14 @@ void TestCore::closeWindowButtons()
     auto *target = w.findChild<QMainWindow *>(window, Qt::FindDirectChildrenOnly);
     QVERIFY(target);
     auto *open = w.openingWin->findChild<QPushButton *>(opener);
-    auto *close = target->findChild<QPushButton *>(closer);
-    QVERIFY(open && close);
-    QCOMPARE(close->text(), QStringLiteral("Close Window"));
+    QVERIFY(open);
 
     open->click();
     QVERIFY(target->isVisible());
+    // The editor builds its form when first shown.
+    auto *close = target->findChild<QPushButton *>(closer);
+    QVERIFY(close);
+    QCOMPARE(close->text(), QStringLiteral("Close Window"));
     // The game was started meanwhile: the start window is closed.
     w.openingWin->ui->startLearnRussianTyping->click();
     QVERIFY(w.openingWin->isHidden());
@@ -640,17 +642,14 @@ void TestCore::defaultLayoutLine_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<bool>("italic");
 
+    // How the bytes read is tst_settingsfile's table; here the window shows
+    // line 1 of a file it found, and "Not Found" in italics otherwise.
     QTest::newRow("no file") << false << QString() << true << "Not Found" << true;
     QTest::newRow("Russian") << true << "Russian\r\nAwesome Mix 1\r\n"
                              << true << "Russian" << false;
     QTest::newRow("without byte order mark") << true << "Greek\r\nMix\r\n"
                                              << false << "Greek" << false;
-    QTest::newRow("unknown name kept") << true << "Klingon\r\n\r\n" << true << "Klingon" << false;
-    QTest::newRow("custom name with blanks") << true << "Custom\r\nMy  Mix \r\n"
-                                             << true << "Custom" << false;
-    QTest::newRow("one line, no line end") << true << "Hebrew" << true << "Hebrew" << false;
     QTest::newRow("empty file") << true << QString() << false << QString() << false;
-    QTest::newRow("empty first line") << true << "\r\nMix\r\n" << true << QString() << false;
 }
 
 void TestCore::defaultLayoutLine()

@@ -98,6 +98,16 @@ const Picture kAnimations[] = {
     {"swirl1Small.gif", 54, 54},
 };
 
+// Cut-outs of the main window that the instructions window shows. Their sizes
+// follow the main window's looks; only the map picture has a fixed size, that
+// of the label that shows it pixel for pixel.
+const char *const kHelpPictures[] = {
+    "animation.png", "cantFindIt.png", "currentGame.png", "gamePlay.png", "help.png",
+    "hideNonVitals.PNG", "insLeft.png", "insR.png", "keyShape.png", "mainScreen.png",
+    "options.png", "quit.png", "scoreboard.png", "start1.png", "start2.png", "start3.png",
+    "strick.png",
+};
+
 const char *const kSounds[] = {
     "bark.wav",   "bubble2.wav", "chime1.wav",  "explosion1.wav", "machineGun2.wav", "meow.wav",
     "photon.wav", "photon2.wav", "quack1.wav",  "silence.wav",    "typewriter.wav",  "whistle.wav",
@@ -175,6 +185,8 @@ QStringList expectedNames()
         names << p.name;
     for (const char *s : kSounds)
         names << s;
+    for (const char *h : kHelpPictures)
+        names << h;
     names.sort();
     return names;
 }
@@ -192,6 +204,8 @@ private slots:
     void namesAreCaseSensitive();
     void picturesDecodeAtTheirSizes_data();
     void picturesDecodeAtTheirSizes();
+    void helpPicturesAreOpaquePngs_data();
+    void helpPicturesAreOpaquePngs();
     void animationsPlayAndLoop_data();
     void animationsPlayAndLoop();
     void blankGifIsOneClearPixel();
@@ -233,6 +247,7 @@ void tst_resources::namesAreCaseSensitive_data()
     QTest::newRow("right.png") << "right.png" << false;
     QTest::newRow("veryCenter.PNG") << "veryCenter.PNG" << true;
     QTest::newRow("veryCenter.png") << "veryCenter.png" << false;
+    QTest::newRow("hideNonVitals.PNG") << "hideNonVitals.PNG" << true;
     QTest::newRow("hideNonVitals.png") << "hideNonVitals.png" << false;
     // The form names this picture, but the program has no such resource.
     QTest::newRow("jalebiYum.png") << "jalebiYum.png" << false;
@@ -269,6 +284,33 @@ void tst_resources::picturesDecodeAtTheirSizes()
     for (int y = 0; y < image.height() && !varied; ++y)
         for (int x = 0; x < image.width() && !varied; ++x)
             varied = image.pixel(x, y) != first;
+    QVERIFY2(varied, "the picture is one flat colour");
+}
+
+void tst_resources::helpPicturesAreOpaquePngs_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *h : kHelpPictures)
+        QTest::newRow(h) << QString::fromLatin1(h);
+}
+
+void tst_resources::helpPicturesAreOpaquePngs()
+{
+    QFETCH(QString, name);
+    QImageReader reader(kPrefix + name);
+    QCOMPARE(reader.format(), QByteArray("png"));
+    const QImage image = reader.read();
+    QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+    QVERIFY(!image.hasAlphaChannel());
+    QCOMPARE(image.depth(), 32); // 8 bits per channel
+    if (name == QLatin1String("mainScreen.png"))
+        QCOMPARE(image.size(), QSize(767, 467));
+    else
+        QVERIFY(image.width() > 20 && image.height() > 20);
+    bool varied = false;
+    for (int y = 0; y < image.height() && !varied; ++y)
+        for (int x = 0; x < image.width() && !varied; ++x)
+            varied = image.pixel(x, y) != image.pixel(0, 0);
     QVERIFY2(varied, "the picture is one flat colour");
 }
 

@@ -2,10 +2,15 @@
 
 #include "forms/formkit.h"
 
-#include <QCoreApplication>
 #include <QMetaObject>
 
 void Ui_selfExplore::setupUi(QMainWindow *selfExplore)
+{
+    setupFrame(selfExplore);
+    setupContents(selfExplore);
+}
+
+void Ui_selfExplore::setupFrame(QMainWindow *selfExplore)
 {
     if (selfExplore->objectName().isEmpty())
         selfExplore->setObjectName(QStringLiteral("selfExplore"));
@@ -16,17 +21,22 @@ void Ui_selfExplore::setupUi(QMainWindow *selfExplore)
     seExitbutton = formkit::make<QPushButton>(centralwidget, QStringLiteral("seExitbutton"), 290,
                                               412, 120, 31);
     seExitbutton->setStyleSheet(QStringLiteral("font: 10pt \"MS Shell Dlg 2\";"));
-
     selfExplore->setCentralWidget(centralwidget);
 
-    retranslateUi(selfExplore);
-
-    QMetaObject::connectSlotsByName(selfExplore);
+    retranslateFrame(selfExplore);
 }
 
-void Ui_selfExplore::retranslateUi(QMainWindow *selfExplore)
+// Created after the button, so the button comes first in the focus chain.
+void Ui_selfExplore::setupContents(QMainWindow *selfExplore)
 {
-    selfExplore->setWindowTitle(QCoreApplication::translate(
-        "selfExplore", "Vandrix-Vazuzu: Ruduzor - Self-Explore", nullptr));
-    seExitbutton->setText(QCoreApplication::translate("selfExplore", "Close Window", nullptr));
+    textEdit = formkit::make<QTextEdit>(centralwidget, QStringLiteral("textEdit"), 18, 12, 667, 391);
+    textEdit->setStyleSheet(
+        QStringLiteral("border-color: transparent;\nborder-style: solid;\nborder-width:1px;"));
+    textEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textEdit->setReadOnly(true);
+
+    retranslateContents();
+
+    QMetaObject::connectSlotsByName(selfExplore);
 }

@@ -1,0 +1,44 @@
+#ifndef FONTS_H
+#define FONTS_H
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// The forms name Windows families ("MS Shell Dlg 2", "Calibri", the symbol
+// fonts "Wingdings", "Wingdings 3", "Webdings ", ...). Where a family is not
+// installed, the program maps it once, at start, onto the nearest family it
+// has: its own symbol fonts (compiled in, drawn by tools/make-symbol-fonts)
+// for the symbol families, and metric-compatible or look-alike free families
+// for the text families. A family that is installed is used as it is.
+
+// One family the forms name and the families that may stand in for it,
+// nearest first.
+struct FontStandIn
+{
+    QString family;
+    QStringList candidates;
+};
+
+// The table of stand-ins, in one place.
+const std::vector<FontStandIn> &fontStandIns();
+
+// The font the forms were laid out for and that widgets naming no family
+// take: "MS Shell Dlg 2" at 8 pt, the Windows dialog default.
+QFont formDefaultFont();
+
+// Registers the program's symbol fonts and the fonts that Debian packages
+// install outside the font folders (Wine's Tahoma), maps every missing family
+// of the table onto its first available stand-in, and makes formDefaultFont()
+// the application font. Needs the application object; call it before any
+// window is built. Later calls do nothing. The main window's resource set-up
+// (initPelmoraResources) calls it, so every user of the window has the fonts.
+void installPelmoraFonts();
+
+// After installPelmoraFonts(): the family a table family was mapped onto,
+// the family itself when it is installed, or an empty string when none of its
+// stand-ins is there.
+QString fontStandInFor(const QString &family);
+
+#endif

@@ -1,0 +1,93 @@
+#ifndef KEYLOOKS_H
+#define KEYLOOKS_H
+
+// The style sheets of the keyboard's looks, built from the window's style
+// fragments: a key face (`bg`), a character's Alphabet Bar cell (`rbg`), a
+// character's legend (`r`, `r_2`, the home-row marks) and a key's Pelmora
+// label (`u`), at rest, pressed, gold (the next-key hint) and done.
+//
+// Every area that gives a key, a cell, a legend or a Pelmora label one of
+// these looks builds it here, so a look has one formula however many areas
+// (restore, key press, hints, the game's done marks, effects, colours,
+// themes) show it. The functions only join the fragments they are given, in
+// a fixed order; each fragment carries its own closing semicolon.
+
+#include <QString>
+
+namespace keylooks {
+
+// --- Legends ---------------------------------------------------------------
+
+// A legend in a colour: the colour, then the font of the character's bank.
+// Pressed, gold and done legends are this with the look's colour.
+QString legend(const QString &colour, const QString &font);
+
+// A legend at rest: the character's own paint entry while the paint switch
+// of its bank is on, else the bank's colour. The home-row marks use it with
+// the lower bank's switch, colour and font.
+QString restingLegend(const QString &colour, const QString &paint, bool painted,
+                      const QString &font);
+
+// --- Key faces ---------------------------------------------------------------
+
+// A key face at rest. Either paint switch (background or border) puts on both
+// of the key's own paint entries; with neither, the face wears the shared
+// background and border.
+QString restingKey(const QString &shape, const QString &background, const QString &border,
+                   const QString &paintBackground, const QString &paintBorder,
+                   bool backgroundPainted, bool borderPainted);
+
+// A pressed key face. Some keys show only their corners while held.
+QString pressedKey(const QString &shape, const QString &background, const QString &border,
+                   bool cornersOnly);
+
+// The gold key face of the next-key hint.
+QString goldKey(const QString &shape, const QString &background, const QString &border);
+
+// The gold face of a key pressed while it carries the hint: no border.
+QString pressedGoldKey(const QString &shape, const QString &background);
+
+// The gold highlight button's sample of the gold look: the key shape, the
+// gold background and a text colour.
+QString goldSample(const QString &shape, const QString &background, const QString &colour);
+
+// --- Alphabet Bar cells ------------------------------------------------------
+
+// A cell at rest: its key's own background paint while the background paint
+// switch is on, else the shared key background.
+QString restingCell(const QString &shape, const QString &background,
+                    const QString &paintBackground, bool backgroundPainted);
+
+// A pressed cell: a done character's cell keeps its done background.
+QString pressedCell(const QString &shape, const QString &background,
+                    const QString &doneBackground, bool done);
+
+// The gold cell of the next-key hint.
+QString goldCell(const QString &shape, const QString &background);
+
+// The cell of a character the game has marked done.
+QString doneCell(const QString &shape, const QString &background);
+
+// --- Pelmora labels ----------------------------------------------------------
+
+// A Pelmora label in a colour: the colour, the Pelmora font and its size.
+QString pelmoraLabel(const QString &colour, const QString &font, const QString &size);
+
+// A Pelmora label at rest: the key's own paint entry while the Pelmora paint
+// switch is on, else the Pelmora colour.
+QString restingPelmora(const QString &colour, const QString &paint, bool painted,
+                       const QString &font, const QString &size);
+
+// A Pelmora label on a pressed key: the keypress colour while the Pelmora row
+// is awake (`rbLive`), else no colour of its own.
+QString pressedPelmora(const QString &keypressColour, bool live, const QString &font,
+                       const QString &size);
+
+// A Pelmora label on the gold key: the highlight colour while the Pelmora row
+// is awake, else the plain Pelmora colour.
+QString goldPelmora(const QString &highlightColour, const QString &colour, bool live,
+                    const QString &font, const QString &size);
+
+} // namespace keylooks
+
+#endif
