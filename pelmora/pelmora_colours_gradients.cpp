@@ -7,6 +7,7 @@
 #include "pelmora.h"
 
 #include "forms/ui_pelmora.h"
+#include "keylooks.h"
 #include "logic/gradients.h"
 #include "restyle.h"
 
@@ -312,8 +313,10 @@ void pelmora::sliderBorderWidth_function(int target, int value)
 
 void pelmora::sliderBorderWidth1_loops()
 {
+    const QString key = keylooks::restingKey(keyShapeCss, keyBackgroundCss, keyBorderCss, QString(),
+                                             QString(), false, false);
     for (QLabel *background : qAsConst(keyBackgrounds))
-        restyle(background, keyShapeCss + keyBackgroundCss + keyBorderCss);
+        restyle(background, key);
     if (goldHighlightOn)
         goldHighOn();
 }
@@ -400,12 +403,15 @@ void pelmora::newColor3(const QColor &color)
 // ---------------------------------------------------------------------------
 // Restyles and refreshes
 
+// The shared key look, painted keys included: right after a build the paint
+// entries equal it.
 void pelmora::restyleKeyBackgrounds()
 {
-    const QString key = keyShapeCss + keyBackgroundCss + keyBorderCss;
+    const QString key = keylooks::restingKey(keyShapeCss, keyBackgroundCss, keyBorderCss, QString(),
+                                             QString(), false, false);
     for (QLabel *background : qAsConst(keyBackgrounds))
         restyle(background, key);
-    const QString cell = cellShapeCss + keyBackgroundCss;
+    const QString cell = keylooks::restingCell(cellShapeCss, keyBackgroundCss, QString(), false);
     for (QLabel *background : qAsConst(alphabetCellBgs))
         restyle(background, cell);
 }

@@ -5,6 +5,7 @@
 #include "pelmora.h"
 
 #include "forms/ui_pelmora.h"
+#include "keylooks.h"
 #include "logic/charmap.h"
 #include "logic/gradients.h"
 #include "restyle.h"
@@ -19,7 +20,7 @@ void applyUpperColor(pelmora &w, const QColor &color)
 {
     Ui_pelmora &ui = *w.ui;
     w.upperColorCss = gradients::colorCss(color, gradients::Ending::Semicolon);
-    const QString upper = w.upperColorCss + w.uppercaseFontCss;
+    const QString upper = keylooks::legend(w.upperColorCss, w.uppercaseFontCss);
     const QString preview =
         kTransparent + w.upperColorCss + w.upperPreviewFontSizeCss + w.uppercaseFontCss;
     restyle(ui.demoLetter1_Uppercase, preview);
@@ -37,7 +38,7 @@ void applyLowerColor(pelmora &w, const QColor &color)
 {
     Ui_pelmora &ui = *w.ui;
     w.lowerColorCss = gradients::colorCss(color, gradients::Ending::Semicolon);
-    const QString lower = w.lowerColorCss + w.lowercaseFontCss;
+    const QString lower = keylooks::legend(w.lowerColorCss, w.lowercaseFontCss);
     for (QLabel *cell : qAsConst(w.alphabetLowerCells))
         restyle(cell, lower);
     // The seven special-key captions follow the 47 lower legends.
