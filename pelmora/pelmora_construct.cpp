@@ -95,9 +95,12 @@ void pelmora::constructionSteps()
     connectOptionsFrame();
     fillImgArray();
     layerKeyPictures();
+    connectKeyGifRadios();
+    loadGifs();
     setUpIntroBoxes();
     makePlastique();
     styleIntroBoxes();
+    connectGifFill();
     connectKeyMapToggle();
     setWindowIcons();
     setUpFontBoxes();
@@ -110,12 +113,16 @@ void pelmora::constructionSteps()
     connectGradientSidesAndWidths();
     setUpGradientSides();
     setUpColorDialogs();
+    connectThemeAndPictureButtons();
+    connectPictureClears();
     loadDisplayNoneArray();
     displayBoth();
     setUpPictureSlots();
+    connectPulseFitAndMovieNone();
     loadMovieArray();
     connectClockButtons();
     hideWallpaperFrame();
+    connectPulseControls();
     connectEffectMenus();
     lowerShadowSamples();
     fillRainbowBg();
@@ -123,6 +130,7 @@ void pelmora::constructionSteps()
     fillRainbowLow();
     fillRainbowUp();
     fillRainbowBorder();
+    stopAllMovies();
     setUpSounds();
     connectGamePlayHeader();
     styleCloseButton();

@@ -14,7 +14,9 @@ namespace {
 using PressAction = void (*)(pelmora &, int arg, int index);
 
 // One row, or a numbered run of rows: `count` labels named `label` followed
-// by first, first + 1, ...; the action gets `arg` and the label's number.
+// by first, first + 1, ...; the action gets `arg` and the label's number. A
+// row without a label is a group of rows kept by another area, which tests
+// its own labels: its action runs on every left press.
 struct PressRow
 {
     const char *label;
@@ -39,10 +41,16 @@ void chooseTab(pelmora &w, int, int tab)
     w.chooseColourTab(tab);
 }
 
+void pictureRows(pelmora &w, int, int)
+{
+    w.pressPictureLabels();
+}
+
 const PressRow kPressRows[] = {
     {"colorPicker30", openSwatch, 30, 1, 0},
     {"textShadowColorBox", openSwatch, 26, 1, 0},
     {"labelTab", chooseTab, 0, 10, 1},
+    {nullptr, pictureRows, 0, 0, 0},
     {"colorPicker29", openSwatch, 29, 1, 0},
     {"colorPickerGradBottom27", openSwatch, 28, 1, 0},
     {"colorPicker27", openSwatch, 27, 1, 0},
@@ -102,6 +110,8 @@ void pelmora::mousePressEvent(QMouseEvent *event)
     }
     int next = 0;
     for (const PressRow &row : kPressRows) {
+        if (!row.label)
+            row.action(*this, row.arg, 0);
         for (int i = 0; i < row.count; ++i) {
             QWidget *label = pressLabels.at(next++);
             if (label && label->underMouse())
