@@ -51,6 +51,7 @@ private slots:
     void onlyTheLeftButtonAlone();
     void kindPickerWritesTheCheckedSide();
     void wallpaperPageBringsItsFrame();
+    void pictureRowsRunInTheTable();
 
 private:
     pelmora *w = nullptr;
@@ -168,6 +169,17 @@ void TestColoursPress::wallpaperPageBringsItsFrame()
     press(*w, QStringLiteral("labelTab3"));
     QVERIFY(w->ui->frameWallpaper->isHidden());
     QVERIFY(w->ui->swapGradient[7]->isHidden());
+}
+
+// The picture area's rows sit in the table after the tab labels.
+void TestColoursPress::pictureRowsRunInTheTable()
+{
+    pelmora fresh;
+    QVERIFY(!fresh.ui->radioKeypress->isChecked());
+    press(fresh, QStringLiteral("displayKeypress"), Qt::RightButton);
+    QVERIFY(!fresh.ui->radioKeypress->isChecked());
+    press(fresh, QStringLiteral("displayKeypress"));
+    QVERIFY(fresh.ui->radioKeypress->isChecked());
 }
 
 QTEST_MAIN(TestColoursPress)
