@@ -169,6 +169,67 @@ public slots:
     // A dialog's title, now or when it is built.
     void setColorDialogTitle(int target, const QString &title);
 
+    // --- Colour targets at work: openers, previews, appliers, accept and
+    //     reject, paint tables, and the gradient targets' builders and controls ---
+    // A swatch click: raises the dialogs, shows dialog n beside the window
+    // (typing goes on) and saves its colour for a Cancel.
+    void enableColor(int target);
+    // Raises the colour dialogs that are open, in their fixed order.
+    void allRise();
+    // OK of dialog n (its accepted()), and Cancel, Escape or close (rejected()).
+    void rejectedFlagTrue(int target);
+    void colorRejected(int target);
+    // Takes the keyboard focus from the font boxes and width spin boxes.
+    void clearFocusEverywhere();
+    // Live previews of the legend colours (1, 2), the key colour (3) and the
+    // gradient colours of the key, key-press and mouse-over targets (14, 17, 18).
+    void akoKeysEng_2(const QColor &color);
+    void akoKeysDev_2(const QColor &color);
+    void akoKeysBg_2(const QColor &color);
+    void akoKeysBg_3(const QColor &color);
+    void akoKeysBg_4(const QColor &color);
+    void akoKeysBg_5(const QColor &color);
+    // Appliers of the legend colours and the key colour.
+    void newColor1(const QColor &color);
+    void newColor2(const QColor &color);
+    void newColor3(const QColor &color);
+    // Text colours shown on a preview letter (targets 4, 5, 7, 8).
+    void newTextColor(int target, const QColor &color);
+    // A gradient target's colour at the stop on the chosen side, its colour at
+    // 0 too while the gradient dialog was never opened; then the builder.
+    void newSolidColor(int gradientTarget, const QColor &color);
+    // A gradient target's colour at 0 on the chosen side, then the builder.
+    void newGradientColor(int gradientTarget, const QColor &color);
+    // The paint tables from the current fragments.
+    void fillRainbowE();
+    void fillRainbowUp();
+    void fillRainbowLow();
+    void fillRainbowBg();
+    void fillRainbowBorder();
+    // Done keys and the gold highlight back after a restyle of the keyboard.
+    void bgColorLoops();
+    void bgColorLoops2();
+    // Gradient target n (1 keys, 2 pressed keys, 3 hovered keys): its builder,
+    // the slot of its shape slider, stop slider, swap button, side radios,
+    // kind pickers and border width controls.
+    void grad(int target);
+    void gradMain(int target);
+    void slider_function(int target, int value);
+    void swapFlag_function(int target);
+    void chooseGradientSide(int target, bool border);
+    void pickGradientKind(int target, int kind);
+    void sliderBorderWidth_function(int target, int value);
+    void sliderBorderWidth1_loops();
+    // The 54 key backgrounds and 94 cell backgrounds in the plain key look.
+    void restyleKeyBackgrounds();
+    // The key-look previews of the colour pages: sample keys and upper letters.
+    void restyleKeyPreviews();
+    // During a Forward or Reverse pass with correct entries, every
+    // character's look again (done keys keep their done look).
+    void reapplyPassLooks();
+    // A custom tab label: its page, its selected look, the others at rest.
+    void chooseColourTab(int tab);
+
     // --- Key input, key-press slots, sounds and the key sweep ---
     // Pressed look, letter number, Flash restore and sound of character n (1..94).
     void key(int n);
@@ -539,6 +600,10 @@ public slots:
 
 protected:
     void timerEvent(QTimerEvent *event) override;
+    // Labels that act as buttons: one ordered table of rows.
+    void mousePressEvent(QMouseEvent *event) override;
+    // Closing the window closes (cancels) the open colour dialogs.
+    void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
 
@@ -584,8 +649,10 @@ private:
     // The colour fragments of the gradient targets from their start colours.
     void buildColourFragments();
     void styleDemoLetters();
+    void connectGradientControls();
     void setUpGradientSliders();
     void connectMenuButtons();
+    void connectGradientSidesAndWidths();
     void setUpGradientSides();
     // The theme-file buttons and the picture open and clear buttons.
     void connectThemeAndPictureButtons();
@@ -616,6 +683,9 @@ private:
     void connectEditorButtons();
     // The last lowerings; the wallpaper goes under everything.
     void finishStacking();
+
+    // Wires a colour dialog's signals when it is built.
+    void connectColorDialog(int target, QColorDialog &dialog);
 
     void fillKeyCharsAndChebFrames();
     void centerWindow();
@@ -1043,6 +1113,8 @@ public:
     instructions *instructionsWin = nullptr;
     makeKeyboard *keyboardEditor = nullptr;
 
+    // --- Mouse press rows: the labels of the handler's table, found once ---
+    QList<QWidget *> pressLabels;
     // --- Pulses and key GIFs: the eleven thumbnail players (pulse panel
     //     first, then the key GIFs; children of the window) and the mascot
     //     picture a spin turns ---

@@ -1,9 +1,14 @@
 #include "pelmora.h"
 
 #include "forms/ui_pelmora.h"
+#include "logic/charmap.h"
 #include "logic/stylefragments.h"
 
+#include <QCloseEvent>
 #include <QIcon>
+
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -73,6 +78,189 @@ const ColorDialogRow &colorDialogRow(int target)
     Q_UNREACHABLE();
 }
 
+// ---------------------------------------------------------------------------
+// What each colour target does with its dialog's signals. A target without a
+// live slot shows nothing while its colour moves; without an apply slot OK
+// keeps what the live slot showed. Own steps are hooks: after the accept
+// slot's raise; on Cancel the default look (only while never accepted), then
+// steps before and after the raise.
+
+using Hook = void (*)(pelmora &);
+using ColorSlot = void (*)(pelmora &, const QColor &);
+
+struct ColourTargetRow
+{
+    int target;
+    ColorSlot live;
+    ColorSlot apply;
+    Hook acceptSteps;
+    bool focusAfterAccept;
+    Hook defaultLook;
+    Hook beforeRise;
+    Hook afterRise;
+    bool focusAfterReject;
+    // Target 23 keeps no colour to return to.
+    bool savesColor;
+    // Set when the dialog opens: the target's gradient colour was chosen.
+    bool pelmora::*gradientColorChosen;
+};
+
+void switchPaintModesOff(pelmora &w, std::initializer_list<std::pair<bool pelmora::*, int>> modes)
+{
+    for (const auto &mode : modes) {
+        w.*mode.first = false;
+        w.rainbowFlagTexts[mode.second] = QStringLiteral("0");
+    }
+}
+
+// Accepting the key colour hands the key look to the paint target.
+void acceptKeyColor(pelmora &w)
+{
+    switchPaintModesOff(w, {{&pelmora::rainbowBackgroundOn, 1}, {&pelmora::rainbowBorderOn, 4}});
+    const bool radial = w.ui->hoSlider[1]->value() == 4;
+    w.paintBackgroundColor = radial ? w.keyBackgroundColorName : w.keyBackgroundColor;
+    w.paintBackgroundGradientColor =
+        radial ? w.keyBackgroundGradientColorName : w.keyBackgroundGradientColor;
+    w.paintGradientStop = w.keyGradientStop;
+    w.paintBackgroundCss = w.keyBackgroundCss;
+}
+
+// While a gradient dialog was never accepted, Cancel leaves the chosen side
+// in one colour.
+void flattenKeyGradient(pelmora &w)
+{
+    if (w.ui->backgroundLeft->isChecked()) {
+        w.keyBackgroundGradientColor = w.keyBackgroundColor;
+        w.keyBackgroundGradientColorName = w.keyBackgroundColorName;
+    } else {
+        w.keyBorderGradientColor = w.keyBorderColor;
+        w.keyBorderGradientColorName = w.keyBorderColorName;
+    }
+    w.grad(1);
+}
+
+void flattenKeypressGradient(pelmora &w)
+{
+    if (w.ui->backgroundCenter->isChecked())
+        w.keypressBackgroundGradientColor = w.keypressBackgroundColor;
+    else
+        w.keypressBorderGradientColor = w.keypressBorderColor;
+    w.grad(2);
+}
+
+void flattenMouseoverGradient(pelmora &w)
+{
+    if (w.ui->backgroundRight->isChecked())
+        w.mouseoverBackgroundGradientColor = w.mouseoverBackgroundColor;
+    else
+        w.mouseoverBorderGradientColor = w.mouseoverBorderColor;
+    w.grad(3);
+}
+
+// In target order; row N-1 is target N.
+const ColourTargetRow kColourTargets[] = {
+    {1, [](pelmora &w, const QColor &c) { w.akoKeysEng_2(c); },
+     [](pelmora &w, const QColor &c) { w.newColor1(c); },
+     [](pelmora &w) { switchPaintModesOff(w, {{&pelmora::rainbowPelmoraOn, 0}}); }, true, nullptr,
+     nullptr,
+     [](pelmora &w) {
+         w.bgColorLoops();
+         w.allChangeColorBack();
+     },
+     true, true, nullptr},
+    {2, [](pelmora &w, const QColor &c) { w.akoKeysDev_2(c); },
+     [](pelmora &w, const QColor &c) { w.newColor2(c); },
+     [](pelmora &w) {
+         switchPaintModesOff(w, {{&pelmora::rainbowUppercaseOn, 2}, {&pelmora::rainbowLowercaseOn, 3}});
+     },
+     true, nullptr, nullptr, [](pelmora &w) { w.allChangeColorBack(); }, true, true, nullptr},
+    {3, [](pelmora &w, const QColor &c) { w.akoKeysBg_2(c); },
+     [](pelmora &w, const QColor &c) { w.newColor3(c); }, acceptKeyColor, true, nullptr,
+     [](pelmora &w) {
+         w.bgColorLoops();
+         w.restyleKeyPreviews();
+     },
+     [](pelmora &w) { w.allChangeColorBack(); }, true, true, nullptr},
+    {4, [](pelmora &w, const QColor &c) { w.newTextColor(4, c); }, nullptr, nullptr, true, nullptr,
+     nullptr, nullptr, true, true, nullptr},
+    {5, [](pelmora &w, const QColor &c) { w.newTextColor(5, c); }, nullptr, nullptr, true, nullptr,
+     nullptr, nullptr, true, true, nullptr},
+    // OK with opaque white builds the key-press look once more.
+    {6, [](pelmora &w, const QColor &c) { w.newSolidColor(2, c); }, nullptr,
+     [](pelmora &w) {
+         if (w.colorDialog(6).currentColor() == QColor(Qt::white))
+             w.grad(2);
+     },
+     true, nullptr, nullptr, nullptr, true, true, nullptr},
+    {7, [](pelmora &w, const QColor &c) { w.newTextColor(7, c); }, nullptr, nullptr, true, nullptr,
+     nullptr, nullptr, true, true, nullptr},
+    {8, [](pelmora &w, const QColor &c) { w.newTextColor(8, c); }, nullptr, nullptr, true, nullptr,
+     nullptr, nullptr, true, true, nullptr},
+    {9, [](pelmora &w, const QColor &c) { w.newSolidColor(3, c); }, nullptr, nullptr, true, nullptr,
+     nullptr, nullptr, true, true, nullptr},
+    {10, nullptr, nullptr, nullptr, true, nullptr, nullptr, nullptr, true, true, nullptr},
+    {11, nullptr, nullptr, nullptr, true, nullptr, nullptr, nullptr, true, true, nullptr},
+    {12, nullptr, nullptr, nullptr, true, nullptr, nullptr, nullptr, true, true, nullptr},
+    {13, nullptr, nullptr, nullptr, true, nullptr, nullptr, nullptr, true, true, nullptr},
+    {14, [](pelmora &w, const QColor &c) { w.akoKeysBg_3(c); },
+     [](pelmora &w, const QColor &) {
+         w.grad(1);
+         w.restyleKeyBackgrounds();
+     },
+     nullptr, false, flattenKeyGradient, nullptr, nullptr, false, true,
+     &pelmora::keyGradientColorChosen},
+    {15, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true, nullptr},
+    {16, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true, nullptr},
+    // The builders restyle their demonstration keys themselves.
+    {17, [](pelmora &w, const QColor &c) { w.akoKeysBg_4(c); },
+     [](pelmora &w, const QColor &) { w.grad(2); }, nullptr, false, flattenKeypressGradient,
+     nullptr, nullptr, false, true, &pelmora::keypressGradientColorChosen},
+    {18, [](pelmora &w, const QColor &c) { w.akoKeysBg_5(c); },
+     [](pelmora &w, const QColor &) { w.grad(3); }, nullptr, true, flattenMouseoverGradient,
+     nullptr, nullptr, false, true, &pelmora::mouseoverGradientColorChosen},
+    {19, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true,
+     &pelmora::highlightGradientColorChosen},
+    {20, nullptr, nullptr, nullptr, true, nullptr, nullptr, nullptr, false, true,
+     &pelmora::finishedGradientColorChosen},
+    {21, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true,
+     &pelmora::lineBarGradientColorChosen},
+    {22, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true,
+     &pelmora::wallpaperGradientColorChosen},
+    {23, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, true, false, nullptr},
+    {24, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true, nullptr},
+    {25, nullptr, nullptr, nullptr, true, nullptr, nullptr, nullptr, false, true, nullptr},
+    {26, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true, nullptr},
+    {27, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true, nullptr},
+    {28, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true,
+     &pelmora::gamePlayGradientColorChosen},
+    {29, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true, nullptr},
+    {30, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true, nullptr},
+    {31, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true, nullptr},
+    {32, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true, nullptr},
+    {33, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true, nullptr},
+    {34, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true, nullptr},
+};
+
+static_assert(sizeof(kColourTargets) / sizeof(kColourTargets[0]) == 34, "one row per colour target");
+
+const ColourTargetRow &colourTarget(int target)
+{
+    Q_ASSERT(kColourTargets[target - 1].target == target);
+    return kColourTargets[target - 1];
+}
+
+void run(Hook hook, pelmora &w)
+{
+    if (hook)
+        hook(w);
+}
+
+// The order in which the open dialogs come to the front.
+constexpr int kRaiseOrder[] = {1,  2,  3,  14, 4,  5,  6,  17, 7,  8,  9,  18, 25, 15, 16, 19, 10,
+                               11, 20, 13, 22, 23, 24, 30, 29, 27, 28, 26, 31, 32, 33, 34, 12, 21};
+
+static_assert(sizeof(kRaiseOrder) / sizeof(kRaiseOrder[0]) == 34, "every dialog raised");
+
 } // namespace
 
 // The 34 dialogs cost tens of milliseconds to build and most players open a
@@ -110,6 +298,7 @@ QColorDialog &pelmora::colorDialog(int target)
         dialog.setWindowTitle(colorDialogTitles[target - 1]);
     if (row.icon)
         dialog.setWindowIcon(QIcon(QStringLiteral(":/new/prefix1/english.gif")));
+    connectColorDialog(target, dialog);
     if (target >= 31)
         connectLayoutColorDialog(target, dialog);
     return dialog;
@@ -167,4 +356,131 @@ void pelmora::setUpGradientSides()
         ui->sliderBorderWidth[target]->setValue(0);
     for (int target : {1, 2, 3, 4, 5, 8})
         ui->spinBox[target]->setValue(0);
+}
+
+// ---------------------------------------------------------------------------
+// The life of one colour choice
+
+// Qt emits colorSelected before accepted(), the program's steps want the
+// accept slot first: accepted() runs the accept slot, then the apply slot
+// with the colour the dialog kept.
+void pelmora::connectColorDialog(int target, QColorDialog &dialog)
+{
+    const ColourTargetRow &row = colourTarget(target);
+    if (ColorSlot live = row.live)
+        connect(&dialog, &QColorDialog::currentColorChanged, this,
+                [this, live](const QColor &color) { live(*this, color); });
+    connect(&dialog, &QDialog::rejected, this, [this, target] { colorRejected(target); });
+    connect(&dialog, &QDialog::accepted, this, [this, target] { rejectedFlagTrue(target); });
+    if (ColorSlot apply = row.apply) {
+        QColorDialog *d = &dialog;
+        connect(&dialog, &QDialog::accepted, this,
+                [this, apply, d] { apply(*this, d->selectedColor()); });
+    }
+}
+
+void pelmora::enableColor(int target)
+{
+    const ColourTargetRow &row = colourTarget(target);
+    allRise();
+    QColorDialog &dialog = colorDialog(target);
+    // Beside the window, which keeps its keys and clicks.
+    dialog.show();
+    dialog.raise();
+    if (row.savesColor)
+        savedDialogColors[target - 1] = dialog.currentColor();
+    if (row.gradientColorChosen)
+        this->*row.gradientColorChosen = true;
+}
+
+void pelmora::allRise()
+{
+    for (int target : kRaiseOrder) {
+        if (QColorDialog *dialog = colorDialogIfBuilt(target))
+            dialog->raise();
+    }
+}
+
+void pelmora::rejectedFlagTrue(int target)
+{
+    const ColourTargetRow &row = colourTarget(target);
+    colorAccepted[target - 1] = true;
+    allRise();
+    run(row.acceptSteps, *this);
+    if (row.focusAfterAccept)
+        schedule(1000, QStringLiteral("clearFocusEverywhere"), [this] { clearFocusEverywhere(); });
+}
+
+// Setting the saved colour back makes the dialog report it, so the live slot
+// shows the look of the moment the dialog was opened.
+void pelmora::colorRejected(int target)
+{
+    const ColourTargetRow &row = colourTarget(target);
+    if (row.savesColor)
+        colorDialog(target).setCurrentColor(savedDialogColors[target - 1]);
+    if (!colorAccepted[target - 1])
+        run(row.defaultLook, *this);
+    run(row.beforeRise, *this);
+    allRise();
+    run(row.afterRise, *this);
+    if (row.focusAfterReject)
+        schedule(1000, QStringLiteral("clearFocusEverywhere"), [this] { clearFocusEverywhere(); });
+}
+
+void pelmora::clearFocusEverywhere()
+{
+    ui->fontComboBoxPelmora->clearFocus();
+    ui->fontComboBoxUppercase->clearFocus();
+    ui->fontComboBoxLowercase->clearFocus();
+    for (int n : {1, 2, 3, 4, 5, 8, 27})
+        ui->spinBox[n]->clearFocus();
+}
+
+// An open dialog is cancelled by its close, so its reject slot runs first.
+void pelmora::closeEvent(QCloseEvent *)
+{
+    for (int target = 1; target <= 34; ++target) {
+        if (QColorDialog *dialog = colorDialogIfBuilt(target))
+            dialog->close();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Paint tables: each reset copies one fragment into its entries
+
+void pelmora::fillRainbowE()
+{
+    // The seven special-key captions follow the character entries.
+    for (int i = charmap::CharacterCount; i < charmap::CharacterCount + 7; ++i)
+        characterPaintTexts[i] = upperColorCss;
+    for (QString &mark : underScorePaintTexts)
+        mark = upperColorCss;
+}
+
+void pelmora::fillRainbowUp()
+{
+    for (int n = 1; n <= charmap::CharacterCount; ++n) {
+        if (!charmap::isLowerBank(n))
+            characterPaintTexts[n - 1] = upperColorCss;
+    }
+}
+
+void pelmora::fillRainbowLow()
+{
+    for (int n = 1; n <= charmap::CharacterCount; ++n) {
+        if (charmap::isLowerBank(n))
+            characterPaintTexts[n - 1] = lowerColorCss;
+    }
+}
+
+void pelmora::fillRainbowBg()
+{
+    for (QString &entry : keyPaintBackgrounds)
+        entry = paintBackgroundCss;
+}
+
+void pelmora::fillRainbowBorder()
+{
+    for (QString &entry : keyPaintBorders)
+        entry = paintBorderCss;
 }

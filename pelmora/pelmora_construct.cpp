@@ -107,8 +107,10 @@ void pelmora::constructionSteps()
     styleGoldenHighlightButton();
     buildColourFragments();
     styleDemoLetters();
+    connectGradientControls();
     setUpGradientSliders();
     connectMenuButtons();
+    connectGradientSidesAndWidths();
     setUpGradientSides();
     setUpColorDialogs();
     connectThemeAndPictureButtons();
@@ -127,6 +129,11 @@ void pelmora::constructionSteps()
     connectShadows();
     connectFadeOptions();
     lowerShadowSamples();
+    fillRainbowBg();
+    fillRainbowE();
+    fillRainbowLow();
+    fillRainbowUp();
+    fillRainbowBorder();
     colorMadnessTabsShadow();
     stopAllMovies();
     setUpSounds();

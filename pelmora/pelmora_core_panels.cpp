@@ -314,6 +314,7 @@ void pelmora::showColorMadness()
             ui->swapGradient[7]->show();
             ui->swapGradient[7]->raise();
         }
+        clearFocusEverywhere();
     } else {
         hideColorMadness();
     }
@@ -337,6 +338,7 @@ void pelmora::showFonts()
             box->show();
         for (QFontComboBox *box : boxes)
             box->raise();
+        clearFocusEverywhere();
         ui->markerFonts->show();
     } else {
         hideFonts();
@@ -363,6 +365,7 @@ void pelmora::showPhotos()
         ui->framePhotosMain->raise();
         for (const PlacedButton &placed : buttons)
             placed.button->raise();
+        clearFocusEverywhere();
         ui->markerPictures->show();
         playKeyGifThumbnails(true);
     } else {
@@ -378,6 +381,7 @@ void pelmora::showShadows()
         markPanelOpen(*this, Shadows);
         ui->frameShadows->show();
         ui->frameShadows->raise();
+        clearFocusEverywhere();
         ui->markerShadows->show();
     } else {
         hideShadows();
@@ -402,6 +406,7 @@ void pelmora::showVandrixKeyboard()
         ui->openImageFinished->show();
         ui->clearVanprixKeyboardImage->show();
         ui->openAudioPulse->raise();
+        clearFocusEverywhere();
         ui->markerVk->show();
         playPulsePanelMovies(true);
     } else {
@@ -428,6 +433,7 @@ void pelmora::showGamePlay()
         // The live target and entry fields between the two side frames stay
         // visible.
         ui->optionsShield->hide();
+        clearFocusEverywhere();
         ui->markerExtra->show();
     } else {
         hideGamePlay();
@@ -445,6 +451,7 @@ void pelmora::showAudio()
         ui->frameAudio->raise();
         ui->openAudio->raise();
         ui->openAudio->show();
+        clearFocusEverywhere();
         ui->markerAudio->show();
     } else {
         hideAudio();
@@ -472,6 +479,7 @@ void pelmora::hideColorMadness()
     ui->bridge[2]->hide();
     ui->bridgeTop->setChecked(false);
     ui->bridgeBottom->setChecked(false);
+    clearFocusEverywhere();
 }
 
 void pelmora::hideFonts()

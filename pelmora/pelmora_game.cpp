@@ -133,6 +133,7 @@ void pelmora::matchGameEnable()
 
     ui->underScoreLeft->show();
     ui->underScoreRight->show();
+    clearFocusEverywhere();
 }
 
 void pelmora::matchGameDisable()
@@ -228,6 +229,7 @@ void pelmora::startCounter()
     stopCounter();
     startOwnTimer(clockTimerId, 1000);
     ui->on->setChecked(true);
+    clearFocusEverywhere();
 }
 
 void pelmora::stopCounter()

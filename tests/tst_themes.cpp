@@ -162,10 +162,10 @@ void TestThemes::saveOpenSaveGivesTheSameBytes()
     QByteArray saved;
     {
         Window win;
-        // A look away from the start, so the file carries more than defaults.
-        win.w.keyBackgroundKind = 3;
-        win.w.keyBackgroundStopPosition = 7;
-        win.w.keyBackgroundCss = QStringLiteral("background-color: rgba(1, 2, 3, 255 ) ;");
+        // A look away from the start, so the file carries more than defaults;
+        // the key look through its controls, as loading rebuilds it.
+        win.w.ui->hoSlider[1]->setValue(3);
+        win.w.ui->slider[1]->setValue(7);
         win.w.keyPaintBackgrounds[5] = QStringLiteral("background-color: red;");
         win.w.characterPaintTexts[40] = QStringLiteral("color: #00ff00;");
         win.w.rainbowUppercaseOn = true;

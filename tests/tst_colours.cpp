@@ -1,0 +1,452 @@
+#include "fakeseams.h"
+#include "forms/ui_pelmora.h"
+#include "pelmora.h"
+
+#include <QtTest>
+
+// Colour targets through their real dialogs: opening, the live look while the
+// colour moves, OK and Cancel; and the key, key-press and mouse-over gradient
+// controls.
+
+namespace {
+
+const QColor kOrange(255, 128, 0, 200);
+const QString kOrangeBlank = QStringLiteral("rgba(255, 128, 0, 200 ) ");
+const QString kOrangeName = QStringLiteral("#ff8000");
+const QString kBlackGradient = QStringLiteral(
+    "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 black, stop: .5  black);");
+
+// What a target's colour shows in: its members and one widget it styles.
+QStringList probe(pelmora &w, int target)
+{
+    switch (target) {
+    case 1:
+        return {w.upperColorCss, w.alphabetUpperCells[0]->styleSheet(), w.characterPaintTexts[26]};
+    case 2:
+        return {w.lowerColorCss, w.keyLowerLabels[53]->styleSheet(), w.ui->underScoreLeft->styleSheet()};
+    case 3:
+        return {w.keyBorderColor, w.keyBorderColorName, w.keyBorderGradientColor, w.keyBorderCss,
+                w.keyBackgroundColor, w.keyBackgrounds[0]->styleSheet()};
+    case 4:
+        return {w.keypressUpperColorCss, w.ui->demoLetter1->styleSheet()};
+    case 6:
+        return {w.keypressBackgroundColor, w.keypressBackgroundColorName,
+                w.keypressBackgroundGradientColor, w.keypressBackgroundGradientColorName,
+                w.keypressBackgroundCss};
+    case 14:
+        return {w.keyBackgroundGradientColor, w.keyBackgroundGradientColorName, w.keyBackgroundCss,
+                w.alphabetCellBgs[93]->styleSheet()};
+    }
+    return {};
+}
+
+void changeColour(pelmora &w, int target, const QColor &color)
+{
+    w.colorDialog(target).setCurrentColor(color);
+}
+
+} // namespace
+
+class TestColours : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void throughTheDialog_data();
+    void throughTheDialog();
+    void keypressColourFillsTheGradientUntilItsDialogOpened();
+    void keyColourInTheRadialKindWritesNamesOnly();
+    void acceptRunsBeforeTheApplier();
+    void cancelReturnsToTheColourOfTheLastOpening();
+    void cancelOfAGradientNeverAcceptedFlattensIt();
+    void closingTheWindowCancelsTheOpenDialogs();
+    void focusReturnsAfterASecond_data();
+    void focusReturnsAfterASecond();
+    void stopRememberedPerSide();
+    void twoSwapsRestore();
+    void borderBuiltFromWidthAndKind();
+    void widthPairStaysInStep();
+    void widthOutOfRange();
+    void keyBuildResetsThePaintTables();
+    void paintTableResets();
+};
+
+void TestColours::throughTheDialog_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<bool>("border");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QStringList>("live");
+    QTest::addColumn<QStringList>("accepted");
+
+    const QString font = QStringLiteral("font-family: Calibri;");
+    const QString upper = QStringLiteral("color: rgba(255, 128, 0, 200 );;");
+    const QStringList one = {upper, upper + font, upper};
+    const QString lower = QStringLiteral("color: rgba(255, 128, 0, 200 );;");
+    const QStringList two = {lower, lower + font, lower + font};
+    const QStringList four = {"color: rgba(255, 128, 0, 200 );;",
+                              "background-color: transparent; color: rgba(255, 128, 0, 200 );;"
+                              "font-size: 20pt;" + font};
+    const QString orangeGradient =
+        "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 " + kOrangeBlank
+        + ", stop: .5  " + kOrangeBlank + ");";
+    const QStringList six = {kOrangeBlank, kOrangeName, kOrangeBlank, kOrangeName, orangeGradient};
+    const QString orangeBorder =
+        "border-style:solid; border-width:0px; border-color: qlineargradient(x1: 0, y1: 0, x2: 0, "
+        "y2: 1, stop: 0 " + kOrangeBlank + ", stop: .5  " + kOrangeBlank + ");";
+    const QString keyLook = "border-radius: 10px;" + kBlackGradient + orangeBorder;
+    // The preview writes the colour texts; OK writes the name too.
+    const QStringList threeLive = {kOrangeBlank, "black", kOrangeBlank, orangeBorder, "black", keyLook};
+    const QStringList threeOk = {kOrangeBlank, kOrangeName, kOrangeBlank, orangeBorder, "black", keyLook};
+    // After the cyan OK of a Cancel row the name is cyan's.
+    QStringList threeLiveAfterCyan = threeLive;
+    threeLiveAfterCyan[1] = QStringLiteral("#00ffff");
+    const QString keyGradient =
+        "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 " + kOrangeBlank
+        + ", stop: .5  black);";
+    const QStringList fourteen = {kOrangeBlank, kOrangeName, keyGradient,
+                                  "border-radius: 10px;" + keyGradient};
+
+    for (bool ok : {true, false}) {
+        const char *end = ok ? "OK" : "Cancel";
+        QTest::addRow("1 %s", end) << 1 << false << ok << one << one;
+        QTest::addRow("2 %s", end) << 2 << false << ok << two << two;
+        QTest::addRow("4 %s", end) << 4 << false << ok << four << four;
+        QTest::addRow("6 %s", end) << 6 << false << ok << six << six;
+        QTest::addRow("3 Border %s", end)
+            << 3 << true << ok << (ok ? threeLive : threeLiveAfterCyan) << threeOk;
+        QTest::addRow("14 %s", end) << 14 << false << ok << fourteen << fourteen;
+    }
+}
+
+// Each colour shows at once; OK keeps it, Cancel brings the old look back.
+void TestColours::throughTheDialog()
+{
+    QFETCH(int, target);
+    QFETCH(bool, border);
+    QFETCH(bool, ok);
+    QFETCH(QStringList, live);
+    QFETCH(QStringList, accepted);
+
+    pelmora w;
+    if (border)
+        w.ui->borderLeft->click();
+    QColorDialog &dialog = w.colorDialog(target);
+    // A colour chosen before, so the look to come back to is a dialog colour.
+    if (!ok) {
+        w.enableColor(target);
+        changeColour(w, target, Qt::cyan);
+        dialog.accept();
+    }
+    const QStringList before = probe(w, target);
+    w.enableColor(target);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!dialog.isModal());
+    changeColour(w, target, kOrange);
+    QCOMPARE(probe(w, target), live);
+    if (ok) {
+        dialog.accept();
+        QCOMPARE(probe(w, target), accepted);
+        QVERIFY(w.colorAccepted[target - 1]);
+    } else {
+        dialog.reject();
+        QCOMPARE(probe(w, target), before);
+    }
+    QVERIFY(dialog.isHidden());
+}
+
+void TestColours::keypressColourFillsTheGradientUntilItsDialogOpened()
+{
+    pelmora w;
+    w.enableColor(6);
+    changeColour(w, 6, Qt::red);
+    QCOMPARE(w.keypressBackgroundGradientColor, QStringLiteral("rgba(255, 0, 0, 255 ) "));
+    // Opening the gradient dialog, even without a change, ends the twinning.
+    w.enableColor(17);
+    w.colorDialog(17).reject();
+    changeColour(w, 6, kOrange);
+    QCOMPARE(w.keypressBackgroundColor, kOrangeBlank);
+    QCOMPARE(w.keypressBackgroundColorName, kOrangeName);
+    // The Cancel of the gradient dialog, never accepted, left it at red.
+    QCOMPARE(w.keypressBackgroundGradientColor, QStringLiteral("rgba(255, 0, 0, 255 ) "));
+    // The border side was never chosen.
+    QCOMPARE(w.keypressBorderColor, QStringLiteral("black"));
+}
+
+void TestColours::keyColourInTheRadialKindWritesNamesOnly()
+{
+    pelmora w;
+    w.ui->hoSlider[1]->setValue(4);
+    w.enableColor(3);
+    changeColour(w, 3, kOrange);
+    QCOMPARE(w.keyBackgroundColorName, kOrangeName);
+    QCOMPARE(w.keyBackgroundGradientColorName, kOrangeName);
+    QCOMPARE(w.keyBackgroundColor, QStringLiteral("black"));
+    QCOMPARE(w.keyBackgroundCss,
+             QStringLiteral("background-color: qradialgradient( cx: .5,  cy: .5, radius: .5, "
+                            "fx:0.5, fy:0.5, stop : 0 #ff8000, stop: .5  #ff8000);"));
+    QCOMPARE(w.keyBackgrounds[53]->styleSheet(), "border-radius: 10px;" + w.keyBackgroundCss);
+}
+
+// OK switches the painted lower legends off before the applier re-applies the
+// done keys of the pass, so a painted character shows the plain colour.
+void TestColours::acceptRunsBeforeTheApplier()
+{
+    pelmora w;
+    w.rainbowLowercaseOn = true;
+    w.characterPaintTexts[1] = QStringLiteral("color: red;");
+    w.game.correctCount = 1;
+    QVERIFY(w.ui->rbForward_2->isChecked());
+    w.enableColor(2);
+    w.colorDialog(2).accept();
+    QVERIFY(!w.rainbowLowercaseOn);
+    QCOMPARE(w.rainbowFlagTexts[3], QStringLiteral("0"));
+    QCOMPARE(w.ui->r[2]->styleSheet(),
+             QStringLiteral("color: rgba(255, 255, 255, 255 );;font-family: Calibri;"));
+}
+
+void TestColours::cancelReturnsToTheColourOfTheLastOpening()
+{
+    pelmora w;
+    w.enableColor(4);
+    changeColour(w, 4, Qt::red);
+    w.enableColor(4);
+    changeColour(w, 4, Qt::green);
+    w.colorDialog(4).reject();
+    QCOMPARE(w.keypressUpperColorCss, QStringLiteral("color: rgba(255, 0, 0, 255 );;"));
+    QCOMPARE(w.colorDialog(4).currentColor(), QColor(Qt::red));
+}
+
+void TestColours::cancelOfAGradientNeverAcceptedFlattensIt()
+{
+    pelmora w;
+    const QString red = QStringLiteral("rgba(255, 0, 0, 255 ) ");
+    const QString green = QStringLiteral("rgba(0, 255, 0, 255 ) ");
+    w.enableColor(3);
+    changeColour(w, 3, Qt::red);
+    w.colorDialog(3).accept();
+
+    // Never accepted: the colour at 0 becomes the key colour.
+    w.enableColor(14);
+    changeColour(w, 14, Qt::blue);
+    w.colorDialog(14).reject();
+    QCOMPARE(w.keyBackgroundGradientColor, red);
+    QCOMPARE(w.keyBackgroundGradientColorName, QStringLiteral("#ff0000"));
+    QCOMPARE(w.keyBackgroundCss,
+             "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 " + red
+                 + ", stop: .5  " + red + ");");
+
+    // After an OK a Cancel only returns to the colour of the opening.
+    w.enableColor(14);
+    changeColour(w, 14, Qt::green);
+    w.colorDialog(14).accept();
+    w.enableColor(14);
+    changeColour(w, 14, Qt::blue);
+    w.colorDialog(14).reject();
+    QCOMPARE(w.keyBackgroundGradientColor, green);
+    QCOMPARE(w.keyBackgrounds[0]->styleSheet(),
+             "border-radius: 10px;background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
+             "stop: 0 " + green + ", stop: .5  " + red + ");");
+}
+
+void TestColours::closingTheWindowCancelsTheOpenDialogs()
+{
+    pelmora w;
+    w.enableColor(4);
+    changeColour(w, 4, Qt::red);
+    w.enableColor(14);
+    changeColour(w, 14, Qt::red);
+    w.close();
+    QVERIFY(w.colorDialog(4).isHidden());
+    QVERIFY(w.colorDialog(14).isHidden());
+    // Back to the colours of the openings: dialog 4's blue, and the key
+    // gradient flat again since dialog 14 was never accepted.
+    QCOMPARE(w.keypressUpperColorCss, QStringLiteral("color: rgba(0, 0, 255, 255 );;"));
+    QCOMPARE(w.keyBackgroundCss, kBlackGradient);
+}
+
+void TestColours::focusReturnsAfterASecond_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<bool>("focus");
+    QTest::newRow("OK of 1") << 1 << true << true;
+    QTest::newRow("Cancel of 1") << 1 << false << true;
+    QTest::newRow("OK of 18") << 18 << true << true;
+    QTest::newRow("OK of 14") << 14 << true << false;
+    QTest::newRow("Cancel of 14") << 14 << false << false;
+    QTest::newRow("OK of 17") << 17 << true << false;
+}
+
+void TestColours::focusReturnsAfterASecond()
+{
+    QFETCH(int, target);
+    QFETCH(bool, ok);
+    QFETCH(bool, focus);
+    VirtualClock clock;
+    pelmora w;
+    w.setScheduler(clock.handle());
+    w.enableColor(target);
+    if (ok)
+        w.colorDialog(target).accept();
+    else
+        w.colorDialog(target).reject();
+    QList<QPair<qint64, QString>> expected;
+    if (focus)
+        expected.append({1000, QStringLiteral("clearFocusEverywhere")});
+    QCOMPARE(clock.timeline, expected);
+}
+
+void TestColours::stopRememberedPerSide()
+{
+    pelmora w;
+    QSlider *stop = w.ui->slider[1];
+    stop->setValue(0);
+    QCOMPARE(w.keyGradientStop, QStringLiteral("0"));
+    QCOMPARE(w.keyBackgroundCss,
+             QStringLiteral("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
+                            "black, stop: 0  black);"));
+    w.ui->borderLeft->click();
+    QCOMPARE(stop->value(), 5);
+    QCOMPARE(w.keyGradientStop, QStringLiteral(".5"));
+    w.ui->backgroundLeft->click();
+    QCOMPARE(stop->value(), 0);
+    QCOMPARE(w.keyGradientStop, QStringLiteral("0"));
+    QCOMPARE(w.keyBackgroundStopPosition, 0);
+    QCOMPARE(w.keyBorderStopPosition, 5);
+
+    // The mouse-over target keeps its two sides apart the same way.
+    w.ui->slider[3]->setValue(2);
+    w.ui->borderRight->click();
+    w.ui->hoSlider[3]->setValue(0);
+    w.ui->backgroundRight->click();
+    QCOMPARE(w.ui->slider[3]->value(), 2);
+    QCOMPARE(w.ui->hoSlider[3]->value(), 1);
+    QCOMPARE(w.mouseoverBorderKind, 0);
+    QCOMPARE(w.mouseoverBorderCss,
+             QStringLiteral("border-style:solid; border-width: 0px; border-color: gold;"));
+}
+
+void TestColours::twoSwapsRestore()
+{
+    pelmora w;
+    w.keyBackgroundColor = QStringLiteral("red");
+    w.keyBackgroundColorName = QStringLiteral("#ff0000");
+    const QString borderBefore = w.keyBorderColor;
+    QPushButton *swap = w.ui->swapGradient[1];
+    swap->click();
+    QVERIFY(w.keyColorsSwapped);
+    QCOMPARE(w.keyBackgroundColor, QStringLiteral("black"));
+    QCOMPARE(w.keyBackgroundGradientColor, QStringLiteral("red"));
+    QCOMPARE(w.keyBackgroundGradientColorName, QStringLiteral("#ff0000"));
+    QCOMPARE(w.keyBackgrounds[0]->styleSheet(),
+             QStringLiteral("border-radius: 10px;background-color: qlineargradient(x1: 0, y1: 0, "
+                            "x2: 0, y2: 1, stop: 0 red, stop: .5  black);"));
+    swap->click();
+    QVERIFY(!w.keyColorsSwapped);
+    QCOMPARE(w.keyBackgroundColor, QStringLiteral("red"));
+    QCOMPARE(w.keyBackgroundGradientColor, QStringLiteral("black"));
+    QCOMPARE(w.keyBackgroundColorName, QStringLiteral("#ff0000"));
+    QCOMPARE(w.keyBorderColor, borderBefore);
+
+    // A key-press swap on the border side leaves the background alone.
+    w.ui->borderCenter->click();
+    w.keypressBorderColor = QStringLiteral("blue");
+    w.ui->swapGradient[2]->click();
+    QCOMPARE(w.keypressBorderGradientColor, QStringLiteral("blue"));
+    QCOMPARE(w.keypressBackgroundColor, QStringLiteral("black"));
+    QCOMPARE(w.ui->demoLetterCenterBG->styleSheet(),
+             w.demoKeyShapeCss + w.keypressBackgroundCss + w.keypressBorderCss);
+}
+
+void TestColours::borderBuiltFromWidthAndKind()
+{
+    pelmora w;
+    w.ui->borderLeft->click();
+    w.ui->spinBox[1]->setValue(7);
+    w.ui->hoSlider[1]->setValue(2);
+    QCOMPARE(w.keyBorderKind, 2);
+    QCOMPARE(w.keyBackgroundKind, 1);
+    QCOMPARE(w.ui->bg[1]->styleSheet(),
+             "border-radius: 10px;" + kBlackGradient
+                 + "border-style:solid; border-width:7px; border-color: qlineargradient(x1: 0, "
+                   "y1: 0, x2: 1, y2: 0, stop: 0 black, stop: .5  black);");
+    QCOMPARE(w.ui->demoLetter1Bg->styleSheet(), w.ui->bg[1]->styleSheet());
+    // Every build is also the paint look of every key.
+    QCOMPARE(w.keyPaintBorders[53], w.keyBorderCss);
+}
+
+void TestColours::widthPairStaysInStep()
+{
+    pelmora w;
+    QSpinBox *spin = w.ui->spinBox[2];
+    QSlider *slider = w.ui->sliderBorderWidth[2];
+    w.ui->borderCenter->click();
+    spin->setValue(42);
+    QCOMPARE(w.keypressBorderWidth, QStringLiteral("42"));
+    QCOMPARE(slider->value(), 10);
+    QCOMPARE(spin->value(), 42);
+    QVERIFY(w.keypressBorderCss.contains(QLatin1String("border-width:42px;")));
+    slider->setValue(3);
+    QCOMPARE(w.keypressBorderWidth, QStringLiteral("3"));
+    QCOMPARE(spin->value(), 3);
+    QCOMPARE(w.ui->demoLetterCenterBG->styleSheet(),
+             w.demoKeyShapeCss + w.keypressBackgroundCss + w.keypressBorderCss);
+}
+
+void TestColours::widthOutOfRange()
+{
+    pelmora w;
+    w.ui->spinBox[3]->setValue(5);
+    w.sliderBorderWidth_function(3, 150);
+    QCOMPARE(w.mouseoverBorderWidth, QStringLiteral("99"));
+    QCOMPARE(w.ui->spinBox[3]->value(), 99);
+    QCOMPARE(w.ui->sliderBorderWidth[3]->value(), 10);
+    w.sliderBorderWidth_function(3, -4);
+    QCOMPARE(w.mouseoverBorderWidth, QStringLiteral("0"));
+    QCOMPARE(w.ui->spinBox[3]->value(), 99);
+    QCOMPARE(w.ui->sliderBorderWidth[3]->value(), 10);
+}
+
+// With background paint on, a change of the key look replaces the painted
+// keys and shows on the paint page's sample key.
+void TestColours::keyBuildResetsThePaintTables()
+{
+    pelmora w;
+    w.rainbowBackgroundOn = true;
+    w.keyPaintBackgrounds[0] = QStringLiteral("background-color: red;");
+    w.ui->hoSlider[1]->setValue(0);
+    const QString solid = QStringLiteral("background-color: black; ");
+    QCOMPARE(w.keyBackgroundCss, solid);
+    QCOMPARE(w.paintBackgroundCss, solid);
+    for (const QString &entry : w.keyPaintBackgrounds)
+        QCOMPARE(entry, solid);
+    QCOMPARE(w.ui->demoLetter4Bg->styleSheet(), w.demoKeyShapeCss + solid + w.keyBorderCss);
+}
+
+void TestColours::paintTableResets()
+{
+    pelmora w;
+    for (QString &entry : w.characterPaintTexts)
+        entry = QStringLiteral("x");
+    w.lowerColorCss = QStringLiteral("low");
+    w.fillRainbowLow();
+    int lower = 0;
+    for (int n = 1; n <= 101; ++n) {
+        if (w.characterPaintTexts[n - 1] == QLatin1String("low"))
+            ++lower;
+        else
+            QCOMPARE(w.characterPaintTexts[n - 1], QStringLiteral("x"));
+    }
+    QCOMPARE(lower, 47);
+    QCOMPARE(w.characterPaintTexts[0], QStringLiteral("low"));
+    w.upperColorCss = QStringLiteral("up");
+    w.fillRainbowE();
+    for (int i = 94; i < 101; ++i)
+        QCOMPARE(w.characterPaintTexts[i], QStringLiteral("up"));
+    QCOMPARE(w.underScorePaintTexts[0], QStringLiteral("up"));
+    QCOMPARE(w.characterPaintTexts[26], QStringLiteral("x"));
+}
+
+QTEST_MAIN(TestColours)
+#include "tst_colours.moc"
