@@ -512,13 +512,13 @@ public:
     const ShadowGroup &shadowControls(shadowrules::Group group) const;
     // Mouse press rows of the shadow presets, the shadow corner labels and
     // the preset themes, in the press handler's order: test number, label, action.
-    struct PressRow
+    struct ShadowPressRow
     {
         int test;
         QWidget *label;
         std::function<void()> action;
     };
-    QList<PressRow> shadowPressRows();
+    QList<ShadowPressRow> shadowPressRows();
 
 public slots:
 

@@ -13,7 +13,7 @@ namespace {
 
 void press(pelmora &w, const QString &label)
 {
-    for (const pelmora::PressRow &row : w.shadowPressRows()) {
+    for (const pelmora::ShadowPressRow &row : w.shadowPressRows()) {
         if (row.label->objectName() == label) {
             row.action();
             return;

@@ -72,10 +72,16 @@ struct Window
     }
 };
 
+// The widgets below the window carrying an effect of the class, by name; the
+// ten custom tab captions carry their drop shadows from the start and are
+// left out.
 QStringList widgetsWith(pelmora &w, const char *effectClass)
 {
+    static const QRegularExpression tabCaption(QStringLiteral("^labelTab\\d+$"));
     QStringList names;
     for (QWidget *widget : w.findChildren<QWidget *>()) {
+        if (tabCaption.match(widget->objectName()).hasMatch())
+            continue;
         if (widget->graphicsEffect() && widget->graphicsEffect()->inherits(effectClass))
             names << widget->objectName();
     }
@@ -325,11 +331,8 @@ void TestFades::shadowRestoreTakesTheSettings()
     QFETCH(QString, colour);
 
     Window g;
-    g.w.oddKeyShadow = {QStringLiteral("#ff0000"), {1, 1}, 4, {2, 2}, {3, 3}};
-    g.w.evenKeyShadow = {QStringLiteral("#0000ff"), {-1, -1}, 4, {-2, -2}, {-3, -3}};
-    g.w.upperKeyShadow = {QStringLiteral("#00ff00"), {5, 6}, 4, {}, {}};
-    g.w.lowerKeyShadow = {QStringLiteral("white"), {7, 8}, 4, {}, {}};
-    g.w.pelmoraShadow = {QStringLiteral("#123456"), {9, 10}, 4, {}, {}};
+    // The controls first: their own slots set the shadows of whole groups;
+    // the settings the restore reads are put in place after them.
     g.ui()->shadowOdd.box->setChecked(odd);
     g.ui()->shadowEven.box->setChecked(even);
     g.ui()->tricksOdd.slider->setSliderPosition(tricksOdd);
@@ -337,7 +340,15 @@ void TestFades::shadowRestoreTakesTheSettings()
     g.ui()->shadowDevKey.box->setChecked(true);
     g.ui()->shadowDevLowKey.box->setChecked(false);
     g.ui()->shadowEng.box->setChecked(true);
+    g.w.oddKeyShadow = {QStringLiteral("#ff0000"), {1, 1}, 4, {2, 2}, {3, 3}};
+    g.w.evenKeyShadow = {QStringLiteral("#0000ff"), {-1, -1}, 4, {-2, -2}, {-3, -3}};
+    g.w.upperKeyShadow = {QStringLiteral("#00ff00"), {5, 6}, 4, {}, {}};
+    g.w.lowerKeyShadow = {QStringLiteral("white"), {7, 8}, 4, {}, {}};
+    g.w.pelmoraShadow = {QStringLiteral("#123456"), {9, 10}, 4, {}, {}};
 
+    QHash<QWidget *, QGraphicsEffect *> before;
+    for (QWidget *widget : g.w.findChildren<QWidget *>())
+        before.insert(widget, widget->graphicsEffect());
     QLabel *bg = g.w.findChild<QLabel *>(background);
     g.w.fadeInShadow(key);
 
@@ -370,7 +381,11 @@ void TestFades::shadowRestoreTakesTheSettings()
         QCOMPARE(captionShadow->offset(), QPointF(7, 8));
         QCOMPARE(captionShadow->color(), QColor(Qt::transparent));
     }
-    QCOMPARE(widgetsWith(g.w, "QGraphicsDropShadowEffect").size(), key <= 47 ? 4 : 3);
+    // Only the key's own widgets got a new effect.
+    int changed = 0;
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        changed += it.key()->graphicsEffect() != it.value();
+    QCOMPARE(changed, key <= 47 ? 4 : 3);
 }
 
 // With every shadow box off the restored shadows are transparent: the key

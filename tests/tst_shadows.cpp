@@ -480,11 +480,11 @@ void TestShadows::controlsRunTheirSlot()
 void TestShadows::cornerLabelPressRows()
 {
     pelmora w;
-    const QList<pelmora::PressRow> all = w.shadowPressRows();
+    const QList<pelmora::ShadowPressRow> all = w.shadowPressRows();
     QStringList presetLabels;
     QList<int> presetTests;
-    QList<pelmora::PressRow> rows;
-    for (const pelmora::PressRow &row : all) {
+    QList<pelmora::ShadowPressRow> rows;
+    for (const pelmora::ShadowPressRow &row : all) {
         if (row.test >= 15 && row.test <= 66) {
             rows << row;
         } else {
