@@ -6,9 +6,11 @@
 
 #include <QColor>
 #include <QColorDialog>
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QMovie>
+#include <QPair>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -195,6 +197,23 @@ public slots:
     // change during a Forward or Reverse pass.
     void forwardIsKeyPressed_CSS();
     void reverseIsKeyPressed_CSS();
+
+    // --- Pointer input: hover on keys, cells and controls, the paint brush,
+    //     labels as buttons ---
+public:
+    // The press rows in press order: each row's number and its labels'
+    // object names.
+    QList<QPair<int, QStringList>> pressRowLabels() const;
+    // Watched widget -> (family, number), filled at the first hover event.
+    QHash<const QObject *, QPair<int, int>> hoverTargets;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void fillHoverTargets();
+
+public slots:
 
     // --- Match game, its timers and the letter-set walks ---
     // Start: ends a running pass, then clears and starts a new one.
