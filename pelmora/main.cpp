@@ -8,6 +8,10 @@
 
 int main(int argc, char *argv[])
 {
+    // The program draws no OpenGL; on X11 Qt's GLX integration alone costs
+    // tens of megabytes and milliseconds at start. A user's own choice wins.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication app(argc, argv);
     // The symbol fonts, the stand-ins for the Windows families and the
     // application font, before any window is built.
@@ -18,8 +22,9 @@ int main(int argc, char *argv[])
     QSplashScreen splash(splashPicture);
     splash.show();
     // Never shown here: the start window, shown by the constructor, comes
-    // first, and its "Start" shows the main window.
-    pelmora window(nullptr);
+    // first, and its "Start" shows the main window. The main window is built
+    // behind the start window.
+    pelmora window(nullptr, pelmora::StartUp::StartWindowFirst);
     splash.finish(&window);
     return app.exec();
 }

@@ -44,8 +44,16 @@ class pelmora : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit pelmora(QWidget *parent = nullptr);
+    // AtOnce builds the whole window in the constructor (tests, tools).
+    // StartWindowFirst shows the start window at once and builds the main
+    // window behind it on the event loop (the program).
+    enum class StartUp { AtOnce, StartWindowFirst };
+    explicit pelmora(QWidget *parent = nullptr, StartUp startUp = StartUp::AtOnce);
     ~pelmora() override;
+
+    // Builds what is still missing of the window, at once.
+    void finishBuilding();
+    bool isBuilt() const { return buildStep >= BuildSteps; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -318,6 +326,14 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
+    // --- Building: the form's parts, then the constructor steps ---
+    static constexpr int BuildSteps = 6; // the form's five parts, then the steps
+    int buildStep = 0;
+    void continueBuilding();
+    void runBuildStep(int step);
+    void showStartWindowFirst();
+    void constructionSteps();
+
     // --- Constructor steps, in the order the constructor runs them ---
     void installHoverFilters();
     void setUpPelmoraRowLook();

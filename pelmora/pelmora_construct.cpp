@@ -6,15 +6,64 @@
 #include "pelmora.h"
 
 #include "forms/ui_pelmora.h"
+#include "openingwindow.h"
 #include "resourcesinit.h"
 
-pelmora::pelmora(QWidget *parent)
+#include <QPushButton>
+#include <QTimer>
+
+pelmora::pelmora(QWidget *parent, StartUp startUp)
     : QMainWindow(parent),
       ui(new Ui_pelmora)
 {
     // The pictures live in a static library: make sure they are registered.
     initPelmoraResources();
-    ui->setupUi(this);
+    if (startUp == StartUp::AtOnce) {
+        finishBuilding();
+        return;
+    }
+    // The player meets the start window first: it goes on screen now and the
+    // main window is built behind it, a part per turn of the event loop.
+    showStartWindowFirst();
+    QTimer::singleShot(0, this, &pelmora::continueBuilding);
+}
+
+void pelmora::continueBuilding()
+{
+    if (buildStep >= BuildSteps)
+        return;
+    runBuildStep(buildStep++);
+    if (buildStep < BuildSteps)
+        QTimer::singleShot(0, this, &pelmora::continueBuilding);
+}
+
+void pelmora::finishBuilding()
+{
+    while (buildStep < BuildSteps)
+        runBuildStep(buildStep++);
+}
+
+void pelmora::runBuildStep(int step)
+{
+    if (step < Ui_pelmora::SetupSteps)
+        ui->setupUiStep(this, step);
+    else
+        constructionSteps();
+}
+
+void pelmora::showStartWindowFirst()
+{
+    openingWin = new openingWindow(this);
+    openingWin->show();
+    // A button pressed before the main window is whole finishes it first, so
+    // the click then finds every connection in place.
+    for (QPushButton *button : openingWin->findChildren<QPushButton *>())
+        connect(button, &QPushButton::pressed, this, &pelmora::finishBuilding);
+}
+
+// The steps after the form, in the order later steps rely on.
+void pelmora::constructionSteps()
+{
     setFixedSize(width(), height());
 
     ui->rbForward_2->setChecked(true);

@@ -259,7 +259,9 @@ void pelmora::createSecondaryWindows()
 {
     // The secondary windows. Only the start window is shown; the main window
     // stays hidden until "Start".
-    openingWin = new openingWindow(this);
+    // Already there when it was shown before the main window was built.
+    if (!openingWin)
+        openingWin = new openingWindow(this);
     openingWin->show();
     const Ui_openingWindow *ow = openingWin->ui;
 

@@ -20,6 +20,8 @@ private slots:
     void firstConstruction();
     void construction();
     void startWindowShown();
+    void startWindowFirstShown();
+    void mainWindowBuiltBehindTheStartWindow();
     // The keyboard editor builds its form when it is first shown.
     void editorConstruction();
     void editorFirstShown();
@@ -53,6 +55,27 @@ void BenchConstruct::startWindowShown()
         pelmora w;
         QVERIFY(QTest::qWaitForWindowExposed(w.openingWin));
         QCoreApplication::processEvents();
+    }
+}
+
+// The program's start-up path: the start window painted before the main
+// window's form is built.
+void BenchConstruct::startWindowFirstShown()
+{
+    QBENCHMARK {
+        pelmora w(nullptr, pelmora::StartUp::StartWindowFirst);
+        QVERIFY(QTest::qWaitForWindowExposed(w.openingWin));
+        QVERIFY(!w.isBuilt());
+    }
+}
+
+// ...and then the whole main window built behind it, step by step.
+void BenchConstruct::mainWindowBuiltBehindTheStartWindow()
+{
+    QBENCHMARK {
+        pelmora w(nullptr, pelmora::StartUp::StartWindowFirst);
+        while (!w.isBuilt())
+            QCoreApplication::processEvents();
     }
 }
 

@@ -17,6 +17,7 @@ private slots:
     void pressAndRelease();
     void pressAndReleaseRepainted_data() { pressAndRelease_data(); }
     void pressAndReleaseRepainted();
+    void typingAlphabetRepainted();
 
 private:
     void run(bool repaint);
@@ -69,6 +70,30 @@ void BenchKeys::run(bool repaint)
             QCoreApplication::processEvents();
     }
     QVERIFY(!sounds.isEmpty());
+}
+
+// A player types different keys: each press changes the looks of a new key
+// and cell, so nothing is skipped as unchanged. One iteration is 26 letters,
+// each pressed and released with its repaint.
+void BenchKeys::typingAlphabetRepainted()
+{
+    QStringList sounds;
+    pelmora w;
+    w.setSoundPlayer(std::make_unique<RecordingSound>(&sounds));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCoreApplication::processEvents();
+    QBENCHMARK
+    {
+        for (int key = Qt::Key_A; key <= Qt::Key_Z; ++key) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(&w, &press);
+            QCoreApplication::processEvents();
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(&w, &release);
+            QCoreApplication::processEvents();
+        }
+    }
 }
 
 QTEST_MAIN(BenchKeys)

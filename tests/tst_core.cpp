@@ -67,6 +67,9 @@ private slots:
     void cleanup();
 
     void startsWithOnlyTheStartWindow();
+    void startWindowFirstThenTheMainWindowInSteps();
+    void buttonPressedBeforeTheMainWindowIsBuiltStillActs_data();
+    void buttonPressedBeforeTheMainWindowIsBuiltStillActs();
     void secondaryWindows_data();
     void secondaryWindows();
     void widgetLists_data();
@@ -126,6 +129,73 @@ void TestCore::startsWithOnlyTheStartWindow()
         QCOMPARE(child->parent(), static_cast<QObject *>(&w));
         QVERIFY(child->isWindow());
     }
+}
+
+namespace {
+
+// Object names of the named widgets below w (Qt adds unnamed helpers of its
+// own as widgets are shown), sorted: the start window is created first when it
+// is shown first.
+QStringList widgetTree(const QWidget &w)
+{
+    QStringList names;
+    for (const QWidget *child : w.findChildren<QWidget *>()) {
+        if (!child->objectName().isEmpty())
+            names << child->objectName();
+    }
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+// The program's way: the start window is on screen before the main window's
+// form exists, and the event loop then builds the same window a step at a time.
+void TestCore::startWindowFirstThenTheMainWindowInSteps()
+{
+    pelmora w(nullptr, pelmora::StartUp::StartWindowFirst);
+    QVERIFY(w.openingWin && w.openingWin->isVisible());
+    QVERIFY(!w.isBuilt());
+    QVERIFY(!w.ui->centralWidget);
+    QVERIFY(w.isHidden());
+
+    QTRY_VERIFY(w.isBuilt());
+    QVERIFY(w.openingWin->isVisible());
+    QVERIFY(w.isHidden());
+    pelmora atOnce;
+    QCOMPARE(widgetTree(w), widgetTree(atOnce));
+    QCOMPARE(w.size(), QSize(1211, 695));
+    QCOMPARE(w.keyChars, atOnce.keyChars);
+}
+
+// A click on the start window before the main window is whole builds the rest
+// at once and then acts: no click is lost.
+void TestCore::buttonPressedBeforeTheMainWindowIsBuiltStillActs_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("opens");
+    QTest::newRow("Start") << "startLearnRussianTyping" << "pelmora";
+    QTest::newRow("Instructions") << "openInstructions" << "instructions";
+    QTest::newRow("Self-exploration") << "owInstructionsForSE" << "selfExplore";
+    QTest::newRow("About") << "owAboutButton" << "aboutWindow";
+    QTest::newRow("Keyboard editor") << "openMakeKeyboard" << "makeKeyboard";
+}
+
+void TestCore::buttonPressedBeforeTheMainWindowIsBuiltStillActs()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, opens);
+    pelmora w(nullptr, pelmora::StartUp::StartWindowFirst);
+    QVERIFY(!w.isBuilt());
+    auto *b = w.openingWin->findChild<QPushButton *>(button);
+    QVERIFY(b);
+    QTest::mouseClick(b, Qt::LeftButton);
+    QVERIFY(w.isBuilt());
+    QWidget *opened = opens == QLatin1String("pelmora")
+                          ? static_cast<QWidget *>(&w)
+                          : w.findChild<QWidget *>(opens, Qt::FindDirectChildrenOnly);
+    QVERIFY(opened);
+    QVERIFY(opened->isVisible());
 }
 
 void TestCore::secondaryWindows_data()

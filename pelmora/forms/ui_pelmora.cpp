@@ -7,31 +7,54 @@
 
 void Ui_pelmora::setupUi(QMainWindow *pelmora)
 {
-    if (pelmora->objectName().isEmpty())
-        pelmora->setObjectName(QStringLiteral("pelmora"));
-    pelmora->setEnabled(true);
-    pelmora->resize(1211, 695);
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/new/prefix1/english.gif"), QSize(), QIcon::Normal, QIcon::Off);
-    pelmora->setWindowIcon(icon);
-    pelmora->setAutoFillBackground(true);
-    pelmora->setStyleSheet(windowStyleSheet());
+    for (int step = 0; step < SetupSteps; ++step)
+        setupUiStep(pelmora, step);
+}
 
-    centralWidget = new QWidget(pelmora);
-    centralWidget->setObjectName(QStringLiteral("centralWidget"));
+// The form is built by area, so a caller can spread the work over several
+// turns of the event loop; run in order, the steps build exactly what
+// setupUi builds.
+void Ui_pelmora::setupUiStep(QMainWindow *pelmora, int step)
+{
+    switch (step) {
+    case 0: {
+        if (pelmora->objectName().isEmpty())
+            pelmora->setObjectName(QStringLiteral("pelmora"));
+        pelmora->setEnabled(true);
+        pelmora->resize(1211, 695);
+        QIcon icon;
+        icon.addFile(QStringLiteral(":/new/prefix1/english.gif"), QSize(), QIcon::Normal,
+                     QIcon::Off);
+        pelmora->setWindowIcon(icon);
+        pelmora->setAutoFillBackground(true);
+        pelmora->setStyleSheet(windowStyleSheet());
 
-    setupKeyboard(centralWidget);
-    setupMainScreen(centralWidget);
-    setupColours(centralWidget);
-    setupPanels(centralWidget);
+        centralWidget = new QWidget(pelmora);
+        centralWidget->setObjectName(QStringLiteral("centralWidget"));
+        setupKeyboard(centralWidget);
+        break;
+    }
+    case 1:
+        setupMainScreen(centralWidget);
+        break;
+    case 2:
+        setupColours(centralWidget);
+        break;
+    case 3:
+        setupPanels(centralWidget);
+        break;
+    case 4:
+        pelmora->setCentralWidget(centralWidget);
+        formkit::raiseInOrder(centralWidget, centralStackingOrder());
 
-    pelmora->setCentralWidget(centralWidget);
-    formkit::raiseInOrder(centralWidget, centralStackingOrder());
+        retranslateUi(pelmora);
 
-    retranslateUi(pelmora);
+        // The colour panel opens on its first page.
+        tabWidget->setCurrentIndex(0);
 
-    // The colour panel opens on its first page.
-    tabWidget->setCurrentIndex(0);
-
-    QMetaObject::connectSlotsByName(pelmora);
+        QMetaObject::connectSlotsByName(pelmora);
+        break;
+    default:
+        break;
+    }
 }

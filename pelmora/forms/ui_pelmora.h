@@ -22,6 +22,9 @@ public:
     QWidget *centralWidget = nullptr;
 
     void setupUi(QMainWindow *pelmora);
+    // setupUi in SetupSteps parts, to be run in order.
+    static constexpr int SetupSteps = 5;
+    void setupUiStep(QMainWindow *pelmora, int step);
     void retranslateUi(QMainWindow *pelmora);
 
     // The window-level style sheet whose rules reach every widget of the form.
