@@ -74,8 +74,9 @@ bool anyUnderMouse(const QList<QWidget *> &labels)
 
 void pelmora::mousePressEvent(QMouseEvent *event)
 {
-    // Only the left button alone presses a label.
-    if (event->buttons() != Qt::LeftButton)
+    // Only the left button alone presses a label, and only once the labels
+    // exist.
+    if (event->buttons() != Qt::LeftButton || !isBuilt())
         return;
     for (const PressRow &row : pressRows()) {
         if (anyUnderMouse(row.labels(*ui)) != row.inverted)
