@@ -39,7 +39,9 @@ void BenchPointer::sweepTenKeys_data()
 }
 
 // One iteration crosses the ten keys and leaves the last one: divide by ten
-// for a key.
+// for a key. "events only" hands the shields the Enter and Leave events the
+// pointer makes; "with repaint" moves the pointer itself, which also lets the
+// window repaint after each move.
 void BenchPointer::sweepTenKeys()
 {
     QFETCH(bool, repaint);
@@ -54,14 +56,18 @@ void BenchPointer::sweepTenKeys()
         centres << w.ui->shield[key]->geometry().center();
     QBENCHMARK
     {
-        for (const QPoint &centre : centres) {
-            QTest::mouseMove(&w, centre);
-            if (repaint)
-                QCoreApplication::processEvents();
+        if (repaint) {
+            for (const QPoint &centre : centres)
+                QTest::mouseMove(&w, centre);
+            QTest::mouseMove(&w, restingSpot);
+        } else {
+            QEvent enter(QEvent::Enter);
+            QEvent leave(QEvent::Leave);
+            for (int key : homeRow) {
+                QCoreApplication::sendEvent(w.ui->shield[key], &enter);
+                QCoreApplication::sendEvent(w.ui->shield[key], &leave);
+            }
         }
-        QTest::mouseMove(&w, restingSpot);
-        if (repaint)
-            QCoreApplication::processEvents();
     }
     // The last key crossed, ";", is no letter: the display is clear.
     QCOMPARE(w.ui->letterOfAlphabet2->text(), QString());
