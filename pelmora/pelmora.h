@@ -280,6 +280,67 @@ public slots:
     void animationOn_function();
     void animationOff_function();
 
+    // --- Pulses, explosions and movies ---
+    // The 94 pulse players: all stopped; all given the chosen GIF and speed
+    // (1400 ms after the options frame closes with a pulse effect chosen).
+    void stopAllMovies();
+    void loadVandraxKeyboardGame();
+    // The pulse animation choices of the Vandrix Keyboard panel.
+    void finishedExplosion();
+    void finishedButterfly();
+    void finishedAngryE();
+    void finishedBirdsDancing();
+    // "Add ": the player's own GIF, measured and previewed, then chosen.
+    void openImageFinished_Function();
+    void finishedUploaded();
+    // "None": the pulse effect off, every pulse label hidden.
+    void clearMovies();
+    void explosionOff();
+    // "Clear": forgets the uploaded GIF.
+    void clearVanprixKeyboardImage_function();
+    // Size and speed of the pulse GIF.
+    void setToFitVK_function();
+    void normalSizeVK_function();
+    void setMovieSpeed();
+    // A Forward or Reverse entry blows the key of the character in the target
+    // field away; 900 ms later the end of character n (1..94) hides its pulse
+    // and may close its group.
+    void gameOn();
+    void explosionHidePulse(int n);
+    // The pictures of a row back home.
+    void move_1_27_back();
+    void move_27_39_back();
+    void move_40_47_back();
+    // A Random entry blows its key away for 900 ms; key (1..47) comes back.
+    void gameOnRandom();
+    void hidePulseShowKey_Ran(int key);
+    // The end-of-pass shows: a pulse on key (1..54) and its return 900 ms
+    // later; the three letter-set runs; the special keys' explosions, the
+    // message and the column sweep after an All pass.
+    void playPulse(int key);
+    void hidePulseShowKey(int key);
+    void endGame1_52();
+    void endGame53_94();
+    void endGame94_53();
+    void explosionOther(int key);
+    void explosionHidePulseOther(int key);
+    void whatAMess();
+    void gameAllIn();
+    // The built-in key GIFs: thumbnails, GIF n (1..8) into the chosen picture
+    // slot, "None", and the wide keys' pictures filled or not.
+    void loadGifs();
+    void movie(int n);
+    void movieNone_function();
+    void stfOn();
+    void stfOff();
+    // Empty the Keypress, Highlight and Mouseover picture slots.
+    void clearKeypressImage_function();
+    void clearHighlightImage_function();
+    void clearMouseoverImage_function();
+    // "Rotate": the mascot turns five times by 45 degrees, 50 ms apart.
+    void startRotate();
+    void stopRotate();
+
     // --- Next-key hints: gold highlight and guide lines ---
     // The highlight look on, and off again, for the character in the target field.
     void goldHighOn();
@@ -355,8 +416,10 @@ private:
     void connectOptionsFrame();
     // Every key background below its picture.
     void layerKeyPictures();
+    void connectKeyGifRadios();
     void setUpIntroBoxes();
     void styleIntroBoxes();
+    void connectGifFill();
     void connectKeyMapToggle();
     void setWindowIcons();
     // The font boxes take Calibri before their connections.
@@ -368,9 +431,12 @@ private:
     void setUpGradientSliders();
     void connectMenuButtons();
     void setUpGradientSides();
+    void connectPictureClears();
     void setUpPictureSlots();
+    void connectPulseFitAndMovieNone();
     void connectClockButtons();
     void hideWallpaperFrame();
+    void connectPulseControls();
     void connectEffectMenus();
     void lowerShadowSamples();
     // The silent sound chosen, the sound radios and file buttons connected.
@@ -387,6 +453,15 @@ private:
     void centerWindow();
     // Key input: hands the entry field to the evaluator of the checked direction.
     void submitEntry();
+
+    // --- Pulses: what the game, the panels and the timer handler call ---
+    // Every key, picture and Pelmora label back whole, no pulse showing.
+    void allKeysWhole();
+    // The thumbnails (and the pulse preview) play only while their panel is open.
+    void playPulsePanelMovies(bool open);
+    void playKeyGifThumbnails(bool open);
+    // One turn of the mascot.
+    void rotateTick();
 
 public:
     // --- Form ---
@@ -799,6 +874,12 @@ public:
     aboutWindow *aboutWin = nullptr;
     instructions *instructionsWin = nullptr;
     makeKeyboard *keyboardEditor = nullptr;
+
+    // --- Pulses and key GIFs: the eleven thumbnail players (pulse panel
+    //     first, then the key GIFs; children of the window) and the mascot
+    //     picture a spin turns ---
+    QMovie *thumbnailMovies[11] = {};
+    QPixmap rotateBase;
 
 private:
     // --- Seams ---

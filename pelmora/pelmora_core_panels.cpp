@@ -1,6 +1,7 @@
 #include "pelmora.h"
 
 #include "forms/ui_pelmora.h"
+#include "logic/pulsetimes.h"
 
 #include <QPropertyAnimation>
 
@@ -172,6 +173,10 @@ void pelmora::hideFrame()
              [this] { animateTableOfContentsOut(); });
     masterAnimateOut();
     masterOptionsTextOut();
+    // The players take the chosen pulse GIF and speed once the frame is away.
+    if (pulseEffectOn)
+        schedule(pulsetimes::reloadAfterCloseMs, QStringLiteral("loadVandraxKeyboardGame"),
+                 [this] { loadVandraxKeyboardGame(); });
     ui->letterOfAlphabet2->setStyleSheet(
         QStringLiteral("color: #6e6e6e;   font: 10pt 'MS Shell Dlg 2';"));
     hideColorMadness();
@@ -359,6 +364,7 @@ void pelmora::showPhotos()
         for (const PlacedButton &placed : buttons)
             placed.button->raise();
         ui->markerPictures->show();
+        playKeyGifThumbnails(true);
     } else {
         hidePhotos();
     }
@@ -397,6 +403,7 @@ void pelmora::showVandrixKeyboard()
         ui->clearVanprixKeyboardImage->show();
         ui->openAudioPulse->raise();
         ui->markerVk->show();
+        playPulsePanelMovies(true);
     } else {
         hideVandrixKeyboard();
     }
@@ -482,6 +489,7 @@ void pelmora::hideFonts()
 void pelmora::hidePhotos()
 {
     markPanelClosed(*this, Photos);
+    playKeyGifThumbnails(false);
     ui->framePhotos->close();
     ui->framePhotosMain->hide();
     const QList<PlacedButton> buttons = photoButtons(ui);
@@ -501,6 +509,7 @@ void pelmora::hideVandrixKeyboard()
     // so no timer Qt has since given the old id to is touched.
     stopOwnTimer(fadeTimerId);
     markPanelClosed(*this, VandrixKeyboard);
+    playPulsePanelMovies(false);
     ui->frameVandrixKeyboard->hide();
     ui->openImageFinished->hide();
     ui->clearVanprixKeyboardImage->hide();

@@ -85,6 +85,8 @@ MatchGame &pelmora::gameAsChosen()
 void pelmora::matchGameEnable()
 {
     matchGameDisable();
+    // Keys an earlier pass's effects still keep away come back whole.
+    allKeysWhole();
     clears();
     // A new pass: on, counts, indices and clock cleared, no character done,
     // the walks held still.
@@ -137,6 +139,12 @@ void pelmora::matchGameDisable()
 {
     const matchgame::DisableSteps steps = gameAsChosen().matchGameDisable();
 
+    // The pictures an unfinished pass's explosions moved away come home.
+    if (pulseEffectOn && steps.restoreEffects) {
+        move_1_27_back();
+        move_27_39_back();
+        move_40_47_back();
+    }
     keysFaded = false;
 
     if (steps.reshowKeyWidgets) {
@@ -152,6 +160,14 @@ void pelmora::matchGameDisable()
             keyBackgrounds.at(k)->show();
             keyUpperLabels.at(k)->show();
         }
+        // Exploded keys come back whole: their Pelmora labels (unless the
+        // player hid that row) and the home-row marks too.
+        if (!pelmoraRowHidden) {
+            for (int k = 0; k < charmap::CharacterKeyCount; ++k)
+                keyPelmoraLabels.at(k)->show();
+        }
+        ui->underScoreLeft->show();
+        ui->underScoreRight->show();
     }
     if (keysImageFlag == QLatin1String("0") || keysImageFlag.isEmpty()) {
         for (QLabel *picture : qAsConst(keyImages))
@@ -344,6 +360,36 @@ void randomHintsOn(pelmora &w)
         w.goldHighOn();
 }
 
+// The explosion of the matched key, still in the target field, while a
+// pulse effect is chosen.
+void explodeMatched(pelmora &w, Direction direction)
+{
+    if (!w.pulseEffectOn)
+        return;
+    w.explosionDone = false;
+    if (direction == Direction::Random)
+        w.gameOnRandom();
+    else
+        w.gameOn();
+}
+
+// After an All pass the special keys explode one after the other, then the
+// message and the sweep that brings every key back.
+void scheduleAllFinale(pelmora &w)
+{
+    for (const matchgame::FinaleShot &shot : matchgame::allPassFinale) {
+        const int key = shot.number;
+        const QString slot = QString::fromLatin1(shot.slot);
+        if (key != 0) {
+            w.schedule(shot.ms, slot + QString::number(key), [&w, key] { w.explosionOther(key); });
+        } else if (slot == QLatin1String("whatAMess")) {
+            w.schedule(shot.ms, slot, [&w] { w.whatAMess(); });
+        } else {
+            w.schedule(shot.ms, slot, [&w] { w.gameAllIn(); });
+        }
+    }
+}
+
 void endOfPass(pelmora &w, const matchgame::PassEnd &end)
 {
     Ui_pelmora *ui = w.ui;
@@ -369,12 +415,15 @@ void endOfPass(pelmora &w, const matchgame::PassEnd &end)
         w.set_final_match_stylesheet();
         playAgainLater();
         w.killChebTimer();
+        // The last key explodes after the stop, which stops every player.
+        explodeMatched(w, Direction::Forward);
         break;
     case Direction::Reverse:
         w.killChebTimer();
         w.matchGameDisable();
         w.set_final_match_stylesheet();
         playAgainLater();
+        explodeMatched(w, Direction::Reverse);
         break;
     }
 
@@ -383,6 +432,8 @@ void endOfPass(pelmora &w, const matchgame::PassEnd &end)
         w.lineHighOff();
     }
     ui->labelCorrect->setText(QString::number(end.correctShown));
+    if (end.allFinale && w.pulseEffectOn)
+        scheduleAllFinale(w);
     if (end.lastCharacter >= 1 && end.lastCharacter <= charmap::CharacterCount) {
         w.changeColorBack(end.lastCharacter);
         if (w.keysImageFlag == QLatin1String("1")) {
@@ -405,8 +456,19 @@ void applyOutcome(pelmora &w, Direction direction, const matchgame::EntryOutcome
 {
     if (out.verdict == matchgame::Verdict::Correct) {
         const bool random = direction == Direction::Random;
-        if (out.effectsOnMatched)
-            hintsOff(w);
+        if (out.effectsOnMatched) {
+            // Random lets the hints go before its key explodes; Forward and
+            // Reverse explode first. A Reverse pass's last key explodes once,
+            // at the end of the pass.
+            if (random) {
+                hintsOff(w);
+                explodeMatched(w, Direction::Random);
+            } else {
+                if (!out.passEnds)
+                    explodeMatched(w, direction);
+                hintsOff(w);
+            }
+        }
         // Reverse marks the matched character before its move, Forward the
         // one before the new target after it.
         if (direction == Direction::Reverse)
@@ -529,6 +591,8 @@ void pelmora::timerEvent(QTimerEvent *event)
         ++game.clockSeconds;
         ui->lcd->display(game.clockSeconds);
     }
+    if (id == rotateTimerId)
+        rotateTick();
 }
 
 void pelmora::killChebTimer()

@@ -554,8 +554,9 @@ void TestGame::stopBringsKeyWidgetsBack()
         for (QLabel *picture : qAsConst(g.w.keyImages))
             QVERIFY(picture->isHidden());
     }
-    // The Pelmora row of an exploded key is not among the layers shown again.
-    QVERIFY(g.w.keyPelmoraLabels.at(0)->isHidden());
+    // Stopping a running pass brings an exploded key back whole, its Pelmora
+    // label too.
+    QCOMPARE(g.w.keyPelmoraLabels.at(0)->isHidden(), !running);
 }
 
 void TestGame::passEndShowsTheLastKeysPicture_data()

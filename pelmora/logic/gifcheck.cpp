@@ -1,0 +1,117 @@
+#include "logic/gifcheck.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace gifcheck {
+
+namespace {
+
+bool sideFits(int side) { return side >= 1 && side <= maxSide; }
+
+// Reads the GIF's blocks one after another without decoding any picture data.
+class Reader
+{
+public:
+    explicit Reader(const QByteArray &bytes) : data(bytes) {}
+
+    bool has(int count) const { return pos + count <= data.size(); }
+    int byte() { return static_cast<unsigned char>(data.at(pos++)); }
+    int word()
+    {
+        const int low = byte();
+        return low | (byte() << 8);
+    }
+    void skip(int count) { pos += count; }
+    // Skips a chain of data sub-blocks up to its empty terminator.
+    bool skipSubBlocks()
+    {
+        while (has(1)) {
+            const int length = byte();
+            if (length == 0)
+                return true;
+            if (!has(length))
+                return false;
+            skip(length);
+        }
+        return false;
+    }
+
+private:
+    const QByteArray &data;
+    int pos = 0;
+};
+
+// The size of a colour table that the packed field of a descriptor announces.
+int colourTableBytes(int packed)
+{
+    return (packed & 0x80) ? 3 * (2 << (packed & 0x07)) : 0;
+}
+
+} // namespace
+
+bool isUsableGif(const QByteArray &bytes)
+{
+    if (!bytes.startsWith("GIF87a") && !bytes.startsWith("GIF89a"))
+        return false;
+    Reader in(bytes);
+    in.skip(6);
+    if (!in.has(7))
+        return false;
+    const int width = in.word();
+    const int height = in.word();
+    if (!sideFits(width) || !sideFits(height) || height > maxTallness * width)
+        return false;
+    const int packed = in.byte();
+    in.skip(2);
+    if (!in.has(colourTableBytes(packed)))
+        return false;
+    in.skip(colourTableBytes(packed));
+
+    int frames = 0;
+    while (in.has(1)) {
+        const int introducer = in.byte();
+        if (introducer == 0x3B) // trailer
+            break;
+        if (introducer == 0x21) { // extension: its label, then sub-blocks
+            if (!in.has(1))
+                break;
+            in.skip(1);
+            if (!in.skipSubBlocks())
+                break;
+            continue;
+        }
+        if (introducer != 0x2C) // neither frame nor extension: not a GIF
+            return false;
+        if (!in.has(9))
+            break;
+        in.skip(4); // left, top
+        const int frameWidth = in.word();
+        const int frameHeight = in.word();
+        if (!sideFits(frameWidth) || !sideFits(frameHeight))
+            return false;
+        ++frames;
+        const int framePacked = in.byte();
+        if (!in.has(colourTableBytes(framePacked) + 1))
+            break;
+        in.skip(colourTableBytes(framePacked) + 1); // colour table, LZW code size
+        if (!in.skipSubBlocks())
+            break;
+    }
+    // A file cut short after its first frame still plays what it holds.
+    return frames > 0;
+}
+
+bool isUsableGifFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > maxFileBytes)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.read(maxFileBytes + 1);
+    return bytes.size() <= maxFileBytes && isUsableGif(bytes);
+}
+
+} // namespace gifcheck

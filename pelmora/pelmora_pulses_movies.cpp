@@ -1,0 +1,336 @@
+// The built-in key GIFs and the mascot spin: the animated thumbnails of the
+// options panels, the eight GIFs that go into the chosen picture slot, the
+// clears of the Keypress, Highlight and Mouseover slots, the fill of the wide
+// keys' pictures, and the turns of the mascot picture.
+
+#include "pelmora.h"
+
+#include "forms/ui_pelmora.h"
+#include "logic/matchgame.h"
+
+#include <QTransform>
+
+namespace {
+
+// The thumbnails: the four pulse animations of the Vandrix Keyboard panel,
+// then the key GIFs of the pictures panel (speed 0: the GIF's own).
+struct Thumbnail
+{
+    QLabel *Ui_pelmora::*label;
+    const char *gif;
+    int speed;
+};
+constexpr int pulsePanelThumbnails = 4;
+const Thumbnail thumbnails[11] = {
+    {&Ui_pelmora::tnAngryE, ":/new/prefix1/angryEmotion2.gif", 0},
+    {&Ui_pelmora::tnBirdsDancing, ":/new/prefix1/birdsdance2.gif", 0},
+    {&Ui_pelmora::tnButterfly, ":/new/prefix1/butterfly1.gif", 200},
+    {&Ui_pelmora::tnExplode, ":/new/prefix1/explodeAll2.gif", 300},
+    {&Ui_pelmora::tnSwirl1, ":/new/prefix1/swirl1.gif", 0},
+    {&Ui_pelmora::tnKittyWalk, ":/new/prefix1/kittyWalk.gif", 0},
+    {&Ui_pelmora::tnPulsingLight, ":/new/prefix1/pulsingLightSmall.gif", 0},
+    {&Ui_pelmora::tnSnow, ":/new/prefix1/snowSmall.gif", 0},
+    {&Ui_pelmora::tnRain, ":/new/prefix1/rain.gif", 0},
+    {&Ui_pelmora::tnSheep, ":/new/prefix1/bouncingSheepSmall.gif", 0},
+    {&Ui_pelmora::tnSnowFall, ":/new/prefix1/snowfall.gif", 0},
+};
+
+// The eight key GIFs, movie(1)..movie(8), with their radios.
+struct KeyGif
+{
+    const char *gif;
+    QRadioButton *Ui_pelmora::*radio;
+};
+const KeyGif keyGifs[8] = {
+    {":/new/prefix1/swirl1.gif", &Ui_pelmora::radioSwirl},
+    {":/new/prefix1/kittyWalk.gif", &Ui_pelmora::radioKittyWalk},
+    {":/new/prefix1/pulsingLightSmall.gif", &Ui_pelmora::radioPulsingLight},
+    {":/new/prefix1/snowSmall.gif", &Ui_pelmora::radioSnow},
+    {":/new/prefix1/rain.gif", &Ui_pelmora::radioRain},
+    {":/new/prefix1/bouncingSheepSmall.gif", &Ui_pelmora::radioSheep},
+    {":/new/prefix1/marbleTransparentSmall.gif", &Ui_pelmora::radioMarbleTransparent},
+    {":/new/prefix1/snowfall.gif", &Ui_pelmora::radioSnowFall},
+};
+
+// The key GIFs are shown at the size of a key.
+const QSize keyGifSize(54, 54);
+
+// One picture slot: what the key GIFs load into it.
+struct PictureSlot
+{
+    QRadioButton *target;
+    QString &path;
+    QString &flag;
+    QMovie &movie;
+    QLabel *preview;
+    QLabel *line;
+};
+
+// The slots in the order every visit takes them: keys, keypress,
+// highlight, mouse-over.
+enum Slot { Keys, Keypress, Highlight, Mouseover, SlotCount };
+
+PictureSlot pictureSlot(pelmora &w, int slot)
+{
+    Ui_pelmora *ui = w.ui;
+    switch (slot) {
+    case Keys:
+        return {ui->radioKeys, w.keysImagePath, w.keysImageFlag, w.keysMovie, ui->displayKeys,
+                ui->radioLineKeys};
+    case Keypress:
+        return {ui->radioKeypress, w.keypressImagePath, w.keypressImageFlag, w.keypressMovie,
+                ui->displayKeypress, ui->radioLineKeypress};
+    case Highlight:
+        return {ui->radioHighlight, w.highlightImagePath, w.highlightImageFlag, w.highlightMovie,
+                ui->displayHighlight, ui->radioLineHighlight};
+    default:
+        break;
+    }
+    return {ui->radioMouseover, w.mouseoverImagePath, w.mouseoverImageFlag, w.mouseoverMovie,
+            ui->displayMouseover, ui->radioLineMouseover};
+}
+
+// Only the target slot's marker line shows.
+void showMarkerLine(pelmora &w, int slot)
+{
+    for (int other = 0; other < SlotCount; ++other)
+        pictureSlot(w, other).line->setVisible(other == slot);
+}
+
+// Empties a slot's preview, path and player.
+void clearSlot(pelmora &w, int slot)
+{
+    PictureSlot s = pictureSlot(w, slot);
+    s.preview->clear();
+    s.path.clear();
+    s.movie.stop();
+}
+
+// A player that was never started starts; one paused with its panel goes on.
+void playWhileOpen(QMovie *movie, bool open)
+{
+    if (!movie)
+        return;
+    if (!open) {
+        if (movie->state() == QMovie::Running)
+            movie->setPaused(true);
+    } else if (movie->state() == QMovie::NotRunning) {
+        movie->start();
+    } else if (movie->state() == QMovie::Paused) {
+        movie->setPaused(false);
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Thumbnails
+
+void pelmora::loadGifs()
+{
+    // Each thumbnail's player belongs to the window and starts when its
+    // panel first opens.
+    for (int i = 0; i < 11; ++i) {
+        QMovie *movie = new QMovie(QString::fromLatin1(thumbnails[i].gif), QByteArray(), this);
+        (ui->*thumbnails[i].label)->setMovie(movie);
+        if (thumbnails[i].speed != 0)
+            movie->setSpeed(thumbnails[i].speed);
+        thumbnailMovies[i] = movie;
+    }
+}
+
+void pelmora::playPulsePanelMovies(bool open)
+{
+    for (int i = 0; i < pulsePanelThumbnails; ++i)
+        playWhileOpen(thumbnailMovies[i], open);
+    // The preview of an uploaded GIF rests with the panel too, but a preview
+    // that was never started stays so.
+    QMovie *preview = ui->tnCurrentImage->movie();
+    if (preview && (!open || preview->state() == QMovie::Paused))
+        playWhileOpen(preview, open);
+}
+
+void pelmora::playKeyGifThumbnails(bool open)
+{
+    for (int i = pulsePanelThumbnails; i < 11; ++i)
+        playWhileOpen(thumbnailMovies[i], open);
+}
+
+// ---------------------------------------------------------------------------
+// The key GIFs in the picture slots
+
+void pelmora::movie(int n)
+{
+    const QString gif = QString::fromLatin1(keyGifs[n - 1].gif);
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        PictureSlot s = pictureSlot(*this, slot);
+        if (!s.target->isChecked())
+            continue;
+        switch (slot) {
+        case Keys:
+            // Emptying the Keys slot first is the fade area's clear; what it
+            // would leave behind is all set again below, but a playing player
+            // must stop before it takes a new file.
+            s.movie.stop();
+            break;
+        case Keypress:
+            clearKeypressImage_function();
+            break;
+        case Highlight:
+            clearHighlightImage_function();
+            break;
+        default:
+            clearMouseoverImage_function();
+            break;
+        }
+        s.preview->setMovie(&s.movie);
+        s.path = gif;
+        s.flag = QStringLiteral("1");
+        s.movie.setFileName(s.path);
+        s.movie.setScaledSize(keyGifSize);
+        s.movie.start();
+        if (slot == Keys) {
+            for (QLabel *picture : qAsConst(keyImages))
+                picture->setMovie(&keysMovie);
+            for (QLabel *picture : qAsConst(keyImages))
+                picture->show();
+        }
+        showMarkerLine(*this, slot);
+        // The highlighted key takes the new picture at once.
+        if (slot == Highlight && goldHighlightOn)
+            goldHighOn();
+    }
+    // A thumbnail click marks the radio too.
+    (ui->*keyGifs[n - 1].radio)->setChecked(true);
+}
+
+void pelmora::movieNone_function()
+{
+    for (const KeyGif &keyGif : keyGifs)
+        (ui->*keyGif.radio)->setChecked(false);
+    // The Keys slot's clear belongs to the fade area.
+    if (ui->radioKeypress->isChecked())
+        clearKeypressImage_function();
+    if (ui->radioHighlight->isChecked())
+        clearHighlightImage_function();
+    if (ui->radioMouseover->isChecked())
+        clearMouseoverImage_function();
+}
+
+namespace {
+
+// The pictures of the wide keys, in the order they are switched.
+QList<QLabel *> wideKeyPictures(const Ui_pelmora *ui)
+{
+    return {ui->imgCapsLock,   ui->imgSpacebar,  ui->imgEnter, ui->imgShiftRight,
+            ui->imgShiftLeft,  ui->imgBackSpace, ui->imgTab,   ui->img[42]};
+}
+
+} // namespace
+
+void pelmora::stfOn()
+{
+    for (QLabel *picture : wideKeyPictures(ui))
+        picture->setScaledContents(true);
+}
+
+void pelmora::stfOff()
+{
+    for (QLabel *picture : wideKeyPictures(ui))
+        picture->setScaledContents(false);
+}
+
+// ---------------------------------------------------------------------------
+// Clearing the Keypress, Highlight and Mouseover slots
+
+void pelmora::clearKeypressImage_function()
+{
+    clearSlot(*this, Keypress);
+    keypressImageFlag = QStringLiteral("0");
+}
+
+void pelmora::clearHighlightImage_function()
+{
+    clearSlot(*this, Highlight);
+    goldHighOff();
+    highlightImageFlag = QStringLiteral("0");
+    if (goldHighlightOn)
+        goldHighOn();
+    // Between passes the key at which the chosen pass ends is restored.
+    if (game.matchGameOn)
+        return;
+    const matchgame::MatchGame &chosen = gameAsChosen();
+    const int last = matchgame::lastTargetIndex(chosen.direction, chosen.letterSet);
+    if (last >= 0)
+        changeColorBack(last + 1);
+}
+
+void pelmora::clearMouseoverImage_function()
+{
+    clearSlot(*this, Mouseover);
+    mouseoverImageFlag = QStringLiteral("0");
+}
+
+// ---------------------------------------------------------------------------
+// The mascot spin
+
+void pelmora::startRotate()
+{
+    // A spin under way goes on from its count; a new one turns the picture
+    // shown now.
+    if (rotateTimerId == 0)
+        rotateBase = ui->piclabel1->pixmap(Qt::ReturnByValue);
+    startOwnTimer(rotateTimerId, 50);
+}
+
+void pelmora::rotateTick()
+{
+    ++rotateSteps;
+    // Turned from the spin's first picture by the whole angle so far: turning
+    // the last result would grow the picture with every turn.
+    QTransform turn;
+    turn.rotate(45.0 * rotateSteps);
+    ui->piclabel1->setPixmap(rotateBase.transformed(turn, Qt::FastTransformation));
+    if (rotateSteps == 5)
+        stopRotate();
+}
+
+void pelmora::stopRotate()
+{
+    stopOwnTimer(rotateTimerId);
+    rotateSteps = 0;
+}
+
+// ---------------------------------------------------------------------------
+// Constructor steps
+
+void pelmora::connectKeyGifRadios()
+{
+    for (int n = 1; n <= 8; ++n)
+        connect(ui->*keyGifs[n - 1].radio, &QRadioButton::clicked, this, [this, n] { movie(n); });
+}
+
+void pelmora::connectGifFill()
+{
+    connect(ui->normalGif, &QRadioButton::clicked, this, &pelmora::stfOff);
+    connect(ui->expandGif, &QRadioButton::clicked, this, &pelmora::stfOn);
+}
+
+void pelmora::connectPictureClears()
+{
+    connect(ui->clearKeypressImage, &QPushButton::clicked, this,
+            &pelmora::clearKeypressImage_function);
+    connect(ui->clearHighlightImage, &QPushButton::clicked, this,
+            &pelmora::clearHighlightImage_function);
+    connect(ui->clearMouseoverImage, &QPushButton::clicked, this,
+            &pelmora::clearMouseoverImage_function);
+    connect(ui->clearVanprixKeyboardImage, &QPushButton::clicked, this,
+            &pelmora::clearVanprixKeyboardImage_function);
+}
+
+void pelmora::connectPulseFitAndMovieNone()
+{
+    connect(ui->setToFitVK, &QRadioButton::clicked, this, &pelmora::setToFitVK_function);
+    connect(ui->normalSizeVK, &QRadioButton::clicked, this, &pelmora::normalSizeVK_function);
+    connect(ui->radioNone, &QRadioButton::clicked, this, &pelmora::movieNone_function);
+}
