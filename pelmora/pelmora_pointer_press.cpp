@@ -26,6 +26,7 @@ struct PressRow
 // Rows that only name their labels and call one slot of the window.
 #define LABELS(...) [](const Ui_pelmora &ui) -> QList<QWidget *> { return {__VA_ARGS__}; }
 #define SLOT_ROW(number, slot, ...) {number, LABELS(__VA_ARGS__), false, [](pelmora &w) { w.slot(); }}
+#define MOVIE_ROW(number, gif, label) {number, LABELS(label), false, [](pelmora &w) { w.movie(gif); }}
 
 // The rows in press order.
 const QVector<PressRow> &pressRows()
@@ -38,6 +39,9 @@ const QVector<PressRow> &pressRows()
         // The key-sound file dialog, from two thumbnails and its folder icon.
         SLOT_ROW(9, openAudio_Function, ui.tnAngryE),
         SLOT_ROW(10, openAudio_Function, ui.tnBirdsDancing),
+        // Two pulse animations, chosen without their radio buttons.
+        SLOT_ROW(11, finishedButterfly, ui.tnButterfly),
+        SLOT_ROW(12, finishedExplosion, ui.tnExplode),
         SLOT_ROW(13, openAudio_Function, ui.openFolderAudio),
         // A press away from a font box takes its keyboard focus; a press over
         // it lets the wheel give it the focus too.
@@ -49,6 +53,15 @@ const QVector<PressRow> &pressRows()
          [](pelmora &w) { w.ui->fontComboBoxLowercase->clearFocus(); }},
         {188, LABELS(ui.fontComboBoxLowercase), false,
          [](pelmora &w) { w.ui->fontComboBoxLowercase->setFocusPolicy(Qt::WheelFocus); }},
+        // The built-in key GIFs into the chosen picture slot.
+        MOVIE_ROW(189, 1, ui.tnSwirl1),
+        MOVIE_ROW(190, 2, ui.tnKittyWalk),
+        MOVIE_ROW(191, 3, ui.tnPulsingLight),
+        MOVIE_ROW(192, 4, ui.tnSnow),
+        MOVIE_ROW(193, 5, ui.tnRain),
+        MOVIE_ROW(194, 6, ui.tnSheep),
+        MOVIE_ROW(195, 7, ui.tnMarbleTransparent),
+        MOVIE_ROW(196, 8, ui.tnSnowFall),
         // Display modes: the caption or the square above it.
         SLOT_ROW(197, displayBoth, ui.both, ui.rcBoth),
         SLOT_ROW(198, displayEnglish, ui.english, ui.rcEnglish),
@@ -58,6 +71,7 @@ const QVector<PressRow> &pressRows()
     return rows;
 }
 
+#undef MOVIE_ROW
 #undef SLOT_ROW
 #undef LABELS
 

@@ -4,6 +4,7 @@
 
 #include "fakeseams.h"
 #include "forms/ui_pelmora.h"
+#include "logic/pulsetimes.h"
 #include "pelmora.h"
 #include "pointersupport.h"
 
@@ -13,7 +14,18 @@ using namespace pointertest;
 
 namespace {
 
-enum Effect { GuideLinesBehind, GuideLinesInFront, KeySoundDialog, ModeBoth, ModeUpper, ModeLower, ModeNone };
+enum Effect {
+    GuideLinesBehind,
+    GuideLinesInFront,
+    KeySoundDialog,
+    PulseButterfly,
+    PulseExplosion,
+    ModeBoth,
+    ModeUpper,
+    ModeLower,
+    ModeNone,
+    KeyGif1 // + n - 1 for the key GIF n
+};
 
 struct PressCase
 {
@@ -31,7 +43,17 @@ const PressCase pressCases[] = {
     {4, "liHordisplay_3", GuideLinesInFront},
     {9, "tnAngryE", KeySoundDialog},
     {10, "tnBirdsDancing", KeySoundDialog},
+    {11, "tnButterfly", PulseButterfly},
+    {12, "tnExplode", PulseExplosion},
     {13, "openFolderAudio", KeySoundDialog},
+    {189, "tnSwirl1", Effect(KeyGif1 + 0)},
+    {190, "tnKittyWalk", Effect(KeyGif1 + 1)},
+    {191, "tnPulsingLight", Effect(KeyGif1 + 2)},
+    {192, "tnSnow", Effect(KeyGif1 + 3)},
+    {193, "tnRain", Effect(KeyGif1 + 4)},
+    {194, "tnSheep", Effect(KeyGif1 + 5)},
+    {195, "tnMarbleTransparent", Effect(KeyGif1 + 6)},
+    {196, "tnSnowFall", Effect(KeyGif1 + 7)},
     {197, "both", ModeBoth},
     {197, "rcBoth", ModeBoth},
     {198, "english", ModeUpper},
@@ -149,7 +171,25 @@ void TestPointerPress::labelRows()
         QCOMPARE(w.keySoundFiles, QStringList{QStringLiteral("/tmp/mine.wav")});
         QVERIFY(w.ui->useUploadedAudio->isChecked());
         break;
-    default:
+    case PulseButterfly:
+    case PulseExplosion: {
+        const pulsetimes::PulseAnimation animation = effect == PulseButterfly
+                                                         ? pulsetimes::PulseAnimation::Butterfly
+                                                         : pulsetimes::PulseAnimation::FireBall;
+        QVERIFY(!w.pulseEffectOn);
+        QVERIFY(clickOn(target));
+        QVERIFY(w.pulseEffectOn);
+        QCOMPARE(w.pulseGifPath, QString::fromLatin1(pulsetimes::pulseChoice(animation).gif));
+        // Its radio button stays as it was.
+        QVERIFY(!w.ui->butterfly->isChecked());
+        QVERIFY(!w.ui->explosion->isChecked());
+        QVERIFY(w.ui->finishedNone->isChecked());
+        break;
+    }
+    case ModeBoth:
+    case ModeUpper:
+    case ModeLower:
+    case ModeNone:
         // From another mode into the label's mode.
         if (effect == ModeNone)
             w.displayBoth();
@@ -159,6 +199,19 @@ void TestPointerPress::labelRows()
         QVERIFY(clickOn(target));
         QCOMPARE(displayMode(w), effect);
         break;
+    default: {
+        // The GIF goes into the slot whose radio is checked: Mouseover here.
+        const char *const gifs[] = {"swirl1.gif",           "kittyWalk.gif", "pulsingLightSmall.gif",
+                                    "snowSmall.gif",        "rain.gif",      "bouncingSheepSmall.gif",
+                                    "marbleTransparentSmall.gif", "snowfall.gif"};
+        w.ui->radioMouseover->setChecked(true);
+        const QString keysPath = w.keysImagePath;
+        QVERIFY(clickOn(target));
+        QCOMPARE(w.mouseoverImagePath, QStringLiteral(":/new/prefix1/") + gifs[effect - KeyGif1]);
+        QCOMPARE(w.mouseoverImageFlag, QStringLiteral("1"));
+        QCOMPARE(w.keysImagePath, keysPath);
+        break;
+    }
     }
 }
 
