@@ -2,6 +2,7 @@
 #define PELMORA_H
 
 #include "logic/matchgame.h"
+#include "logic/shadowrules.h"
 #include "seams.h"
 
 #include <QColor>
@@ -12,12 +13,14 @@
 #include <QMovie>
 #include <QPair>
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
 
 class QLabel;
+struct ShadowGroup;
 class Ui_pelmora;
 class aboutWindow;
 class instructions;
@@ -360,6 +363,88 @@ public slots:
     // "Lines": switches the guide lines on or off.
     void setLineHigh();
 
+    // --- Shadows, key shapes, non-vital widgets and bridges ---
+    // The thirteen drop-shadow groups: each slot runs the one shadow procedure
+    // (applyShadowGroup) for its group.
+    void textShadowDevanagariAbc_function();
+    void textShadowDevanagariLowAbc_function();
+    void textShadowDevanagari_function();
+    void textShadowDevanagariLow_function();
+    void textShadowEnglish_function();
+    void textShadowDevanagariAbcBg_function();
+    void textShadowDevanagariLowAbcBg_function();
+    void shadowKeys_function();
+    void shadowKeys_2_function();
+    void tsGamePlayText_function();
+    void tsGamePlayBg_function();
+    void tsGamePlayText_2_function();
+    void tsGamePlayBg_2_function();
+    // "Include Header" of the target and entry shadows: re-run the checked
+    // groups of that side.
+    void matchThisCb_function();
+    void yourEntryCb_function();
+    // The tricks sliders re-run the Odd or Even key-background shadows.
+    void sliderTicks_function(int);
+    void sliderTicks_2_function(int);
+    // Fixed shadows under the ten tab captions of the colour panel.
+    void colorMadnessTabsShadow();
+    // Every shadow box off and every group re-run: all shadows transparent.
+    void shadowThClear();
+    // The four shadow presets of the shadow panel's thumbnails.
+    void shadowTh1();
+    void shadowTh2();
+    void shadowTh3();
+    void shadowTh4();
+    // The preset themes: a border half (themes 1 and 2) and a background half.
+    void theme1_Background_function();
+    void theme1_Border_function();
+    void theme2_Background_function();
+    void theme2_Border_function();
+    void theme3_Background_function();
+    // Normal (0) or Circle (1) keys, by the key-shape slider's position.
+    void makeCircle(int);
+    // "Hide"/"Show" of the non-vital widgets and the two x-ray views.
+    void hideNonVitals_function();
+    void xNonVitalsOff_function();
+    void xNonVitalsOn_function();
+    void xNonVitalsOff2_function();
+    void xNonVitalsOn2_function();
+    void xNonVitalsOffPhotos_function();
+    void xNonVitalsOnPhotos_function();
+    // The two bridges over the top letter row and the home row.
+    void bridgeTop_function();
+    void bridgeBottom_function();
+
+public:
+    // One run of the shadow procedure for a group: distance from its slider,
+    // offset from its corner radios (and the tricks offsets), colour from its
+    // box, a new effect on every target.
+    void applyShadowGroup(shadowrules::Group group);
+    // A fresh drop shadow on one widget from a group's stored settings, as the
+    // key fade-ins restore them: the group's colour while its box is checked,
+    // else transparent, at the given offset.
+    void installStoredShadow(QWidget *target, shadowrules::Group group, int dx, int dy);
+    // The stored offset a key background's shadow takes: the alternate keys of
+    // a row take the tricks offset their row's tricks slider selects.
+    shadowrules::Offset storedKeyBackgroundOffset(int key) const;
+    // The widgets a group's run gives a shadow, in the order of installing
+    // (the Game Play groups: the field, then its caption).
+    QList<QWidget *> shadowTargets(shadowrules::Group group) const;
+    // A group's stored settings and its controls.
+    ShadowSettings &shadowRecord(shadowrules::Group group);
+    const ShadowGroup &shadowControls(shadowrules::Group group) const;
+    // Mouse press rows of the shadow presets, the shadow corner labels and
+    // the preset themes, in the press handler's order: test number, label, action.
+    struct PressRow
+    {
+        int test;
+        QWidget *label;
+        std::function<void()> action;
+    };
+    QList<PressRow> shadowPressRows();
+
+public slots:
+
     // --- Target and entry displays and legend fonts ---
     // The entry field in the font of the typed character's bank (during a game).
     void set_User_StyleSheet_Uppercase();
@@ -380,6 +465,40 @@ public slots:
     void newFontLowercase();
     void newFontUppercase();
     void newFontPelmora();
+
+    // --- Pictures and theme files: key picture slots, wallpaper, X-ray,
+    //     keyboard and paint theme files ---
+    // Picture slots by number: 0 Keys, 1 Keypress, 2 Highlight, 3 Mouseover.
+    // Makes slot s the target of the supplied GIFs and loads the checked one.
+    void chooseImageSlot(int slot);
+    // Empties slot s (Keys also hides the 54 key pictures; Highlight re-lights
+    // the gold highlight and restores the key where a pass ends).
+    void clearImageSlot(int slot);
+    // The player's own picture for slot s, measured to the key width.
+    void openImageSlot_Function(int slot);
+    // All filled slots at the file's own size, or at the measured fit size.
+    void normalSize_function();
+    void setToFit_function();
+    // The wallpaper picture: open, clear, repeat, stretch, position.
+    void openImageMain_Function();
+    void clearMainImage_function();
+    void mainRepeat();
+    void mainStretchToFit();
+    void mainAlign();
+    // Hides (button checked) or shows the key-picture panel and the options cover.
+    void xRayVisionPhotos();
+    // The picture panels' labels that act as buttons: the rows of the mouse
+    // press handler for the nine position pictures, the five folders and the
+    // four previews, in the handler's order.
+    void pressPictureLabels();
+    // Keyboard theme file: save, open, apply.
+    void saveKeyboard_Function();
+    void openKeyboard_Function();
+    void loadKeyboard();
+    // Paint theme file: save, open, apply.
+    void savePaint_Function();
+    void openPaint_Function();
+    void loadPaint1();
 
 protected:
     void timerEvent(QTimerEvent *event) override;
@@ -431,17 +550,24 @@ private:
     void setUpGradientSliders();
     void connectMenuButtons();
     void setUpGradientSides();
+    // The theme-file buttons and the picture open and clear buttons.
+    void connectThemeAndPictureButtons();
     void connectPictureClears();
     void setUpPictureSlots();
     void connectPulseFitAndMovieNone();
+    void connectBridges();
+    void connectNonVitals();
     void connectClockButtons();
     void hideWallpaperFrame();
     void connectPulseControls();
     void connectEffectMenus();
+    void connectShadows();
     void lowerShadowSamples();
     // The silent sound chosen, the sound radios and file buttons connected.
     void setUpSounds();
+    void connectKeyShapeAndTricks();
     void connectGamePlayHeader();
+    void connectShadowCaptionBoxes();
     void styleCloseButton();
     void clearWallpaperPicture();
     void setUpGuideLines();
@@ -880,6 +1006,16 @@ public:
     //     picture a spin turns ---
     QMovie *thumbnailMovies[11] = {};
     QPixmap rotateBase;
+
+    // --- Shadows, key shapes and non-vital widgets ---
+    // The non-vital widgets by set, resolved from their names on first use.
+    QList<QWidget *> nonVitalCommon;
+    QList<QWidget *> nonVitalCheckMarks;
+    QList<QWidget *> nonVitalTabGroup;
+    QList<QWidget *> nonVitalOptionsLabels;
+    // The character keys' squares as the form lays them out (the backslash key
+    // 74 wide), kept at the first key-shape change.
+    QList<QRect> keyFormSquares;
 
 private:
     // --- Seams ---

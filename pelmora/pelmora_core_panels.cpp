@@ -454,6 +454,9 @@ void pelmora::showAudio()
 
 void pelmora::hideColorMadness()
 {
+    // The colour panel's x-ray view ends with the panel.
+    if (ui->xRayColorMadnessOff->isChecked())
+        xNonVitalsOn_function();
     markPanelClosed(*this, ColourMadness);
     ui->tabWidget->hide();
     ui->frameTabShield->hide();

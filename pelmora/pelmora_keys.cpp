@@ -8,6 +8,7 @@
 #include "keylooks.h"
 #include "restyle.h"
 #include "logic/charmap.h"
+#include "logic/wavcheck.h"
 
 #include <QKeyEvent>
 
@@ -167,7 +168,8 @@ void pelmora::openAudio_Function()
 {
     keySoundFiles.clear();
     const QString file = dialogs().openFileName(this, QString(), QString(), audioFilter);
-    if (!file.isEmpty())
+    // Only a bounded PCM WAV is played; any other file counts as a cancel.
+    if (wavcheck::isUsableSoundFile(file))
         keySoundFiles << file;
     // A cancelled dialog still chooses a file: the silent one.
     if (keySoundFiles.isEmpty())
@@ -181,7 +183,7 @@ void pelmora::openAudioPulse_Function()
 {
     pulseSoundFiles.clear();
     const QString file = dialogs().openFileName(this, QString(), QString(), audioFilter);
-    if (!file.isEmpty())
+    if (wavcheck::isUsableSoundFile(file))
         pulseSoundFiles << file;
     if (pulseSoundFiles.isEmpty())
         pulseSoundFiles << silenceFile;

@@ -1,22 +1,230 @@
-// Pictures on the keys and the wallpaper: the picture slots and their
-// controls.
+// Pictures on the keys and the wallpaper: the four key picture slots (Keys,
+// Keypress, Highlight, Mouseover), the player's own picture files, the
+// wallpaper picture with its repeat, stretch and position, and X-ray vision.
+//
+// The slots are one table; what differs between them (Keys shows on all 54
+// key pictures, Highlight re-lights the gold highlight, a cancelled Keys
+// dialog keeps its picture) is data in that table, not copied code.
 
 #include "pelmora.h"
 
 #include "forms/ui_pelmora.h"
+#include "restyle.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <optional>
+
+namespace {
+
+const QString blankGif = QStringLiteral(":/new/prefix1/blank.gif");
+const QString pictureFilter = QStringLiteral("Images(*bmp *.gif *.jpg *.png)");
+const QString blueBorder = QStringLiteral("border: 1px solid blue;");
+const QString blackBorder = QStringLiteral("border: 1px solid black;");
+const QLatin1String slotFilled("1");
+const QLatin1String slotEmpty("0");
+
+// The width of a key: "Shrink to Fit" scales a picture to it.
+constexpr int keyWidth = 54;
+
+// Bounds of a picture the player chooses: anything beyond is treated like a
+// cancelled dialog, so a broken or hostile file cannot stall or exhaust the game.
+constexpr qint64 maxPictureBytes = 64LL * 1024 * 1024;
+constexpr int maxPictureSide = 16384;
+constexpr qint64 maxPicturePixels = 32LL * 1024 * 1024;
+constexpr int maxFittedHeight = 4096;
+
+enum Slot { Keys = 0, Keypress = 1, Highlight = 2, Mouseover = 3 };
+
+// One row of the slot table: the slot's members and widgets.
+struct ImageSlot
+{
+    QString *path;
+    QString *flag;
+    QMovie *movie;
+    QLabel *preview;
+    QRadioButton *targetRadio;
+    QLabel *line;       // between the supplied GIFs and the preview
+    QLabel *folderLine; // beside the folder icon
+    QLabel *folder;
+    bool onAllKeys;          // the movie is shown on all 54 key pictures
+    bool cancelKeepsPicture; // a cancelled dialog only empties the flag
+    bool relightsGold;       // the gold highlight shows the slot's picture
+};
+
+ImageSlot imageSlot(pelmora &w, int s)
+{
+    Ui_pelmora *ui = w.ui;
+    const ImageSlot table[4] = {
+        {&w.keysImagePath, &w.keysImageFlag, &w.keysMovie, ui->displayKeys, ui->radioKeys,
+         ui->radioLineKeys, ui->radioLineKeys_2, ui->openFolderKeys, true, true, false},
+        {&w.keypressImagePath, &w.keypressImageFlag, &w.keypressMovie, ui->displayKeypress,
+         ui->radioKeypress, ui->radioLineKeypress, ui->radioLineKeypress_2, ui->openFolderKeypress,
+         false, false, false},
+        {&w.highlightImagePath, &w.highlightImageFlag, &w.highlightMovie, ui->displayHighlight,
+         ui->radioHighlight, ui->radioLineHighlight, ui->radioLineHighlight_2,
+         ui->openFolderHighlight, false, false, true},
+        {&w.mouseoverImagePath, &w.mouseoverImageFlag, &w.mouseoverMovie, ui->displayMouseover,
+         ui->radioMouseover, ui->radioLineMouseover, ui->radioLineMouseover_2,
+         ui->openFolderMouseover, false, false, false},
+    };
+    return table[s];
+}
+
+// The supplied GIFs in the order a target selection tests their radios, with
+// the size the movie is given (invalid: the GIF's own size).
+struct SuppliedGif
+{
+    QRadioButton *Ui_pelmora::*radio;
+    const char *resource;
+    QSize size;
+};
+
+const SuppliedGif suppliedGifs[] = {
+    {&Ui_pelmora::radioSwirl, ":/new/prefix1/swirl1.gif", QSize(54, 54)},
+    {&Ui_pelmora::radioSnowFall, ":/new/prefix1/snowfall.gif", QSize(54, 54)},
+    {&Ui_pelmora::radioSnow, ":/new/prefix1/snowSmall.gif", QSize()},
+    {&Ui_pelmora::radioSheep, ":/new/prefix1/bouncingSheepSmall.gif", QSize(34, 54)},
+    {&Ui_pelmora::radioRain, ":/new/prefix1/rain.gif", QSize()},
+    {&Ui_pelmora::radioPulsingLight, ":/new/prefix1/pulsingLightSmall.gif", QSize()},
+    {&Ui_pelmora::radioMarbleTransparent, ":/new/prefix1/marbleTransparentSmall.gif", QSize()},
+    {&Ui_pelmora::radioKittyWalk, ":/new/prefix1/kittyWalk.gif", QSize()},
+};
+
+// The nine wallpaper positions in the order mainAlign tests them, with the
+// picture in the panel that chooses each.
+struct WallpaperPosition
+{
+    QRadioButton *Ui_pelmora::*radio;
+    QLabel *Ui_pelmora::*picture;
+    Qt::Alignment alignment;
+};
+
+const WallpaperPosition wallpaperPositions[] = {
+    {&Ui_pelmora::leftTop, &Ui_pelmora::leftTop_2, Qt::AlignLeft},
+    {&Ui_pelmora::middleTop, &Ui_pelmora::middleTop_2, Qt::AlignHCenter | Qt::AlignTop},
+    {&Ui_pelmora::rightTop, &Ui_pelmora::rightTop_2, Qt::AlignRight | Qt::AlignTop},
+    {&Ui_pelmora::alignLeft, &Ui_pelmora::alignLeft_2, Qt::AlignLeft | Qt::AlignVCenter},
+    {&Ui_pelmora::alignCenter, &Ui_pelmora::alignCenter_2, Qt::AlignCenter},
+    {&Ui_pelmora::alignRight, &Ui_pelmora::alignRight_2, Qt::AlignRight | Qt::AlignVCenter},
+    {&Ui_pelmora::leftBottom, &Ui_pelmora::leftBottom_2, Qt::AlignLeft | Qt::AlignBottom},
+    {&Ui_pelmora::middleBottom, &Ui_pelmora::middleBottom_2, Qt::AlignHCenter | Qt::AlignBottom},
+    {&Ui_pelmora::rightBottom, &Ui_pelmora::rightBottom_2, Qt::AlignRight | Qt::AlignBottom},
+};
+
+// The size of a picture the player chose, scaled to the key width, or
+// nothing when the file is not a picture we take: not a regular file, too
+// large in bytes or pixels, too tall once fitted, or no first frame.
+std::optional<QSize> fittedPictureSize(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > maxPictureBytes)
+        return std::nullopt;
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > maxPictureSide || size.height() > maxPictureSide
+        || qint64(size.width()) * size.height() > maxPicturePixels)
+        return std::nullopt;
+    const int height = qMax(1, qRound(double(size.height()) * keyWidth / size.width()));
+    if (height > maxFittedHeight)
+        return std::nullopt;
+    // The first frame must decode; it is read at the fitted size to keep it small.
+    reader.setScaledSize(QSize(keyWidth, height));
+    if (reader.read().isNull())
+        return std::nullopt;
+    return QSize(keyWidth, height);
+}
+
+// The fit size of a built-in picture (the blank GIF), which needs no bounds.
+QSize fittedBuiltInSize(const QString &path)
+{
+    const QSize size = QImageReader(path).size();
+    if (!size.isValid() || size.width() <= 0)
+        return QSize(0, 0);
+    return QSize(keyWidth, qMax(1, qRound(double(size.height()) * keyWidth / size.width())));
+}
+
+// The first file the player chose, or nothing when the dialog was cancelled
+// or the file is not a picture we take.
+QString chosenPicture(pelmora &w)
+{
+    const QStringList names =
+        w.dialogs().openFileNames(&w, QString(), QString(), pictureFilter);
+    if (names.isEmpty() || !fittedPictureSize(names.first()))
+        return QString();
+    return names.first();
+}
+
+// The image part of the wallpaper's style sheet. The path is quoted; a path
+// that could end the quote or escape from it names no picture.
+QString wallpaperImageCssFor(const QString &path)
+{
+    bool plain = !path.contains(QLatin1Char('"')) && !path.contains(QLatin1Char('\\'));
+    for (const QChar c : path) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            plain = false;
+    }
+    return QStringLiteral("background-image: url(\"") + (plain ? path : QString())
+        + QStringLiteral("\");");
+}
+
+void putOnAllKeys(pelmora &w, QMovie *movie)
+{
+    for (QLabel *picture : qAsConst(w.keyImages))
+        picture->setMovie(movie);
+    for (QLabel *picture : qAsConst(w.keyImages))
+        picture->show();
+}
+
+} // namespace
+
+// --- Constructor steps --------------------------------------------------------
+
+void pelmora::connectThemeAndPictureButtons()
+{
+    connect(ui->savePaint, &QPushButton::clicked, this, &pelmora::savePaint_Function);
+    connect(ui->openPaint, &QPushButton::clicked, this, &pelmora::openPaint_Function);
+    connect(ui->saveKeyboard, &QPushButton::clicked, this, &pelmora::saveKeyboard_Function);
+    connect(ui->openKeyboard, &QPushButton::clicked, this, &pelmora::openKeyboard_Function);
+    const QPushButton *openButtons[4] = {ui->openImageKeys, ui->openImageKeypress,
+                                         ui->openImageHighlight, ui->openImageMouseover};
+    for (int s = Keys; s <= Mouseover; ++s)
+        connect(openButtons[s], &QPushButton::clicked, this, [this, s] { openImageSlot_Function(s); });
+    connect(ui->openImageMain, &QPushButton::clicked, this, &pelmora::openImageMain_Function);
+    // The Keys, Keypress, Highlight and Mouseover clear buttons are connected
+    // by the effects that also clear those slots.
+    connect(ui->clearMainImage, &QPushButton::clicked, this, &pelmora::clearMainImage_function);
+}
 
 void pelmora::setUpPictureSlots()
 {
+    keyGoldHighColorCss = keypressLowerColorCss;
+    for (int s = Keys; s <= Mouseover; ++s) {
+        connect(imageSlot(*this, s).targetRadio, &QRadioButton::clicked, this,
+                [this, s] { chooseImageSlot(s); });
+    }
     ui->radioLineKeys->show();
     ui->radioLineKeypress->hide();
     ui->radioLineHighlight->hide();
     ui->radioLineMouseover->hide();
-    ui->radioLineKeys->setStyleSheet(QStringLiteral("border: 1px solid blue;"));
-    ui->displayKeys->setStyleSheet(QStringLiteral("border: 1px solid blue;"));
+    ui->radioLineKeys->setStyleSheet(blueBorder);
+    ui->displayKeys->setStyleSheet(blueBorder);
     ui->normalGif->setChecked(true);
     ui->setToFit->setChecked(true);
     ui->stretchNo->setChecked(true);
     ui->repeatNo->setChecked(true);
+    connect(ui->setToFit, &QRadioButton::clicked, this, &pelmora::setToFit_function);
+    connect(ui->normalSize, &QRadioButton::clicked, this, &pelmora::normalSize_function);
+    // The order the position radios were always connected in.
+    for (QRadioButton *position : {ui->alignLeft, ui->alignCenter, ui->alignRight, ui->rightTop,
+                                   ui->middleTop, ui->leftTop, ui->rightBottom, ui->middleBottom,
+                                   ui->leftBottom})
+        connect(position, &QRadioButton::clicked, this, &pelmora::mainAlign);
+    connect(ui->repeatYes, &QRadioButton::clicked, this, &pelmora::mainRepeat);
+    connect(ui->repeatNo, &QRadioButton::clicked, this, &pelmora::mainRepeat);
+    connect(ui->stretchYes, &QRadioButton::clicked, this, &pelmora::mainStretchToFit);
+    connect(ui->stretchNo, &QRadioButton::clicked, this, &pelmora::mainStretchToFit);
+    connect(ui->xRayVision, &QPushButton::clicked, this, &pelmora::xRayVisionPhotos);
     ui->radioLineMain->lower();
     ui->framePhotosMain->hide();
     ui->radioNone->setChecked(true);
@@ -34,6 +242,302 @@ void pelmora::hideWallpaperFrame()
 
 void pelmora::clearWallpaperPicture()
 {
-    wallpaperImageCss =
-        QStringLiteral("background-image: url(") + wallpaperImagePath + QStringLiteral(");");
+    wallpaperImageCss = wallpaperImageCssFor(wallpaperImagePath);
+}
+
+// --- Key picture slots ----------------------------------------------------------
+
+void pelmora::chooseImageSlot(int slot)
+{
+    const ImageSlot target = imageSlot(*this, slot);
+    target.targetRadio->setChecked(true);
+    for (int s = Keys; s <= Mouseover; ++s) {
+        if (s != slot)
+            imageSlot(*this, s).targetRadio->setChecked(false);
+    }
+    for (int s = Keys; s <= Mouseover; ++s)
+        imageSlot(*this, s).line->setVisible(s == slot);
+    for (int s = Keys; s <= Mouseover; ++s)
+        imageSlot(*this, s).line->setStyleSheet(s == slot ? blueBorder : blackBorder);
+    for (int s = Keys; s <= Mouseover; ++s)
+        imageSlot(*this, s).preview->setStyleSheet(s == slot ? blueBorder : blackBorder);
+
+    clearImageSlot(slot);
+
+    const SuppliedGif *gif = nullptr;
+    if (!ui->radioNone->isChecked()) {
+        for (const SuppliedGif &candidate : suppliedGifs) {
+            if ((ui->*candidate.radio)->isChecked()) {
+                gif = &candidate;
+                break;
+            }
+        }
+    }
+    // With "None" (or no GIF) checked the slot stays as the clear left it.
+    if (gif) {
+        *target.flag = slotFilled;
+        *target.path = QLatin1String(gif->resource);
+        target.movie->setScaledSize(gif->size.isValid() ? gif->size : QSize(-1, -1));
+        target.movie->setFileName(*target.path);
+        target.preview->setMovie(target.movie);
+        if (target.onAllKeys)
+            putOnAllKeys(*this, target.movie);
+        target.movie->start();
+    }
+    if (target.onAllKeys)
+        allChangeColorBack();
+}
+
+void pelmora::clearImageSlot(int slot)
+{
+    const ImageSlot target = imageSlot(*this, slot);
+    target.preview->clear();
+    target.path->clear();
+    target.movie->stop();
+    if (!target.relightsGold) {
+        *target.flag = slotEmpty;
+        if (target.onAllKeys) {
+            for (QLabel *picture : qAsConst(keyImages))
+                picture->hide();
+        }
+        return;
+    }
+
+    goldHighOff();
+    *target.flag = slotEmpty;
+    if (goldHighlightOn)
+        goldHighOn();
+    // Outside a game the character where a pass ends in the chosen direction
+    // and letter set gets its resting look back.
+    if (game.matchGameOn)
+        return;
+    if (ui->rbForward_2->isChecked()) {
+        if (ui->rbVarious->isChecked())
+            changeColorBack(26);
+        if (ui->rbConsonants->isChecked())
+            changeColorBack(52);
+        if (ui->rbAll->isChecked() || ui->rbNumberLine->isChecked())
+            changeColorBack(94);
+    }
+    if (ui->rbReverse_2->isChecked()) {
+        if (ui->rbVarious->isChecked() || ui->rbAll->isChecked())
+            changeColorBack(1);
+        if (ui->rbConsonants->isChecked())
+            changeColorBack(27);
+        if (ui->rbNumberLine->isChecked())
+            changeColorBack(53);
+    }
+}
+
+void pelmora::openImageSlot_Function(int slot)
+{
+    const ImageSlot target = imageSlot(*this, slot);
+    for (int s = Keys; s <= Mouseover; ++s)
+        imageSlot(*this, s).folderLine->setVisible(s == slot);
+    for (int s = Keys; s <= Mouseover; ++s)
+        imageSlot(*this, s).line->hide();
+    target.folderLine->setStyleSheet(blueBorder);
+    for (int s = Keys; s <= Mouseover; ++s)
+        imageSlot(*this, s).preview->setStyleSheet(s == slot ? blueBorder : blackBorder);
+
+    QString file = chosenPicture(*this);
+    if (!file.isEmpty()) {
+        target.path->clear();
+        target.movie->stop();
+    }
+    *target.flag = slotFilled;
+    if (file.isEmpty() && target.cancelKeepsPicture) {
+        // The Keys picture stays where it is; the readers just stop using it.
+        *target.flag = slotEmpty;
+    } else {
+        QSize fit;
+        if (file.isEmpty()) {
+            file = blankGif;
+            *target.flag = slotEmpty;
+            fit = fittedBuiltInSize(file);
+        } else {
+            fit = *fittedPictureSize(file);
+        }
+        target.preview->clear();
+        target.movie->stop();
+        *target.path = file;
+        slotFitSize[slot][0] = fit.width();
+        slotFitSize[slot][1] = fit.height();
+
+        target.movie->setFileName(*target.path);
+        target.movie->setScaledSize(fit);
+        target.preview->setMovie(target.movie);
+        if (target.onAllKeys)
+            putOnAllKeys(*this, target.movie);
+        target.movie->start();
+        if (target.relightsGold && goldHighlightOn)
+            goldHighOn();
+    }
+    ui->radioNone->setChecked(true);
+}
+
+void pelmora::normalSize_function()
+{
+    for (int s = Keys; s <= Mouseover; ++s) {
+        const ImageSlot slot = imageSlot(*this, s);
+        if (*slot.flag != slotFilled)
+            continue;
+        slot.movie->setScaledSize(QSize(-1, -1));
+        slot.preview->setMovie(slot.movie);
+        if (slot.onAllKeys)
+            putOnAllKeys(*this, slot.movie);
+        slot.movie->start();
+    }
+}
+
+void pelmora::setToFit_function()
+{
+    for (int s = Keys; s <= Mouseover; ++s) {
+        const ImageSlot slot = imageSlot(*this, s);
+        if (*slot.flag != slotFilled)
+            continue;
+        slot.movie->setScaledSize(QSize(slotFitSize[s][0], slotFitSize[s][1]));
+        slot.preview->setMovie(slot.movie);
+        if (slot.onAllKeys)
+            putOnAllKeys(*this, slot.movie);
+        slot.movie->start();
+    }
+}
+
+// --- Wallpaper ---------------------------------------------------------------------
+
+void pelmora::openImageMain_Function()
+{
+    QString file = chosenPicture(*this);
+    if (!file.isEmpty()) {
+        wallpaperImagePath.clear();
+        wallpaperMovie.stop();
+    } else {
+        file = blankGif;
+    }
+    wallpaperImagePath = file;
+    wallpaperImageCss = wallpaperImageCssFor(wallpaperImagePath);
+    wallpaperMovie.setFileName(wallpaperImagePath);
+    ui->wallpaper->setMovie(&wallpaperMovie);
+    ui->radioLineMain->setStyleSheet(blueBorder);
+    wallpaperMovie.start();
+}
+
+void pelmora::clearMainImage_function()
+{
+    ui->repeatNo->setChecked(true);
+    mainRepeat();
+    wallpaperImagePath.clear();
+    // A later "Repeat" lays no picture: the cleared one is gone.
+    wallpaperImageCss = wallpaperImageCssFor(wallpaperImagePath);
+    wallpaperMovie.stop();
+    ui->wallpaper->clear();
+    ui->radioLineMain->setStyleSheet(blackBorder);
+}
+
+void pelmora::mainRepeat()
+{
+    if (ui->repeatYes->isChecked()) {
+        ui->wallpaper->setStyleSheet(wallpaperBackgroundCss + wallpaperBorderCss + wallpaperImageCss);
+        mainAlign();
+    }
+    if (ui->repeatNo->isChecked()) {
+        ui->wallpaper->setStyleSheet(wallpaperBackgroundCss + wallpaperBorderCss
+                                     + QStringLiteral("background-repeat: no-repeat;"));
+        mainAlign();
+    }
+}
+
+void pelmora::mainStretchToFit()
+{
+    if (ui->stretchYes->isChecked())
+        ui->wallpaper->setScaledContents(true);
+    if (ui->stretchNo->isChecked())
+        ui->wallpaper->setScaledContents(false);
+}
+
+void pelmora::mainAlign()
+{
+    // With "Repeat" chosen a position is only remembered by its radio button.
+    if (!ui->repeatNo->isChecked())
+        return;
+    for (const WallpaperPosition &position : wallpaperPositions) {
+        if ((ui->*position.radio)->isChecked())
+            ui->wallpaper->setAlignment(position.alignment);
+    }
+}
+
+void pelmora::xRayVisionPhotos()
+{
+    QWidget *const covered[] = {
+        ui->framePhotos,        ui->openImageKeys,      ui->clearKeysImage,
+        ui->openImageKeypress,  ui->clearKeypressImage, ui->openImageHighlight,
+        ui->clearHighlightImage, ui->openImageMouseover, ui->clearMouseoverImage,
+        ui->optionsShield,      ui->optionsArrow[1],    ui->optionsArrow[2],
+        ui->optionsArrow[3],    ui->optionsText[1],     ui->optionsText[2],
+    };
+    const bool xRay = ui->xRayVision->isChecked();
+    for (QWidget *widget : covered)
+        widget->setVisible(!xRay);
+}
+
+// --- Labels that act as buttons ------------------------------------------------------
+
+namespace {
+
+using PicturePressAction = void (*)(pelmora &, int arg);
+
+// A row of the mouse press handler: a left press on `label` runs `action`.
+struct PicturePressRow
+{
+    const char *label;
+    PicturePressAction action;
+    int arg;
+};
+
+void checkPositionAndAlign(pelmora &w, int position)
+{
+    (w.ui->*wallpaperPositions[position].radio)->setChecked(true);
+    w.mainAlign();
+}
+
+void openSlotPicture(pelmora &w, int slot)
+{
+    w.openImageSlot_Function(slot);
+}
+
+void openWallpaper(pelmora &w, int)
+{
+    w.openImageMain_Function();
+}
+
+void chooseSlot(pelmora &w, int slot)
+{
+    w.chooseImageSlot(slot);
+}
+
+// In the handler's order: the nine positions, the five folders, the four previews.
+const PicturePressRow picturePressRows[] = {
+    {"leftTop_2", checkPositionAndAlign, 0},     {"middleTop_2", checkPositionAndAlign, 1},
+    {"rightTop_2", checkPositionAndAlign, 2},    {"alignLeft_2", checkPositionAndAlign, 3},
+    {"alignCenter_2", checkPositionAndAlign, 4}, {"alignRight_2", checkPositionAndAlign, 5},
+    {"leftBottom_2", checkPositionAndAlign, 6},  {"middleBottom_2", checkPositionAndAlign, 7},
+    {"rightBottom_2", checkPositionAndAlign, 8}, {"openFolderKeys", openSlotPicture, Keys},
+    {"openFolderKeypress", openSlotPicture, Keypress},
+    {"openFolderHighlight", openSlotPicture, Highlight},
+    {"openFolderMouseover", openSlotPicture, Mouseover},
+    {"openFolderMain", openWallpaper, 0},         {"displayKeys", chooseSlot, Keys},
+    {"displayKeypress", chooseSlot, Keypress},   {"displayHighlight", chooseSlot, Highlight},
+    {"displayMouseover", chooseSlot, Mouseover},
+};
+
+} // namespace
+
+void pelmora::pressPictureLabels()
+{
+    for (const PicturePressRow &row : picturePressRows) {
+        QWidget *label = findChild<QWidget *>(QLatin1String(row.label));
+        if (label && label->underMouse())
+            row.action(*this, row.arg);
+    }
 }

@@ -479,7 +479,7 @@ void TestCore::startValues_data()
     QTest::newRow("gamePlayBorderCss") << "gamePlayBorderCss"
                                        << "border: 1px solid #6e6e6e;";
     QTest::newRow("wallpaperImageCss") << "wallpaperImageCss"
-                                       << "background-image: url();";
+                                       << "background-image: url(\"\");";
     QTest::newRow("keyShapeCss") << "keyShapeCss"
                                  << "border-radius: 10px;";
     QTest::newRow("keySound") << "keySound"

@@ -82,6 +82,15 @@ void TestKeys::init()
     w->setScheduler(clock->handle());
     w->setSoundPlayer(std::make_unique<RecordingSound>(&sounds));
     w->setFileDialogs(std::make_unique<ScriptedDialogs>(&answers));
+    // Files the dialogs answer with, in the test's own working folder: real
+    // WAVs (the program plays nothing else) and a text file named like one.
+    for (const char *name : {"ding.wav", "a.wav", "boom.wav"}) {
+        if (!QFile::exists(name))
+            QVERIFY(QFile::copy(QStringLiteral(":/new/prefix1/bark.wav"), name));
+    }
+    QFile notes(QStringLiteral("notes.wav"));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("not a sound\n");
 }
 
 void TestKeys::cleanup()
@@ -393,8 +402,10 @@ void TestKeys::keySoundFollowsTheRadio_data()
     QTest::newRow("None") << "audioNone"
                           << "-" << QStringList{};
     QTest::newRow("uploaded file")
-        << QString() << "/sounds/ding.wav" << QStringList{"/sounds/ding.wav"};
+        << QString() << "ding.wav" << QStringList{"ding.wav"};
     QTest::newRow("cancelled upload") << QString() << "" << QStringList{silence};
+    QTest::newRow("upload that is no WAV") << QString() << "notes.wav" << QStringList{silence};
+    QTest::newRow("upload of a folder") << QString() << "." << QStringList{silence};
 }
 
 void TestKeys::keySoundFollowsTheRadio()
@@ -421,12 +432,12 @@ void TestKeys::keySoundFollowsTheRadio()
 void TestKeys::uploadedSoundCanBeChosenAgain()
 {
     QVERIFY(!w->ui->useUploadedAudio->isEnabled());
-    answers << QStringLiteral("/sounds/a.wav");
+    answers << QStringLiteral("a.wav");
     w->ui->openAudio->click();
     w->ui->audioBark->click();
     QCOMPARE(w->keySound, QStringLiteral(":/new/prefix1/bark.wav"));
     w->ui->useUploadedAudio->click();
-    QCOMPARE(w->keySound, QStringLiteral("/sounds/a.wav"));
+    QCOMPARE(w->keySound, QStringLiteral("a.wav"));
     // A cancelled second dialog replaces the list with the silent file.
     w->ui->openAudio->click();
     w->ui->audioBark->click();
@@ -504,9 +515,9 @@ void TestKeys::pulseSoundFollowsApplyAudio()
     QFETCH(QString, unchecked);
 
     QVERIFY(!w->ui->applyAudioToPulse->isEnabled());
-    answers << QStringLiteral("/sounds/boom.wav");
+    answers << QStringLiteral("boom.wav");
     w->ui->openAudioPulse->click();
-    QCOMPARE(w->pulseSound, QStringLiteral("/sounds/boom.wav"));
+    QCOMPARE(w->pulseSound, QStringLiteral("boom.wav"));
     QVERIFY(w->ui->applyAudioToPulse->isEnabled());
     QVERIFY(w->ui->applyAudioToPulse->isChecked());
 
@@ -514,7 +525,7 @@ void TestKeys::pulseSoundFollowsApplyAudio()
     w->ui->applyAudioToPulse->click(); // unchecks
     QCOMPARE(w->pulseSound, unchecked);
     w->ui->applyAudioToPulse->click(); // checks again
-    QCOMPARE(w->pulseSound, QStringLiteral("/sounds/boom.wav"));
+    QCOMPARE(w->pulseSound, QStringLiteral("boom.wav"));
 
     // A cancelled dialog falls back to the silent file, box checked all the same.
     w->ui->applyAudioToPulse->setChecked(false);
@@ -529,7 +540,7 @@ void TestKeys::uploadedPreviewsPlayNothingBeforeAnUpload()
     w->audioUploadedAudioPulse();
     QVERIFY(sounds.isEmpty());
 
-    answers << QStringLiteral("/sounds/a.wav") << QString();
+    answers << QStringLiteral("a.wav") << QString();
     w->ui->openAudio->click();
     w->ui->openAudioPulse->click();
     // The uploaded key sound plays even while another key sound is chosen.
@@ -538,7 +549,7 @@ void TestKeys::uploadedPreviewsPlayNothingBeforeAnUpload()
     w->audioUploadedAudioPulse();
     w->audioPlayWhistle();
     w->audioPlayPhoton2();
-    QCOMPARE(sounds, (QStringList{"/sounds/a.wav", silence, ":/new/prefix1/whistle.wav",
+    QCOMPARE(sounds, (QStringList{"a.wav", silence, ":/new/prefix1/whistle.wav",
                                   ":/new/prefix1/photon2.wav"}));
 }
 

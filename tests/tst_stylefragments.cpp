@@ -14,6 +14,7 @@ private slots:
     void fontFamily();
     void hostileFamilyStaysInsideItsDeclaration_data();
     void hostileFamilyStaysInsideItsDeclaration();
+    void randomNamesReadBackAsGiven();
     void fieldStyles();
 };
 
@@ -27,13 +28,18 @@ void TestStyleFragments::fontFamily_data()
     QTest::newRow("digits, dash, underscore") << "Noto Sans-CJK_2" << "font-family: Noto Sans-CJK_2;";
     QTest::newRow("letters of any script") << QString::fromUtf8("MS ゴシック")
                                            << QString::fromUtf8("font-family: MS ゴシック;");
+    QTest::newRow("Latin-1 letter") << QString::fromUtf8("Bitstream V\u00e9ra")
+                                    << QString::fromUtf8("font-family: 'Bitstream V\u00e9ra';");
     QTest::newRow("Modern No. 20") << "Modern No. 20" << "font-family: 'Modern No. 20';";
     QTest::newRow("Old Ruduzor Text MT") << "Old Ruduzor Text MT"
                                          << "font-family: 'Old Ruduzor Text MT';";
     QTest::newRow("near the quoted one") << "Old Ruduzor Text" << "font-family: Old Ruduzor Text;";
     QTest::newRow("other dotted name") << "Fira Code 5.2" << "font-family: 'Fira Code 5.2';";
-    QTest::newRow("quote") << "O'Brien Sans" << "font-family: 'O\\'Brien Sans';";
-    QTest::newRow("backslash") << "A\\B" << "font-family: 'A\\\\B';";
+    QTest::newRow("quote") << "O'Brien Sans" << "font-family: \"O'Brien Sans\";";
+    QTest::newRow("both quotes") << "O'Brien \"Sans\"" << "font-family: \"O'Brien Sans\";";
+    QTest::newRow("backslash dropped") << "A\\B" << "font-family: 'AB';";
+    QTest::newRow("backslash before hex digits") << "Font\\41" << "font-family: 'Font41';";
+    QTest::newRow("backslash before nothing") << "Font\\" << "font-family: 'Font';";
     QTest::newRow("semicolon") << "Evil; color: red" << "font-family: 'Evil; color: red';";
     QTest::newRow("brace") << "X} QLabel { color: red" << "font-family: 'X} QLabel { color: red';";
     QTest::newRow("line break dropped") << "Two\nLines" << "font-family: 'TwoLines';";
@@ -65,6 +71,10 @@ void TestStyleFragments::hostileFamilyStaysInsideItsDeclaration_data()
     QTest::newRow("leading zero") << "Font 08";
     QTest::newRow("number with dash") << "A 1-2";
     QTest::newRow("digit word") << "Wingdings 3";
+    QTest::newRow("comment opener") << "A /* B";
+    QTest::newRow("Latin-1 letter") << QString::fromUtf8("Bitstream V\u00e9ra");
+    QTest::newRow("double quote") << "Say \"Hi\"";
+    QTest::newRow("right-to-left") << QString::fromUtf8("\u202e\u05d0\u05d1 x");
 }
 
 // Qt's own style sheet parser reads the whole name as the family, and the
@@ -77,6 +87,47 @@ void TestStyleFragments::hostileFamilyStaysInsideItsDeclaration()
     label.ensurePolished();
     QCOMPARE(label.font().family(), family);
     QCOMPARE(label.palette().color(QPalette::WindowText), QColor(Qt::red));
+}
+
+// Names of any characters, with a fixed seed: the sheet always parses (the
+// declaration after the name applies), the fragment never holds a backslash,
+// and Qt reads back the family as given, less the characters the quoting drops.
+void TestStyleFragments::randomNamesReadBackAsGiven()
+{
+    const QString pool = QString::fromUtf8("abcxyzABCXYZ0123456789 -_.,;:!?@#$%^&*()[]{}<>=+~`|/")
+                         + QStringLiteral("\\\\\\'\"\"\n\t\r\f")
+                         + QString(QChar(0)) + QChar(0x7f) + QChar(0x85)
+                         + QString::fromUtf8("\u00e9\u00df\u0416\u4e2d\u30b4\u0301\u05d0\u0627"
+                                             "\u202e\u200b\u00a0\ufeff\ufffd\U0001F600\u0663\uff10\u00b2")
+                         + QChar(0xd800) + QChar(0xdfff);
+    QRandomGenerator random(28);
+    QLabel label;
+    const QString tail = QStringLiteral("color: red;");
+    for (int i = 0; i < 100000; ++i) {
+        QString family;
+        const int length = 1 + random.bounded(16);
+        for (int n = 0; n < length; ++n)
+            family += pool.at(random.bounded(pool.size()));
+
+        const QString css = sf::fontFamilyCss(family);
+        QVERIFY2(!css.contains(QLatin1Char('\\')), qPrintable(css));
+        QString expected;
+        for (const QChar c : family) {
+            const bool dropped = c == QLatin1Char('\\') || c.category() == QChar::Other_Control
+                                 || (c == QLatin1Char('"') && family.contains(QLatin1Char('\'')));
+            if (!dropped)
+                expected += c;
+        }
+
+        label.setStyleSheet(css + tail);
+        label.ensurePolished();
+        if (label.palette().color(QPalette::WindowText) != QColor(Qt::red))
+            QFAIL(qPrintable(QStringLiteral("sheet broken by ") + css + QLatin1Char(' ') + QString::fromLatin1(family.toUtf8().toHex())));
+        // An empty name sets no family at all.
+        if (!expected.isEmpty() && label.font().family() != expected)
+            QFAIL(qPrintable(css + QStringLiteral(" read back as ") + label.font().family()));
+        label.setStyleSheet(QString());
+    }
 }
 
 void TestStyleFragments::fieldStyles()

@@ -23,8 +23,12 @@ bool isPlainWord(const QString &word)
     }
     if (first == QLatin1Char('-'))
         return false;
+    // The parser takes letters beyond Latin-1 in a bare name, but not the
+    // Latin-1 ones: a bare "Bitstream Véra" breaks the whole sheet.
     for (const QChar c : word) {
-        if (!(c.isLetter() || c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('_')))
+        const bool ascii = c.unicode() < 0x80;
+        if (!(c.isLetter() || c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('_'))
+            || (!ascii && c.unicode() < 0x100))
             return false;
     }
     return true;
@@ -39,17 +43,26 @@ bool isPlainFamilyName(const QString &family)
     return true;
 }
 
+// A character a quoted name cannot carry: Qt's style-sheet parser reads a
+// backslash and the hex digits after it as an escape before it sees quotes or
+// escaped backslashes (the name Font\41 comes back as FontA, and Font\0 drops
+// the whole sheet), and a control character ends or breaks the string.
+bool isDropped(QChar c)
+{
+    return c == QLatin1Char('\\') || c.category() == QChar::Other_Control;
+}
+
+// The name in quotes, without any backslash: single quotes, or double quotes
+// when the name holds a single quote (its double quotes are then dropped).
 QString quoted(const QString &family)
 {
-    QString text = QStringLiteral("'");
+    const QChar quote = family.contains(QLatin1Char('\'')) ? QLatin1Char('"') : QLatin1Char('\'');
+    QString text = quote;
     for (const QChar c : family) {
-        if (c.category() == QChar::Other_Control)
-            continue;
-        if (c == QLatin1Char('\\') || c == QLatin1Char('\''))
-            text += QLatin1Char('\\');
-        text += c;
+        if (!isDropped(c) && c != quote)
+            text += c;
     }
-    return text + QLatin1Char('\'');
+    return text + quote;
 }
 
 } // namespace

@@ -12,9 +12,10 @@ namespace stylefragments {
 // blank-separated words of letters, digits, '-' and '_', each of which the
 // style-sheet parser reads back unchanged, goes in as it is; any other name (and
 // the two families the program always quotes, "Old Ruduzor Text MT" and
-// "Modern No. 20") is put in single quotes with '\' and '\'' escaped and
-// control characters dropped, so no family name can end the declaration or
-// add one of its own.
+// "Modern No. 20") is put in quotes, so no family name can end the declaration
+// or add one of its own. The fragment never holds a backslash: backslashes and
+// control characters are dropped from the name, and so are double quotes when
+// the name also holds a single quote (no installed font has such a name).
 QString fontFamilyCss(const QString &family);
 
 // Prefixes of the Game Play field styles: upright, upright with a trailing

@@ -1,0 +1,89 @@
+#include "wavcheck.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace wavcheck {
+
+namespace {
+
+quint32 le32(const QByteArray &bytes, qint64 at)
+{
+    const auto *p = reinterpret_cast<const uchar *>(bytes.constData() + at);
+    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+}
+
+quint16 le16(const QByteArray &bytes, qint64 at)
+{
+    const auto *p = reinterpret_cast<const uchar *>(bytes.constData() + at);
+    return quint16(p[0] | p[1] << 8);
+}
+
+bool idAt(const QByteArray &bytes, qint64 at, const char *id)
+{
+    return bytes.mid(int(at), 4) == QByteArray::fromRawData(id, 4);
+}
+
+// The "fmt " chunk's body: PCM, sane channel count, rate and sample size.
+bool isPcmFormat(const QByteArray &bytes, qint64 at, quint32 size)
+{
+    if (size < 16)
+        return false;
+    quint16 format = le16(bytes, at);
+    if (format == 0xFFFE) {
+        // The extensible format: cbSize 22 and a sub-format GUID whose first
+        // two bytes name the format.
+        if (size < 40 || le16(bytes, at + 16) < 22)
+            return false;
+        format = le16(bytes, at + 24);
+    }
+    const quint16 channels = le16(bytes, at + 2);
+    const quint32 rate = le32(bytes, at + 4);
+    const quint16 blockAlign = le16(bytes, at + 12);
+    const quint16 bits = le16(bytes, at + 14);
+    return format == 1 && channels >= 1 && channels <= 8 && rate >= 1 && rate <= 384000
+           && (bits == 8 || bits == 16 || bits == 24 || bits == 32)
+           && blockAlign == channels * (bits / 8);
+}
+
+} // namespace
+
+bool isPcmWave(const QByteArray &bytes)
+{
+    const qint64 size = bytes.size();
+    if (size < 12 || !idAt(bytes, 0, "RIFF") || !idAt(bytes, 8, "WAVE"))
+        return false;
+    bool formatSeen = false;
+    qint64 at = 12;
+    while (at + 8 <= size) {
+        const quint32 chunkSize = le32(bytes, at + 4);
+        const qint64 body = at + 8;
+        if (idAt(bytes, at, "data"))
+            return formatSeen;
+        if (idAt(bytes, at, "fmt ")) {
+            if (formatSeen || body + chunkSize > size || !isPcmFormat(bytes, body, chunkSize))
+                return false;
+            formatSeen = true;
+        }
+        // Chunks are padded to an even size.
+        at = body + chunkSize + (chunkSize & 1);
+    }
+    return false;
+}
+
+bool isUsableSoundFile(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > MaxBytes)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // Read one byte past the bound: a file that grew since is refused too.
+    const QByteArray bytes = file.read(MaxBytes + 1);
+    return bytes.size() <= MaxBytes && isPcmWave(bytes);
+}
+
+} // namespace wavcheck

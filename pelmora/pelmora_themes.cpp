@@ -1,0 +1,605 @@
+// The keyboard and paint theme files: saving the look, opening a file, and
+// putting what was read back on the screen (loadKeyboard, loadPaint1).
+//
+// The formats and their checks live in logic/themefiles. Here each file has
+// one table from line to member, used by both save and open, so a line is
+// always read back into the member it was written from.
+
+#include "pelmora.h"
+
+#include "forms/ui_pelmora.h"
+#include "keylooks.h"
+#include "logic/charmap.h"
+#include "logic/themefiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QVector>
+
+namespace {
+
+using themefiles::Kind;
+
+const QString themeFilter = QStringLiteral("Text Files (*.txt)");
+const QString transparent = QStringLiteral("background-color: transparent;");
+
+// The members of the keyboard theme file, index line - 1. Lines 51 and 53
+// both hold the upper-bank colour; reading line 53 last leaves its text.
+QVector<QString *> keyboardThemeFields(pelmora &w)
+{
+    QString *const g = w.gradientSettingTexts;
+    return {
+        &w.keyboardThemeKind, &w.layoutKind,
+        // 3-20: background colours at stop 0 and at the stop, per target
+        &w.keyBackgroundGradientColor, &w.keyBackgroundColor,
+        &w.keypressBackgroundGradientColor, &w.keypressBackgroundColor,
+        &w.mouseoverBackgroundGradientColor, &w.mouseoverBackgroundColor,
+        &w.highlightBackgroundGradientColor, &w.highlightBackgroundColor,
+        &w.finishedBackgroundGradientColor, &w.finishedBackgroundColor,
+        &w.lineBarHorizontalGradientColor, &w.lineBarHorizontalColor,
+        &w.wallpaperBackgroundGradientColor, &w.wallpaperBackgroundColor,
+        &w.paintBackgroundGradientColor, &w.paintBackgroundColor,
+        &w.gamePlayBackgroundGradientColor, &w.gamePlayBackgroundColor,
+        // 21-32: border colours, then border colours at stop 0
+        &w.keyBorderColor, &w.keypressBorderColor, &w.mouseoverBorderColor,
+        &w.highlightBorderColor, &w.paintBorderColor, &w.gamePlayBorderColor,
+        &w.keyBorderGradientColor, &w.keypressBorderGradientColor,
+        &w.mouseoverBorderGradientColor, &w.highlightBorderGradientColor,
+        &w.paintBorderGradientColor, &w.gamePlayBorderGradientColor,
+        // 33-41: gradient stops
+        &w.keyGradientStop, &w.keypressGradientStop, &w.mouseoverGradientStop,
+        &w.highlightGradientStop, &w.finishedGradientStop, &w.lineBarGradientStop,
+        &w.wallpaperGradientStop, &w.paintGradientStop, &w.gamePlayGradientStop,
+        // 42-46: background fragments
+        &w.keyBackgroundCss, &w.keypressBackgroundCss, &w.mouseoverBackgroundCss,
+        &w.highlightBackgroundCss, &w.finishedBackgroundCss,
+        // 47-50: border widths
+        &w.keyBorderWidth, &w.keypressBorderWidth, &w.mouseoverBorderWidth,
+        &w.paintBorderWidth,
+        // 51-60: text colours
+        &w.upperColorCss, &w.lowerColorCss, &w.upperColorCss, &w.keypressUpperColorCss,
+        &w.keypressLowerColorCss, &w.mouseoverUpperColorCss, &w.mouseoverLowerColorCss,
+        &w.finishedColorCss, &w.lowerHighlightColorCss, &w.upperHighlightColorCss,
+        // 61-66: border fragments, the wallpaper's background
+        &w.keyBorderCss, &w.keypressBorderCss, &w.mouseoverBorderCss, &w.highlightBorderCss,
+        &w.wallpaperBorderCss, &w.wallpaperBackgroundCss,
+        // 67-82: border kinds, background kinds, background and border stop
+        // positions of the key, keypress, mouseover and highlight targets
+        &g[0], &g[1], &g[2], &g[3], &g[5], &g[6], &g[7], &g[8],
+        &g[10], &g[11], &g[12], &g[13], &g[15], &g[16], &g[17], &g[18],
+        // 83-108: colour names
+        &w.keyBackgroundColorName, &w.keyBackgroundGradientColorName,
+        &w.keyBorderColorName, &w.keyBorderGradientColorName,
+        &w.keypressBackgroundColorName, &w.keypressBackgroundGradientColorName,
+        &w.keypressBorderColorName, &w.keypressBorderGradientColorName,
+        &w.mouseoverBackgroundColorName, &w.mouseoverBackgroundGradientColorName,
+        &w.mouseoverBorderColorName, &w.mouseoverBorderGradientColorName,
+        &w.highlightBackgroundColorName, &w.highlightBackgroundGradientColorName,
+        &w.highlightBorderColorName, &w.highlightBorderGradientColorName,
+        &w.finishedBackgroundColorName, &w.finishedBackgroundGradientColorName,
+        &w.wallpaperBorderColorName, &w.wallpaperBorderGradientColorName,
+        &w.lineBarHorizontalColorName, &w.lineBarHorizontalGradientColorName,
+        &w.lineBarVerticalColorName, &w.lineBarVerticalGradientColorName,
+        &w.wallpaperBackgroundColorName, &w.wallpaperBackgroundGradientColorName,
+        // 109-110: spare colours
+        &w.spareThemeColors[0], &w.spareThemeColors[1],
+        // 111-118: colour names of the paint and Game Play targets
+        &w.paintBackgroundColorName, &w.paintBackgroundGradientColorName,
+        &w.paintBorderColorName, &w.paintBorderGradientColorName,
+        &w.gamePlayBackgroundColorName, &w.gamePlayBackgroundGradientColorName,
+        &w.gamePlayBorderColorName, &w.gamePlayBorderGradientColorName,
+        // 119-121: the Game Play fields
+        &w.targetColorCss, &w.gamePlayBorderCss, &w.gamePlayBackgroundCss,
+        // 122-127: fonts
+        &w.lowercaseFontCss, &w.uppercaseFontCss, &w.lowercaseFontName,
+        &w.uppercaseFontName, &w.pelmoraFontName, &w.pelmoraFontCss,
+        // 128-133: the Pelmora row and the entry field
+        &w.pelmoraColorCss, &w.pelmoraKeypressColorCss, &w.pelmoraMouseoverColorCss,
+        &w.pelmoraHighlightColorCss, &w.entryColorCss, &w.pelmoraFontSizeCss,
+    };
+}
+
+// The members of the paint theme file, index line - 1. Lines 212 and 280
+// both hold the Pelmora paint switch, lines 223 and 224 the upper-bank colour.
+QVector<QString *> paintThemeFields(pelmora &w)
+{
+    QVector<QString *> fields;
+    fields.reserve(283);
+    fields << &w.paintThemeKind << &w.layoutKind;
+    for (QString &text : w.characterPaintTexts) // 3-103
+        fields << &text;
+    for (QString &background : w.keyPaintBackgrounds) // 104-157
+        fields << &background;
+    for (QString &border : w.keyPaintBorders) // 158-211
+        fields << &border;
+    QString *const flags = w.rainbowFlagTexts;
+    QString *const g = w.gradientSettingTexts;
+    fields << &flags[0] << &flags[2] << &flags[3] << &flags[1] << &flags[4] // 212-216
+           << &g[4] << &g[9] << &w.keyBorderWidth << &w.paintGradientColorChosenText
+           << &g[14] << &g[19] // 217-222
+           << &w.upperColorCss << &w.upperColorCss << &w.lowerColorCss << &w.paintBorderWidth
+           << &w.underScorePaintTexts[0] << &w.underScorePaintTexts[1] // 223-228
+           << &w.lowercaseFontCss << &w.uppercaseFontCss << &w.lowercaseFontName
+           << &w.uppercaseFontName; // 229-232
+    for (int k = 0; k < 47; ++k) // 233-279
+        fields << &w.pelmoraPaintTexts[k];
+    fields << &flags[0] << &w.pelmoraFontName << &w.pelmoraFontCss
+           << &w.pelmoraFontSizeCss; // 280-283
+    return fields;
+}
+
+// A gradient kind (0 solid .. 5) or stop position (0 .. 10) as its text; a
+// value outside the range leaves the text it had.
+void convertSetting(QString &text, int value, int maximum)
+{
+    if (value >= 0 && value <= maximum)
+        text = QString::number(value);
+}
+
+// The value a kind or stop text stands for; any other text leaves the value.
+void settingFromText(int &value, const QString &text, int maximum)
+{
+    for (int v = 0; v <= maximum; ++v) {
+        if (text == QString::number(v)) {
+            value = v;
+            return;
+        }
+    }
+}
+
+// Writes the whole file or leaves the old one whole: commit only when every
+// byte was taken and the flush succeeded.
+void writeThemeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.cancelWriting();
+        return;
+    }
+    file.commit();
+}
+
+// The bytes of a theme file, or nothing when it is not a regular file of at
+// most MaxFileSize bytes or does not open.
+std::optional<QByteArray> readThemeFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > themefiles::MaxFileSize)
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.read(themefiles::MaxFileSize + 1);
+    if (bytes.size() > themefiles::MaxFileSize)
+        return std::nullopt;
+    return bytes;
+}
+
+// The name a theme is shown under: the file name without its last four
+// characters (".txt").
+QString themeBaseName(const QString &path)
+{
+    QString name = path.section(QLatin1Char('/'), -1, -1);
+    name.chop(4);
+    return name;
+}
+
+struct ThemeLabels
+{
+    QLabel *name;
+    QLabel *caption;
+    QLabel *note;
+    QLabel *otherName;
+    QLabel *otherCaption;
+    QLabel *otherNote;
+    QString notThisTheme;
+};
+
+ThemeLabels themeLabels(pelmora &w, Kind kind)
+{
+    Ui_pelmora *ui = w.ui;
+    if (kind == Kind::Keyboard)
+        return {ui->keyboardTheme, ui->keyboardTheme_2, ui->keyboardTheme_3, ui->paintTheme,
+                ui->paintTheme_2, ui->paintTheme_3, QStringLiteral("This is not a Keyboard theme")};
+    return {ui->paintTheme, ui->paintTheme_2, ui->paintTheme_3, ui->keyboardTheme,
+            ui->keyboardTheme_2, ui->keyboardTheme_3, QStringLiteral("This is not a Paint theme")};
+}
+
+// Asks for a theme file and reads it into the members. True when the file
+// was read and its look is to be applied.
+bool openThemeFile(pelmora &w, Kind kind)
+{
+    const ThemeLabels labels = themeLabels(w, kind);
+    // Names read from a file are shown as they are, never as markup.
+    for (QLabel *label : {labels.name, labels.otherName, labels.note})
+        label->setTextFormat(Qt::PlainText);
+
+    const QString caption = kind == Kind::Keyboard ? QStringLiteral("Open Keyboard Theme")
+                                                   : QStringLiteral("Open Paint Theme");
+    const QString path = w.dialogs().openFileName(&w, caption, QStringLiteral("."), themeFilter);
+    const QString name = themeBaseName(path);
+    if (path.isEmpty()) {
+        w.themeFileName = w.lastThemeFileName;
+        labels.name->setText(w.themeFileName);
+        labels.note->hide();
+        return false;
+    }
+
+    const std::optional<QByteArray> bytes = readThemeFile(path);
+    if (!bytes) {
+        w.themeFileName = name;
+        w.lastThemeFileName = name;
+        labels.name->setText(name);
+        labels.note->hide();
+        return false;
+    }
+
+    const themefiles::ReadResult read = themefiles::readTheme(kind, *bytes);
+    if (read.verdict != themefiles::Verdict::Read) {
+        // Not one of ours: say so and change nothing, the name shown included.
+        labels.note->setText(read.verdict == themefiles::Verdict::NotThisTheme
+                                 ? labels.notThisTheme
+                                 : QStringLiteral("This is not a Ru Zozidaz Theme."));
+        labels.note->show();
+        return false;
+    }
+
+    w.themeFileName = name;
+    w.lastThemeFileName = name;
+    labels.name->setText(name);
+    labels.note->hide();
+    const QVector<QString *> fields =
+        kind == Kind::Keyboard ? keyboardThemeFields(w) : paintThemeFields(w);
+    // The header lines are compared, never stored; a line that is missing or
+    // failed its check keeps the member's value.
+    for (int line = 3; line <= fields.size(); ++line) {
+        if (const std::optional<QString> &text = read.lines[size_t(line - 1)])
+            *fields[line - 1] = *text;
+    }
+    labels.name->show();
+    labels.caption->show();
+    labels.otherName->hide();
+    labels.otherCaption->hide();
+    labels.otherNote->hide();
+    labels.otherName->clear();
+    return true;
+}
+
+void saveThemeFile(pelmora &w, Kind kind, const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    QStringList values;
+    const QVector<QString *> fields =
+        kind == Kind::Keyboard ? keyboardThemeFields(w) : paintThemeFields(w);
+    values.reserve(fields.size());
+    for (const QString *field : fields)
+        values << *field;
+    writeThemeFile(path, themefiles::writeTheme(kind, values));
+}
+
+void refreshFontNames(pelmora &w)
+{
+    w.lowercaseFontName = w.ui->fontComboBoxLowercase->currentText();
+    w.uppercaseFontName = w.ui->fontComboBoxUppercase->currentText();
+    w.pelmoraFontName = w.ui->fontComboBoxPelmora->currentText();
+}
+
+// Redraws the done marks of a pass in progress, then the gold highlight.
+void redrawPassAndHighlight(pelmora &w)
+{
+    if (w.game.correctCount != 0) {
+        if (w.ui->rbForward_2->isChecked())
+            w.forwardIsKeyPressed_CSS();
+        if (w.ui->rbReverse_2->isChecked())
+            w.reverseIsKeyPressed_CSS();
+    }
+    if (w.goldHighlightOn)
+        w.goldHighOn();
+}
+
+void setFontBoxes(pelmora &w)
+{
+    w.ui->fontComboBoxLowercase->setCurrentFont(QFont(w.lowercaseFontName));
+    w.ui->fontComboBoxUppercase->setCurrentFont(QFont(w.uppercaseFontName));
+    w.ui->fontComboBoxPelmora->setCurrentFont(QFont(w.pelmoraFontName));
+}
+
+} // namespace
+
+// --- Keyboard theme ---------------------------------------------------------------
+
+void pelmora::saveKeyboard_Function()
+{
+    const QString path = dialogs().saveFileName(this, QStringLiteral("Save Keyboard"),
+                                                QStringLiteral("./Keyboard Theme.txt"), themeFilter);
+    QString *const g = gradientSettingTexts;
+    const int kinds[8] = {keyBorderKind,      keypressBorderKind,      mouseoverBorderKind,
+                          highlightBorderKind, keyBackgroundKind,      keypressBackgroundKind,
+                          mouseoverBackgroundKind, highlightBackgroundKind};
+    const int kindElements[8] = {0, 1, 2, 3, 5, 6, 7, 8};
+    for (int i = 0; i < 8; ++i)
+        convertSetting(g[kindElements[i]], kinds[i], 5);
+    const int positions[8] = {keyBackgroundStopPosition,      keypressBackgroundStopPosition,
+                              mouseoverBackgroundStopPosition, highlightBackgroundStopPosition,
+                              keyBorderStopPosition,          keypressBorderStopPosition,
+                              mouseoverBorderStopPosition,    highlightBorderStopPosition};
+    const int positionElements[8] = {10, 11, 12, 13, 15, 16, 17, 18};
+    for (int i = 0; i < 8; ++i)
+        convertSetting(g[positionElements[i]], positions[i], 10);
+    refreshFontNames(*this);
+    saveThemeFile(*this, Kind::Keyboard, path);
+}
+
+void pelmora::openKeyboard_Function()
+{
+    if (openThemeFile(*this, Kind::Keyboard))
+        loadKeyboard();
+}
+
+void pelmora::loadKeyboard()
+{
+    // Drop shadows go off here once the shadow options exist (shadowThClear).
+
+    QString *const g = gradientSettingTexts;
+    settingFromText(keyBorderKind, g[0], 5);
+    settingFromText(keypressBorderKind, g[1], 5);
+    settingFromText(mouseoverBorderKind, g[2], 5);
+    settingFromText(highlightBorderKind, g[3], 5);
+    settingFromText(keyBackgroundKind, g[5], 5);
+    settingFromText(keypressBackgroundKind, g[6], 5);
+    settingFromText(mouseoverBackgroundKind, g[7], 5);
+    settingFromText(highlightBackgroundKind, g[8], 5);
+    settingFromText(keyBackgroundStopPosition, g[10], 10);
+    settingFromText(keypressBackgroundStopPosition, g[11], 10);
+    settingFromText(mouseoverBackgroundStopPosition, g[12], 10);
+    settingFromText(highlightBackgroundStopPosition, g[13], 10);
+    settingFromText(keyBorderStopPosition, g[15], 10);
+    settingFromText(keypressBorderStopPosition, g[16], 10);
+    settingFromText(mouseoverBorderStopPosition, g[17], 10);
+    settingFromText(highlightBorderStopPosition, g[18], 10);
+
+    ui->wallpaper->setStyleSheet(wallpaperBackgroundCss + wallpaperBorderCss);
+
+    // A slider that moves has its builder rebuild the target's fragment.
+    const std::pair<int, int> sliders[] = {
+        {1, keyBackgroundKind}, {2, keypressBackgroundKind}, {3, mouseoverBackgroundKind},
+        {4, highlightBackgroundKind}, {7, wallpaperBackgroundKind}, {8, paintBackgroundKind},
+        {27, gamePlayBackgroundKind}};
+    for (const auto &slider : sliders)
+        ui->hoSlider[slider.first]->setValue(slider.second);
+    const std::pair<int, int> stops[] = {
+        {1, keyBackgroundStopPosition},  {2, keypressBackgroundStopPosition},
+        {3, mouseoverBackgroundStopPosition}, {4, highlightBackgroundStopPosition},
+        {7, wallpaperBackgroundStopPosition}, {8, paintBackgroundStopPosition},
+        {27, gamePlayBackgroundStopPosition}};
+    for (const auto &stop : stops)
+        ui->slider[stop.first]->setValue(stop.second);
+
+    // Keys: every background and lower legend (the special keys' captions
+    // take the lower bank's look), then the upper legends and Pelmora labels
+    // of the 47 character keys.
+    for (QLabel *background : qAsConst(keyBackgrounds))
+        background->setStyleSheet(keyShapeCss + keyBackgroundCss + keyBorderCss);
+    for (QLabel *legend : qAsConst(keyLowerLabels))
+        legend->setStyleSheet(keylooks::legend(lowerColorCss, lowercaseFontCss));
+    for (int k = 0; k < 47; ++k) {
+        keyUpperLabels[k]->setStyleSheet(keylooks::legend(upperColorCss, uppercaseFontCss));
+        keyPelmoraLabels[k]->setStyleSheet(
+            keylooks::pelmoraLabel(pelmoraColorCss, pelmoraFontCss, pelmoraFontSizeCss));
+    }
+
+    // Alphabet Bar: each cell its bank's plain look.
+    for (int n = 1; n <= 94; ++n) {
+        alphabetCellBgs[n - 1]->setStyleSheet(cellShapeCss + keyBackgroundCss);
+        const bool lower = charmap::isLowerBank(n);
+        alphabetCells[n - 1]->setStyleSheet(
+            keylooks::legend(lower ? lowerColorCss : upperColorCss,
+                             lower ? lowercaseFontCss : uppercaseFontCss));
+    }
+
+    // The samples of the option panels.
+    const QString keyFace = keyShapeCss + keyBackgroundCss + keyBorderCss;
+    ui->demoLetter1Bg->setStyleSheet(demoKeyShapeCss + keyBackgroundCss + keyBorderCss);
+    ui->aKeysMap5->setStyleSheet(keyFace);
+    ui->linePositionBG[1]->setStyleSheet(keyFace);
+    ui->linePositionBG[2]->setStyleSheet(keyFace);
+    ui->demoLetter1_Uppercase->setStyleSheet(upperColorCss + upperPreviewFontSizeCss
+                                             + uppercaseFontCss);
+    ui->aKeysMap4->setStyleSheet(upperColorCss + uppercaseFontCss);
+    ui->linePositionUppercase[1]->setStyleSheet(transparent + upperColorCss + uppercaseFontCss);
+    ui->linePositionUppercase[2]->setStyleSheet(transparent + upperColorCss + uppercaseFontCss);
+    ui->demoLetter1_Lowercase->setStyleSheet(lowerColorCss + lowerPreviewFontSizeCss
+                                             + lowercaseFontCss);
+    ui->aKeysMap3->setStyleSheet(lowerColorCss + lowercaseFontCss);
+    ui->linePositionLowercase[1]->setStyleSheet(transparent + lowerColorCss + lowercaseFontCss);
+    ui->linePositionLowercase[2]->setStyleSheet(transparent + lowerColorCss + lowercaseFontCss);
+    ui->demoLetter1_Pelmora->setStyleSheet(pelmoraColorCss + upperPreviewFontSizeCss
+                                           + pelmoraFontCss);
+    ui->demoLetterPelmKeypress->setStyleSheet(pelmoraKeypressColorCss + upperPreviewFontSizeCss
+                                              + pelmoraFontCss);
+    ui->demoLetterPelmMouseover->setStyleSheet(pelmoraMouseoverColorCss + upperPreviewFontSizeCss
+                                               + pelmoraFontCss);
+    ui->demoLetterPelmHighlight->setStyleSheet(pelmoraHighlightColorCss + upperPreviewFontSizeCss
+                                               + pelmoraFontCss);
+    ui->demoLetter4Pelm->setStyleSheet(pelmoraColorCss + upperPreviewFontSizeCss + pelmoraFontCss);
+    ui->aKeysMapPelm->setStyleSheet(pelmoraColorCss + pelmoraFontCss);
+    ui->linePositionPelm[1]->setStyleSheet(transparent + pelmoraColorCss + pelmoraFontCss);
+    ui->linePositionPelm[2]->setStyleSheet(transparent + pelmoraColorCss + pelmoraFontCss);
+    ui->demoLetterCenterBG->setStyleSheet(demoKeyShapeCss + keypressBackgroundCss
+                                          + keypressBorderCss);
+    ui->demoLetter3->setStyleSheet(transparent + keypressLowerColorCss + upperPreviewFontSizeCss
+                                   + lowercaseFontCss);
+    ui->demoLetter1->setStyleSheet(transparent + keypressUpperColorCss + upperPreviewFontSizeCss
+                                   + uppercaseFontCss);
+    ui->demoLetterRightBg->setStyleSheet(demoKeyShapeCss + mouseoverBackgroundCss
+                                         + mouseoverBorderCss);
+    ui->demoLetter1_3->setStyleSheet(transparent + mouseoverUpperColorCss + upperPreviewFontSizeCss
+                                     + uppercaseFontCss);
+    ui->demoLetter3_3->setStyleSheet(transparent + mouseoverLowerColorCss + lowerPreviewFontSizeCss
+                                     + lowercaseFontCss);
+    set_dem_StyleSheet();
+    ui->demoLetter4Bg->setStyleSheet(demoKeyShapeCss + keyPaintBackgrounds[0] + paintBorderCss);
+    ui->demoLetter4Uppercase->setStyleSheet(characterPaintTexts[26] + upperPreviewFontSizeCss
+                                            + uppercaseFontCss);
+    ui->demoLetter4LowerCase->setStyleSheet(characterPaintTexts[0] + lowerPreviewFontSizeCss
+                                            + lowercaseFontCss);
+    ui->demoLetterHiBg->setStyleSheet(demoKeyShapeCss + highlightBackgroundCss
+                                      + highlightBorderCss);
+    ui->goldenHighlight->setStyleSheet(
+        keylooks::goldSample(keyShapeCss, highlightBackgroundCss, upperHighlightColorCss));
+    ui->demoLetterHiE->setStyleSheet(transparent + upperHighlightColorCss + upperPreviewFontSizeCss
+                                     + uppercaseFontCss);
+    ui->demoLetterHiLowD->setStyleSheet(transparent + lowerHighlightColorCss
+                                        + samplePreviewFontSizeCss + lowercaseFontCss);
+
+    // The target and entry fields by the Game Play radios ("Both" when
+    // neither of the other two is checked); captions only with "Include Header".
+    const QString header = QStringLiteral("background-color: transparent; font: 12pt 'MS Shell Dlg 2';");
+    const QString field = gamePlayShapeCss + gamePlayBackgroundCss + gamePlayBorderCss;
+    const bool withHeader = ui->gamePlayCb->isChecked();
+    if (ui->matchThisCm->isChecked()) {
+        set_Match_StyleSheet();
+        if (withHeader)
+            ui->matchThis->setStyleSheet(
+                QStringLiteral("background-color: transparent;  font: 12pt 'MS Shell Dlg 2';")
+                + targetColorCss);
+        ui->leMatchBg->setStyleSheet(field);
+        if (withHeader)
+            ui->matchThisBg->setStyleSheet(gamePlayBackgroundCss);
+    } else if (ui->yourEntryCm->isChecked()) {
+        set_User_StyleSheet();
+        if (withHeader)
+            ui->yourEntry->setStyleSheet(header + targetColorCss);
+        ui->leUserBg->setStyleSheet(field);
+        if (withHeader)
+            ui->yourEntryBg->setStyleSheet(gamePlayBackgroundCss);
+    } else {
+        set_Match_StyleSheet();
+        set_User_StyleSheet();
+        if (withHeader) {
+            ui->matchThis->setStyleSheet(header + targetColorCss);
+            ui->yourEntry->setStyleSheet(header + targetColorCss);
+        }
+        ui->leUserBg->setStyleSheet(field);
+        ui->leMatchBg->setStyleSheet(field);
+        if (withHeader) {
+            ui->matchThisBg->setStyleSheet(gamePlayBackgroundCss);
+            ui->yourEntryBg->setStyleSheet(gamePlayBackgroundCss);
+        }
+    }
+
+    ui->underScoreRight->setStyleSheet(keylooks::legend(lowerColorCss, lowercaseFontCss));
+    ui->underScoreLeft->setStyleSheet(keylooks::legend(lowerColorCss, lowercaseFontCss));
+
+    // A font box whose choice changes has the last word on its row's font.
+    setFontBoxes(*this);
+    redrawPassAndHighlight(*this);
+
+    ui->pbQuit->setStyleSheet(QStringLiteral(
+        "font: 16pt 'MS Shell Dlg 2';  color: rgb(85, 0, 0); background-color: transparent;"));
+    ui->hideNonVitals->setStyleSheet(QStringLiteral(
+        "font: 10pt 'MS Shell Dlg 2';   color: rgb(85, 0, 0); background-color: transparent;"));
+}
+
+// --- Paint theme -----------------------------------------------------------------
+
+void pelmora::savePaint_Function()
+{
+    const QString path = dialogs().saveFileName(this, QStringLiteral("Save Paint"),
+                                                QStringLiteral("./Paint Theme.txt"), themeFilter);
+    const bool switches[5] = {rainbowPelmoraOn, rainbowBackgroundOn, rainbowUppercaseOn,
+                              rainbowLowercaseOn, rainbowBorderOn};
+    for (int i = 0; i < 5; ++i)
+        rainbowFlagTexts[i] = switches[i] ? QStringLiteral("1") : QStringLiteral("0");
+    convertSetting(gradientSettingTexts[4], paintBorderKind, 5);
+    convertSetting(gradientSettingTexts[9], paintBackgroundKind, 5);
+    paintGradientColorChosenText = paintGradientColorChosen ? QStringLiteral("1") : QStringLiteral("0");
+    convertSetting(gradientSettingTexts[14], paintBackgroundStopPosition, 10);
+    convertSetting(gradientSettingTexts[19], paintBorderStopPosition, 10);
+    refreshFontNames(*this);
+    saveThemeFile(*this, Kind::Paint, path);
+}
+
+void pelmora::openPaint_Function()
+{
+    if (openThemeFile(*this, Kind::Paint))
+        loadPaint1();
+}
+
+void pelmora::loadPaint1()
+{
+    // The plain look of a key is now key 1's paint.
+    keyBackgroundCss = keyPaintBackgrounds[0];
+    keyBorderCss = keyPaintBorders[0];
+    // Drop shadows go off here once the shadow options exist (shadowThClear).
+
+    // The slider holds 0..10, the spin box up to 99.
+    const int width = paintBorderWidth.toInt();
+    ui->sliderBorderWidth[8]->setValue(width);
+    ui->spinBox[8]->setValue(width);
+
+    const QLatin1String on("1");
+    rainbowLowercaseOn = rainbowFlagTexts[3] == on;
+    rainbowUppercaseOn = rainbowFlagTexts[2] == on;
+    rainbowBackgroundOn = rainbowFlagTexts[1] == on;
+    rainbowBorderOn = rainbowFlagTexts[4] == on;
+    rainbowPelmoraOn = rainbowFlagTexts[0] == on;
+
+    settingFromText(paintBorderKind, gradientSettingTexts[4], 5);
+    settingFromText(paintBackgroundKind, gradientSettingTexts[9], 5);
+    ui->hoSlider[8]->setValue(paintBackgroundKind);
+    paintGradientColorChosen = paintGradientColorChosenText != QLatin1String("0");
+    settingFromText(paintBackgroundStopPosition, gradientSettingTexts[14], 10);
+    settingFromText(paintBorderStopPosition, gradientSettingTexts[19], 10);
+    ui->slider[8]->setValue(paintBackgroundStopPosition);
+
+    // The samples show key 1's paint and the paint colours of "a", "A" and
+    // Pelmora label 1, whatever the switches say.
+    const QString &paintBackground = keyPaintBackgrounds[0];
+    const QString &paintBorder = keyPaintBorders[0];
+    const QString &upper = characterPaintTexts[26];
+    const QString &lower = characterPaintTexts[0];
+    const QString &pelmora = pelmoraPaintTexts[0];
+    for (QLabel *sample : {ui->demoLetter4Bg, ui->demoLetter1Bg})
+        sample->setStyleSheet(demoKeyShapeCss + paintBackground + paintBorder);
+    for (QLabel *sample : {ui->demoLetter4Uppercase, ui->demoLetter1_Uppercase})
+        sample->setStyleSheet(upper + upperPreviewFontSizeCss + uppercaseFontCss);
+    for (QLabel *sample : {ui->demoLetter4LowerCase, ui->demoLetter1_Lowercase})
+        sample->setStyleSheet(lower + lowerPreviewFontSizeCss + lowercaseFontCss);
+    for (QLabel *sample : {ui->demoLetter4Pelm, ui->demoLetter1_Pelmora})
+        sample->setStyleSheet(pelmora + upperPreviewFontSizeCss + pelmoraFontCss);
+    ui->aKeysMap5->setStyleSheet(keyShapeCss + paintBackground + paintBorder);
+    ui->aKeysMap4->setStyleSheet(upper + uppercaseFontCss);
+    ui->aKeysMap3->setStyleSheet(lower + lowercaseFontCss);
+    ui->aKeysMapPelm->setStyleSheet(pelmora + pelmoraFontCss);
+    for (int i = 1; i <= 2; ++i) {
+        ui->linePositionBG[i]->setStyleSheet(keyShapeCss + paintBackground + paintBorder);
+        ui->linePositionUppercase[i]->setStyleSheet(transparent + upper + uppercaseFontCss);
+        ui->linePositionLowercase[i]->setStyleSheet(transparent + lower + lowercaseFontCss);
+        ui->linePositionPelm[i]->setStyleSheet(transparent + pelmora + pelmoraFontCss);
+    }
+
+    setFontBoxes(*this);
+
+    // The seven special keys always take their own paint entries.
+    // In key-number order: BackSpace, Tab, CapsLock, Enter, ShiftLeft,
+    // ShiftRight, Spacebar (keys 48..54).
+    QLabel *const specialBackgrounds[7] = {ui->bgBackSpace, ui->bgTab,        ui->bgCapsLock,
+                                           ui->bgEnter,     ui->bgShiftLeft,  ui->bgShiftRight,
+                                           ui->bgSpacebar};
+    QLabel *const specialCaptions[7] = {ui->labelBackSpace, ui->labelTab,        ui->labelCapsLock,
+                                        ui->labelEnter,     ui->labelShiftLeft,  ui->labelShiftRight,
+                                        ui->labelSpacebar};
+    for (int i = 0; i < 7; ++i) {
+        specialBackgrounds[i]->setStyleSheet(keyShapeCss + keyPaintBackgrounds[47 + i]
+                                             + keyPaintBorders[47 + i]);
+        specialCaptions[i]->setStyleSheet(characterPaintTexts[94 + i] + lowercaseFontCss);
+    }
+
+    allChangeColorBack();
+    redrawPassAndHighlight(*this);
+}

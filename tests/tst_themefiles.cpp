@@ -1,0 +1,319 @@
+#include "logic/themefiles.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+namespace tf = themefiles;
+
+Q_DECLARE_METATYPE(tf::Kind)
+Q_DECLARE_METATYPE(tf::Verdict)
+
+namespace {
+
+// A file of `kind` as the program writes it, every line holding `fill`
+// except where `lines` says otherwise (line -> text).
+QByteArray themeBytes(tf::Kind kind, const QMap<int, QByteArray> &lines = {},
+                      const QByteArray &lineEnd = "\n")
+{
+    QByteArray bytes;
+    for (int line = 1; line <= tf::lineCount(kind); ++line) {
+        QByteArray text;
+        if (lines.contains(line))
+            text = lines.value(line);
+        else if (line == 1)
+            text = tf::themeMarker(kind).toUtf8();
+        else if (line == 2)
+            text = "2";
+        else
+            text = tf::lineForm(kind, line) == tf::Form::Fragment ? "color: red;" : "1";
+        bytes += text + lineEnd;
+    }
+    return bytes;
+}
+
+QStringList valuesOfForm(tf::Kind kind)
+{
+    QStringList values;
+    for (int line = 1; line <= tf::lineCount(kind); ++line) {
+        switch (tf::lineForm(kind, line)) {
+        case tf::Form::Colour:
+            values << QStringLiteral("rgba(%1, 2, 3, 255 ) ").arg(line);
+            break;
+        case tf::Form::Stop:
+            values << QStringLiteral(".%1").arg(line % 10);
+            break;
+        case tf::Form::Kind:
+            values << QString::number(line % 6);
+            break;
+        case tf::Form::Position:
+            values << QString::number(line % 11);
+            break;
+        case tf::Form::Width:
+            values << QString::number(line % 100);
+            break;
+        case tf::Form::Switch:
+            values << QString::number(line % 2);
+            break;
+        case tf::Form::FontName:
+            values << QStringLiteral("Family %1").arg(line);
+            break;
+        case tf::Form::Fragment:
+            values << (line % 7 == 0 ? QString() : QStringLiteral("color: #%1;").arg(line, 6, 10, QLatin1Char('0')));
+            break;
+        case tf::Form::Marker:
+            values << QString();
+            break;
+        }
+    }
+    return values;
+}
+
+} // namespace
+
+class TestThemeFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lineFormsFollowTheTables();
+    void writerKeepsTheFormat();
+    void roundTripGivesTheSameValues_data();
+    void roundTripGivesTheSameValues();
+    void readerTable_data();
+    void readerTable();
+    void linesAreCheckedByTheirForm_data();
+    void linesAreCheckedByTheirForm();
+    void randomBytesNeverYieldMoreThanTheFormat();
+};
+
+void TestThemeFiles::lineFormsFollowTheTables()
+{
+    QCOMPARE(tf::lineCount(tf::Kind::Keyboard), 133);
+    QCOMPARE(tf::lineCount(tf::Kind::Paint), 283);
+    struct Case { tf::Kind kind; int line; tf::Form form; };
+    const Case cases[] = {
+        {tf::Kind::Keyboard, 1, tf::Form::Marker},   {tf::Kind::Keyboard, 3, tf::Form::Colour},
+        {tf::Kind::Keyboard, 32, tf::Form::Colour},  {tf::Kind::Keyboard, 33, tf::Form::Stop},
+        {tf::Kind::Keyboard, 41, tf::Form::Stop},    {tf::Kind::Keyboard, 42, tf::Form::Fragment},
+        {tf::Kind::Keyboard, 47, tf::Form::Width},   {tf::Kind::Keyboard, 50, tf::Form::Width},
+        {tf::Kind::Keyboard, 51, tf::Form::Fragment}, {tf::Kind::Keyboard, 66, tf::Form::Fragment},
+        {tf::Kind::Keyboard, 67, tf::Form::Kind},    {tf::Kind::Keyboard, 74, tf::Form::Kind},
+        {tf::Kind::Keyboard, 75, tf::Form::Position}, {tf::Kind::Keyboard, 82, tf::Form::Position},
+        {tf::Kind::Keyboard, 83, tf::Form::Colour},  {tf::Kind::Keyboard, 110, tf::Form::Colour},
+        {tf::Kind::Keyboard, 118, tf::Form::Colour}, {tf::Kind::Keyboard, 119, tf::Form::Fragment},
+        {tf::Kind::Keyboard, 123, tf::Form::Fragment}, {tf::Kind::Keyboard, 124, tf::Form::FontName},
+        {tf::Kind::Keyboard, 126, tf::Form::FontName}, {tf::Kind::Keyboard, 127, tf::Form::Fragment},
+        {tf::Kind::Keyboard, 133, tf::Form::Fragment},
+        {tf::Kind::Paint, 2, tf::Form::Marker},      {tf::Kind::Paint, 3, tf::Form::Fragment},
+        {tf::Kind::Paint, 211, tf::Form::Fragment},  {tf::Kind::Paint, 212, tf::Form::Switch},
+        {tf::Kind::Paint, 216, tf::Form::Switch},    {tf::Kind::Paint, 217, tf::Form::Kind},
+        {tf::Kind::Paint, 218, tf::Form::Kind},      {tf::Kind::Paint, 219, tf::Form::Width},
+        {tf::Kind::Paint, 220, tf::Form::Switch},    {tf::Kind::Paint, 221, tf::Form::Position},
+        {tf::Kind::Paint, 222, tf::Form::Position},  {tf::Kind::Paint, 225, tf::Form::Fragment},
+        {tf::Kind::Paint, 226, tf::Form::Width},     {tf::Kind::Paint, 230, tf::Form::Fragment},
+        {tf::Kind::Paint, 231, tf::Form::FontName},  {tf::Kind::Paint, 232, tf::Form::FontName},
+        {tf::Kind::Paint, 279, tf::Form::Fragment},  {tf::Kind::Paint, 280, tf::Form::Switch},
+        {tf::Kind::Paint, 281, tf::Form::FontName},  {tf::Kind::Paint, 283, tf::Form::Fragment},
+    };
+    for (const Case &c : cases) {
+        if (tf::lineForm(c.kind, c.line) != c.form)
+            QFAIL(qPrintable(QStringLiteral("line %1 of kind %2").arg(c.line).arg(int(c.kind))));
+    }
+}
+
+void TestThemeFiles::writerKeepsTheFormat()
+{
+    QStringList values = valuesOfForm(tf::Kind::Keyboard);
+    values[0] = QStringLiteral("1"); // a wrong header is never written
+    values[1] = QStringLiteral("9");
+    values[41] = QStringLiteral("background-color:\nred;\r");
+    values[123] = QStringLiteral("Ünïcode Fämily");
+    const QByteArray bytes = tf::writeTheme(tf::Kind::Keyboard, values);
+
+    QVERIFY(!bytes.startsWith("\xef\xbb\xbf"));
+    QVERIFY(!bytes.contains('\r'));
+    QVERIFY(bytes.endsWith('\n'));
+    const QList<QByteArray> lines = bytes.split('\n');
+    QCOMPARE(lines.size(), 134); // 133 lines, each ended by LF
+    QCOMPARE(lines.at(0), QByteArray("0"));
+    QCOMPARE(lines.at(1), QByteArray("2"));
+    QCOMPARE(lines.at(41), QByteArray("background-color: red; "));
+    QCOMPARE(QString::fromUtf8(lines.at(123)), QStringLiteral("Ünïcode Fämily"));
+
+    // Missing values are empty lines.
+    const QList<QByteArray> paint = tf::writeTheme(tf::Kind::Paint, {}).split('\n');
+    QCOMPARE(paint.size(), 284);
+    QCOMPARE(paint.at(0), QByteArray("1"));
+    QCOMPARE(paint.at(282), QByteArray());
+}
+
+void TestThemeFiles::roundTripGivesTheSameValues_data()
+{
+    QTest::addColumn<tf::Kind>("kind");
+    QTest::newRow("keyboard") << tf::Kind::Keyboard;
+    QTest::newRow("paint") << tf::Kind::Paint;
+}
+
+void TestThemeFiles::roundTripGivesTheSameValues()
+{
+    QFETCH(tf::Kind, kind);
+    const QStringList values = valuesOfForm(kind);
+    const QByteArray bytes = tf::writeTheme(kind, values);
+    const tf::ReadResult read = tf::readTheme(kind, bytes);
+    QCOMPARE(read.verdict, tf::Verdict::Read);
+    QCOMPARE(int(read.lines.size()), tf::lineCount(kind));
+    QStringList again;
+    for (int line = 3; line <= tf::lineCount(kind); ++line) {
+        QVERIFY2(read.lines[size_t(line - 1)].has_value(), qPrintable(QString::number(line)));
+        QCOMPARE(*read.lines[size_t(line - 1)], values.at(line - 1));
+    }
+    // Written again, the same bytes.
+    QStringList reread{QString(), QString()};
+    for (int line = 3; line <= tf::lineCount(kind); ++line)
+        reread << *read.lines[size_t(line - 1)];
+    QCOMPARE(tf::writeTheme(kind, reread), bytes);
+}
+
+void TestThemeFiles::readerTable_data()
+{
+    QTest::addColumn<tf::Kind>("kind");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<tf::Verdict>("verdict");
+    // Line whose outcome is checked, and its text ("<absent>": refused or missing).
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("expected");
+
+    const auto kb = tf::Kind::Keyboard;
+    const auto pt = tf::Kind::Paint;
+    const QString absent = QStringLiteral("<absent>");
+    using Lines = QMap<int, QByteArray>;
+
+    QTest::newRow("empty file") << kb << QByteArray() << tf::Verdict::NotOurLayout << 0 << QString();
+    QTest::newRow("paint file as keyboard") << kb << themeBytes(pt) << tf::Verdict::NotThisTheme << 0 << QString();
+    QTest::newRow("keyboard file as paint") << pt << themeBytes(kb) << tf::Verdict::NotThisTheme << 0 << QString();
+    QTest::newRow("marker with a blank") << kb << themeBytes(kb, Lines{{1, "0 "}}) << tf::Verdict::NotThisTheme << 0 << QString();
+    QTest::newRow("both markers wrong") << kb << themeBytes(kb, Lines{{1, "7"}, {2, "02"}}) << tf::Verdict::NotOurLayout << 0 << QString();
+    QTest::newRow("byte order mark")
+        << kb << QByteArray("\xef\xbb\xbf") + themeBytes(kb, Lines{{3, "blue"}}) << tf::Verdict::Read << 3 << QStringLiteral("blue");
+    QTest::newRow("CR LF") << kb << themeBytes(kb, Lines{{42, "background-color: red;"}}, "\r\n")
+                           << tf::Verdict::Read << 42 << QStringLiteral("background-color: red;");
+    QTest::newRow("no line end at the end")
+        << kb << themeBytes(kb, Lines{{133, " font-size: 20px;"}}).chopped(1) << tf::Verdict::Read << 133 << QStringLiteral(" font-size: 20px;");
+    QTest::newRow("100 lines: the rest missing") << kb << QByteArray("0\n2\n") + QByteArray("blue\n").repeated(98)
+                                                 << tf::Verdict::Read << 101 << absent;
+    QTest::newRow("100 lines: read ones kept") << kb << QByteArray("0\n2\n") + QByteArray("blue\n").repeated(98)
+                                               << tf::Verdict::Read << 32 << QStringLiteral("blue");
+    QTest::newRow("300 lines: the rest ignored") << kb << themeBytes(kb) + QByteArray("red\n").repeated(167)
+                                                 << tf::Verdict::Read << 133 << QStringLiteral("color: red;");
+    QTest::newRow("line 42 url(") << kb << themeBytes(kb, Lines{{42, "background-image: url(x.png);"}}) << tf::Verdict::Read << 42 << absent;
+    QTest::newRow("line 42 URL (") << kb << themeBytes(kb, Lines{{42, "background: URL (x.png);"}}) << tf::Verdict::Read << 42 << absent;
+    QTest::newRow("line 42 qproperty-") << kb << themeBytes(kb, Lines{{42, "qproperty-text: x;"}}) << tf::Verdict::Read << 42 << absent;
+    QTest::newRow("line 42 braces") << kb << themeBytes(kb, Lines{{42, "} QWidget { color: red;"}}) << tf::Verdict::Read << 42 << absent;
+    QTest::newRow("line 42 at sign") << kb << themeBytes(kb, Lines{{42, "@import x;"}}) << tf::Verdict::Read << 42 << absent;
+    QTest::newRow("line 42 backslash") << kb << themeBytes(kb, Lines{{42, "color: \\72 ed;"}}) << tf::Verdict::Read << 42 << absent;
+    QTest::newRow("line 42 empty") << kb << themeBytes(kb, Lines{{42, ""}}) << tf::Verdict::Read << 42 << QString();
+    QTest::newRow("colour keyword") << kb << themeBytes(kb, Lines{{3, "gold"}}) << tf::Verdict::Read << 3 << QStringLiteral("gold");
+    QTest::newRow("colour rgba") << kb << themeBytes(kb, Lines{{3, "rgba(1, 2, 3, 255 ) "}}) << tf::Verdict::Read << 3 << QStringLiteral("rgba(1, 2, 3, 255 ) ");
+    QTest::newRow("colour hex") << kb << themeBytes(kb, Lines{{83, "#a0B1c2"}}) << tf::Verdict::Read << 83 << QStringLiteral("#a0B1c2");
+    QTest::newRow("colour with ;") << kb << themeBytes(kb, Lines{{3, "red; border: 9px"}}) << tf::Verdict::Read << 3 << absent;
+    QTest::newRow("colour rgb of words") << kb << themeBytes(kb, Lines{{3, "rgb(a, b, c)"}}) << tf::Verdict::Read << 3 << absent;
+    QTest::newRow("colour empty") << kb << themeBytes(kb, Lines{{3, ""}}) << tf::Verdict::Read << 3 << absent;
+    QTest::newRow("width abc") << kb << themeBytes(kb, Lines{{47, "abc"}}) << tf::Verdict::Read << 47 << absent;
+    QTest::newRow("width 100") << kb << themeBytes(kb, Lines{{47, "100"}}) << tf::Verdict::Read << 47 << absent;
+    QTest::newRow("width 07") << kb << themeBytes(kb, Lines{{47, "07"}}) << tf::Verdict::Read << 47 << absent;
+    QTest::newRow("width 99") << pt << themeBytes(pt, Lines{{226, "99"}}) << tf::Verdict::Read << 226 << QStringLiteral("99");
+    QTest::newRow("kind 0") << kb << themeBytes(kb, Lines{{67, "0"}}) << tf::Verdict::Read << 67 << QStringLiteral("0");
+    QTest::newRow("kind 6") << kb << themeBytes(kb, Lines{{67, "6"}}) << tf::Verdict::Read << 67 << absent;
+    QTest::newRow("kind empty") << kb << themeBytes(kb, Lines{{67, ""}}) << tf::Verdict::Read << 67 << absent;
+    QTest::newRow("position 10") << kb << themeBytes(kb, Lines{{75, "10"}}) << tf::Verdict::Read << 75 << QStringLiteral("10");
+    QTest::newRow("position 11") << pt << themeBytes(pt, Lines{{221, "11"}}) << tf::Verdict::Read << 221 << absent;
+    QTest::newRow("stop .7") << kb << themeBytes(kb, Lines{{33, ".7"}}) << tf::Verdict::Read << 33 << QStringLiteral(".7");
+    QTest::newRow("stop pulse") << kb << themeBytes(kb, Lines{{41, "0.35"}}) << tf::Verdict::Read << 41 << QStringLiteral("0.35");
+    QTest::newRow("stop with a word") << kb << themeBytes(kb, Lines{{41, ".5 red"}}) << tf::Verdict::Read << 41 << absent;
+    QTest::newRow("switch 2") << pt << themeBytes(pt, Lines{{212, "2"}}) << tf::Verdict::Read << 212 << absent;
+    QTest::newRow("font name") << kb << themeBytes(kb, Lines{{124, "Noto Sans"}}) << tf::Verdict::Read << 124 << QStringLiteral("Noto Sans");
+    QTest::newRow("bad UTF-8") << kb << themeBytes(kb, Lines{{124, "Noto \xff\xfe Sans"}}) << tf::Verdict::Read << 124 << absent;
+    QTest::newRow("NUL") << kb << themeBytes(kb, Lines{{128, QByteArray("color: red;\0x", 13)}}) << tf::Verdict::Read << 128 << absent;
+    QTest::newRow("tab") << kb << themeBytes(kb, Lines{{128, "color:\tred;"}}) << tf::Verdict::Read << 128 << absent;
+    QTest::newRow("lone CR inside") << kb << themeBytes(kb, Lines{{128, "color: red;\rcolor: blue;"}}) << tf::Verdict::Read << 128 << absent;
+}
+
+void TestThemeFiles::readerTable()
+{
+    QFETCH(tf::Kind, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(tf::Verdict, verdict);
+    QFETCH(int, line);
+    QFETCH(QString, expected);
+
+    const tf::ReadResult read = tf::readTheme(kind, bytes);
+    QCOMPARE(read.verdict, verdict);
+    if (verdict != tf::Verdict::Read) {
+        QVERIFY(read.lines.empty()); // a foreign file gives nothing to apply
+        return;
+    }
+    QCOMPARE(int(read.lines.size()), tf::lineCount(kind));
+    const std::optional<QString> &text = read.lines[size_t(line - 1)];
+    if (expected == QLatin1String("<absent>"))
+        QVERIFY2(!text.has_value(), qPrintable(text.value_or(QString())));
+    else {
+        QVERIFY(text.has_value());
+        QCOMPARE(*text, expected);
+    }
+}
+
+void TestThemeFiles::linesAreCheckedByTheirForm_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    const int colour = int(tf::Form::Colour);
+    const int fragment = int(tf::Form::Fragment);
+    QTest::newRow("colour rgb") << colour << QStringLiteral("rgb(115, 115, 115)") << true;
+    QTest::newRow("colour rgb percent") << colour << QStringLiteral("rgb(10%, 0, 0)") << true;
+    QTest::newRow("colour transparent") << colour << QStringLiteral("transparent") << true;
+    QTest::newRow("colour gradient") << colour << QStringLiteral("qlineargradient(x1: 0)") << false;
+    QTest::newRow("colour two words") << colour << QStringLiteral("dark red") << false;
+    QTest::newRow("colour bad hex") << colour << QStringLiteral("#12") << false;
+    QTest::newRow("fragment gradient") << fragment
+        << QStringLiteral("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 black, stop: .5  black);") << true;
+    QTest::newRow("fragment url spaced") << fragment << QStringLiteral("border-image: u r l ( x );") << false;
+    QTest::newRow("fragment QPROPERTY") << fragment << QStringLiteral("QPROPERTY-x: 1;") << false;
+    QTest::newRow("font name with brace") << int(tf::Form::FontName) << QStringLiteral("Sans}") << false;
+}
+
+void TestThemeFiles::linesAreCheckedByTheirForm()
+{
+    QFETCH(int, form);
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QCOMPARE(tf::acceptsText(tf::Form(form), text), accepted);
+}
+
+void TestThemeFiles::randomBytesNeverYieldMoreThanTheFormat()
+{
+    QRandomGenerator random(2026);
+    const QByteArray alphabet("0123456789abc:;#(),. \r\n\xef\xbb\xbf\xff{}@\\u");
+    for (int round = 0; round < 300; ++round) {
+        const tf::Kind kind = round % 2 ? tf::Kind::Keyboard : tf::Kind::Paint;
+        QByteArray bytes = round % 3 == 0 ? tf::writeTheme(kind, valuesOfForm(kind)) : QByteArray("0\n2\n");
+        const int extra = random.bounded(4000);
+        for (int i = 0; i < extra; ++i) {
+            const char c = random.bounded(4) == 0 ? char(random.bounded(256))
+                                                  : alphabet.at(random.bounded(alphabet.size()));
+            if (!bytes.isEmpty() && random.bounded(8) == 0)
+                bytes[random.bounded(bytes.size())] = c;
+            else
+                bytes.append(c);
+        }
+        const tf::ReadResult read = tf::readTheme(kind, bytes);
+        QVERIFY(read.lines.empty() || int(read.lines.size()) == tf::lineCount(kind));
+        for (int line = 1; line <= int(read.lines.size()); ++line) {
+            if (read.lines[size_t(line - 1)])
+                QVERIFY(tf::acceptsText(tf::lineForm(kind, line), *read.lines[size_t(line - 1)]));
+        }
+    }
+}
+
+QTEST_APPLESS_MAIN(TestThemeFiles)
+#include "tst_themefiles.moc"

@@ -1,0 +1,542 @@
+#include "fakeseams.h"
+#include "forms/ui_pelmora.h"
+#include "logic/charmap.h"
+#include "pelmora.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A window whose file dialogs answer from `answers`.
+struct Window
+{
+    QStringList answers;
+    pelmora w;
+    Window() { w.setFileDialogs(std::make_unique<ScriptedDialogs>(&answers)); }
+};
+
+QByteArray withLine(QByteArray bytes, int line, const QByteArray &text)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    lines[line - 1] = text;
+    return lines.join('\n');
+}
+
+// What opening a theme file may change, to see that nothing did.
+QStringList lookSnapshot(pelmora &w)
+{
+    QStringList look;
+    look << w.keyBackgroundCss << w.keyBorderCss << w.upperColorCss << w.lowerColorCss
+         << w.keyGradientStop << QString::number(w.keyBackgroundKind)
+         << QString::number(w.paintBackgroundKind) << w.rainbowFlagTexts[1]
+         << QString::number(w.rainbowBackgroundOn) << w.keyPaintBackgrounds[0]
+         << w.ui->bg[1]->styleSheet() << w.ui->r[1]->styleSheet()
+         << QString::number(w.ui->hoSlider[1]->value());
+    return look;
+}
+
+const QString dataDir = QStringLiteral(PELMORA_TEST_DATA);
+
+} // namespace
+
+class TestThemes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void savedAtStartAsTheGoldenFiles_data();
+    void savedAtStartAsTheGoldenFiles();
+    void saveOpenSaveGivesTheSameBytes_data();
+    void saveOpenSaveGivesTheSameBytes();
+    void cancelledSaveStillConverts();
+    void savingOntoADirectoryWritesNothing();
+    void refusedFilesOpenNothing_data();
+    void refusedFilesOpenNothing();
+    void wrongHeaderChangesNothing_data();
+    void wrongHeaderChangesNothing();
+    void cancelledOpenPaintAppliesNothing();
+    void namesShowOnlyTheLastTheme();
+    void refusedLinesKeepTheirMembers();
+    void keyboardSlidersTakeTheLoadedSettings_data();
+    void keyboardSlidersTakeTheLoadedSettings();
+    void keyboardLookGoesOnKeysCellsAndSamples();
+    void paintWidthsFlagsAndSpecialKeys_data();
+    void paintWidthsFlagsAndSpecialKeys();
+};
+
+void TestThemes::savedAtStartAsTheGoldenFiles_data()
+{
+    QTest::addColumn<bool>("keyboard");
+    QTest::addColumn<QString>("golden");
+    QTest::newRow("keyboard") << true << QStringLiteral("keyboard-theme-at-start.txt");
+    QTest::newRow("paint") << false << QStringLiteral("paint-theme-at-start.txt");
+}
+
+void TestThemes::savedAtStartAsTheGoldenFiles()
+{
+    QFETCH(bool, keyboard);
+    QFETCH(QString, golden);
+    QTemporaryDir dir;
+    Window win;
+    const QString path = dir.filePath(QStringLiteral("Theme.txt"));
+    win.answers << path;
+    if (keyboard)
+        win.w.saveKeyboard_Function();
+    else
+        win.w.savePaint_Function();
+    QByteArray saved = fileBytes(path);
+    // The font boxes show whatever family the machine gives "Calibri": the
+    // golden files hold a stand-in on the three font-name lines.
+    for (int line : keyboard ? QList<int>{124, 125, 126} : QList<int>{231, 232, 281}) {
+        QCOMPARE(saved.split('\n').at(line - 1),
+                 win.w.ui->fontComboBoxLowercase->currentText().toUtf8());
+        saved = withLine(saved, line, "<font box family>");
+    }
+    // When the start-up look changes on purpose, PELMORA_UPDATE_GOLDEN=1
+    // writes the new golden files; review their difference before committing.
+    if (qEnvironmentVariableIsSet("PELMORA_UPDATE_GOLDEN"))
+        writeBytes(dataDir + QLatin1Char('/') + golden, saved);
+    QCOMPARE(saved, fileBytes(dataDir + QLatin1Char('/') + golden));
+
+    // What a save right after start writes, line by line.
+    const QList<QByteArray> lines = saved.split('\n');
+    QCOMPARE(lines.size(), keyboard ? 134 : 284);
+    if (keyboard) {
+        QCOMPARE(lines.at(0), QByteArray("0"));
+        QCOMPARE(lines.at(1), QByteArray("2"));
+        for (int line = 33; line <= 41; ++line)
+            QCOMPARE(lines.at(line - 1), QByteArray(".5"));
+        for (int line = 47; line <= 50; ++line)
+            QCOMPARE(lines.at(line - 1), QByteArray("0"));
+        QCOMPARE(lines.at(50), lines.at(52));
+        for (int line = 67; line <= 74; ++line)
+            QCOMPARE(lines.at(line - 1), QByteArray("1"));
+        for (int line = 75; line <= 82; ++line)
+            QCOMPARE(lines.at(line - 1), QByteArray("5"));
+        QCOMPARE(lines.at(108), QByteArray("white"));
+        QCOMPARE(lines.at(109), QByteArray("white"));
+    } else {
+        QCOMPARE(lines.at(0), QByteArray("1"));
+        QCOMPARE(lines.at(1), QByteArray("2"));
+        for (int line : {212, 213, 214, 215, 216, 220, 280})
+            QCOMPARE(lines.at(line - 1), QByteArray("0"));
+        QCOMPARE(lines.at(216), QByteArray("1"));
+        QCOMPARE(lines.at(217), QByteArray("1"));
+        QCOMPARE(lines.at(220), QByteArray("5"));
+        QCOMPARE(lines.at(221), QByteArray("5"));
+        QCOMPARE(lines.at(222), lines.at(223));
+        for (int line = 233; line <= 279; ++line)
+            QCOMPARE(lines.at(line - 1), QByteArray());
+    }
+}
+
+void TestThemes::saveOpenSaveGivesTheSameBytes_data()
+{
+    QTest::addColumn<bool>("keyboard");
+    QTest::newRow("keyboard") << true;
+    QTest::newRow("paint") << false;
+}
+
+void TestThemes::saveOpenSaveGivesTheSameBytes()
+{
+    QFETCH(bool, keyboard);
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("First.txt"));
+    const QString second = dir.filePath(QStringLiteral("Second.txt"));
+    QByteArray saved;
+    {
+        Window win;
+        // A look away from the start, so the file carries more than defaults.
+        win.w.keyBackgroundKind = 3;
+        win.w.keyBackgroundStopPosition = 7;
+        win.w.keyBackgroundCss = QStringLiteral("background-color: rgba(1, 2, 3, 255 ) ;");
+        win.w.keyPaintBackgrounds[5] = QStringLiteral("background-color: red;");
+        win.w.characterPaintTexts[40] = QStringLiteral("color: #00ff00;");
+        win.w.rainbowUppercaseOn = true;
+        win.w.paintBackgroundKind = 4;
+        win.w.paintBorderWidth = QStringLiteral("7");
+        win.answers << first;
+        keyboard ? win.w.saveKeyboard_Function() : win.w.savePaint_Function();
+        saved = fileBytes(first);
+    }
+    Window win;
+    win.answers << first << second;
+    keyboard ? win.w.openKeyboard_Function() : win.w.openPaint_Function();
+    keyboard ? win.w.saveKeyboard_Function() : win.w.savePaint_Function();
+    QCOMPARE(fileBytes(second), saved);
+}
+
+void TestThemes::cancelledSaveStillConverts()
+{
+    QTemporaryDir dir;
+    Window win;
+    win.w.keyBorderKind = 4;
+    win.w.highlightBorderStopPosition = 9;
+    win.w.rainbowPelmoraOn = true;
+    win.w.paintGradientColorChosen = true;
+    win.answers << QString() << QString();
+    win.w.saveKeyboard_Function();
+    win.w.savePaint_Function();
+    QCOMPARE(win.w.gradientSettingTexts[0], QStringLiteral("4"));
+    QCOMPARE(win.w.gradientSettingTexts[18], QStringLiteral("9"));
+    QCOMPARE(win.w.rainbowFlagTexts[0], QStringLiteral("1"));
+    QCOMPARE(win.w.paintGradientColorChosenText, QStringLiteral("1"));
+    QCOMPARE(win.w.pelmoraFontName, win.w.ui->fontComboBoxPelmora->currentText());
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+void TestThemes::savingOntoADirectoryWritesNothing()
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("Folder.txt"));
+    QVERIFY(QDir().mkdir(target));
+    Window win;
+    win.answers << target << target;
+    win.w.saveKeyboard_Function();
+    win.w.savePaint_Function();
+    QVERIFY(QFileInfo(target).isDir());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{QStringLiteral("Folder.txt")});
+    QVERIFY(QDir(target).isEmpty());
+}
+
+void TestThemes::refusedFilesOpenNothing_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("keyboard");
+    for (const char *what : {"2 MiB", "directory", "fifo", "missing"}) {
+        QTest::newRow(qPrintable(QStringLiteral("keyboard, %1").arg(QLatin1String(what))))
+            << QString::fromLatin1(what) << true;
+        QTest::newRow(qPrintable(QStringLiteral("paint, %1").arg(QLatin1String(what))))
+            << QString::fromLatin1(what) << false;
+    }
+}
+
+void TestThemes::refusedFilesOpenNothing()
+{
+    QFETCH(QString, what);
+    QFETCH(bool, keyboard);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Refused.txt"));
+    if (what == QLatin1String("2 MiB")) {
+        // A real theme file that goes on and on.
+        Window saver;
+        saver.answers << path;
+        keyboard ? saver.w.saveKeyboard_Function() : saver.w.savePaint_Function();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write(QByteArray(2 * 1024 * 1024, 'x'));
+    } else if (what == QLatin1String("directory")) {
+        QVERIFY(QDir().mkdir(path));
+    } else if (what == QLatin1String("fifo")) {
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+
+    Window win;
+    win.w.keyBackgroundCss = QStringLiteral("background-color: teal;");
+    win.w.rainbowFlagTexts[1] = QStringLiteral("1"); // would switch paint on if applied
+    const QStringList before = lookSnapshot(win.w);
+    win.answers << path;
+    QElapsedTimer clock;
+    clock.start();
+    keyboard ? win.w.openKeyboard_Function() : win.w.openPaint_Function();
+    QVERIFY(clock.elapsed() < 1000);
+
+    QCOMPARE(lookSnapshot(win.w), before);
+    QLabel *name = keyboard ? win.w.ui->keyboardTheme : win.w.ui->paintTheme;
+    QCOMPARE(name->text(), QStringLiteral("Refused"));
+    QVERIFY(name->isHidden());
+    QCOMPARE(win.w.lastThemeFileName, QStringLiteral("Refused"));
+}
+
+void TestThemes::wrongHeaderChangesNothing_data()
+{
+    QTest::addColumn<bool>("keyboard");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("note");
+    QByteArray paintFile, keyboardFile;
+    {
+        QTemporaryDir dir;
+        Window saver;
+        saver.answers << dir.filePath(QStringLiteral("k")) << dir.filePath(QStringLiteral("p"));
+        saver.w.saveKeyboard_Function();
+        saver.w.savePaint_Function();
+        keyboardFile = fileBytes(dir.filePath(QStringLiteral("k")));
+        paintFile = fileBytes(dir.filePath(QStringLiteral("p")));
+    }
+    const QString notOurs = QStringLiteral("This is not a Ru Zozidaz Theme.");
+    QTest::newRow("paint file as keyboard") << true << paintFile << QStringLiteral("This is not a Keyboard theme");
+    QTest::newRow("keyboard file as paint") << false << keyboardFile << QStringLiteral("This is not a Paint theme");
+    QTest::newRow("line 1 with a blank") << true << withLine(keyboardFile, 1, "0 ") << QStringLiteral("This is not a Keyboard theme");
+    QTest::newRow("line 2 is 02") << true << withLine(keyboardFile, 2, "02") << notOurs;
+    QTest::newRow("both wrong") << false << withLine(withLine(paintFile, 1, "x"), 2, "y") << notOurs;
+    QTest::newRow("empty keyboard") << true << QByteArray() << notOurs;
+    QTest::newRow("stray text") << false << QByteArray("shopping list\nmilk\n") << notOurs;
+}
+
+void TestThemes::wrongHeaderChangesNothing()
+{
+    QFETCH(bool, keyboard);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, note);
+    QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("Good.txt"));
+    const QString foreign = dir.filePath(QStringLiteral("Foreign.txt"));
+    writeBytes(foreign, bytes);
+
+    Window win;
+    win.answers << good;
+    keyboard ? win.w.saveKeyboard_Function() : win.w.savePaint_Function();
+    win.answers << good;
+    keyboard ? win.w.openKeyboard_Function() : win.w.openPaint_Function();
+    win.w.keyBackgroundCss = QStringLiteral("background-color: teal;");
+    const QStringList before = lookSnapshot(win.w);
+
+    win.answers << foreign;
+    keyboard ? win.w.openKeyboard_Function() : win.w.openPaint_Function();
+    QLabel *name = keyboard ? win.w.ui->keyboardTheme : win.w.ui->paintTheme;
+    QLabel *noteLabel = keyboard ? win.w.ui->keyboardTheme_3 : win.w.ui->paintTheme_3;
+    QCOMPARE(lookSnapshot(win.w), before);
+    QCOMPARE(name->text(), QStringLiteral("Good"));
+    QVERIFY(!name->isHidden());
+    QVERIFY(!noteLabel->isHidden());
+    QCOMPARE(noteLabel->text(), note);
+}
+
+void TestThemes::cancelledOpenPaintAppliesNothing()
+{
+    Window win;
+    // Paint switched on as the paint buttons do, the texts not yet converted.
+    win.w.rainbowBackgroundOn = true;
+    win.w.keyBackgroundCss = QStringLiteral("background-color: teal;");
+    win.w.keyPaintBackgrounds[0] = QStringLiteral("background-color: red;");
+    const QStringList before = lookSnapshot(win.w);
+    win.answers << QString();
+    win.w.openPaint_Function();
+    QCOMPARE(lookSnapshot(win.w), before);
+    QVERIFY(win.w.rainbowBackgroundOn);
+    QCOMPARE(win.w.keyBackgroundCss, QStringLiteral("background-color: teal;"));
+}
+
+void TestThemes::namesShowOnlyTheLastTheme()
+{
+    QTemporaryDir dir;
+    const QString keyboardPath = dir.filePath(QStringLiteral("<b>Blue<b>.txt"));
+    const QString paintPath = dir.filePath(QStringLiteral("Rainbow.txt"));
+    Window win;
+    auto &ui = *win.w.ui;
+    win.answers << keyboardPath << paintPath;
+    win.w.saveKeyboard_Function();
+    win.w.savePaint_Function();
+
+    // Cancelling right after start: an empty name, nothing shown.
+    win.answers << QString();
+    win.w.openKeyboard_Function();
+    QCOMPARE(ui.keyboardTheme->text(), QString());
+    QVERIFY(ui.keyboardTheme->isHidden());
+
+    win.answers << keyboardPath;
+    win.w.openKeyboard_Function();
+    QCOMPARE(ui.keyboardTheme->text(), QStringLiteral("<b>Blue<b>"));
+    QCOMPARE(ui.keyboardTheme->textFormat(), Qt::PlainText);
+    QVERIFY(!ui.keyboardTheme->isHidden() && !ui.keyboardTheme_2->isHidden());
+    QVERIFY(ui.keyboardTheme_3->isHidden());
+
+    win.answers << paintPath;
+    win.w.openPaint_Function();
+    QCOMPARE(ui.paintTheme->text(), QStringLiteral("Rainbow"));
+    QVERIFY(!ui.paintTheme->isHidden() && !ui.paintTheme_2->isHidden());
+    QVERIFY(ui.keyboardTheme->isHidden() && ui.keyboardTheme_2->isHidden()
+            && ui.keyboardTheme_3->isHidden());
+    QCOMPARE(ui.keyboardTheme->text(), QString());
+
+    // A cancelled keyboard dialog shows the name chosen last in either dialog.
+    win.answers << QString();
+    win.w.openKeyboard_Function();
+    QCOMPARE(ui.keyboardTheme->text(), QStringLiteral("Rainbow"));
+    QVERIFY(ui.keyboardTheme->isHidden());
+}
+
+void TestThemes::refusedLinesKeepTheirMembers()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Edited.txt"));
+    Window win;
+    win.answers << path;
+    win.w.saveKeyboard_Function();
+    QByteArray bytes = fileBytes(path);
+    bytes = withLine(bytes, 42, "background-image: url(/etc/passwd);");
+    bytes = withLine(bytes, 3, "red; border: 40px solid red");
+    bytes = withLine(bytes, 47, "100");
+    bytes = withLine(bytes, 52, "color: green;");
+    // A short file: lines from 120 on are missing.
+    bytes = bytes.split('\n').mid(0, 119).join('\n') + '\n';
+    writeBytes(path, bytes);
+
+    win.w.keyBackgroundCss = QStringLiteral("background-color: teal;");
+    win.w.keyBackgroundGradientColor = QStringLiteral("navy");
+    win.w.keyBorderWidth = QStringLiteral("3");
+    win.w.entryColorCss = QStringLiteral("color: purple;");
+    win.answers << path;
+    win.w.openKeyboard_Function();
+    QCOMPARE(win.w.keyBackgroundCss, QStringLiteral("background-color: teal;"));
+    QCOMPARE(win.w.keyBackgroundGradientColor, QStringLiteral("navy"));
+    QCOMPARE(win.w.keyBorderWidth, QStringLiteral("3"));
+    QCOMPARE(win.w.entryColorCss, QStringLiteral("color: purple;"));
+    QCOMPARE(win.w.lowerColorCss, QStringLiteral("color: green;"));
+    QCOMPARE(win.w.ui->r[1]->styleSheet(), QStringLiteral("color: green;") + win.w.lowercaseFontCss);
+}
+
+void TestThemes::keyboardSlidersTakeTheLoadedSettings_data()
+{
+    QTest::addColumn<QByteArray>("kindText");
+    QTest::addColumn<QByteArray>("positionText");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("position");
+    QTest::newRow("3 and 7") << QByteArray("3") << QByteArray("7") << 3 << 7;
+    QTest::newRow("solid and 0") << QByteArray("0") << QByteArray("0") << 0 << 0;
+    QTest::newRow("5 and 10") << QByteArray("5") << QByteArray("10") << 5 << 10;
+    QTest::newRow("empty keeps") << QByteArray() << QByteArray() << 2 << 4;
+    QTest::newRow("01 keeps") << QByteArray("01") << QByteArray(" 1") << 2 << 4;
+}
+
+void TestThemes::keyboardSlidersTakeTheLoadedSettings()
+{
+    QFETCH(QByteArray, kindText);
+    QFETCH(QByteArray, positionText);
+    QFETCH(int, kind);
+    QFETCH(int, position);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Kinds.txt"));
+    Window win;
+    win.answers << path;
+    win.w.saveKeyboard_Function();
+    writeBytes(path, withLine(withLine(fileBytes(path), 71, kindText), 75, positionText));
+
+    // Whatever was converted before, the settings now stand elsewhere.
+    win.w.gradientSettingTexts[5] = QStringLiteral("2");
+    win.w.gradientSettingTexts[10] = QStringLiteral("4");
+    win.answers << path;
+    win.w.openKeyboard_Function();
+    QCOMPARE(win.w.keyBackgroundKind, kind);
+    QCOMPARE(win.w.keyBackgroundStopPosition, position);
+    QCOMPARE(win.w.ui->hoSlider[1]->value(), kind);
+    QCOMPARE(win.w.ui->slider[1]->value(), position);
+}
+
+void TestThemes::keyboardLookGoesOnKeysCellsAndSamples()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Look.txt"));
+    Window win;
+    pelmora &w = win.w;
+    w.keyBackgroundCss = QStringLiteral("background-color: navy;");
+    w.keyBorderCss = QStringLiteral("border-style:solid; border-width:2px; border-color: red;");
+    w.upperColorCss = QStringLiteral("color: yellow;");
+    w.lowerColorCss = QStringLiteral("color: pink;");
+    w.keypressUpperColorCss = QStringLiteral("color: orange;");
+    w.keypressLowerColorCss = QStringLiteral("color: olive;");
+    w.gamePlayBackgroundCss = QStringLiteral("background-color: silver;");
+    win.answers << path;
+    w.saveKeyboard_Function();
+
+    Window fresh;
+    pelmora &v = fresh.w;
+    v.ui->bg[5]->setStyleSheet(QString());
+    fresh.answers << path;
+    v.openKeyboard_Function();
+    const QString shape = QStringLiteral("border-radius: 10px;");
+    const QString face = shape + w.keyBackgroundCss + w.keyBorderCss;
+    QCOMPARE(v.ui->bg[5]->styleSheet(), face);
+    QCOMPARE(v.ui->bgSpacebar->styleSheet(), face);
+    QCOMPARE(v.ui->labelTab->styleSheet(), QStringLiteral("color: pink;") + v.lowercaseFontCss);
+    QCOMPARE(v.ui->r_2[27]->styleSheet(), QStringLiteral("color: yellow;") + v.uppercaseFontCss);
+    // Each cell in its own bank's plain look.
+    QCOMPARE(v.ui->r[1]->styleSheet(), QStringLiteral("color: pink;") + v.lowercaseFontCss);
+    QCOMPARE(v.ui->r[27]->styleSheet(), QStringLiteral("color: yellow;") + v.uppercaseFontCss);
+    QCOMPARE(v.ui->rbg[40]->styleSheet(), shape + w.keyBackgroundCss);
+    QCOMPARE(v.ui->demoLetter1->styleSheet(), QStringLiteral("background-color: transparent;color: orange;font-size: 20pt;")
+                                                  + v.uppercaseFontCss);
+    QCOMPARE(v.ui->demoLetter3->styleSheet(), QStringLiteral("background-color: transparent;color: olive;font-size: 20pt;")
+                                                  + v.lowercaseFontCss);
+    // "Both" at start, without the header: both fields, no captions.
+    const QString field = shape + w.gamePlayBackgroundCss + v.gamePlayBorderCss;
+    QCOMPARE(v.ui->leMatchBg->styleSheet(), field);
+    QCOMPARE(v.ui->leUserBg->styleSheet(), field);
+    QCOMPARE(v.ui->matchThisBg->styleSheet(), w.ui->matchThisBg->styleSheet());
+    QCOMPARE(v.ui->wallpaper->styleSheet(), v.wallpaperBackgroundCss + v.wallpaperBorderCss);
+    QCOMPARE(v.ui->pbQuit->styleSheet(),
+             QStringLiteral("font: 16pt 'MS Shell Dlg 2';  color: rgb(85, 0, 0); background-color: transparent;"));
+}
+
+void TestThemes::paintWidthsFlagsAndSpecialKeys_data()
+{
+    QTest::addColumn<QByteArray>("width");
+    QTest::addColumn<int>("slider");
+    QTest::addColumn<int>("spinBox");
+    QTest::newRow("7") << QByteArray("7") << 7 << 7;
+    QTest::newRow("25") << QByteArray("25") << 10 << 25;
+    QTest::newRow("0") << QByteArray("0") << 0 << 0;
+}
+
+void TestThemes::paintWidthsFlagsAndSpecialKeys()
+{
+    QFETCH(QByteArray, width);
+    QFETCH(int, slider);
+    QFETCH(int, spinBox);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Paint.txt"));
+    Window win;
+    pelmora &w = win.w;
+    for (int k = 0; k < 54; ++k)
+        w.keyPaintBackgrounds[k] = QStringLiteral("background-color: #%1;").arg(k + 100, 6, 10, QLatin1Char('0'));
+    w.characterPaintTexts[95] = QStringLiteral("color: lime;"); // the Tab caption
+    w.rainbowBackgroundOn = true;
+    w.rainbowLowercaseOn = true;
+    w.paintBackgroundKind = 3;
+    w.paintBackgroundStopPosition = 8;
+    win.answers << path;
+    w.savePaint_Function();
+    writeBytes(path, withLine(fileBytes(path), 226, width));
+
+    Window fresh;
+    pelmora &v = fresh.w;
+    fresh.answers << path;
+    v.openPaint_Function();
+    QCOMPARE(v.ui->sliderBorderWidth[8]->value(), slider);
+    QCOMPARE(v.ui->spinBox[8]->value(), spinBox);
+    QCOMPARE(v.paintBorderWidth, QString::fromLatin1(width));
+    QVERIFY(v.rainbowBackgroundOn && v.rainbowLowercaseOn);
+    QVERIFY(!v.rainbowUppercaseOn && !v.rainbowBorderOn && !v.rainbowPelmoraOn);
+    QCOMPARE(v.paintBackgroundKind, 3);
+    QCOMPARE(v.ui->hoSlider[8]->value(), 3);
+    QCOMPARE(v.paintBackgroundStopPosition, 8);
+    QCOMPARE(v.ui->slider[8]->value(), 8);
+    QVERIFY(!v.paintGradientColorChosen);
+    // The plain look of a key is key 1's paint; painted keys wear their own.
+    QCOMPARE(v.keyBackgroundCss, w.keyPaintBackgrounds[0]);
+    QVERIFY(v.ui->bg[5]->styleSheet().contains(w.keyPaintBackgrounds[4]));
+    QVERIFY(v.ui->rbg[1]->styleSheet().endsWith(w.keyPaintBackgrounds[charmap::keyOfCharacter(1) - 1]));
+    // The special keys always take their own paint entries (key 49 is Tab).
+    QCOMPARE(v.ui->bgTab->styleSheet(), QStringLiteral("border-radius: 10px;") + w.keyPaintBackgrounds[48]);
+    QCOMPARE(v.ui->labelTab->styleSheet(), QStringLiteral("color: lime;") + v.lowercaseFontCss);
+}
+
+QTEST_MAIN(TestThemes)
+#include "tst_themes.moc"
