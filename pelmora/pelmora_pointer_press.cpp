@@ -15,7 +15,7 @@ using Action = void (*)(pelmora &);
 
 // One row: its number in the press order, the labels that fire it (any one
 // under the pointer), whether it fires when none of them is, and its action.
-struct PressRow
+struct PointerPressRow
 {
     int number;
     Labels labels;
@@ -29,9 +29,9 @@ struct PressRow
 #define MOVIE_ROW(number, gif, label) {number, LABELS(label), false, [](pelmora &w) { w.movie(gif); }}
 
 // The rows in press order.
-const QVector<PressRow> &pressRows()
+const QVector<PointerPressRow> &pressRows()
 {
-    static const QVector<PressRow> rows = {
+    static const QVector<PointerPressRow> rows = {
         // Guide lines below the keys, or above them.
         SLOT_ROW(3, lineHighlightLower, ui.linePositionLowercase[1]),
         SLOT_ROW(4, lineHighlightRaise, ui.linePositionLowercase[2], ui.lhVertDisplay_2,
@@ -92,7 +92,7 @@ void pelmora::mousePressEvent(QMouseEvent *event)
     // exist.
     if (event->buttons() != Qt::LeftButton || !isBuilt())
         return;
-    for (const PressRow &row : pressRows()) {
+    for (const PointerPressRow &row : pressRows()) {
         if (anyUnderMouse(row.labels(*ui)) != row.inverted)
             row.action(*this);
     }
@@ -101,7 +101,7 @@ void pelmora::mousePressEvent(QMouseEvent *event)
 QList<QPair<int, QStringList>> pelmora::pressRowLabels() const
 {
     QList<QPair<int, QStringList>> labels;
-    for (const PressRow &row : pressRows()) {
+    for (const PointerPressRow &row : pressRows()) {
         QStringList names;
         for (QWidget *label : row.labels(*ui))
             names << label->objectName();

@@ -450,11 +450,11 @@ void TestPointerHover::uploadedPreviewPlaysTheChosenFile()
     Fixture f;
     pelmora &w = f.w;
     QVERIFY(f.shown());
-    f.answers << QStringLiteral("/tmp/mine.wav");
+    f.answers << chosenSoundFile();
     w.openAudio_Function();
     w.showAudio();
     QVERIFY(moveTo(w.ui->playUploadedAudio));
-    QCOMPARE(f.sounds, QStringList{QStringLiteral("/tmp/mine.wav")});
+    QCOMPARE(f.sounds, QStringList{chosenSoundFile()});
 }
 
 // Events other than Enter and Leave, a Leave without an Enter and two Enters:

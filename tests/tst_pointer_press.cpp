@@ -165,10 +165,10 @@ void TestPointerPress::labelRows()
         QVERIFY(stackIndex(bar) > stackIndex(key));
         break;
     case KeySoundDialog:
-        f.answers << QStringLiteral("/tmp/mine.wav");
+        f.answers << chosenSoundFile();
         QVERIFY(clickOn(target));
         QVERIFY(f.answers.isEmpty());
-        QCOMPARE(w.keySoundFiles, QStringList{QStringLiteral("/tmp/mine.wav")});
+        QCOMPARE(w.keySoundFiles, QStringList{chosenSoundFile()});
         QVERIFY(w.ui->useUploadedAudio->isChecked());
         break;
     case PulseButterfly:

@@ -32,6 +32,15 @@ inline QStringList changedWidgets(const QMap<QString, QString> &before,
     return changed;
 }
 
+// A real sound file the player chooses, in the test's working directory.
+inline QString chosenSoundFile()
+{
+    const QString name = QDir::current().absoluteFilePath(QStringLiteral("mine.wav"));
+    if (!QFile::exists(name))
+        QFile::copy(QStringLiteral(":/new/prefix1/bark.wav"), name);
+    return name;
+}
+
 // A spot of the window that no watched widget or press label covers.
 const QPoint restingSpot(5, 5);
 
