@@ -7,9 +7,11 @@
 
 #include <QColor>
 #include <QColorDialog>
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QMovie>
+#include <QPair>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -302,6 +304,23 @@ public slots:
     void fadeInExample();
     // "Clear Keys": no picture on the keys any more.
     void clearKeysImage_function();
+
+    // --- Pointer input: hover on keys, cells and controls, the paint brush,
+    //     labels as buttons ---
+public:
+    // The press rows in press order: each row's number and its labels'
+    // object names.
+    QList<QPair<int, QStringList>> pressRowLabels() const;
+    // Watched widget -> (family, number), filled at the first hover event.
+    QHash<const QObject *, QPair<int, int>> hoverTargets;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void fillHoverTargets();
+
+public slots:
 
     // --- Match game, its timers and the letter-set walks ---
     // Start: ends a running pass, then clears and starts a new one.
@@ -601,7 +620,7 @@ public slots:
 protected:
     void timerEvent(QTimerEvent *event) override;
     // Labels that act as buttons: one ordered table of rows.
-    void mousePressEvent(QMouseEvent *event) override;
+    void pressColourLabels();
     // Closing the window closes (cancels) the open colour dialogs.
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

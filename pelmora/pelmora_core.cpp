@@ -58,11 +58,6 @@ pelmora::~pelmora()
     delete ui;
 }
 
-bool pelmora::eventFilter(QObject *watched, QEvent *event)
-{
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void pelmora::showOW()
 {
     openingWin->show();

@@ -94,10 +94,11 @@ QString rowLabel(const PressRow &row, int i)
 
 } // namespace
 
-void pelmora::mousePressEvent(QMouseEvent *event)
+// The colour area's rows of the press handler (swatches, kind pickers, tab
+// labels, the picture panels' labels at their place); the handler has checked
+// the button already.
+void pelmora::pressColourLabels()
 {
-    if (event->buttons() != Qt::LeftButton)
-        return;
     // The labels are found by name once; the form never replaces them.
     if (pressLabels.isEmpty()) {
         for (const PressRow &row : kPressRows) {
