@@ -462,12 +462,8 @@ void pelmora::fadeInExample()
 // option clears the keys' picture.
 void pelmora::clearKeysImage_function()
 {
-    ui->displayKeys->clear();
-    keysImagePath.clear();
-    keysMovie.stop();
-    keysImageFlag = QStringLiteral("0");
-    for (QLabel *picture : qAsConst(keyImages))
-        picture->hide();
+    // Slot 0 of the pictures' slot table: the picture of all keys.
+    clearImageSlot(0);
 }
 
 // ---------------------------------------------------------------------------

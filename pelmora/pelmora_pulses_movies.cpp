@@ -97,15 +97,6 @@ void showMarkerLine(pelmora &w, int slot)
         pictureSlot(w, other).line->setVisible(other == slot);
 }
 
-// Empties a slot's preview, path and player.
-void clearSlot(pelmora &w, int slot)
-{
-    PictureSlot s = pictureSlot(w, slot);
-    s.preview->clear();
-    s.path.clear();
-    s.movie.stop();
-}
-
 // A player that was never started starts; one paused with its panel goes on.
 void playWhileOpen(QMovie *movie, bool open)
 {
@@ -166,23 +157,9 @@ void pelmora::movie(int n)
         PictureSlot s = pictureSlot(*this, slot);
         if (!s.target->isChecked())
             continue;
-        switch (slot) {
-        case Keys:
-            // Emptying the Keys slot first is the fade area's clear; what it
-            // would leave behind is all set again below, but a playing player
-            // must stop before it takes a new file.
-            s.movie.stop();
-            break;
-        case Keypress:
-            clearKeypressImage_function();
-            break;
-        case Highlight:
-            clearHighlightImage_function();
-            break;
-        default:
-            clearMouseoverImage_function();
-            break;
-        }
+        // Emptied first (the Keys slot hides its pictures, which come back
+        // below): a playing player must stop before it takes a new file.
+        clearImageSlot(slot);
         s.preview->setMovie(&s.movie);
         s.path = gif;
         s.flag = QStringLiteral("1");
@@ -243,32 +220,21 @@ void pelmora::stfOff()
 // ---------------------------------------------------------------------------
 // Clearing the Keypress, Highlight and Mouseover slots
 
+// The clear buttons of the picture slots (Keypress 1, Highlight 2,
+// Mouseover 3): one rule for all four, in the pictures' slot table.
 void pelmora::clearKeypressImage_function()
 {
-    clearSlot(*this, Keypress);
-    keypressImageFlag = QStringLiteral("0");
+    clearImageSlot(1);
 }
 
 void pelmora::clearHighlightImage_function()
 {
-    clearSlot(*this, Highlight);
-    goldHighOff();
-    highlightImageFlag = QStringLiteral("0");
-    if (goldHighlightOn)
-        goldHighOn();
-    // Between passes the key at which the chosen pass ends is restored.
-    if (game.matchGameOn)
-        return;
-    const matchgame::MatchGame &chosen = gameAsChosen();
-    const int last = matchgame::lastTargetIndex(chosen.direction, chosen.letterSet);
-    if (last >= 0)
-        changeColorBack(last + 1);
+    clearImageSlot(2);
 }
 
 void pelmora::clearMouseoverImage_function()
 {
-    clearSlot(*this, Mouseover);
-    mouseoverImageFlag = QStringLiteral("0");
+    clearImageSlot(3);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "logic/pulsetimes.h"
 
+#include "logic/keyorders.h"
+
 #include "logic/charmap.h"
 
 namespace pulsetimes {
@@ -24,16 +26,6 @@ constexpr std::array<int, 21> numberRowRun = {27, 28, 29, 30, 31, 32, 33, 34, 35
 
 } // namespace
 
-const std::array<std::array<int, gridColumns>, gridRows> keyGrid = {{
-    // ` 1 2 3 4 5 6 7 8 9 0 - = BackSpace
-    {27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, charmap::BackSpace},
-    // Tab q w e r t y u i o p [ ] backslash
-    {charmap::Tab, 17, 23, 5, 18, 20, 25, 21, 9, 15, 16, 40, 41, 42},
-    // CapsLock a s d f g h j k l ; ' Enter
-    {charmap::CapsLock, 1, 19, 4, 6, 7, 8, 10, 11, 12, 43, 44, charmap::Enter, 0},
-    // ShiftLeft z x c v b n m , . / ShiftRight
-    {charmap::ShiftLeft, 26, 24, 3, 22, 2, 14, 13, 45, 46, 47, charmap::ShiftRight, 0, 0},
-}};
 
 const PulseChoice &pulseChoice(PulseAnimation animation)
 {
@@ -152,14 +144,10 @@ QVector<PulseShot> endRun(GroupAction run, int stepMs)
 QVector<PulseShot> columnSweep()
 {
     QVector<PulseShot> shots;
-    for (int column = 0; column < gridColumns; ++column) {
+    for (int column = 0; column < keyorders::ColumnCount; ++column) {
         const int ms = sweepStartMs + column * sweepColumnMs;
-        for (int row = 0; row < gridRows; ++row) {
-            if (keyGrid[row][column] != 0)
-                shots.append({ms, keyGrid[row][column]});
-        }
-        if (column == spacebarColumn)
-            shots.append({ms, charmap::Spacebar});
+        for (int key : keyorders::column(column))
+            shots.append({ms, key});
     }
     return shots;
 }

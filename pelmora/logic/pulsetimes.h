@@ -93,16 +93,9 @@ struct PulseShot
 // run pulses after i steps (i from 1).
 QVector<PulseShot> endRun(GroupAction run, int stepMs);
 
-// The keyboard as columns from left to right: four rows (number, top, home,
-// bottom) of fourteen places, 0 where a row is shorter. The space bar lies
-// under column `spacebarColumn`.
-constexpr int gridRows = 4;
-constexpr int gridColumns = 14;
-extern const std::array<std::array<int, gridColumns>, gridRows> keyGrid;
-constexpr int spacebarColumn = 3;
-
-// gameAllIn's sweep: every key, column by column, each column's keys from the
-// number row down, the space bar last in its column.
+// gameAllIn's sweep: every key, column by column of the key grid
+// (logic/keyorders), each column's keys from the number row down, the space
+// bar last in its column.
 QVector<PulseShot> columnSweep();
 
 // The finale text of an All pass.
