@@ -32,6 +32,23 @@ struct PointerPressRow
 const QVector<PointerPressRow> &pressRows()
 {
     static const QVector<PointerPressRow> rows = {
+        // The Pelmora row hidden or shown, with the check mark of the choice.
+        {1, LABELS(ui.pelmHide), false,
+         [](pelmora &w) {
+             w.pelmHide_function();
+             w.ui->checkShow->hide();
+             w.ui->checkHide->show();
+             w.pelmoraRowHidden = true;
+             w.pelmoraRowShown = false;
+         }},
+        {2, LABELS(ui.pelmShow), false,
+         [](pelmora &w) {
+             w.pelmShow_function();
+             w.ui->checkShow->show();
+             w.ui->checkHide->hide();
+             w.pelmoraRowHidden = false;
+             w.pelmoraRowShown = true;
+         }},
         // Guide lines below the keys, or above them.
         SLOT_ROW(3, lineHighlightLower, ui.linePositionLowercase[1]),
         SLOT_ROW(4, lineHighlightRaise, ui.linePositionLowercase[2], ui.lhVertDisplay_2,

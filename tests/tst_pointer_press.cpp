@@ -15,6 +15,8 @@ using namespace pointertest;
 namespace {
 
 enum Effect {
+    PelmoraRowHidden,
+    PelmoraRowShown,
     GuideLinesBehind,
     GuideLinesInFront,
     KeySoundDialog,
@@ -37,6 +39,8 @@ struct PressCase
 // Every label of the handler's clicked rows; the font-box rows have their
 // own tests below.
 const PressCase pressCases[] = {
+    {1, "pelmHide", PelmoraRowHidden},
+    {2, "pelmShow", PelmoraRowShown},
     {3, "linePosition1Lowercase", GuideLinesBehind},
     {4, "linePosition2Lowercase", GuideLinesInFront},
     {4, "lhVertDisplay_2", GuideLinesInFront},
@@ -153,6 +157,23 @@ void TestPointerPress::labelRows()
     QWidget *key = w.ui->bg[1];
     QCOMPARE(bar->parentWidget(), key->parentWidget());
     switch (Effect(effect)) {
+    case PelmoraRowHidden:
+    case PelmoraRowShown: {
+        // From the other state into the label's.
+        const bool hide = effect == PelmoraRowHidden;
+        if (hide)
+            w.pelmShow_function();
+        else
+            w.pelmHide_function();
+        QVERIFY(clickOn(target));
+        for (int k = 1; k <= 47; ++k)
+            QCOMPARE(w.ui->u[k]->isHidden(), hide);
+        QCOMPARE(w.ui->checkHide->isHidden(), !hide);
+        QCOMPARE(w.ui->checkShow->isHidden(), hide);
+        QCOMPARE(w.pelmoraRowHidden, hide);
+        QCOMPARE(w.pelmoraRowShown, !hide);
+        break;
+    }
     case GuideLinesBehind:
         w.lineHighlightRaise();
         QVERIFY(clickOn(target));

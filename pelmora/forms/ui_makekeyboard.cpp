@@ -227,7 +227,7 @@ struct CustomLabel
     const char *style;
     bool centred; // otherwise the alignment is left alone
 };
-const char *const stepMarkerStyle = "background-color: rgb(0, 0, 255);\n\nborder-radius: 12px;\n\ncolor: rgb(0, 255, 255);\nfont: 11pt \"MS Shell Dlg 2\";";
+constexpr const char *stepMarkerStyle = "background-color: rgb(0, 0, 255);\n\nborder-radius: 12px;\n\ncolor: rgb(0, 255, 255);\nfont: 11pt \"MS Shell Dlg 2\";";
 constexpr CustomLabel customLabels[] = {
     {&Ui_makeKeyboard::label, "label", 754, 14, 318, 51, "color: rgb(0, 0, 0);\nborder: none;\n\n\nfont: 22pt \"MS Shell Dlg 2\";\n\ncolor:  qradialgradient( cx:  .5,    cy:  .5,    radius: .5,     fx:0.5,     fy:0.5,      \nstop: 0 blue,      stop: 1 black);\n\n", false},
     {&Ui_makeKeyboard::label_5, "label_5", 754, 60, 318, 2, "background-color: rgb(0, 0, 255);\n\n background-color:  qradialgradient( cx:  .5,    cy:  .5,    radius: .9,     fx:0.5,     fy:0.5,      \nstop: 0 blue,      stop: 1 black);\n\n\ncolor: rgb(255, 255, 0);\ncolor: rgb(0, 85, 0);", true},
