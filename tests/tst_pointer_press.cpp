@@ -14,7 +14,7 @@ using namespace pointertest;
 
 namespace {
 
-enum Effect {
+enum Effect : int {
     PelmoraRowHidden,
     PelmoraRowShown,
     GuideLinesBehind,
