@@ -479,6 +479,11 @@ void pelmora::xRayVisionPhotos()
     const bool xRay = ui->xRayVision->isChecked();
     for (QWidget *widget : covered)
         widget->setVisible(!xRay);
+    // The rest of the screen's non-vital parts go and come with them.
+    if (xRay)
+        xNonVitalsOffPhotos_function();
+    else
+        xNonVitalsOnPhotos_function();
 }
 
 // --- Labels that act as buttons ------------------------------------------------------

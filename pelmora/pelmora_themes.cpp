@@ -342,7 +342,8 @@ void pelmora::openKeyboard_Function()
 
 void pelmora::loadKeyboard()
 {
-    // Drop shadows go off here once the shadow options exist (shadowThClear).
+    // The theme files carry no shadow settings: every drop shadow goes off.
+    shadowThClear();
 
     QString *const g = gradientSettingTexts;
     settingFromText(keyBorderKind, g[0], 5);
@@ -535,7 +536,8 @@ void pelmora::loadPaint1()
     // The plain look of a key is now key 1's paint.
     keyBackgroundCss = keyPaintBackgrounds[0];
     keyBorderCss = keyPaintBorders[0];
-    // Drop shadows go off here once the shadow options exist (shadowThClear).
+    // The theme files carry no shadow settings: every drop shadow goes off.
+    shadowThClear();
 
     // The slider holds 0..10, the spin box up to 99.
     const int width = paintBorderWidth.toInt();

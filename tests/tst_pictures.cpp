@@ -483,9 +483,12 @@ void TestPictures::xRayHidesAndShowsTheCover()
         QVERIFY2(widget->isHidden(), qPrintable(widget->objectName()));
     QVERIFY(!w.ui->framePhotosMain->isHidden());
     QVERIFY(!w.ui->xRayVision->isHidden());
+    // The screen's non-vital parts go with the cover, and come back with it.
+    QVERIFY(w.ui->scoreboard->isHidden());
     w.ui->xRayVision->click();
     for (QWidget *widget : covered)
         QVERIFY2(!widget->isHidden(), qPrintable(widget->objectName()));
+    QVERIFY(!w.ui->scoreboard->isHidden());
 }
 
 void TestPictures::pressRows()

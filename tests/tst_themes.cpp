@@ -176,8 +176,11 @@ void TestThemes::saveOpenSaveGivesTheSameBytes()
         saved = fileBytes(first);
     }
     Window win;
+    // The files carry no shadows: an opened theme leaves every shadow box off.
+    win.w.ui->shadowOdd.box->setChecked(true);
     win.answers << first << second;
     keyboard ? win.w.openKeyboard_Function() : win.w.openPaint_Function();
+    QVERIFY(!win.w.ui->shadowOdd.box->isChecked());
     keyboard ? win.w.saveKeyboard_Function() : win.w.savePaint_Function();
     QCOMPARE(fileBytes(second), saved);
 }
