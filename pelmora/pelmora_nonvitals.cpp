@@ -117,6 +117,8 @@ static void showNonVitalSets(pelmora &w, NonVitalExtras extras)
             widget->show();
     };
     showAll(w.nonVitalCommon);
+    // The display-mode ticks come back by the flags: only the chosen ones.
+    w.displayFlags();
     if (extras.tabGroup)
         showAll(w.nonVitalTabGroup);
     if (extras.optionsLabels)

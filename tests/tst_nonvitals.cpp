@@ -124,12 +124,16 @@ void TestNonVitals::showSlots()
     w.xNonVitalsOff2_function();
     QVERIFY(QMetaObject::invokeMethod(&w, qPrintable(slot)));
     const QList<QWidget *> all = everyNonVital(w);
-    // The five shields go again, and of the two difficulty notes one.
-    QCOMPARE(all.size() - countHidden(all), shown - 5 - 1);
+    // The five shields go again, and of the two difficulty notes one; of the
+    // six ticks only those of the chosen modes come back (both legends, the
+    // Pelmora row shown).
+    QCOMPARE(all.size() - countHidden(all), shown - 5 - 1 + 2);
     QCOMPARE(countHidden(shields(w)), 5);
     QCOMPARE(countHidden(w.nonVitalTabGroup) == 0, tabGroup);
     QCOMPARE(countHidden(w.nonVitalOptionsLabels) == 0, optionsLabels);
-    QCOMPARE(countHidden(w.nonVitalCheckMarks), 6);
+    QCOMPARE(countHidden(w.nonVitalCheckMarks), 4);
+    QVERIFY(!w.ui->checkBoth->isHidden());
+    QVERIFY(!w.ui->checkShow->isHidden());
     // The arrows come back above the window; the demo does not restart.
     QVERIFY(!w.ui->arrow[1]->isHidden());
     QCOMPARE(w.ui->arrow[1]->y(), -400);
