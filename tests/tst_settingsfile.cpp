@@ -82,6 +82,10 @@ void TestSettingsFile::defaultSettings_data()
                                                     << "Dayi" << "A";
     QTest::newRow("empty file") << QByteArray() << true << "" << "";
     QTest::newRow("only a mark") << markLE << true << "" << "";
+    // Written back without a mark, a name starting with a second one would
+    // lose it on the next read: it counts once.
+    QTest::newRow("the mark twice") << markLE + markLE + utf16le("Greek\r\n") << true << "Greek"
+                                    << "";
     QTest::newRow("empty first line") << markLE + utf16le("\r\nMix\r\n") << true << ""
                                       << "Mix";
     QTest::newRow("unknown name and blanks kept")

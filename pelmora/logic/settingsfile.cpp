@@ -78,6 +78,10 @@ std::optional<QString> decodeText(const QByteArray &bytes)
         text = utf16Text(data, size, false);
     if (!text || !holdsWholeCharacters(*text))
         return std::nullopt;
+    // A byte order mark written twice counts once: the files are written
+    // without one, so a name starting with it would not read back.
+    if (text->startsWith(QChar(0xFEFF)))
+        text->remove(0, 1);
     return text;
 }
 
