@@ -15,7 +15,7 @@ namespace {
 // The Game Play groups shadow a field and, by the caption rule, its caption.
 enum class Side { None, Target, Entry };
 
-struct ShadowGroupSpec
+struct ShadowGroupEntry
 {
     Group group;
     ShadowGroup Ui_pelmoraPanels::*controls;
@@ -27,7 +27,7 @@ struct ShadowGroupSpec
 };
 
 // In the order of shadowrules::Group.
-const ShadowGroupSpec kGroups[shadowrules::GroupCount] = {
+const ShadowGroupEntry kGroups[shadowrules::GroupCount] = {
     {Group::UpperAbc, &Ui_pelmoraPanels::shadowDevAbc, &pelmora::upperAbcShadow, 2,
      &pelmora::textShadowDevanagariAbc_function, Side::None, nullptr},
     {Group::LowerAbc, &Ui_pelmoraPanels::shadowDevLowAbc, &pelmora::lowerAbcShadow, 2,
@@ -56,14 +56,14 @@ const ShadowGroupSpec kGroups[shadowrules::GroupCount] = {
      &pelmora::tsGamePlayBg_2_function, Side::Entry, nullptr},
 };
 
-const ShadowGroupSpec &spec(Group group)
+const ShadowGroupEntry &groupEntry(Group group)
 {
     return kGroups[int(group)];
 }
 
 ShadowGroup &controlsOf(Ui_pelmora *ui, Group group)
 {
-    return static_cast<Ui_pelmoraPanels &>(*ui).*spec(group).controls;
+    return static_cast<Ui_pelmoraPanels &>(*ui).*groupEntry(group).controls;
 }
 
 QCheckBox *captionBoxOf(Ui_pelmora *ui, Side side)
@@ -176,7 +176,7 @@ QList<QWidget *> pelmora::shadowTargets(Group group) const
 
 void pelmora::applyShadowGroup(Group group)
 {
-    const ShadowGroupSpec &g = spec(group);
+    const ShadowGroupEntry &g = groupEntry(group);
     const ShadowGroup &c = controlsOf(ui, group);
     ShadowSettings &s = this->*g.record;
 
@@ -255,7 +255,7 @@ void pelmora::installStoredShadow(QWidget *target, Group group, int dx, int dy)
 {
     auto *effect = new QGraphicsDropShadowEffect(this);
     effect->setOffset(dx, dy);
-    effect->setColor(controlsOf(ui, group).box->isChecked() ? QColor((this->*spec(group).record).color)
+    effect->setColor(controlsOf(ui, group).box->isChecked() ? QColor((this->*groupEntry(group).record).color)
                                                             : QColor(Qt::transparent));
     target->setGraphicsEffect(effect);
 }
@@ -276,7 +276,7 @@ shadowrules::Offset pelmora::storedKeyBackgroundOffset(int key) const
 
 ShadowSettings &pelmora::shadowRecord(Group group)
 {
-    return this->*spec(group).record;
+    return this->*groupEntry(group).record;
 }
 
 const ShadowGroup &pelmora::shadowControls(Group group) const
@@ -338,9 +338,9 @@ void pelmora::colorMadnessTabsShadow()
 
 void pelmora::shadowThClear()
 {
-    for (const ShadowGroupSpec &g : kGroups)
+    for (const ShadowGroupEntry &g : kGroups)
         controlsOf(ui, g.group).box->setChecked(false);
-    for (const ShadowGroupSpec &g : kGroups)
+    for (const ShadowGroupEntry &g : kGroups)
         (this->*g.slot)();
 }
 
@@ -351,13 +351,13 @@ void pelmora::connectShadows()
 {
     // The Pelmora row's set first, then the other twelve boxes, their twelve
     // sliders and their forty-eight radios.
-    auto connectBox = [this](const ShadowGroupSpec &g) {
+    auto connectBox = [this](const ShadowGroupEntry &g) {
         connect(controlsOf(ui, g.group).box, &QCheckBox::clicked, this, g.slot);
     };
-    auto connectSlider = [this](const ShadowGroupSpec &g) {
+    auto connectSlider = [this](const ShadowGroupEntry &g) {
         connect(controlsOf(ui, g.group).distance, &QSlider::sliderMoved, this, g.slot);
     };
-    auto connectRadios = [this](const ShadowGroupSpec &g) {
+    auto connectRadios = [this](const ShadowGroupEntry &g) {
         const ShadowGroup &c = controlsOf(ui, g.group);
         for (QRadioButton *radio : {c.topLeft, c.topRight, c.bottomLeft, c.bottomRight})
             connect(radio, &QRadioButton::clicked, this, g.slot);
@@ -367,16 +367,16 @@ void pelmora::connectShadows()
                             Group::LowerAbc,   Group::OddKeys,    Group::EvenKeys,
                             Group::UpperAbcBg, Group::LowerAbcBg, Group::TargetText,
                             Group::TargetBg,   Group::EntryText,  Group::EntryBg};
-    const ShadowGroupSpec &pelmoraRow = spec(Group::Pelmora);
+    const ShadowGroupEntry &pelmoraRow = groupEntry(Group::Pelmora);
     connectBox(pelmoraRow);
     connectSlider(pelmoraRow);
     connectRadios(pelmoraRow);
     for (Group g : others)
-        connectBox(spec(g));
+        connectBox(groupEntry(g));
     for (Group g : others)
-        connectSlider(spec(g));
+        connectSlider(groupEntry(g));
     for (Group g : others)
-        connectRadios(spec(g));
+        connectRadios(groupEntry(g));
 }
 
 void pelmora::connectKeyShapeAndTricks()
