@@ -4,6 +4,8 @@
 
 #include "pelmora.h"
 
+#include "logic/gradients.h"
+
 #include "keylooks.h"
 #include "makekeyboard.h"
 #include "openingwindow.h"
@@ -54,15 +56,6 @@ const char *const colourTitleEndings[] = {" Key", " Keypress Color", " Mouseover
 QString pelmora::*const pelmoraColourFragments[] = {
     &pelmora::pelmoraColorCss, &pelmora::pelmoraKeypressColorCss,
     &pelmora::pelmoraMouseoverColorCss, &pelmora::pelmoraHighlightColorCss};
-
-QString rgbaColorCss(const QColor &c)
-{
-    return QStringLiteral("color: rgba(%1, %2, %3, %4 );;")
-        .arg(c.red())
-        .arg(c.green())
-        .arg(c.blue())
-        .arg(c.alpha());
-}
 
 } // namespace
 
@@ -218,7 +211,7 @@ void pelmora::pelmShow_function()
 
 void pelmora::newPelmoraColor(int target, const QColor &color)
 {
-    const QString fragment = rgbaColorCss(color);
+    const QString fragment = gradients::colorCss(color, gradients::Ending::Semicolon);
     this->*pelmoraColourFragments[target - 31] = fragment;
     pelmoraSampleLabels.at(target - 31)
         ->setStyleSheet(fragment + upperPreviewFontSizeCss + pelmoraFontCss);
