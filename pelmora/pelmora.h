@@ -171,6 +171,44 @@ public slots:
     // A dialog's title, now or when it is built.
     void setColorDialogTitle(int target, const QString &title);
 
+    // --- Colour targets of the done keys, the gold highlight, the guide
+    //     lines, the wallpaper, the Game Play fields, the shadows and paint mode ---
+    // Text colour of the done keys: live on the demonstration letters, on OK
+    // also on the done keys of the pass.
+    void akoFinishedKeysColor(const QColor &color);
+    void newColor10(const QColor &color);
+    // Background of the done keys; OK also brings the done keys and gold back.
+    void akoFinishedKeysBg(const QColor &color);
+    void newColor11(const QColor &color);
+    // Highlight background colour on the chosen side (live and OK).
+    void akoKeysBg_8(const QColor &color);
+    void newColor16(const QColor &color);
+    // Highlight text colours: live on their sample letter, OK stores only.
+    void newColor15(const QColor &color);
+    void newColor25(const QColor &color);
+    // Paint colour on the chosen paint side (OK).
+    void newColor23(const QColor &color);
+    // Text colour of the target field, the entry field or both, and of their
+    // captions with "Include Header" (live and OK).
+    void ako29(const QColor &color);
+    // Shadow colours of the checked groups of target 26 (the nine text and key
+    // groups) or 30 (the four Game Play groups); runShadows also rebuilds the
+    // shadows on screen.
+    void newShadowColor(int target, const QColor &color, bool runShadows);
+    // Paint toggles: choose a paint layer and open the paint colour dialog
+    // (23), or for backgrounds and borders the paint gradient dialog (24).
+    void rainbowUppercase();
+    void rainbowLowercase();
+    void rainbowBackground();
+    void rainbowBorder_function();
+    void rainbowPelmora();
+    void rainbowBackgroundGradient();
+    void rainbowBorderGradient_function();
+    // What opening, OK and Cancel of a paint dialog (23, 24) do to paint mode.
+    void paintDialogOpened(int target);
+    void paintDialogAccepted(int target);
+    void connectPaintToggles();
+
     // --- Colour targets at work: openers, previews, appliers, accept and
     //     reject, paint tables, and the gradient targets' builders and controls ---
     // A swatch click: raises the dialogs, shows dialog n beside the window

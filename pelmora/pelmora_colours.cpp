@@ -1,8 +1,11 @@
 #include "pelmora.h"
 
 #include "forms/ui_pelmora.h"
+#include "keylooks.h"
 #include "logic/charmap.h"
+#include "logic/gradients.h"
 #include "logic/stylefragments.h"
+#include "restyle.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -103,6 +106,10 @@ struct ColourTargetRow
     bool savesColor;
     // Set when the dialog opens: the target's gradient colour was chosen.
     bool pelmora::*gradientColorChosen;
+    // Last step of the opening.
+    Hook opened = nullptr;
+    // A builder that OK runs before the accept slot.
+    Hook builtOnAccept = nullptr;
 };
 
 void switchPaintModesOff(pelmora &w, std::initializer_list<std::pair<bool pelmora::*, int>> modes)
@@ -157,6 +164,56 @@ void flattenMouseoverGradient(pelmora &w)
     w.grad(3);
 }
 
+// Accepting a highlight colour shows it on the highlight button and on the
+// key to type next.
+void showGoldSample(pelmora &w)
+{
+    restyle(w.ui->goldenHighlight,
+            keylooks::goldSample(w.keyShapeCss, w.highlightBackgroundCss, w.upperHighlightColorCss));
+    if (w.goldHighlightOn)
+        w.goldHighOn();
+}
+
+void flattenHighlightBackground(pelmora &w)
+{
+    w.highlightBackgroundGradientColor = w.highlightBackgroundColor;
+}
+
+void flattenFinishedGradient(pelmora &w)
+{
+    w.finishedBackgroundGradientColor = w.finishedBackgroundColor;
+    w.grad(5);
+}
+
+// The bar set the radios choose: the vertical bars for Vertical and Both.
+void flattenLineBars(pelmora &w)
+{
+    if (w.ui->lhVerticalRadio->isChecked() || w.ui->lhBothRadio->isChecked()) {
+        w.lineBarVerticalGradientColor = w.lineBarVerticalColor;
+        w.lineBarVerticalGradientColorName = w.lineBarVerticalColorName;
+    } else if (w.ui->lhHorizontalRadio->isChecked()) {
+        w.lineBarHorizontalGradientColor = w.lineBarHorizontalColor;
+        w.lineBarHorizontalGradientColorName = w.lineBarHorizontalColorName;
+    }
+    w.grad(6);
+}
+
+void flattenWallpaperGradient(pelmora &w)
+{
+    if (w.ui->wallpaperEditor.backgroundRadio->isChecked())
+        w.wallpaperBackgroundGradientColor = w.wallpaperBackgroundColor;
+    else
+        w.wallpaperBorderGradientColor = w.wallpaperBorderColor;
+    w.grad(7);
+}
+
+void flattenPaintGradient(pelmora &w)
+{
+    w.paintBackgroundGradientColor = w.paintBackgroundColor;
+    w.paintBorderGradientColor = w.paintBorderColor;
+    w.grad(8);
+}
+
 // In target order; row N-1 is target N.
 const ColourTargetRow kColourTargets[] = {
     {1, [](pelmora &w, const QColor &c) { w.akoKeysEng_2(c); },
@@ -198,10 +255,21 @@ const ColourTargetRow kColourTargets[] = {
      nullptr, nullptr, true, true, nullptr},
     {9, [](pelmora &w, const QColor &c) { w.newSolidColor(3, c); }, nullptr, nullptr, true, nullptr,
      nullptr, nullptr, true, true, nullptr},
-    {10, nullptr, nullptr, nullptr, true, nullptr, nullptr, nullptr, true, true, nullptr},
-    {11, nullptr, nullptr, nullptr, true, nullptr, nullptr, nullptr, true, true, nullptr},
-    {12, nullptr, nullptr, nullptr, true, nullptr, nullptr, nullptr, true, true, nullptr},
-    {13, nullptr, nullptr, nullptr, true, nullptr, nullptr, nullptr, true, true, nullptr},
+    {10, [](pelmora &w, const QColor &c) { w.akoFinishedKeysColor(c); },
+     [](pelmora &w, const QColor &c) { w.newColor10(c); }, nullptr, true, nullptr, nullptr,
+     nullptr, true, true, nullptr},
+    {11, [](pelmora &w, const QColor &c) { w.akoFinishedKeysBg(c); },
+     [](pelmora &w, const QColor &c) { w.newColor11(c); }, nullptr, true, nullptr,
+     [](pelmora &w) { w.set_dem_StyleSheet(); }, nullptr, true, true, nullptr},
+    // Cancel before any OK: no guide line colour, a grey wallpaper.
+    {12, [](pelmora &w, const QColor &c) { w.newSolidColor(6, c); }, nullptr, nullptr, true,
+     [](pelmora &w) { restyle(w.ui->imgBack, QStringLiteral(" background-color: transparent;")); },
+     nullptr, nullptr, true, true, nullptr},
+    {13, [](pelmora &w, const QColor &c) { w.newSolidColor(7, c); }, nullptr, nullptr, true,
+     [](pelmora &w) {
+         restyle(w.ui->wallpaper, QStringLiteral(" background-color:  #E0E0E0; border:none;"));
+     },
+     nullptr, nullptr, true, true, nullptr},
     {14, [](pelmora &w, const QColor &c) { w.akoKeysBg_3(c); },
      [](pelmora &w, const QColor &) {
          w.grad(1);
@@ -209,8 +277,12 @@ const ColourTargetRow kColourTargets[] = {
      },
      nullptr, false, flattenKeyGradient, nullptr, nullptr, false, true,
      &pelmora::keyGradientColorChosen},
-    {15, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true, nullptr},
-    {16, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true, nullptr},
+    {15, [](pelmora &w, const QColor &c) { w.newTextColor(15, c); },
+     [](pelmora &w, const QColor &c) { w.newColor15(c); }, showGoldSample, false, nullptr, nullptr,
+     nullptr, false, true, nullptr},
+    {16, [](pelmora &w, const QColor &c) { w.akoKeysBg_8(c); },
+     [](pelmora &w, const QColor &c) { w.newColor16(c); }, showGoldSample, false,
+     flattenHighlightBackground, nullptr, nullptr, false, true, nullptr},
     // The builders restyle their demonstration keys themselves.
     {17, [](pelmora &w, const QColor &c) { w.akoKeysBg_4(c); },
      [](pelmora &w, const QColor &) { w.grad(2); }, nullptr, false, flattenKeypressGradient,
@@ -218,23 +290,58 @@ const ColourTargetRow kColourTargets[] = {
     {18, [](pelmora &w, const QColor &c) { w.akoKeysBg_5(c); },
      [](pelmora &w, const QColor &) { w.grad(3); }, nullptr, true, flattenMouseoverGradient,
      nullptr, nullptr, false, true, &pelmora::mouseoverGradientColorChosen},
-    {19, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true,
-     &pelmora::highlightGradientColorChosen},
-    {20, nullptr, nullptr, nullptr, true, nullptr, nullptr, nullptr, false, true,
+    {19, [](pelmora &w, const QColor &c) { w.newGradientColor(4, c); }, nullptr, showGoldSample,
+     false,
+     [](pelmora &w) {
+         flattenHighlightBackground(w);
+         w.grad(4);
+     },
+     nullptr, nullptr, false, true, &pelmora::highlightGradientColorChosen},
+    {20, [](pelmora &w, const QColor &c) { w.newGradientColor(5, c); },
+     [](pelmora &w, const QColor &) {
+         w.grad(5);
+         w.set_dem_StyleSheet();
+         w.bgColorLoops();
+     },
+     nullptr, true, flattenFinishedGradient, nullptr, nullptr, false, true,
      &pelmora::finishedGradientColorChosen},
-    {21, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true,
-     &pelmora::lineBarGradientColorChosen},
-    {22, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true,
-     &pelmora::wallpaperGradientColorChosen},
-    {23, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, true, false, nullptr},
-    {24, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true, nullptr},
-    {25, nullptr, nullptr, nullptr, true, nullptr, nullptr, nullptr, false, true, nullptr},
-    {26, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true, nullptr},
-    {27, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true, nullptr},
-    {28, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true,
-     &pelmora::gamePlayGradientColorChosen},
-    {29, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true, nullptr},
-    {30, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true, nullptr},
+    {21, [](pelmora &w, const QColor &c) { w.newGradientColor(6, c); }, nullptr, nullptr, false,
+     flattenLineBars, nullptr, nullptr, false, true, &pelmora::lineBarGradientColorChosen, nullptr,
+     [](pelmora &w) { w.grad(6); }},
+    {22, [](pelmora &w, const QColor &c) { w.newGradientColor(7, c); }, nullptr, nullptr, false,
+     flattenWallpaperGradient, nullptr, nullptr, false, true, &pelmora::wallpaperGradientColorChosen,
+     nullptr, [](pelmora &w) { w.grad(7); }},
+    // The paint colour keeps no colour to return to: Cancel leaves the last
+    // one in force, and what was painted with it.
+    {23, [](pelmora &w, const QColor &c) { w.newSolidColor(8, c); },
+     [](pelmora &w, const QColor &c) { w.newColor23(c); },
+     [](pelmora &w) { w.paintDialogAccepted(23); }, false, nullptr, nullptr,
+     [](pelmora &w) { w.paintSolidOpen = false; }, true, false, nullptr,
+     [](pelmora &w) { w.paintDialogOpened(23); }},
+    {24, [](pelmora &w, const QColor &c) { w.newGradientColor(8, c); }, nullptr,
+     [](pelmora &w) { w.paintDialogAccepted(24); }, false, flattenPaintGradient, nullptr,
+     [](pelmora &w) { w.paintGradientOpen = false; }, false, true, &pelmora::paintGradientColorChosen,
+     [](pelmora &w) { w.paintDialogOpened(24); }, [](pelmora &w) { w.grad(8); }},
+    {25, [](pelmora &w, const QColor &c) { w.newTextColor(25, c); },
+     [](pelmora &w, const QColor &c) { w.newColor25(c); }, showGoldSample, true, nullptr, nullptr,
+     nullptr, false, true, nullptr},
+    // The live colour shows on the swatches; OK also on the shadows.
+    {26, [](pelmora &w, const QColor &c) { w.newShadowColor(26, c, false); },
+     [](pelmora &w, const QColor &c) { w.newShadowColor(26, c, true); }, nullptr, false, nullptr,
+     nullptr, nullptr, false, true, nullptr},
+    // Live and OK alike for the Game Play targets.
+    {27, [](pelmora &w, const QColor &c) { w.newSolidColor(27, c); },
+     [](pelmora &w, const QColor &c) { w.newSolidColor(27, c); }, nullptr, false, nullptr, nullptr,
+     nullptr, false, true, nullptr},
+    {28, [](pelmora &w, const QColor &c) { w.newGradientColor(27, c); },
+     [](pelmora &w, const QColor &c) { w.newGradientColor(27, c); }, nullptr, false, nullptr,
+     nullptr, nullptr, false, true, &pelmora::gamePlayGradientColorChosen},
+    {29, [](pelmora &w, const QColor &c) { w.ako29(c); },
+     [](pelmora &w, const QColor &c) { w.ako29(c); }, nullptr, false, nullptr, nullptr, nullptr,
+     false, true, nullptr},
+    {30, [](pelmora &w, const QColor &c) { w.newShadowColor(30, c, true); },
+     [](pelmora &w, const QColor &c) { w.newShadowColor(30, c, true); }, nullptr, false, nullptr,
+     nullptr, nullptr, false, true, nullptr},
     {31, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true, nullptr},
     {32, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true, nullptr},
     {33, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true, nullptr},
@@ -370,6 +477,8 @@ void pelmora::connectColorDialog(int target, QColorDialog &dialog)
     if (ColorSlot live = row.live)
         connect(&dialog, &QColorDialog::currentColorChanged, this,
                 [this, live](const QColor &color) { live(*this, color); });
+    if (Hook built = row.builtOnAccept)
+        connect(&dialog, &QDialog::accepted, this, [this, built] { built(*this); });
     connect(&dialog, &QDialog::rejected, this, [this, target] { colorRejected(target); });
     connect(&dialog, &QDialog::accepted, this, [this, target] { rejectedFlagTrue(target); });
     if (ColorSlot apply = row.apply) {
@@ -391,6 +500,7 @@ void pelmora::enableColor(int target)
         savedDialogColors[target - 1] = dialog.currentColor();
     if (row.gradientColorChosen)
         this->*row.gradientColorChosen = true;
+    run(row.opened, *this);
 }
 
 void pelmora::allRise()
@@ -483,4 +593,51 @@ void pelmora::fillRainbowBorder()
 {
     for (QString &entry : keyPaintBorders)
         entry = paintBorderCss;
+}
+
+// ---------------------------------------------------------------------------
+// Colours of the done keys' background and of the highlight background
+
+void pelmora::akoFinishedKeysBg(const QColor &color)
+{
+    newSolidColor(5, color);
+}
+
+void pelmora::newColor11(const QColor &color)
+{
+    newSolidColor(5, color);
+    bgColorLoops();
+}
+
+namespace {
+
+// The highlight's colour on the side its radios choose. With `twins` the
+// side's gradient colour follows as a colour text; its name stays.
+void writeHighlightColor(pelmora &w, const QColor &color, bool twins)
+{
+    const QString text = gradients::rgbaText(color, gradients::Ending::Blank);
+    const bool background = w.ui->backgroundHi->isChecked();
+    if (background) {
+        w.highlightBackgroundColorName = color.name();
+        w.highlightBackgroundColor = text;
+    }
+    if (w.ui->borderHi->isChecked()) {
+        w.highlightBorderColorName = color.name();
+        w.highlightBorderColor = text;
+    }
+    if (twins)
+        (background ? w.highlightBackgroundGradientColor : w.highlightBorderGradientColor) = text;
+    w.grad(4);
+}
+
+} // namespace
+
+void pelmora::akoKeysBg_8(const QColor &color)
+{
+    writeHighlightColor(*this, color, !highlightGradientColorChosen);
+}
+
+void pelmora::newColor16(const QColor &color)
+{
+    writeHighlightColor(*this, color, false);
 }

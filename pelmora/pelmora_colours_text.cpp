@@ -1,13 +1,16 @@
 // Text colours of the colour options: the upper and lower legends of keys and
-// Alphabet Bar (shown live, applied on OK) and the text colours that show on
-// a preview letter only (pressed and hovered keys).
+// Alphabet Bar (shown live, applied on OK), the text colours that show on a
+// preview letter only (pressed, hovered and highlighted keys), the done keys'
+// text, the Game Play fields' text, and the shadow colours.
 
 #include "pelmora.h"
 
+#include "forms/shadowgroup.h"
 #include "forms/ui_pelmora.h"
 #include "keylooks.h"
 #include "logic/charmap.h"
 #include "logic/gradients.h"
+#include "logic/shadowrules.h"
 #include "restyle.h"
 
 namespace {
@@ -68,17 +71,25 @@ struct TextColorRow
     bool upper;
     // Also the colour the gold follow-up gives the keys it lights.
     bool goldFollowUp;
+    // The preview letter's size; null: the bank's preview size.
+    QString pelmora::*size;
 };
 
 const TextColorRow kTextColors[] = {
     {4, &pelmora::keypressUpperColorCss, gradients::Ending::Semicolon,
-     &Ui_pelmoraColours::demoLetter1, "background-color: transparent; ", true, false},
+     &Ui_pelmoraColours::demoLetter1, "background-color: transparent; ", true, false, nullptr},
     {5, &pelmora::keypressLowerColorCss, gradients::Ending::Semicolon,
-     &Ui_pelmoraColours::demoLetter3, "background-color: transparent;", false, true},
+     &Ui_pelmoraColours::demoLetter3, "background-color: transparent;", false, true, nullptr},
     {7, &pelmora::mouseoverUpperColorCss, gradients::Ending::Blank,
-     &Ui_pelmoraColours::demoLetter1_3, "background-color: transparent;", true, false},
+     &Ui_pelmoraColours::demoLetter1_3, "background-color: transparent;", true, false, nullptr},
     {8, &pelmora::mouseoverLowerColorCss, gradients::Ending::Blank,
-     &Ui_pelmoraColours::demoLetter3_3, "background-color: transparent;", false, false},
+     &Ui_pelmoraColours::demoLetter3_3, "background-color: transparent;", false, false, nullptr},
+    // The gold highlight's text colours show on its sample letters.
+    {15, &pelmora::lowerHighlightColorCss, gradients::Ending::Blank,
+     &Ui_pelmoraColours::demoLetterHiLowD, "background-color: transparent;", false, false,
+     &pelmora::samplePreviewFontSizeCss},
+    {25, &pelmora::upperHighlightColorCss, gradients::Ending::Blank,
+     &Ui_pelmoraColours::demoLetterHiE, "background-color: transparent;", true, false, nullptr},
 };
 
 } // namespace
@@ -118,10 +129,122 @@ void pelmora::newTextColor(int target, const QColor &color)
         if (row.goldFollowUp)
             keyGoldHighColorCss = css;
         Ui_pelmoraColours &colours = *ui;
-        restyle(colours.*row.preview,
-                QLatin1String(row.prefix) + css
-                    + (row.upper ? upperPreviewFontSizeCss + uppercaseFontCss
-                                 : lowerPreviewFontSizeCss + lowercaseFontCss));
+        const QString &size = row.size ? this->*row.size
+                              : row.upper ? upperPreviewFontSizeCss
+                                          : lowerPreviewFontSizeCss;
+        restyle(colours.*row.preview, QLatin1String(row.prefix) + css + size
+                                          + (row.upper ? uppercaseFontCss : lowercaseFontCss));
         return;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Done keys, the gold highlight's text, the Game Play fields
+
+namespace {
+
+// " color: rgba(r, g, b, a ) " + ending: the form the done keys' colour and
+// the stored lower highlight colour have always had.
+QString blankColorCss(const QColor &color, const char *ending)
+{
+    return QStringLiteral(" color: ") + gradients::rgbaText(color, gradients::Ending::Blank)
+           + QLatin1String(ending);
+}
+
+} // namespace
+
+void pelmora::akoFinishedKeysColor(const QColor &color)
+{
+    finishedColorCss = blankColorCss(color, "; ");
+    set_dem_StyleSheet();
+}
+
+void pelmora::newColor10(const QColor &color)
+{
+    finishedColorCss = blankColorCss(color, "; ");
+    bgColorLoops();
+}
+
+// The keys show these when the gold highlight next lights one.
+void pelmora::newColor15(const QColor &color)
+{
+    lowerHighlightColorCss = blankColorCss(color, "; ");
+}
+
+void pelmora::newColor25(const QColor &color)
+{
+    upperHighlightColorCss = gradients::colorCss(color, gradients::Ending::Blank);
+}
+
+// "Match This", "Your Entry" or "Both"; each caption follows its own field's
+// colour while "Include Header" is checked.
+void pelmora::ako29(const QColor &color)
+{
+    Ui_pelmora &ui = *this->ui;
+    const QString css = blankColorCss(color, ";");
+    const QString header = QStringLiteral("background-color: transparent; font: 12pt 'MS Shell Dlg 2';");
+    const bool withHeader = ui.gamePlayCb->isChecked();
+    if (ui.matchThisCm->isChecked()) {
+        targetColorCss = css;
+        set_Match_StyleSheet();
+        if (withHeader)
+            restyle(ui.matchThis, QStringLiteral("background-color: transparent;  font: 12pt 'MS "
+                                                 "Shell Dlg 2';")
+                                      + targetColorCss);
+    } else if (ui.yourEntryCm->isChecked()) {
+        entryColorCss = css;
+        set_User_StyleSheet();
+        if (withHeader)
+            restyle(ui.yourEntry, header + entryColorCss);
+    } else {
+        targetColorCss = css;
+        entryColorCss = css;
+        set_Match_StyleSheet();
+        set_User_StyleSheet();
+        if (withHeader) {
+            restyle(ui.matchThis, header + targetColorCss);
+            restyle(ui.yourEntry, header + entryColorCss);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Shadow colours
+
+namespace {
+
+struct ShadowColorRow
+{
+    int target;
+    shadowrules::Group group;
+};
+
+// In the order the groups are visited.
+constexpr ShadowColorRow kShadowColors[] = {
+    {26, shadowrules::Group::Pelmora},    {26, shadowrules::Group::UpperKey},
+    {26, shadowrules::Group::LowerKey},   {26, shadowrules::Group::UpperAbc},
+    {26, shadowrules::Group::LowerAbc},   {26, shadowrules::Group::OddKeys},
+    {26, shadowrules::Group::EvenKeys},   {26, shadowrules::Group::UpperAbcBg},
+    {26, shadowrules::Group::LowerAbcBg}, {30, shadowrules::Group::TargetText},
+    {30, shadowrules::Group::TargetBg},   {30, shadowrules::Group::EntryText},
+    {30, shadowrules::Group::EntryBg},
+};
+
+} // namespace
+
+// A group whose box is unchecked keeps its colour, swatch and shadows.
+void pelmora::newShadowColor(int target, const QColor &color, bool runShadows)
+{
+    const QString name = color.name();
+    for (const ShadowColorRow &row : kShadowColors) {
+        if (row.target != target)
+            continue;
+        const ShadowGroup &controls = shadowControls(row.group);
+        if (!controls.box->isChecked())
+            continue;
+        shadowRecord(row.group).color = name;
+        restyle(controls.display, QStringLiteral("background-color: ") + name + QLatin1Char(';'));
+        if (runShadows)
+            applyShadowGroup(row.group);
     }
 }

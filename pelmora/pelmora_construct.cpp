@@ -110,6 +110,7 @@ void pelmora::constructionSteps()
     connectGradientControls();
     setUpGradientSliders();
     connectMenuButtons();
+    connectPaintToggles();
     connectGradientSidesAndWidths();
     setUpGradientSides();
     setUpColorDialogs();

@@ -49,7 +49,11 @@ void pelmora::changeColorBack(int n)
     restyle(ui->bg[k], keylooks::restingKey(keyShapeCss, keyBackgroundCss, keyBorderCss,
                                             keyPaintBackgrounds[k - 1], keyPaintBorders[k - 1],
                                             rainbowBackgroundOn, rainbowBorderOn));
-    restyle(ui->u[k], keylooks::restingPelmora(pelmoraColorCss, pelmoraPaintTexts[k - 1],
+    // A Pelmora label never painted keeps the row's colour.
+    const QString &pelmoraPaint = pelmoraPaintTexts[k - 1];
+    restyle(ui->u[k], keylooks::restingPelmora(pelmoraColorCss,
+                                               pelmoraPaint.isEmpty() ? pelmoraColorCss
+                                                                      : pelmoraPaint,
                                                rainbowPelmoraOn, pelmoraFontCss,
                                                pelmoraFontSizeCss));
 

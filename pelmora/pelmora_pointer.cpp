@@ -46,12 +46,32 @@ void pictureRows(pelmora &w, int, int)
     w.pressPictureLabels();
 }
 
+// The paint swatches open a paint dialog for the background or border layer
+// only; each test sees what the call before it left.
+void paintGradientPicker(pelmora &w, int, int)
+{
+    if (w.ui->rainbowBackground->isChecked())
+        w.rainbowBackgroundGradient();
+    if (w.ui->rainbowBorder->isChecked())
+        w.rainbowBorderGradient_function();
+}
+
+void paintColourPicker(pelmora &w, int, int)
+{
+    if (w.ui->rainbowBackground->isChecked())
+        w.rainbowBackground();
+    if (w.ui->rainbowBorder->isChecked())
+        w.rainbowBorder_function();
+}
+
 const PressRow kPressRows[] = {
     {"colorPicker30", openSwatch, 30, 1, 0},
     {"textShadowColorBox", openSwatch, 26, 1, 0},
     {"labelTab", chooseTab, 0, 10, 1},
     {nullptr, pictureRows, 0, 0, 0},
     {"colorPicker29", openSwatch, 29, 1, 0},
+    {"colorPickerGradBottom8", paintGradientPicker, 0, 1, 0},
+    {"colorPickerRainbowBg", paintColourPicker, 0, 1, 0},
     {"colorPickerGradBottom27", openSwatch, 28, 1, 0},
     {"colorPicker27", openSwatch, 27, 1, 0},
     {"colorPickerGradBottom7", openSwatch, 22, 1, 0},
