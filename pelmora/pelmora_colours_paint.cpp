@@ -139,6 +139,7 @@ void pelmora::paintDialogOpened(int target)
         setColorDialogTitle(24, tr("Paint Background-Gradient"));
     if (ui->rainbowBorder->isChecked())
         setColorDialogTitle(24, tr("Paint Border-Gradient"));
+    paintGradientOpen = true;
 }
 
 void pelmora::paintDialogAccepted(int target)
