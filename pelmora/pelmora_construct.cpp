@@ -110,6 +110,7 @@ void pelmora::constructionSteps()
     connectGradientControls();
     setUpGradientSliders();
     connectMenuButtons();
+    connectGamePlayPulse();
     connectGradientSidesAndWidths();
     setUpGradientSides();
     setUpColorDialogs();
