@@ -249,9 +249,10 @@ public slots:
     // Done keys and the gold highlight back after a restyle of the keyboard.
     void bgColorLoops();
     void bgColorLoops2();
-    // Gradient target n (1 keys, 2 pressed keys, 3 hovered keys): its builder,
-    // the slot of its shape slider, stop slider, swap button, side radios,
-    // kind pickers and border width controls.
+    // Gradient target n (1 keys, 2 pressed keys, 3 hovered keys, 4 gold
+    // highlight, 5 finished keys, 6 guide lines, 7 wallpaper, 8 paint, 27 Game
+    // Play fields): its builder, the slot of its shape slider, stop slider,
+    // swap button, side radios, kind pickers and border width controls.
     void grad(int target);
     void gradMain(int target);
     void slider_function(int target, int value);
@@ -269,6 +270,30 @@ public slots:
     void reapplyPassLooks();
     // A custom tab label: its page, its selected look, the others at rest.
     void chooseColourTab(int tab);
+
+    // --- Gradient targets' own steps: gold highlight, finished keys, guide
+    //     lines, wallpaper, paint, Game Play fields and the Game Play pulse ---
+    // The chosen sides of gradient target n rebuilt from the shape slider's
+    // kind, without the target's own restyles (the builder and the pulse).
+    void buildGradientSides(int target);
+    // What each builder shows once its sides are built.
+    void highlightBuilt();
+    void lineBarsBuilt();
+    void wallpaperBuilt();
+    void paintBuilt();
+    void gamePlayBuilt();
+    // The highlight's shape slider lights the next key once more.
+    void highlightShaped();
+    // The finished keys' swap: the demonstration letters, then the refresh.
+    void swapGradient5_function();
+    // Done keys and gold back on release of the finished keys' stop slider.
+    void bgColorLoops5();
+    // "On" starts the Game Play pulse (again) from where it stood, "Off" stops
+    // it; the fields keep the last step's look.
+    void startPulsate();
+    void stopPulsate();
+    // One step of the pulse: the stop moves a hundredth, the chosen fields follow.
+    void pulseTick();
 
     // --- Key input, key-press slots, sounds and the key sweep ---
     // Pressed look, letter number, Flash restore and sound of character n (1..94).
@@ -709,6 +734,7 @@ private:
     void connectGradientControls();
     void setUpGradientSliders();
     void connectMenuButtons();
+    void connectGamePlayPulse();
     void connectGradientSidesAndWidths();
     void setUpGradientSides();
     // The theme-file buttons and the picture open and clear buttons.

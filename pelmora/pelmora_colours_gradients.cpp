@@ -16,17 +16,71 @@
 namespace {
 
 using Hook = void (*)(pelmora &);
+using ValueHook = void (*)(pelmora &, int value);
+using RadioOf = QRadioButton *(*)(Ui_pelmora &);
+using SideTest = bool (*)(const pelmora &);
 
-// The members of one side (background or border) of a gradient target.
+// A member function of the window as a hook of a row.
+template<void (pelmora::*step)()>
+void call(pelmora &w)
+{
+    (w.*step)();
+}
+
+// The members of one side of a gradient target. Most targets have a
+// background side and a border side; the guide lines have the column bars
+// and the row bars, both in the background form; the finished keys have a
+// background side alone (a side without `css` does not exist).
 struct GradientSide
 {
-    QString pelmora::*color;
-    QString pelmora::*gradientColor;
-    QString pelmora::*colorName;
-    QString pelmora::*gradientColorName;
-    int pelmora::*kind;
-    int pelmora::*stopPosition;
-    QString pelmora::*css;
+    QString pelmora::*color = nullptr;
+    QString pelmora::*gradientColor = nullptr;
+    QString pelmora::*colorName = nullptr;
+    QString pelmora::*gradientColorName = nullptr;
+    // Null where the target keeps no kind or stop position per side.
+    int pelmora::*kind = nullptr;
+    int pelmora::*stopPosition = nullptr;
+    QString pelmora::*css = nullptr;
+    bool borderForm = false;
+    // The diagonal kind reads the colour names, as the radial kind does.
+    bool diagonalReadsNames = false;
+};
+
+// Which side a build, a stop, a swap or a picked kind goes to, and which side
+// a new colour goes to.
+struct GradientChoice
+{
+    // The side radios (null: none). Their clicks put the side's kind and stop
+    // back into the sliders when `radiosChooseSide` is set.
+    RadioOf backgroundRadio = nullptr;
+    RadioOf borderRadio = nullptr;
+    bool radiosChooseSide = false;
+    // Where a side is chosen by something else than its radio (null: the radio).
+    SideTest backgroundChosen = nullptr;
+    SideTest borderChosen = nullptr;
+    // Where a new colour for the background side goes even though that side
+    // is not built (null: when it is chosen).
+    SideTest backgroundColoured = nullptr;
+};
+
+// Own steps of a target beyond the common ones.
+struct GradientHooks
+{
+    // After the sides are built; the rest of the shape slider's slot (null:
+    // the builder alone); after a stop move, a swap, a width change, and
+    // after the Border radio has put its settings back.
+    Hook afterBuild = nullptr;
+    Hook afterShape = nullptr;
+    Hook afterStop = nullptr;
+    Hook afterSwap = nullptr;
+    Hook afterWidth = nullptr;
+    Hook afterBorderChosen = nullptr;
+    // Release of the stop slider (null: not connected).
+    Hook stopReleased = nullptr;
+    // Before a width change takes the value; release of the width slider and
+    // every change of the spin box, after the width slot (null: none).
+    ValueHook beforeWidth = nullptr;
+    Hook widthLoops = nullptr;
 };
 
 struct GradientTargetRow
@@ -34,24 +88,14 @@ struct GradientTargetRow
     int target;
     GradientSide background, border;
     QString pelmora::*stop;
-    QString pelmora::*width;
+    QString pelmora::*width; // null: no border width
     bool pelmora::*gradientColorChosen;
     bool pelmora::*colorsSwapped;
-    // The side radios; a side is written and built while its radio is checked.
-    QRadioButton *Ui_pelmoraColours::*backgroundRadio;
-    QRadioButton *Ui_pelmoraColours::*borderRadio;
-    // Number of the border width controls and the spin box's maximum.
+    GradientChoice choice;
+    // Number of the border width controls and the spin box's maximum (0: none).
     int widthControls;
     int widthMaximum;
-    // Own steps: after the sides are built; the rest of the shape slider's
-    // slot (null: the builder alone); after a stop move, a swap, a width
-    // change, and after the Border radio has put its settings back.
-    Hook afterBuild;
-    Hook afterShape;
-    Hook afterStop;
-    Hook afterSwap;
-    Hook afterWidth;
-    Hook afterBorderChosen;
+    GradientHooks hooks;
 };
 
 // The key target's demonstration keys in the plain key look.
@@ -147,30 +191,121 @@ void mouseoverDemo(pelmora &w)
             w.demoKeyShapeCss + w.mouseoverBackgroundCss + w.mouseoverBorderCss);
 }
 
-#define SIDE(prefix, Side)                                                                   \
-    {&pelmora::prefix##Side##Color, &pelmora::prefix##Side##GradientColor,                   \
-     &pelmora::prefix##Side##ColorName, &pelmora::prefix##Side##GradientColorName,           \
-     &pelmora::prefix##Side##Kind, &pelmora::prefix##Side##StopPosition,                     \
-     &pelmora::prefix##Side##Css}
+// The column bars colour every bar while Vertical or Both is checked, the row
+// bars have their own colours while Horizontal is.
+bool columnBarsChosen(const pelmora &w)
+{
+    return w.ui->lhVerticalRadio->isChecked() || w.ui->lhBothRadio->isChecked();
+}
+
+bool rowBarsChosen(const pelmora &w)
+{
+    return w.ui->lhHorizontalRadio->isChecked();
+}
+
+bool always(const pelmora &)
+{
+    return true;
+}
+
+// The paint colour is the colour of the background side for the background
+// and for the three text layers.
+bool paintBackgroundColoured(const pelmora &w)
+{
+    const Ui_pelmora &ui = *w.ui;
+    return ui.rainbowBackground->isChecked() || ui.rainbowPelmora->isChecked()
+           || ui.rainbowLowercase->isChecked() || ui.rainbowUppercase->isChecked();
+}
+
+#define SIDE_MEMBERS(prefix, Side)                                                           \
+    &pelmora::prefix##Side##Color, &pelmora::prefix##Side##GradientColor,                    \
+        &pelmora::prefix##Side##ColorName, &pelmora::prefix##Side##GradientColorName
+
+#define BACKGROUND(prefix)                                                                   \
+    {SIDE_MEMBERS(prefix, Background), &pelmora::prefix##BackgroundKind,                     \
+     &pelmora::prefix##BackgroundStopPosition, &pelmora::prefix##BackgroundCss, false, false}
+#define BORDER(prefix, diagonalNames)                                                        \
+    {SIDE_MEMBERS(prefix, Border), &pelmora::prefix##BorderKind,                             \
+     &pelmora::prefix##BorderStopPosition, &pelmora::prefix##BorderCss, true, diagonalNames}
+// A side that keeps neither kind nor stop position (they live on the sliders).
+#define SLIDER_SIDE(prefix, Side)                                                            \
+    {SIDE_MEMBERS(prefix, Side), nullptr, nullptr, &pelmora::prefix##Side##Css, false, false}
+#define RADIO(name) [](Ui_pelmora &ui) { return ui.name; }
 
 const GradientTargetRow kGradientTargets[] = {
-    {1, SIDE(key, Background), SIDE(key, Border), &pelmora::keyGradientStop,
-     &pelmora::keyBorderWidth, &pelmora::keyGradientColorChosen, &pelmora::keyColorsSwapped,
-     &Ui_pelmoraColours::backgroundLeft, &Ui_pelmoraColours::borderLeft, 1, 99, keyBuilt,
-     keyShape, keyStop, keySwap, [](pelmora &w) { w.restyleKeyPreviews(); }, keyBorderChosen},
-    {2, SIDE(keypress, Background), SIDE(keypress, Border), &pelmora::keypressGradientStop,
+    {1, BACKGROUND(key), BORDER(key, false), &pelmora::keyGradientStop, &pelmora::keyBorderWidth,
+     &pelmora::keyGradientColorChosen, &pelmora::keyColorsSwapped,
+     {RADIO(backgroundLeft), RADIO(borderLeft), true, nullptr, nullptr, nullptr}, 1, 99,
+     {keyBuilt, keyShape, keyStop, keySwap, [](pelmora &w) { w.restyleKeyPreviews(); },
+      keyBorderChosen, call<&pelmora::bgColorLoops2>, nullptr,
+      call<&pelmora::sliderBorderWidth1_loops>}},
+    {2, BACKGROUND(keypress), BORDER(keypress, false), &pelmora::keypressGradientStop,
      &pelmora::keypressBorderWidth, &pelmora::keypressGradientColorChosen,
-     &pelmora::keypressColorsSwapped, &Ui_pelmoraColours::backgroundCenter,
-     &Ui_pelmoraColours::borderCenter, 2, 99, keypressDemo, keypressShape, keypressDemo,
-     keypressDemo, keypressDemo, nullptr},
-    {3, SIDE(mouseover, Background), SIDE(mouseover, Border), &pelmora::mouseoverGradientStop,
+     &pelmora::keypressColorsSwapped,
+     {RADIO(backgroundCenter), RADIO(borderCenter), true, nullptr, nullptr, nullptr}, 2, 99,
+     {keypressDemo, keypressShape, keypressDemo, keypressDemo, keypressDemo, nullptr, nullptr,
+      nullptr, nullptr}},
+    {3, BACKGROUND(mouseover), BORDER(mouseover, false), &pelmora::mouseoverGradientStop,
      &pelmora::mouseoverBorderWidth, &pelmora::mouseoverGradientColorChosen,
-     &pelmora::mouseoverColorsSwapped, &Ui_pelmoraColours::backgroundRight,
-     &Ui_pelmoraColours::borderRight, 3, 99, mouseoverDemo, nullptr, nullptr, nullptr,
-     mouseoverDemo, nullptr},
+     &pelmora::mouseoverColorsSwapped,
+     {RADIO(backgroundRight), RADIO(borderRight), true, nullptr, nullptr, nullptr}, 3, 99,
+     {mouseoverDemo, nullptr, nullptr, nullptr, mouseoverDemo, nullptr, nullptr, nullptr,
+      nullptr}},
+    // The highlight's border reads the colour names in the diagonal kind too.
+    {4, BACKGROUND(highlight), BORDER(highlight, true), &pelmora::highlightGradientStop,
+     &pelmora::highlightBorderWidth, &pelmora::highlightGradientColorChosen,
+     &pelmora::highlightColorsSwapped,
+     {RADIO(backgroundHi), RADIO(borderHi), true, nullptr, nullptr, nullptr}, 4, 99,
+     {call<&pelmora::highlightBuilt>, call<&pelmora::highlightShaped>, nullptr, nullptr, nullptr,
+      nullptr, nullptr, nullptr, nullptr}},
+    // The finished keys: one background, no radios, no width.
+    {5, SLIDER_SIDE(finished, Background), {}, &pelmora::finishedGradientStop, nullptr,
+     &pelmora::finishedGradientColorChosen, &pelmora::finishedColorsSwapped,
+     {nullptr, nullptr, false, always, nullptr, nullptr}, 0, 0,
+     {call<&pelmora::set_dem_StyleSheet>, call<&pelmora::bgColorLoops5>,
+      call<&pelmora::set_dem_StyleSheet>, call<&pelmora::swapGradient5_function>, nullptr,
+      nullptr, call<&pelmora::bgColorLoops5>, nullptr, nullptr}},
+    // The guide lines: column bars and row bars, chosen by Vertical, Both and
+    // Horizontal, which have no slot of their own.
+    {6, SLIDER_SIDE(lineBar, Vertical), SLIDER_SIDE(lineBar, Horizontal),
+     &pelmora::lineBarGradientStop, nullptr, &pelmora::lineBarGradientColorChosen,
+     &pelmora::lineBarColorsSwapped, {nullptr, nullptr, false, columnBarsChosen, rowBarsChosen, nullptr},
+     0, 0, {call<&pelmora::lineBarsBuilt>, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+            nullptr, nullptr}},
+    // The wallpaper's width is set by the controls numbered 5.
+    {7, BACKGROUND(wallpaper), BORDER(wallpaper, false), &pelmora::wallpaperGradientStop,
+     &pelmora::wallpaperBorderWidth, &pelmora::wallpaperGradientColorChosen,
+     &pelmora::wallpaperColorsSwapped,
+     {RADIO(wallpaperEditor.backgroundRadio), RADIO(wallpaperEditor.borderRadio), true, nullptr,
+      nullptr, nullptr},
+     5, 1500,
+     {call<&pelmora::wallpaperBuilt>, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+      nullptr, nullptr}},
+    // The paint sides' radios are the paint layers' (their slots are the
+    // paint mode's); the paint colour also goes to the text layers.
+    {8, BACKGROUND(paint), BORDER(paint, false), &pelmora::paintGradientStop,
+     &pelmora::paintBorderWidth, &pelmora::paintGradientColorChosen, &pelmora::paintColorsSwapped,
+     {RADIO(rainbowBackground), RADIO(rainbowBorder), false, nullptr, nullptr,
+      paintBackgroundColoured},
+     8, 99,
+     {call<&pelmora::paintBuilt>, nullptr, nullptr, nullptr,
+      [](pelmora &w) { w.restyleKeyPreviews(); }, nullptr, nullptr,
+      [](pelmora &w, int value) { w.paintBorderWidthValue = value; }, nullptr}},
+    {27, BACKGROUND(gamePlay), BORDER(gamePlay, false), &pelmora::gamePlayGradientStop,
+     &pelmora::gamePlayBorderWidth, &pelmora::gamePlayGradientColorChosen,
+     &pelmora::gamePlayColorsSwapped,
+     {RADIO(gamePlayEditor.backgroundRadio), RADIO(gamePlayEditor.borderRadio), true, nullptr,
+      nullptr, nullptr},
+     27, 199,
+     {call<&pelmora::gamePlayBuilt>, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+      nullptr, nullptr}},
 };
 
-#undef SIDE
+#undef RADIO
+#undef SLIDER_SIDE
+#undef BORDER
+#undef BACKGROUND
+#undef SIDE_MEMBERS
 
 const GradientTargetRow &gradientTarget(int target)
 {
@@ -187,23 +322,55 @@ void run(Hook hook, pelmora &w)
         hook(w);
 }
 
-bool checked(const pelmora &w, QRadioButton *Ui_pelmoraColours::*radio)
+QRadioButton *radioOf(const pelmora &w, RadioOf radio)
 {
-    return radio && (static_cast<Ui_pelmoraColours &>(*w.ui).*radio)->isChecked();
+    return radio ? radio(*w.ui) : nullptr;
 }
 
-gradients::SideColours coloursOf(const pelmora &w, const GradientSide &side)
+bool chosen(const pelmora &w, SideTest test, RadioOf radio)
 {
+    if (test)
+        return test(w);
+    QRadioButton *button = radioOf(w, radio);
+    return button && button->isChecked();
+}
+
+// The sides a build, a stop or a picked kind go to now.
+bool backgroundChosen(const pelmora &w, const GradientTargetRow &row)
+{
+    return chosen(w, row.choice.backgroundChosen, row.choice.backgroundRadio);
+}
+
+bool borderChosen(const pelmora &w, const GradientTargetRow &row)
+{
+    return row.border.css && chosen(w, row.choice.borderChosen, row.choice.borderRadio);
+}
+
+gradients::SideColours coloursOf(const pelmora &w, const GradientSide &side, int kind)
+{
+    if (side.diagonalReadsNames && kind == gradients::Diagonal)
+        return {w.*side.gradientColorName, w.*side.colorName, w.*side.gradientColorName,
+                w.*side.colorName};
     return {w.*side.gradientColor, w.*side.color, w.*side.gradientColorName, w.*side.colorName};
 }
 
-// The sides a colour or a setting goes to now: those whose radio is checked.
 template<typename Fn>
-void forCheckedSides(pelmora &w, const GradientTargetRow &row, Fn fn)
+void forChosenSides(pelmora &w, const GradientTargetRow &row, Fn fn)
 {
-    if (checked(w, row.backgroundRadio))
+    if (backgroundChosen(w, row))
         fn(row.background);
-    if (checked(w, row.borderRadio))
+    if (borderChosen(w, row))
+        fn(row.border);
+}
+
+// The sides a new colour goes to now.
+template<typename Fn>
+void forColouredSides(pelmora &w, const GradientTargetRow &row, Fn fn)
+{
+    if (backgroundChosen(w, row)
+        || (row.choice.backgroundColoured && row.choice.backgroundColoured(w)))
+        fn(row.background);
+    if (borderChosen(w, row))
         fn(row.border);
 }
 
@@ -212,41 +379,54 @@ void forCheckedSides(pelmora &w, const GradientTargetRow &row, Fn fn)
 // ---------------------------------------------------------------------------
 // The builder and the shape slider
 
-void pelmora::grad(int target)
+void pelmora::buildGradientSides(int target)
 {
     const GradientTargetRow &row = gradientTarget(target);
     QSlider *shape = ui->hoSlider[target];
     const QString &stop = this->*row.stop;
-    // The border first, then the background, each only while chosen.
-    if (checked(*this, row.borderRadio)) {
+    // The border first, then the background, each only while chosen; the
+    // kind is the shape slider's.
+    for (const GradientSide *side : {&row.border, &row.background}) {
+        if (side == &row.border ? !borderChosen(*this, row) : !backgroundChosen(*this, row))
+            continue;
         const int k = shape->value();
-        this->*row.border.kind = k;
-        shape->setSliderPosition(k);
-        this->*row.border.css =
-            gradients::borderCss(k, coloursOf(*this, row.border), stop, this->*row.width);
+        if (side->kind) {
+            this->*side->kind = k;
+            shape->setSliderPosition(k);
+        }
+        const gradients::SideColours colours = coloursOf(*this, *side, k);
+        this->*side->css = side->borderForm
+                               ? gradients::borderCss(k, colours, stop, this->*row.width)
+                               : gradients::backgroundCss(k, colours, stop);
     }
-    if (checked(*this, row.backgroundRadio)) {
-        const int k = shape->value();
-        this->*row.background.kind = k;
-        shape->setSliderPosition(k);
-        this->*row.background.css =
-            gradients::backgroundCss(k, coloursOf(*this, row.background), stop);
-    }
-    run(row.afterBuild, *this);
+}
+
+void pelmora::grad(int target)
+{
+    buildGradientSides(target);
+    run(gradientTarget(target).hooks.afterBuild, *this);
 }
 
 void pelmora::gradMain(int target)
 {
     grad(target);
-    run(gradientTarget(target).afterShape, *this);
+    run(gradientTarget(target).hooks.afterShape, *this);
 }
 
 void pelmora::pickGradientKind(int target, int kind)
 {
     const GradientTargetRow &row = gradientTarget(target);
-    forCheckedSides(*this, row, [&](const GradientSide &side) { this->*side.kind = kind; });
+    QSlider *shape = ui->hoSlider[target];
+    // A target without side radios builds with the kind the slider still
+    // shows, then the slider's move builds the picked one.
+    if (!row.choice.backgroundRadio) {
+        gradMain(target);
+        shape->setSliderPosition(kind);
+        return;
+    }
+    forChosenSides(*this, row, [&](const GradientSide &side) { this->*side.kind = kind; });
     // A new position runs the shape slot through the slider; it runs once more here.
-    ui->hoSlider[target]->setSliderPosition(kind);
+    shape->setSliderPosition(kind);
     gradMain(target);
 }
 
@@ -256,23 +436,28 @@ void pelmora::pickGradientKind(int target, int kind)
 void pelmora::slider_function(int target, int value)
 {
     const GradientTargetRow &row = gradientTarget(target);
-    forCheckedSides(*this, row, [&](const GradientSide &side) { this->*side.stopPosition = value; });
+    forChosenSides(*this, row, [&](const GradientSide &side) {
+        if (side.stopPosition)
+            this->*side.stopPosition = value;
+    });
     const QString stop = gradients::stopText(value);
     if (!stop.isNull())
         this->*row.stop = stop;
     grad(target);
-    run(row.afterStop, *this);
+    run(row.hooks.afterStop, *this);
 }
 
 void pelmora::swapFlag_function(int target)
 {
     const GradientTargetRow &row = gradientTarget(target);
     this->*row.colorsSwapped = !(this->*row.colorsSwapped);
-    const GradientSide &side = checked(*this, row.backgroundRadio) ? row.background : row.border;
-    std::swap(this->*side.color, this->*side.gradientColor);
-    std::swap(this->*side.colorName, this->*side.gradientColorName);
+    const GradientSide &side = backgroundChosen(*this, row) ? row.background : row.border;
+    if (side.css) {
+        std::swap(this->*side.color, this->*side.gradientColor);
+        std::swap(this->*side.colorName, this->*side.gradientColorName);
+    }
     grad(target);
-    run(row.afterSwap, *this);
+    run(row.hooks.afterSwap, *this);
 }
 
 // The chosen side's kind and stop go back into the sliders; a slider that
@@ -280,13 +465,12 @@ void pelmora::swapFlag_function(int target)
 void pelmora::chooseGradientSide(int target, bool border)
 {
     const GradientTargetRow &row = gradientTarget(target);
-    Ui_pelmoraColours &colours = *ui;
-    (colours.*(border ? row.borderRadio : row.backgroundRadio))->setChecked(true);
+    radioOf(*this, border ? row.choice.borderRadio : row.choice.backgroundRadio)->setChecked(true);
     const GradientSide &side = border ? row.border : row.background;
     ui->hoSlider[target]->setSliderPosition(this->*side.kind);
     ui->slider[target]->setSliderPosition(this->*side.stopPosition);
     if (border)
-        run(row.afterBorderChosen, *this);
+        run(row.hooks.afterBorderChosen, *this);
 }
 
 // ---------------------------------------------------------------------------
@@ -295,6 +479,8 @@ void pelmora::chooseGradientSide(int target, bool border)
 void pelmora::sliderBorderWidth_function(int target, int value)
 {
     const GradientTargetRow &row = gradientTarget(target);
+    if (row.hooks.beforeWidth)
+        row.hooks.beforeWidth(*this, value);
     this->*row.width = gradients::widthText(value, row.widthMaximum);
     QSlider *slider = ui->sliderBorderWidth[row.widthControls];
     QSpinBox *spin = ui->spinBox[row.widthControls];
@@ -308,7 +494,7 @@ void pelmora::sliderBorderWidth_function(int target, int value)
         spin->setValue(value);
     }
     grad(target);
-    run(row.afterWidth, *this);
+    run(row.hooks.afterWidth, *this);
 }
 
 void pelmora::sliderBorderWidth1_loops()
@@ -330,7 +516,7 @@ void pelmora::newSolidColor(int gradientTarget_, const QColor &color)
     const QString text = gradients::rgbaText(color, gradients::Ending::Blank);
     const QString name = color.name();
     const bool twins = !(this->*row.gradientColorChosen);
-    forCheckedSides(*this, row, [&](const GradientSide &side) {
+    forColouredSides(*this, row, [&](const GradientSide &side) {
         this->*side.colorName = name;
         this->*side.color = text;
         if (twins) {
@@ -346,7 +532,7 @@ void pelmora::newGradientColor(int gradientTarget_, const QColor &color)
     const GradientTargetRow &row = gradientTarget(gradientTarget_);
     const QString text = gradients::rgbaText(color, gradients::Ending::Blank);
     const QString name = color.name();
-    forCheckedSides(*this, row, [&](const GradientSide &side) {
+    forColouredSides(*this, row, [&](const GradientSide &side) {
         this->*side.gradientColorName = name;
         this->*side.gradientColor = text;
     });
@@ -362,7 +548,7 @@ void pelmora::akoKeysBg_2(const QColor &color)
     const QString value =
         radial ? color.name() : gradients::rgbaText(color, gradients::Ending::Blank);
     const bool twins = !keyGradientColorChosen;
-    forCheckedSides(*this, row, [&](const GradientSide &side) {
+    forColouredSides(*this, row, [&](const GradientSide &side) {
         this->*(radial ? side.colorName : side.color) = value;
         if (twins)
             this->*(radial ? side.gradientColorName : side.gradientColor) = value;
@@ -391,7 +577,7 @@ void pelmora::newColor3(const QColor &color)
 {
     const QString text = gradients::rgbaText(color, gradients::Ending::Blank);
     const QString name = color.name();
-    forCheckedSides(*this, gradientTarget(1), [&](const GradientSide &side) {
+    forColouredSides(*this, gradientTarget(1), [&](const GradientSide &side) {
         this->*side.colorName = name;
         this->*side.color = text;
     });
@@ -464,9 +650,10 @@ void pelmora::connectGradientControls()
         const int n = row.target;
         connect(ui->slider[n], &QSlider::valueChanged, this,
                 [this, n](int value) { slider_function(n, value); });
-        // Releasing the key stop slider puts the done keys and the gold back.
-        if (n == 1)
-            connect(ui->slider[1], &QSlider::sliderReleased, this, &pelmora::bgColorLoops2);
+        // Releasing the key or finished-keys stop slider puts the done keys
+        // and the gold back.
+        if (Hook released = row.hooks.stopReleased)
+            connect(ui->slider[n], &QSlider::sliderReleased, this, [this, released] { released(*this); });
     }
     for (const GradientTargetRow &row : kGradientTargets) {
         const int n = row.target;
@@ -476,27 +663,31 @@ void pelmora::connectGradientControls()
 
 void pelmora::connectGradientSidesAndWidths()
 {
-    Ui_pelmoraColours &colours = *ui;
     for (const GradientTargetRow &row : kGradientTargets) {
+        if (!row.choice.radiosChooseSide)
+            continue;
         const int n = row.target;
-        connect(colours.*row.backgroundRadio, &QRadioButton::clicked, this,
+        connect(radioOf(*this, row.choice.backgroundRadio), &QRadioButton::clicked, this,
                 [this, n] { chooseGradientSide(n, false); });
-        connect(colours.*row.borderRadio, &QRadioButton::clicked, this,
+        connect(radioOf(*this, row.choice.borderRadio), &QRadioButton::clicked, this,
                 [this, n] { chooseGradientSide(n, true); });
     }
     for (const GradientTargetRow &row : kGradientTargets) {
         const int n = row.target;
         const int controls = row.widthControls;
+        if (!row.width)
+            continue;
         auto width = [this, n](int value) { sliderBorderWidth_function(n, value); };
-        connect(ui->sliderBorderWidth[controls], &QSlider::valueChanged, this, width);
         // The keys' pair also restyles every key background: on release of
         // the slider and after every change of the spin box.
-        if (n == 1)
-            connect(ui->sliderBorderWidth[1], &QSlider::sliderReleased, this,
-                    &pelmora::sliderBorderWidth1_loops);
+        Hook loops = row.hooks.widthLoops;
+        connect(ui->sliderBorderWidth[controls], &QSlider::valueChanged, this, width);
+        if (loops)
+            connect(ui->sliderBorderWidth[controls], &QSlider::sliderReleased, this,
+                    [this, loops] { loops(*this); });
         connect(ui->spinBox[controls], QOverload<int>::of(&QSpinBox::valueChanged), this, width);
-        if (n == 1)
-            connect(ui->spinBox[1], QOverload<int>::of(&QSpinBox::valueChanged), this,
-                    &pelmora::sliderBorderWidth1_loops);
+        if (loops)
+            connect(ui->spinBox[controls], QOverload<int>::of(&QSpinBox::valueChanged), this,
+                    [this, loops] { loops(*this); });
     }
 }

@@ -110,6 +110,7 @@ void pelmora::constructionSteps()
     connectGradientControls();
     setUpGradientSliders();
     connectMenuButtons();
+    connectGamePlayPulse();
     connectPaintToggles();
     connectGradientSidesAndWidths();
     setUpGradientSides();

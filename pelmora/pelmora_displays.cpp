@@ -178,8 +178,10 @@ void pelmora::set_dem_StyleSheet()
 
 void pelmora::gamePlayCb_function()
 {
-    if (ui->gamePlayCb->isChecked())
+    if (ui->gamePlayCb->isChecked()) {
+        grad(27);
         return;
+    }
     const QString caption =
         QStringLiteral("background-color: transparent;  color: black;  font: 12pt 'MS Shell Dlg 2';");
     const QString strip = gamePlayShapeCss

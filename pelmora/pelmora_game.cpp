@@ -611,6 +611,8 @@ void pelmora::timerEvent(QTimerEvent *event)
         fadeOutExample();
     if (id == rotateTimerId)
         rotateTick();
+    if (id == pulseTimerId)
+        pulseTick();
 }
 
 void pelmora::killChebTimer()

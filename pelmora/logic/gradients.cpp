@@ -84,4 +84,24 @@ QString borderCss(int kind, const SideColours &colours, const QString &stop, con
            + QStringLiteral("px; border-color: ") + gradientPart(kind, colours, stop);
 }
 
+QString noBorderCss()
+{
+    return QStringLiteral("border-style:none; border-width:0px;  border-color: transparent;");
+}
+
+QString pulseStep(float &stop, bool &falling)
+{
+    const QString text = QString::number(double(stop), 'g', 6);
+    if (!falling) {
+        stop = float(double(stop) + 0.01);
+        if (stop >= 0.9)
+            falling = true;
+    } else {
+        stop = float(double(stop) - 0.01);
+        if (stop <= 0.1)
+            falling = false;
+    }
+    return text;
+}
+
 } // namespace gradients

@@ -51,6 +51,16 @@ QString backgroundCss(int kind, const SideColours &colours, const QString &stop)
 // The border form of a kind, W the width text; empty for a kind outside 0..5.
 QString borderCss(int kind, const SideColours &colours, const QString &stop, const QString &width);
 
+// The border a pulse step gives a solid border side while it rebuilds both
+// sides: none at all.
+QString noBorderCss();
+
+// One step of the Game Play pulse: returns the stop text of `stop` before the
+// step (six significant digits of the 32-bit value), then moves `stop` a
+// hundredth towards its end (summed in double precision, stored as a float);
+// it turns to falling at 0.9 or more and to rising at 0.1 or less.
+QString pulseStep(float &stop, bool &falling);
+
 } // namespace gradients
 
 #endif

@@ -1,0 +1,128 @@
+// What the paint and Game Play builders show once their fragments are built,
+// and the Game Play pulse, which moves the Game Play gradient's stop on a
+// timer. The common steps of every gradient target are in
+// pelmora_colours_gradients.cpp.
+
+#include "pelmora.h"
+
+#include "forms/ui_pelmora.h"
+#include "logic/gradients.h"
+#include "restyle.h"
+
+#include <QVector>
+
+namespace {
+
+// The field backgrounds "Match This", "Your Entry" or "Both" choose, in the
+// order they are restyled, and their header backgrounds.
+QVector<QLabel *> chosenFields(const Ui_pelmora &ui)
+{
+    if (ui.matchThisCm->isChecked())
+        return {ui.leMatchBg};
+    if (ui.yourEntryCm->isChecked())
+        return {ui.leUserBg};
+    return {ui.leUserBg, ui.leMatchBg};
+}
+
+QVector<QLabel *> chosenHeaders(const Ui_pelmora &ui)
+{
+    if (ui.matchThisCm->isChecked())
+        return {ui.matchThisBg};
+    if (ui.yourEntryCm->isChecked())
+        return {ui.yourEntryBg};
+    return {ui.matchThisBg, ui.yourEntryBg};
+}
+
+} // namespace
+
+// A text paint layer takes the paint colour as its text colour; both
+// demonstration keys show the paint look.
+void pelmora::paintBuilt()
+{
+    const QString paintText = QStringLiteral("color: ") + paintBackgroundColor + QLatin1Char(';');
+    if (ui->rainbowUppercase->isChecked())
+        upperColorCss = paintText;
+    if (ui->rainbowLowercase->isChecked())
+        lowerColorCss = paintText;
+    if (ui->rainbowPelmora->isChecked())
+        pelmoraColorCss = paintText;
+
+    const QString transparent = QStringLiteral("background-color: transparent;");
+    const QString key = demoKeyShapeCss + paintBackgroundCss + paintBorderCss;
+    const QString upper = upperColorCss + upperPreviewFontSizeCss + uppercaseFontCss;
+    const QString lower = lowerColorCss + lowerPreviewFontSizeCss + lowercaseFontCss;
+    // The Pelmora letters take the lower-case size.
+    const QString pelmoraLetter = pelmoraColorCss + lowerPreviewFontSizeCss + pelmoraFontCss;
+    restyle(ui->demoLetter4Bg, key);
+    restyle(ui->demoLetter4Uppercase, transparent + upper);
+    restyle(ui->demoLetter4LowerCase, transparent + lower);
+    restyle(ui->demoLetter4Pelm, pelmoraLetter);
+    restyle(ui->demoLetter1Bg, key);
+    restyle(ui->demoLetter1_Uppercase, upper);
+    restyle(ui->demoLetter1_Lowercase, lower);
+    restyle(ui->demoLetter1_Pelmora, pelmoraLetter);
+}
+
+// The chosen fields take the corners and both fragments; with "Include
+// Header" their headers take the background alone.
+void pelmora::gamePlayBuilt()
+{
+    const QString field = gamePlayShapeCss + gamePlayBackgroundCss + gamePlayBorderCss;
+    for (QLabel *background : chosenFields(*ui))
+        restyle(background, field);
+    if (ui->gamePlayCb->isChecked()) {
+        for (QLabel *header : chosenHeaders(*ui))
+            restyle(header, gamePlayBackgroundCss);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The pulse
+
+void pelmora::startPulsate()
+{
+    // One pulse timer at most: "On" while on starts it anew.
+    startOwnTimer(pulseTimerId, 100);
+    ui->pulsateOnGamePlay->setChecked(true);
+}
+
+void pelmora::stopPulsate()
+{
+    stopOwnTimer(pulseTimerId);
+    ui->pulsateOffGamePlay->setChecked(true);
+}
+
+void pelmora::pulseTick()
+{
+    gamePlayGradientStop = gradients::pulseStep(pulseStop, pulseFalling);
+    buildGradientSides(27);
+    // "Both Background and Border": both sides follow with their own kinds;
+    // a solid border gives way to none, as it has no stop to move.
+    if (ui->animateGradientBothGamePlay->isChecked()) {
+        const gradients::SideColours border = {gamePlayBorderGradientColor, gamePlayBorderColor,
+                                               gamePlayBorderGradientColorName,
+                                               gamePlayBorderColorName};
+        gamePlayBorderCss = gamePlayBorderKind == gradients::Solid
+                                ? gradients::noBorderCss()
+                                : gradients::borderCss(gamePlayBorderKind, border,
+                                                       gamePlayGradientStop, gamePlayBorderWidth);
+        const gradients::SideColours background = {
+            gamePlayBackgroundGradientColor, gamePlayBackgroundColor,
+            gamePlayBackgroundGradientColorName, gamePlayBackgroundColorName};
+        gamePlayBackgroundCss =
+            gradients::backgroundCss(gamePlayBackgroundKind, background, gamePlayGradientStop);
+    }
+    // Square corners while it pulses; the headers do not follow.
+    const QString field = gamePlayBackgroundCss + gamePlayBorderCss;
+    for (QLabel *background : chosenFields(*ui))
+        restyle(background, field);
+}
+
+// ---------------------------------------------------------------------------
+// Constructor step
+
+void pelmora::connectGamePlayPulse()
+{
+    connect(ui->pulsateOnGamePlay, &QRadioButton::clicked, this, &pelmora::startPulsate);
+    connect(ui->pulsateOffGamePlay, &QRadioButton::clicked, this, &pelmora::stopPulsate);
+}
