@@ -77,6 +77,65 @@ QStringList shadowProbe(pelmora &w)
     return probe;
 }
 
+const QColor kOpaqueOrange(255, 128, 0);
+const QString kOrangeText = QStringLiteral("rgba(255, 128, 0, 255 ) ");
+const QString kOrangeName = QStringLiteral("#ff8000");
+
+// The colour members the tables below read, by name.
+QString member(pelmora &w, const QString &name)
+{
+    static const QMap<QString, QString pelmora::*> members = {
+        {"finishedBackgroundColor", &pelmora::finishedBackgroundColor},
+        {"finishedBackgroundGradientColor", &pelmora::finishedBackgroundGradientColor},
+        {"finishedBackgroundColorName", &pelmora::finishedBackgroundColorName},
+        {"finishedBackgroundCss", &pelmora::finishedBackgroundCss},
+        {"lineBarVerticalColor", &pelmora::lineBarVerticalColor},
+        {"lineBarVerticalGradientColor", &pelmora::lineBarVerticalGradientColor},
+        {"lineBarVerticalGradientColorName", &pelmora::lineBarVerticalGradientColorName},
+        {"lineBarHorizontalColor", &pelmora::lineBarHorizontalColor},
+        {"lineBarHorizontalGradientColor", &pelmora::lineBarHorizontalGradientColor},
+        {"lineBarHorizontalGradientColorName", &pelmora::lineBarHorizontalGradientColorName},
+        {"lineBarVerticalCss", &pelmora::lineBarVerticalCss},
+        {"lineBarHorizontalCss", &pelmora::lineBarHorizontalCss},
+        {"wallpaperBackgroundColor", &pelmora::wallpaperBackgroundColor},
+        {"wallpaperBorderColor", &pelmora::wallpaperBorderColor},
+        {"wallpaperBorderGradientColor", &pelmora::wallpaperBorderGradientColor},
+        {"highlightBackgroundColor", &pelmora::highlightBackgroundColor},
+        {"highlightBorderColor", &pelmora::highlightBorderColor},
+        {"highlightBorderColorName", &pelmora::highlightBorderColorName},
+        {"highlightBorderGradientColor", &pelmora::highlightBorderGradientColor},
+        {"highlightBorderGradientColorName", &pelmora::highlightBorderGradientColorName},
+        {"highlightBackgroundGradientColor", &pelmora::highlightBackgroundGradientColor},
+        {"highlightBackgroundGradientColorName", &pelmora::highlightBackgroundGradientColorName},
+        {"paintBackgroundColor", &pelmora::paintBackgroundColor},
+        {"paintBackgroundGradientColor", &pelmora::paintBackgroundGradientColor},
+        {"paintBorderColor", &pelmora::paintBorderColor},
+        {"paintBorderGradientColor", &pelmora::paintBorderGradientColor},
+        {"paintBackgroundCss", &pelmora::paintBackgroundCss},
+        {"lowerColorCss", &pelmora::lowerColorCss},
+        {"gamePlayBackgroundColor", &pelmora::gamePlayBackgroundColor},
+        {"gamePlayBorderColor", &pelmora::gamePlayBorderColor},
+        {"gamePlayBorderGradientColor", &pelmora::gamePlayBorderGradientColor},
+        {"gamePlayBackgroundGradientColor", &pelmora::gamePlayBackgroundGradientColor},
+    };
+    Q_ASSERT(members.contains(name));
+    return w.*members.value(name);
+}
+
+QStringList members(pelmora &w, const QStringList &names)
+{
+    QStringList values;
+    for (const QString &name : names)
+        values << member(w, name);
+    return values;
+}
+
+QString flatGradient(const QString &colour)
+{
+    return "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 " + colour
+           + ", stop: .5  " + colour + ");";
+}
+
 } // namespace
 
 class TestColoursTargets : public QObject
@@ -90,6 +149,12 @@ private slots:
     void gamePlayKey();
     void shadowColours_data();
     void shadowColours();
+    void gradientColourRows_data();
+    void gradientColourRows();
+    void cancelDefaults_data();
+    void cancelDefaults();
+    void doneKeysBackgroundOkRefreshesTheDoneKeys_data();
+    void doneKeysBackgroundOkRefreshesTheDoneKeys();
 };
 
 void TestColoursTargets::textTarget_data()
@@ -293,6 +358,214 @@ void TestColoursTargets::shadowColours()
             expected[3 * g + 2] = QStringLiteral("#ff8000");
     }
     QCOMPARE(shadowProbe(w), expected);
+}
+
+void TestColoursTargets::gradientColourRows_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("values");
+
+    const QString o = kOrangeText;
+    QTest::newRow("11 done keys, gradient colour too")
+        << 11 << QString() << QStringList{"finishedBackgroundColor", "finishedBackgroundGradientColor"}
+        << QStringList{o, o};
+    QTest::newRow("12 Horizontal: the row bars")
+        << 12 << "lhHorizontalRadio"
+        << QStringList{"lineBarHorizontalColor", "lineBarHorizontalGradientColor", "lineBarVerticalColor"}
+        << QStringList{o, o, "blue"};
+    QTest::newRow("12 Both: the column bars for all")
+        << 12 << "lhBothRadio"
+        << QStringList{"lineBarVerticalColor", "lineBarHorizontalColor", "lineBarHorizontalCss"}
+        << QStringList{o, "blue", flatGradient(o)};
+    QTest::newRow("13 Border")
+        << 13 << "borderWallpaper"
+        << QStringList{"wallpaperBorderColor", "wallpaperBorderGradientColor", "wallpaperBackgroundColor"}
+        << QStringList{o, o, "white"};
+    // The highlight's gradient colour follows as a colour text; its name stays.
+    QTest::newRow("16 Border")
+        << 16 << "borderHi"
+        << QStringList{"highlightBorderColor", "highlightBorderColorName", "highlightBorderGradientColor",
+                       "highlightBorderGradientColorName", "highlightBackgroundColor"}
+        << QStringList{o, kOrangeName, o, "gold", "gold"};
+    QTest::newRow("19 Background")
+        << 19 << "backgroundHi"
+        << QStringList{"highlightBackgroundGradientColor", "highlightBackgroundGradientColorName",
+                       "highlightBackgroundColor"}
+        << QStringList{o, kOrangeName, "gold"};
+    QTest::newRow("20 done keys' gradient colour")
+        << 20 << QString() << QStringList{"finishedBackgroundGradientColor", "finishedBackgroundColor"}
+        << QStringList{o, "rgb(115, 115, 115)"};
+    QTest::newRow("21 Vertical")
+        << 21 << "lhVerticalRadio"
+        << QStringList{"lineBarVerticalGradientColor", "lineBarVerticalGradientColorName",
+                       "lineBarVerticalColor", "lineBarHorizontalGradientColor"}
+        << QStringList{o, kOrangeName, "blue", "blue"};
+    QTest::newRow("22 Border")
+        << 22 << "borderWallpaper"
+        << QStringList{"wallpaperBorderGradientColor", "wallpaperBorderColor"}
+        << QStringList{o, "transparent"};
+    // A text layer paints with the background colour; grad8 makes it the
+    // layer's text colour.
+    QTest::newRow("23 Lowercase")
+        << 23 << "rainbowLowercase"
+        << QStringList{"paintBackgroundColor", "paintBackgroundGradientColor", "paintBorderColor",
+                       "lowerColorCss"}
+        << QStringList{o, o, "black", "color: " + o + ";"};
+    QTest::newRow("23 Border")
+        << 23 << "rainbowBorder"
+        << QStringList{"paintBorderColor", "paintBorderGradientColor", "paintBackgroundColor"}
+        << QStringList{o, o, "black"};
+    QTest::newRow("23 no layer")
+        << 23 << "rainbowEnglish_3"
+        << QStringList{"paintBackgroundColor", "paintBorderColor"} << QStringList{"black", "black"};
+    QTest::newRow("24 Background")
+        << 24 << "rainbowBackground"
+        << QStringList{"paintBackgroundGradientColor", "paintBackgroundColor"} << QStringList{o, "black"};
+    QTest::newRow("27 Border")
+        << 27 << "borderGamePlay"
+        << QStringList{"gamePlayBorderColor", "gamePlayBorderGradientColor", "gamePlayBackgroundColor"}
+        << QStringList{o, o, "white"};
+    QTest::newRow("28 Background")
+        << 28 << "backgroundGamePlay"
+        << QStringList{"gamePlayBackgroundGradientColor", "gamePlayBackgroundColor"}
+        << QStringList{o, "white"};
+}
+
+// Each background and gradient colour goes live to the members of the side
+// its radios choose, and OK keeps it there.
+void TestColoursTargets::gradientColourRows()
+{
+    QFETCH(int, target);
+    QFETCH(QString, radio);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, values);
+
+    pelmora w;
+    if (!radio.isEmpty())
+        w.findChild<QRadioButton *>(radio)->setChecked(true);
+    w.enableColor(target);
+    QColorDialog &dialog = w.colorDialog(target);
+    dialog.setCurrentColor(kOpaqueOrange);
+    QCOMPARE(members(w, names), values);
+    dialog.accept();
+    QCOMPARE(members(w, names), values);
+}
+
+void TestColoursTargets::cancelDefaults_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<bool>("acceptedBefore");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("values");
+    // For 12 and 13: the style of `imgBack` or `wallpaper` after the Cancel.
+    QTest::addColumn<QString>("style");
+
+    const QString white = QStringLiteral("rgba(255, 255, 255, 255 ) ");
+    const QString cyan = QStringLiteral("rgba(0, 255, 255, 255 ) ");
+    const QString grey = QStringLiteral("rgb(115, 115, 115)");
+    const QString unchanged = QStringLiteral("sentinel");
+
+    // Never accepted: the default look after the colour of the opening.
+    QTest::newRow("12 never accepted")
+        << 12 << QString() << false << QStringList{"lineBarVerticalColor"} << QStringList{white}
+        << " background-color: transparent;";
+    QTest::newRow("12 after an OK")
+        << 12 << QString() << true << QStringList{"lineBarVerticalColor"} << QStringList{cyan}
+        << unchanged;
+    QTest::newRow("13 never accepted")
+        << 13 << QString() << false << QStringList{"wallpaperBackgroundColor"} << QStringList{white}
+        << " background-color:  #E0E0E0; border:none;";
+    QTest::newRow("13 after an OK")
+        << 13 << QString() << true << QStringList{"wallpaperBackgroundColor"} << QStringList{cyan}
+        << flatGradient(cyan);
+    QTest::newRow("20 never accepted")
+        << 20 << QString() << false
+        << QStringList{"finishedBackgroundGradientColor", "finishedBackgroundCss"}
+        << QStringList{grey, flatGradient(grey)} << QString();
+    QTest::newRow("20 after an OK")
+        << 20 << QString() << true << QStringList{"finishedBackgroundGradientColor"}
+        << QStringList{cyan} << QString();
+    // The column bars for Vertical and Both, the row bars for Horizontal:
+    // colour and name of the gradient take the bars' own.
+    QTest::newRow("21 Both, never accepted")
+        << 21 << "lhBothRadio" << false
+        << QStringList{"lineBarVerticalGradientColor", "lineBarVerticalGradientColorName",
+                       "lineBarHorizontalColor", "lineBarVerticalCss", "lineBarHorizontalCss"}
+        << QStringList{"blue", "transparent", "blue", flatGradient("blue"), flatGradient("blue")}
+        << QString();
+    QTest::newRow("21 Horizontal, never accepted")
+        << 21 << "lhHorizontalRadio" << false
+        << QStringList{"lineBarHorizontalGradientColor", "lineBarHorizontalGradientColorName",
+                       "lineBarHorizontalCss"}
+        << QStringList{"blue", "transparent", flatGradient("blue")} << QString();
+    QTest::newRow("21 after an OK")
+        << 21 << "lhVerticalRadio" << true << QStringList{"lineBarVerticalGradientColor"}
+        << QStringList{cyan} << QString();
+    QTest::newRow("24 never accepted")
+        << 24 << "rainbowBackground" << false
+        << QStringList{"paintBackgroundGradientColor", "paintBorderGradientColor", "paintBackgroundCss"}
+        << QStringList{"black", "black", flatGradient("black")} << QString();
+    QTest::newRow("24 after an OK")
+        << 24 << "rainbowBackground" << true << QStringList{"paintBackgroundGradientColor"}
+        << QStringList{cyan} << QString();
+}
+
+// Cancel gives the dialog the colour of its opening back; a target never
+// accepted then shows its default look, one accepted before does not.
+void TestColoursTargets::cancelDefaults()
+{
+    QFETCH(int, target);
+    QFETCH(QString, radio);
+    QFETCH(bool, acceptedBefore);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, values);
+    QFETCH(QString, style);
+
+    pelmora w;
+    if (!radio.isEmpty())
+        w.findChild<QRadioButton *>(radio)->setChecked(true);
+    QColorDialog &dialog = w.colorDialog(target);
+    if (acceptedBefore) {
+        w.enableColor(target);
+        dialog.setCurrentColor(kCyan);
+        dialog.accept();
+    }
+    QLabel *styled = target == 12 ? w.ui->imgBack : target == 13 ? w.ui->wallpaper : nullptr;
+    if (styled)
+        styled->setStyleSheet(QStringLiteral("sentinel"));
+    w.enableColor(target);
+    dialog.setCurrentColor(kOpaqueOrange);
+    dialog.reject();
+    QCOMPARE(members(w, names), values);
+    if (styled)
+        QCOMPARE(styled->styleSheet(), style);
+}
+
+void TestColoursTargets::doneKeysBackgroundOkRefreshesTheDoneKeys_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::newRow("11 background") << 11;
+    QTest::newRow("20 gradient colour") << 20;
+}
+
+// The done keys of a Forward pass take the new background on OK, not while
+// the colour moves.
+void TestColoursTargets::doneKeysBackgroundOkRefreshesTheDoneKeys()
+{
+    QFETCH(int, target);
+    pelmora w;
+    w.game.keyDone[0] = true;
+    w.game.correctCount = 1;
+    w.ui->rbg[1]->setStyleSheet(QStringLiteral("sentinel"));
+    w.enableColor(target);
+    w.colorDialog(target).setCurrentColor(kOpaqueOrange);
+    QCOMPARE(w.ui->rbg[1]->styleSheet(), QStringLiteral("sentinel"));
+    w.colorDialog(target).accept();
+    QCOMPARE(w.ui->rbg[1]->styleSheet(), w.cellShapeCss + w.finishedBackgroundCss);
+    QVERIFY(w.finishedBackgroundCss.contains(kOrangeText));
 }
 
 QTEST_MAIN(TestColoursTargets)
