@@ -207,6 +207,14 @@ void TestColoursGamePlay::paintLayers()
              w.lowerColorCss + QStringLiteral("font-size: 20pt;font-family: Calibri;"));
     QCOMPARE(ui.demoLetter1_Pelmora->styleSheet(),
              w.pelmoraColorCss + QStringLiteral("font-size: 20pt;") + w.pelmoraFontCss);
+
+    // The swap exchanges the background pair on the background side only,
+    // the border pair otherwise.
+    w.paintBackgroundGradientColor = QStringLiteral("red");
+    w.paintBorderGradientColor = QStringLiteral("green");
+    ui.swapGradient[8]->click();
+    QCOMPARE(w.paintBackgroundColor, background ? QStringLiteral("red") : (border ? QStringLiteral("black") : orange));
+    QCOMPARE(w.paintBorderColor, background ? QStringLiteral("black") : QStringLiteral("green"));
 }
 
 // The paint width keeps the value it was given; the keys' sample then shows
