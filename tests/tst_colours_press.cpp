@@ -86,7 +86,7 @@ void TestColoursPress::row_data()
         {"colorPickerBg", 3}, {"colorPickerD", 2}, {"colorPickerE", 1}};
     for (const auto &swatch : swatches)
         QTest::newRow(swatch.first) << QString::fromLatin1(swatch.first) << int(Swatch) << swatch.second;
-    for (int target : {1, 2, 3}) {
+    for (int target : {1, 2, 3, 4, 5, 6, 7, 8, 27}) {
         for (int kind = 0; kind < 6; ++kind) {
             const QString name = QStringLiteral("grad%1%2").arg(target).arg(kind);
             QTest::newRow(qPrintable(name)) << name << int(Kind) << target * 10 + kind;
@@ -115,9 +115,14 @@ void TestColoursPress::row()
         const int target = value / 10;
         const int kind = value % 10;
         QCOMPARE(w->ui->hoSlider[target]->value(), kind);
-        const int kinds[] = {0, w->keyBackgroundKind, w->keypressBackgroundKind,
-                             w->mouseoverBackgroundKind};
-        QCOMPARE(kinds[target], kind);
+        // The background side is checked; the finished keys and guide lines
+        // keep no kind of their own.
+        const QMap<int, int> kinds = {{1, w->keyBackgroundKind},       {2, w->keypressBackgroundKind},
+                                      {3, w->mouseoverBackgroundKind}, {4, w->highlightBackgroundKind},
+                                      {7, w->wallpaperBackgroundKind}, {8, w->paintBackgroundKind},
+                                      {27, w->gamePlayBackgroundKind}};
+        if (kinds.contains(target))
+            QCOMPARE(kinds.value(target), kind);
         QVERIFY(openDialogs(*w).isEmpty());
         break;
     }

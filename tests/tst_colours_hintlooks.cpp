@@ -1,0 +1,419 @@
+#include "forms/ui_pelmora.h"
+#include "logic/gradients.h"
+#include "pelmora.h"
+
+#include <QtTest>
+
+// The gradient targets of the hints and the screen around the keys: the gold
+// highlight, the finished keys, the guide lines and the wallpaper, each
+// through its own controls.
+
+namespace {
+
+const QString kCorner = QStringLiteral("border-radius: 10px;");
+
+// The style sheets of every label and button, to show what a step changed.
+QMap<QString, QString> styleSnapshot(pelmora &w)
+{
+    QMap<QString, QString> styles;
+    for (QWidget *widget : w.findChildren<QWidget *>()) {
+        if (!widget->objectName().isEmpty())
+            styles.insert(widget->objectName(), widget->styleSheet());
+    }
+    return styles;
+}
+
+QStringList changedWidgets(const QMap<QString, QString> &before, const QMap<QString, QString> &after)
+{
+    QStringList changed;
+    for (auto it = after.begin(); it != after.end(); ++it) {
+        if (before.value(it.key()) != it.value())
+            changed << it.key();
+    }
+    changed.sort();
+    return changed;
+}
+
+QStringList names(const QList<QLabel *> &widgets)
+{
+    QStringList list;
+    for (QLabel *widget : widgets)
+        list << widget->objectName();
+    return list;
+}
+
+// Moves a slider to a position, and then once to another and back when it
+// already stands there, so its slot runs.
+void moveTo(QSlider *slider, int position)
+{
+    if (slider->value() == position)
+        slider->setValue(position == 0 ? 1 : 0);
+    slider->setValue(position);
+}
+
+} // namespace
+
+class TestColoursHintLooks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void borderKindsReadNamesOrTexts_data();
+    void borderKindsReadNamesOrTexts();
+    void highlightSidesPutTheirSettingsBack();
+    void highlightReachesTheNextKey_data();
+    void highlightReachesTheNextKey();
+    void finishedReachesTheDoneKeysOnRelease_data();
+    void finishedReachesTheDoneKeysOnRelease();
+    void finishedSwapRefreshes();
+    void guideLinesByChoice_data();
+    void guideLinesByChoice();
+    void guideLineColoursAndSwapByChoice_data();
+    void guideLineColoursAndSwapByChoice();
+    void wallpaperTakesItsFragmentsAlone();
+    void wallpaperStopRememberedPerSide();
+    void widthPairs_data();
+    void widthPairs();
+};
+
+// The highlight's border reads the colour names in the diagonal kind as in the
+// radial one; its background and the mouse-over's border only in the radial.
+void TestColoursHintLooks::borderKindsReadNamesOrTexts_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<bool>("border");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("names");
+    for (int kind = 0; kind < gradients::KindCount; ++kind) {
+        const bool radial = kind == gradients::Radial;
+        const bool diagonal = kind == gradients::Diagonal;
+        QTest::addRow("highlight border %d", kind) << 4 << true << kind << (radial || diagonal);
+        QTest::addRow("highlight background %d", kind) << 4 << false << kind << radial;
+        QTest::addRow("mouse-over border %d", kind) << 3 << true << kind << radial;
+    }
+}
+
+void TestColoursHintLooks::borderKindsReadNamesOrTexts()
+{
+    QFETCH(int, target);
+    QFETCH(bool, border);
+    QFETCH(int, kind);
+    QFETCH(bool, names);
+
+    pelmora w;
+    const QString side = border ? QStringLiteral("border") : QStringLiteral("background");
+    w.findChild<QRadioButton *>(side + (target == 4 ? "Hi" : "Right"))->click();
+    // A translucent colour at the stop and an opaque one at 0.
+    w.newSolidColor(target, QColor(0, 0, 255, 128));
+    w.newGradientColor(target, QColor(255, 0, 0));
+    moveTo(w.ui->hoSlider[target], kind);
+
+    const gradients::SideColours texts = {QStringLiteral("rgba(255, 0, 0, 255 ) "),
+                                          QStringLiteral("rgba(0, 0, 255, 128 ) "),
+                                          QStringLiteral("#ff0000"), QStringLiteral("#0000ff")};
+    const gradients::SideColours nameColours = {texts.gradientName, texts.colorName,
+                                                texts.gradientName, texts.colorName};
+    const gradients::SideColours &used = names ? nameColours : texts;
+    const QString built = target == 4 ? (border ? w.highlightBorderCss : w.highlightBackgroundCss)
+                                      : w.mouseoverBorderCss;
+    QCOMPARE(built, border ? gradients::borderCss(kind, used, QStringLiteral(".5"), QStringLiteral("0"))
+                           : gradients::backgroundCss(kind, used, QStringLiteral(".5")));
+    if (target == 4 && border && kind == gradients::Diagonal) {
+        QCOMPARE(built, QStringLiteral("border-style:solid; border-width:0px; border-color: "
+                                       "qlineargradient(x1: .8, y1: .8, x2: 0, y2: 0, stop: 0 "
+                                       "#ff0000, stop: .5  #0000ff);"));
+    }
+}
+
+void TestColoursHintLooks::highlightSidesPutTheirSettingsBack()
+{
+    pelmora w;
+    Ui_pelmora &ui = *w.ui;
+    ui.slider[4]->setValue(0);
+    ui.hoSlider[4]->setValue(3);
+    const QString background = w.highlightBackgroundCss;
+
+    ui.borderHi->click();
+    QVERIFY(ui.borderHi->isChecked());
+    QCOMPARE(ui.hoSlider[4]->value(), 1);
+    QCOMPARE(ui.slider[4]->value(), 5);
+    QCOMPARE(w.highlightGradientStop, QStringLiteral(".5"));
+    // Putting the border's settings back built the border only.
+    QVERIFY(w.highlightBorderCss.startsWith(QLatin1String("border-style:solid; border-width:0px;")));
+    QCOMPARE(w.highlightBackgroundCss, background);
+
+    ui.backgroundHi->click();
+    QCOMPARE(ui.hoSlider[4]->value(), 3);
+    QCOMPARE(ui.slider[4]->value(), 0);
+    QCOMPARE(w.highlightGradientStop, QStringLiteral("0"));
+    QCOMPARE(w.highlightBackgroundCss, background);
+}
+
+void TestColoursHintLooks::highlightReachesTheNextKey_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("goldOn");
+    for (const char *step : {"shape", "stop", "swap", "picker"}) {
+        QTest::addRow("%s, gold on", step) << QString::fromLatin1(step) << true;
+        QTest::addRow("%s, gold off", step) << QString::fromLatin1(step) << false;
+    }
+}
+
+// A change of the highlight shows at once on its sample and the "Highlight"
+// button, and on the next key's key and cell while the gold highlight is on.
+void TestColoursHintLooks::highlightReachesTheNextKey()
+{
+    QFETCH(QString, step);
+    QFETCH(bool, goldOn);
+
+    pelmora w;
+    Ui_pelmora &ui = *w.ui;
+    ui.leMatch->setText(w.keyChars.at(0)); // a
+    w.newGradientColor(4, QColor(255, 0, 0));
+    if (goldOn) {
+        w.goldHighlightOn = true;
+        w.goldHighOn();
+    }
+    const auto before = styleSnapshot(w);
+    if (step == QLatin1String("shape"))
+        ui.hoSlider[4]->setValue(0);
+    else if (step == QLatin1String("stop"))
+        ui.slider[4]->setValue(2);
+    else if (step == QLatin1String("swap"))
+        ui.swapGradient[4]->click();
+    else
+        w.pickGradientKind(4, 2);
+
+    QStringList expected = {QStringLiteral("demoLetterHiBg"), QStringLiteral("goldenHighlight")};
+    if (goldOn)
+        expected << QStringLiteral("bg1") << QStringLiteral("r1bg");
+    expected.sort();
+    QCOMPARE(changedWidgets(before, styleSnapshot(w)), expected);
+    QCOMPARE(ui.demoLetterHiBg->styleSheet(),
+             kCorner + w.highlightBackgroundCss + w.highlightBorderCss);
+    QCOMPARE(ui.goldenHighlight->styleSheet(),
+             kCorner + w.highlightBackgroundCss + w.upperHighlightColorCss);
+    if (goldOn) {
+        QCOMPARE(ui.bg[1]->styleSheet(), kCorner + w.highlightBackgroundCss + w.highlightBorderCss);
+        QCOMPARE(ui.rbg[1]->styleSheet(), kCorner + w.highlightBackgroundCss);
+    }
+}
+
+void TestColoursHintLooks::finishedReachesTheDoneKeysOnRelease_data()
+{
+    QTest::addColumn<int>("correctCount");
+    QTest::newRow("a pass with a correct entry") << 1;
+    QTest::newRow("no correct entry yet") << 0;
+}
+
+// The finished keys' look shows on the page's letters at once; the done keys
+// take it from the shape slider at once and from the stop slider when it is
+// released, and only once a correct entry has been counted.
+void TestColoursHintLooks::finishedReachesTheDoneKeysOnRelease()
+{
+    QFETCH(int, correctCount);
+    pelmora w;
+    Ui_pelmora &ui = *w.ui;
+    w.game.keyDone[0] = true; // a
+    w.game.correctCount = correctCount;
+    const QString resting = ui.rbg[1]->styleSheet();
+    auto doneCell = [&] { return kCorner + w.finishedBackgroundCss; };
+
+    ui.hoSlider[5]->setValue(0);
+    QCOMPARE(w.finishedBackgroundCss, QStringLiteral("background-color: rgb(115, 115, 115); "));
+    QVERIFY(ui.dem[1]->styleSheet().contains(w.finishedBackgroundCss));
+    QCOMPARE(ui.rbg[1]->styleSheet(), correctCount ? doneCell() : resting);
+
+    ui.hoSlider[5]->setValue(1);
+    ui.slider[5]->setValue(2);
+    QCOMPARE(w.finishedGradientStop, QStringLiteral(".2"));
+    QVERIFY(w.finishedBackgroundCss.contains(QLatin1String("stop: .2  rgb(115, 115, 115)")));
+    QVERIFY(ui.dem[2]->styleSheet().contains(w.finishedBackgroundCss));
+    const QString duringDrag = ui.rbg[1]->styleSheet();
+    QVERIFY(duringDrag != doneCell());
+    emit ui.slider[5]->sliderReleased();
+    QCOMPARE(ui.rbg[1]->styleSheet(), correctCount ? doneCell() : resting);
+    // The finished keys keep no stop position of their own.
+    QCOMPARE(w.keyBackgroundStopPosition, 5);
+}
+
+void TestColoursHintLooks::finishedSwapRefreshes()
+{
+    pelmora w;
+    Ui_pelmora &ui = *w.ui;
+    w.game.keyDone[26] = true; // A
+    w.game.correctCount = 1;
+    w.newGradientColor(5, QColor(255, 0, 0));
+    ui.swapGradient[5]->click();
+    QCOMPARE(w.finishedBackgroundColor, QStringLiteral("rgba(255, 0, 0, 255 ) "));
+    QCOMPARE(w.finishedBackgroundGradientColor, QStringLiteral("rgb(115, 115, 115)"));
+    QCOMPARE(w.finishedBackgroundGradientColorName, QStringLiteral("rgb(115, 115, 115)"));
+    QCOMPARE(ui.rbg[27]->styleSheet(), kCorner + w.finishedBackgroundCss);
+    ui.swapGradient[5]->click();
+    QCOMPARE(w.finishedBackgroundColor, QStringLiteral("rgb(115, 115, 115)"));
+    QCOMPARE(w.finishedBackgroundColorName, QStringLiteral("rgb(115, 115, 115)"));
+}
+
+void TestColoursHintLooks::guideLinesByChoice_data()
+{
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<bool>("rows");
+    QTest::addColumn<bool>("columns");
+    QTest::newRow("Horizontal") << "lhHorizontalRadio" << true << false;
+    QTest::newRow("Vertical") << "lhVerticalRadio" << false << true;
+    QTest::newRow("Both") << "lhBothRadio" << true << true;
+}
+
+// A build restyles the bars and previews of the checked choice; Both gives
+// every bar the column colours and the row fragment becomes the column one.
+void TestColoursHintLooks::guideLinesByChoice()
+{
+    QFETCH(QString, radio);
+    QFETCH(bool, rows);
+    QFETCH(bool, columns);
+
+    pelmora w;
+    w.lineBarVerticalColor = QStringLiteral("red");
+    w.lineBarHorizontalColor = QStringLiteral("green");
+    w.findChild<QRadioButton *>(radio)->setChecked(true);
+    const QString oldRows = w.lineBarHorizontalCss;
+    const QString oldColumns = w.lineBarVerticalCss;
+    const auto before = styleSnapshot(w);
+    w.ui->hoSlider[6]->setValue(0);
+
+    const bool both = rows && columns;
+    const QString red = QStringLiteral("background-color: red; ");
+    const QString green = QStringLiteral("background-color: green; ");
+    QCOMPARE(w.lineBarVerticalCss, columns ? red : oldColumns);
+    QCOMPARE(w.lineBarHorizontalCss, both ? red : rows ? green : oldRows);
+    QStringList expected;
+    if (rows)
+        expected << names(w.lineBarsHorizontal) << QStringLiteral("liHordisplay")
+                 << QStringLiteral("lineScreen1");
+    if (columns)
+        expected << names(w.lineBarsVertical) << QStringLiteral("lhVertDisplay")
+                 << QStringLiteral("lineScreen2");
+    expected.sort();
+    QCOMPARE(changedWidgets(before, styleSnapshot(w)), expected);
+    for (QLabel *bar : w.lineBarsHorizontal + w.lineBarsVertical) {
+        if (expected.contains(bar->objectName()))
+            QCOMPARE(bar->styleSheet(), both || columns ? red : green);
+    }
+    // No kind is kept and the slider stays where it was put.
+    QCOMPARE(w.ui->hoSlider[6]->value(), 0);
+}
+
+void TestColoursHintLooks::guideLineColoursAndSwapByChoice_data()
+{
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<bool>("columnPair");
+    QTest::newRow("Horizontal") << "lhHorizontalRadio" << false;
+    QTest::newRow("Vertical") << "lhVerticalRadio" << true;
+    QTest::newRow("Both") << "lhBothRadio" << true;
+}
+
+void TestColoursHintLooks::guideLineColoursAndSwapByChoice()
+{
+    QFETCH(QString, radio);
+    QFETCH(bool, columnPair);
+
+    pelmora w;
+    w.findChild<QRadioButton *>(radio)->setChecked(true);
+    w.newSolidColor(6, QColor(255, 0, 0));
+    w.newGradientColor(6, QColor(0, 255, 0));
+    const QString red = QStringLiteral("rgba(255, 0, 0, 255 ) ");
+    const QString green = QStringLiteral("rgba(0, 255, 0, 255 ) ");
+    QString *color = columnPair ? &w.lineBarVerticalColor : &w.lineBarHorizontalColor;
+    QString *gradient = columnPair ? &w.lineBarVerticalGradientColor : &w.lineBarHorizontalGradientColor;
+    QString *name = columnPair ? &w.lineBarVerticalColorName : &w.lineBarHorizontalColorName;
+    QString *other = columnPair ? &w.lineBarHorizontalColor : &w.lineBarVerticalColor;
+    QCOMPARE(*color, red);
+    QCOMPARE(*gradient, green);
+    QCOMPARE(*other, QStringLiteral("blue"));
+
+    w.ui->swapGradient[6]->click();
+    QCOMPARE(*color, green);
+    QCOMPARE(*gradient, red);
+    QCOMPARE(*name, QStringLiteral("#00ff00"));
+    QCOMPARE(*other, QStringLiteral("blue"));
+    w.ui->swapGradient[6]->click();
+    QCOMPARE(*color, red);
+}
+
+void TestColoursHintLooks::wallpaperTakesItsFragmentsAlone()
+{
+    pelmora w;
+    Ui_pelmora &ui = *w.ui;
+    ui.hoSlider[7]->setValue(0);
+    QCOMPARE(ui.wallpaper->styleSheet(), QStringLiteral("background-color: white; "));
+    QCOMPARE(ui.pbQuit->styleSheet(),
+             QStringLiteral("font: 16pt 'MS Shell Dlg 2';  color: rgb(85, 0, 0); background-color: transparent; "));
+    QCOMPARE(ui.hideNonVitals->styleSheet(),
+             QStringLiteral("font: 10pt 'MS Shell Dlg 2';   color: rgb(85, 0, 0); background-color: transparent;"));
+
+    // The border side: a red border 1300 pixels wide, set on the spin box.
+    ui.wallpaperEditor.borderRadio->click();
+    w.newSolidColor(7, QColor(255, 0, 0));
+    ui.spinBox[5]->setValue(1300);
+    QCOMPARE(w.wallpaperBorderWidth, QStringLiteral("1300"));
+    QCOMPARE(ui.sliderBorderWidth[5]->value(), 10);
+    QCOMPARE(w.wallpaperBorderKind, 1);
+    QVERIFY(w.wallpaperBorderCss.startsWith(QLatin1String("border-style:solid; border-width:1300px;")));
+    QCOMPARE(ui.wallpaper->styleSheet(), QStringLiteral("background-color: white; ") + w.wallpaperBorderCss);
+    // The background kept its colours.
+    QCOMPARE(w.wallpaperBackgroundColor, QStringLiteral("white"));
+}
+
+void TestColoursHintLooks::wallpaperStopRememberedPerSide()
+{
+    pelmora w;
+    Ui_pelmora &ui = *w.ui;
+    ui.slider[7]->setValue(0);
+    QCOMPARE(w.wallpaperBackgroundStopPosition, 0);
+    ui.wallpaperEditor.borderRadio->click();
+    QCOMPARE(ui.slider[7]->value(), 5);
+    ui.wallpaperEditor.backgroundRadio->click();
+    QCOMPARE(ui.slider[7]->value(), 0);
+    QCOMPARE(w.wallpaperGradientStop, QStringLiteral("0"));
+    QCOMPARE(w.wallpaperBorderStopPosition, 5);
+}
+
+void TestColoursHintLooks::widthPairs_data()
+{
+    QTest::addColumn<int>("controls");
+    QTest::addColumn<bool>("spin");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("slider");
+    QTest::newRow("highlight spin 10") << 4 << true << 10 << "10" << 10;
+    QTest::newRow("highlight spin 99") << 4 << true << 99 << "99" << 10;
+    QTest::newRow("highlight slider 0 from 7") << 4 << false << 0 << "0" << 0;
+    QTest::newRow("wallpaper spin 1000") << 5 << true << 1000 << "1000" << 10;
+    QTest::newRow("wallpaper spin 1500") << 5 << true << 1500 << "1500" << 10;
+    QTest::newRow("wallpaper slider 4") << 5 << false << 4 << "4" << 4;
+}
+
+// A pair stays in step and writes its target's width text; the wallpaper's
+// pair is numbered 5.
+void TestColoursHintLooks::widthPairs()
+{
+    QFETCH(int, controls);
+    QFETCH(bool, spin);
+    QFETCH(int, value);
+    QFETCH(QString, text);
+    QFETCH(int, slider);
+
+    pelmora w;
+    Ui_pelmora &ui = *w.ui;
+    ui.spinBox[controls]->setValue(7);
+    if (spin)
+        ui.spinBox[controls]->setValue(value);
+    else
+        ui.sliderBorderWidth[controls]->setValue(value);
+    QCOMPARE(controls == 4 ? w.highlightBorderWidth : w.wallpaperBorderWidth, text);
+    QCOMPARE(ui.spinBox[controls]->value(), value);
+    QCOMPARE(ui.sliderBorderWidth[controls]->value(), slider);
+}
+
+QTEST_MAIN(TestColoursHintLooks)
+#include "tst_colours_hintlooks.moc"
