@@ -1,5 +1,6 @@
 #include "fakeseams.h"
 #include "forms/ui_pelmora.h"
+#include "keylooks.h"
 #include "pelmora.h"
 
 #include <QtTest>
@@ -92,6 +93,7 @@ private slots:
     void okSetsTheFlagsOfTheCheckedLayers();
     void gradientDialogOpening();
     void brushPaintsOnlyWhileADialogIsOpen();
+    void unpaintedPelmoraLabelsKeepTheRowColour();
     void paintSwatches_data();
     void paintSwatches();
 };
@@ -313,6 +315,30 @@ void TestColoursPaint::brushPaintsOnlyWhileADialogIsOpen()
     w.lowerColorCss = QStringLiteral("color: green;");
     QApplication::sendEvent(shield, &enter);
     QCOMPARE(w.characterPaintTexts[lower - 1], QStringLiteral("color: red;"));
+}
+
+// With the Pelmora layer on, a painted label keeps its paint through a
+// restore and a label never painted shows the row's own colour.
+void TestColoursPaint::unpaintedPelmoraLabelsKeepTheRowColour()
+{
+    pelmora w;
+    w.ui->rainbowPelmora->click();
+    w.colorDialog(23).setCurrentColor(Qt::red);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(w.ui->shield[1], &enter);
+    w.colorDialog(23).accept();
+    QVERIFY(w.rainbowPelmoraOn);
+    const QString red = w.pelmoraPaintTexts[0];
+    QCOMPARE(red, QStringLiteral("color: rgba(255, 0, 0, 255 ) ;"));
+    QVERIFY(w.pelmoraPaintTexts[1].isEmpty());
+
+    w.pelmoraColorCss = QStringLiteral("color: green;");
+    w.allChangeColorBack();
+    QCOMPARE(w.ui->u[1]->styleSheet(), keylooks::pelmoraLabel(red, w.pelmoraFontCss,
+                                                               w.pelmoraFontSizeCss));
+    QCOMPARE(w.ui->u[2]->styleSheet(), keylooks::pelmoraLabel(QStringLiteral("color: green;"),
+                                                               w.pelmoraFontCss,
+                                                               w.pelmoraFontSizeCss));
 }
 
 void TestColoursPaint::paintSwatches_data()
