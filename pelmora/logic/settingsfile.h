@@ -39,8 +39,9 @@ std::optional<QString> decodeText(const QByteArray &bytes);
 // between the two halves of a pair), and lines after `count` are ignored.
 QStringList firstLines(const QString &text, int count);
 
-// The bytes of lines as we write them: UTF-16 little endian, no byte order
-// mark, CR LF after every line (the last one included).
+// The bytes of lines as we write them: UTF-16 little endian, CR LF after
+// every line (the last one included), no byte order mark unless the bytes
+// would otherwise start like a big-endian or UTF-8 mark.
 QByteArray encodeLines(const QStringList &lines);
 
 // The text with every U+0000 and every half of a surrogate pair that has no
