@@ -91,6 +91,8 @@ void TestSettingsFile::defaultSettings_data()
                                                     << true << reversedMark << "";
     QTest::newRow("the mark three times") << markBE + utf16be(QString(2, QChar(0xfeff)) + "Greek")
                                           << true << "Greek" << "";
+    QTest::newRow("a mark after a CR") << QByteArray("\r\xef\xbb\xbfGreek") << true << "Greek"
+                                       << "";
     QTest::newRow("empty first line") << markLE + utf16le("\r\nMix\r\n") << true << ""
                                       << "Mix";
     QTest::newRow("unknown name and blanks kept")

@@ -78,12 +78,15 @@ std::optional<QString> decodeText(const QByteArray &bytes)
         text = utf16Text(data, size, false);
     if (!text || !holdsWholeCharacters(*text))
         return std::nullopt;
-    // A byte order mark written more than once counts once: a name starting
-    // with one would not read back from a file written without a mark.
-    int marks = 0;
-    while (marks < text->size() && text->at(marks) == QChar(0xFEFF))
-        ++marks;
-    text->remove(0, marks);
+    // A byte order mark written more than once counts once: a first name
+    // starting with one would not read back from a file written without a
+    // mark. CRs are never part of a line, so marks among the leading CRs go
+    // with them.
+    int start = 0;
+    while (start < text->size()
+           && (text->at(start) == QChar(0xFEFF) || text->at(start) == QLatin1Char('\r')))
+        ++start;
+    text->remove(0, start);
     return text;
 }
 
