@@ -39,10 +39,30 @@ enum class Failure { FileSizeLimit, FullFileSystem, ReadOnlyFolder, DirectoryInP
 // sees and that vanish with the process.
 bool ownMounts = false;
 
+bool writeProcFile(const char *name, const QByteArray &text)
+{
+    const int fd = ::open(name, O_WRONLY);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, text.constData(), size_t(text.size())) == text.size();
+    ::close(fd);
+    return written;
+}
+
 void enterOwnMountNamespace()
 {
-    if (::unshare(CLONE_NEWNS) != 0)
-        return;
+    if (::unshare(CLONE_NEWNS) != 0) {
+        // Without the right to mount, a user namespace in which we are root
+        // may give it.
+        const QByteArray uid = QByteArray::number(::geteuid());
+        const QByteArray gid = QByteArray::number(::getegid());
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return;
+        writeProcFile("/proc/self/setgroups", "deny");
+        if (!writeProcFile("/proc/self/uid_map", "0 " + uid + " 1")
+            || !writeProcFile("/proc/self/gid_map", "0 " + gid + " 1"))
+            return;
+    }
     ownMounts = ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 }
 
@@ -265,8 +285,8 @@ void TestSaveFailures::failedSaveKeepsTheOldFileAndTheWindow()
         // A full disk needs a small file system; root writes into any folder
         // whatever its mode, so it needs a read-only one.
         if (!ownMounts)
-            QSKIP("no mount namespace of our own here (needs CAP_SYS_ADMIN): cannot mount a small "
-                  "file system for this failure");
+            QSKIP("no mount namespace of our own here (neither CAP_SYS_ADMIN nor user namespaces): "
+                  "cannot mount a small file system for this failure");
         QVERIFY2(::mount("tmpfs", folderPath.constData(), "tmpfs", 0, "size=256k") == 0,
                  strerror(errno));
         mounted = true;
