@@ -29,7 +29,8 @@ constexpr int MaxLineLength = 64;
 // The text of a file's bytes. A byte order mark (FF FE, FE FF, EF BB BF)
 // names the encoding and is not part of the text; without one the bytes are
 // UTF-16 little endian, unless they hold no zero byte and are valid UTF-8
-// (ours always hold a zero byte). Nothing when the bytes cannot be one of our
+// (ours always hold a zero byte). Marks (U+FEFF) and CRs at the start of the
+// text are dropped too, so a first line never starts with a mark. Nothing when the bytes cannot be one of our
 // files: more than MaxFileSize bytes, or a text holding U+0000 or half a
 // surrogate pair.
 std::optional<QString> decodeText(const QByteArray &bytes);
