@@ -187,13 +187,14 @@ void makeKeyboard::saveCustom()
         tr("Text Files (*.txt)"), QStringLiteral("txt"));
     if (file.isEmpty())
         return;
-    // The layout takes the file's name first, so the file carries it.
-    ui->nameOfLanguage->setText(customlayoutfile::nameFromFileName(file));
+    // The layout takes the file's name, and the file carries it; a write that
+    // fails leaves the old file and the old name, as a cancel would.
     customlayoutfile::CustomLayout layout;
     for (int key = 1; key <= customlayoutfile::CellCount; ++key)
         layout.cells << cellText(key);
-    layout.name = customName();
-    settingsfile::writeFileBytes(file, customlayoutfile::writeCustomLayout(layout));
+    layout.name = customlayoutfile::nameFromFileName(file);
+    if (settingsfile::writeFileBytes(file, customlayoutfile::writeCustomLayout(layout)))
+        ui->nameOfLanguage->setText(layout.name);
 }
 
 void makeKeyboard::openCustom()

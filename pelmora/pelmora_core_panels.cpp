@@ -120,8 +120,12 @@ void markPanelClosed(pelmora &w, Panel panel)
 
 void closeOtherPanels(pelmora &w, Panel panel)
 {
-    for (Panel other : kOthersClosed[panel])
-        (w.*kHideSlots[other])();
+    // The slot is read into a local first: GCC 12 with -fsanitize=bounds
+    // miscompiles a call through an array element taken inside the call.
+    for (Panel other : kOthersClosed[panel]) {
+        const auto hide = kHideSlots[other];
+        (w.*hide)();
+    }
 }
 
 // The Game Play panel's closing; the options frame's closing keeps the shield

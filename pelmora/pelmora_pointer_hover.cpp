@@ -383,8 +383,12 @@ bool pelmora::eventFilter(QObject *watched, QEvent *event)
 
     switch (found->first) {
     case SoundPreview:
-        if (enter)
-            (this->*previews[number])();
+        if (enter) {
+            // Through a local: GCC 12 with -fsanitize=bounds miscompiles a
+            // call through an array element taken inside the call.
+            const auto preview = previews[number];
+            (this->*preview)();
+        }
         break;
     case CustomTab:
         tabHover(*this, number, type);

@@ -87,6 +87,11 @@ void TestCustomLayoutFile::read_data()
     QTest::newRow("lines after 48 ignored") << utf16le(canonical + "extra\r\n") << true
                                             << layoutCells() << "My Keys";
     QTest::newRow("empty") << QByteArray() << true << emptyCells() << "";
+    QStringList reversedMark = emptyCells();
+    reversedMark[0] = QString(QChar(0xfffe));
+    QTest::newRow("U+FFFE after a big-endian mark")
+        << QByteArray("\xfe\xff") + utf16be(QString(QChar(0xfffe)) + "\r\n") << true
+        << reversedMark << "";
 
     QStringList tenCells = emptyCells();
     QString ten;
@@ -153,6 +158,10 @@ void TestCustomLayoutFile::writtenBytes_data()
     halves[0] = QString(QChar(0xd83c));
     halves[1] = QString(QChar(0));
     QTest::newRow("half pair and NUL count as nothing") << halves << "Awesome Mix 1" << 218;
+    // Written without a mark, the first cell's FE FF would read back as one.
+    QStringList reversedMark = emptyCells();
+    reversedMark[0] = QString(QChar(0xfffe));
+    QTest::newRow("first cell U+FFFE: a mark goes first") << reversedMark << "Awesome Mix 1" << 222;
 }
 
 void TestCustomLayoutFile::writtenBytes()

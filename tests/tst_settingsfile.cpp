@@ -86,6 +86,13 @@ void TestSettingsFile::defaultSettings_data()
     // lose it on the next read: it counts once.
     QTest::newRow("the mark twice") << markLE + markLE + utf16le("Greek\r\n") << true << "Greek"
                                     << "";
+    const QString reversedMark = QString(QChar(0xfffe)) + "Greek";
+    QTest::newRow("U+FFFE after a big-endian mark") << markBE + utf16be(reversedMark + "\r\n")
+                                                    << true << reversedMark << "";
+    QTest::newRow("the mark three times") << markBE + utf16be(QString(2, QChar(0xfeff)) + "Greek")
+                                          << true << "Greek" << "";
+    QTest::newRow("a mark after a CR") << QByteArray("\r\xef\xbb\xbfGreek") << true << "Greek"
+                                       << "";
     QTest::newRow("empty first line") << markLE + utf16le("\r\nMix\r\n") << true << ""
                                       << "Mix";
     QTest::newRow("unknown name and blanks kept")
@@ -203,6 +210,15 @@ void TestSettingsFile::writtenBytes_data()
         << utf16le("Dayi\r\nMix\r\n");
     const QString emoji = QString::fromUtf8("Mix \xF0\x9F\x8E\xB9");
     QTest::newRow("a whole pair is kept") << "Dayi" << emoji << utf16le("Dayi\r\n" + emoji + "\r\n");
+    // Without a mark these would read back as big-endian or UTF-8 files.
+    const QString reversedMark = QString(QChar(0xfffe)) + "Dayi";
+    QTest::newRow("first unit U+FFFE: a mark goes first")
+        << reversedMark << "Mix" << markLE + utf16le(reversedMark + "\r\nMix\r\n");
+    const QString likeUtf8Mark = QString(QChar(0xbbef)) + QChar(0x00bf) + "Dayi";
+    QTest::newRow("first bytes EF BB BF: a mark goes first")
+        << likeUtf8Mark << "Mix" << markLE + utf16le(likeUtf8Mark + "\r\nMix\r\n");
+    QTest::newRow("U+FFFE later needs no mark") << "Dayi" << QString(QChar(0xfffe))
+                                                << utf16le("Dayi\r\n" + QString(QChar(0xfffe)) + "\r\n");
 }
 
 void TestSettingsFile::writtenBytes()

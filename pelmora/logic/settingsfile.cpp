@@ -78,10 +78,15 @@ std::optional<QString> decodeText(const QByteArray &bytes)
         text = utf16Text(data, size, false);
     if (!text || !holdsWholeCharacters(*text))
         return std::nullopt;
-    // A byte order mark written twice counts once: the files are written
-    // without one, so a name starting with it would not read back.
-    if (text->startsWith(QChar(0xFEFF)))
-        text->remove(0, 1);
+    // A byte order mark written more than once counts once: a first name
+    // starting with one would not read back from a file written without a
+    // mark. CRs are never part of a line, so marks among the leading CRs go
+    // with them.
+    int start = 0;
+    while (start < text->size()
+           && (text->at(start) == QChar(0xFEFF) || text->at(start) == QLatin1Char('\r')))
+        ++start;
+    text->remove(0, start);
     return text;
 }
 
@@ -120,6 +125,11 @@ QByteArray encodeLines(const QStringList &lines)
             bytes.append(char(c.unicode() >> 8));
         }
     }
+    // Bytes starting FE FF (a first unit U+FFFE) or EF BB BF would read back
+    // as a big-endian or UTF-8 file: only then a little-endian mark goes
+    // first, so every text reads back as written.
+    if (bytes.startsWith("\xfe\xff") || bytes.startsWith("\xef\xbb\xbf"))
+        bytes.prepend("\xff\xfe");
     return bytes;
 }
 

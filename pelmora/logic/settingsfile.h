@@ -29,7 +29,8 @@ constexpr int MaxLineLength = 64;
 // The text of a file's bytes. A byte order mark (FF FE, FE FF, EF BB BF)
 // names the encoding and is not part of the text; without one the bytes are
 // UTF-16 little endian, unless they hold no zero byte and are valid UTF-8
-// (ours always hold a zero byte). Nothing when the bytes cannot be one of our
+// (ours always hold a zero byte). Marks (U+FEFF) and CRs at the start of the
+// text are dropped too, so a first line never starts with a mark. Nothing when the bytes cannot be one of our
 // files: more than MaxFileSize bytes, or a text holding U+0000 or half a
 // surrogate pair.
 std::optional<QString> decodeText(const QByteArray &bytes);
@@ -39,8 +40,9 @@ std::optional<QString> decodeText(const QByteArray &bytes);
 // between the two halves of a pair), and lines after `count` are ignored.
 QStringList firstLines(const QString &text, int count);
 
-// The bytes of lines as we write them: UTF-16 little endian, no byte order
-// mark, CR LF after every line (the last one included).
+// The bytes of lines as we write them: UTF-16 little endian, CR LF after
+// every line (the last one included), no byte order mark unless the bytes
+// would otherwise start like a big-endian or UTF-8 mark.
 QByteArray encodeLines(const QStringList &lines);
 
 // The text with every U+0000 and every half of a surrogate pair that has no
