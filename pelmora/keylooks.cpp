@@ -75,7 +75,7 @@ QString pelmoraLabel(const QString &colour, const QString &font, const QString &
 QString restingPelmora(const QString &colour, const QString &paint, bool painted,
                        const QString &font, const QString &size)
 {
-    return pelmoraLabel(painted ? paint : colour, font, size);
+    return pelmoraLabel(painted && !paint.isEmpty() ? paint : colour, font, size);
 }
 
 QString pressedPelmora(const QString &keypressColour, bool live, const QString &font,

@@ -74,7 +74,8 @@ QString doneCell(const QString &shape, const QString &background);
 QString pelmoraLabel(const QString &colour, const QString &font, const QString &size);
 
 // A Pelmora label at rest: the key's own paint entry while the Pelmora paint
-// switch is on, else the Pelmora colour.
+// switch is on, else the Pelmora colour. A label never painted (an empty
+// entry) keeps the Pelmora colour, so switching the layer on blanks nothing.
 QString restingPelmora(const QString &colour, const QString &paint, bool painted,
                        const QString &font, const QString &size);
 

@@ -320,7 +320,8 @@ void pelmora::newFontPelmora()
 
     const QString transparent = QStringLiteral("background-color: transparent;");
     // Key 1's Pelmora label lends the previews its paint colour.
-    const QString color = rainbowPelmoraOn ? pelmoraPaintTexts[0] : pelmoraColorCss;
+    const QString color =
+        rainbowPelmoraOn && !pelmoraPaintTexts[0].isEmpty() ? pelmoraPaintTexts[0] : pelmoraColorCss;
     for (int k = 1; k <= charmap::KeyCount; ++k)
         keyPelmoraLabels.at(k - 1)->setStyleSheet(
             keylooks::restingPelmora(pelmoraColorCss, pelmoraPaintTexts[k - 1], rainbowPelmoraOn,

@@ -8,6 +8,7 @@
 #include "forms/ui_pelmora.h"
 #include "keylooks.h"
 #include "logic/charmap.h"
+#include "restyle.h"
 
 namespace {
 
@@ -74,24 +75,23 @@ void pelmora::goldHighOn()
                              ? keylooks::legend(lowerHighlightColorCss, lowercaseFontCss)
                              : keylooks::legend(upperHighlightColorCss, uppercaseFontCss);
 
-    ui->r_2[n]->setStyleSheet(text);
+    restyle(ui->r_2[n], text);
     if (highlightImageFlag == pictureOn) {
         ui->img[k]->show();
         ui->img[k]->setMovie(&highlightMovie);
     }
-    ui->bg[k]->setStyleSheet(
-        keylooks::goldKey(keyShapeCss, highlightBackgroundCss, highlightBorderCss));
-    ui->u[k]->setStyleSheet(keylooks::goldPelmora(pelmoraHighlightColorCss, pelmoraColorCss,
-                                                  ui->rbLive->isChecked(), pelmoraFontCss,
-                                                  pelmoraFontSizeCss));
-    ui->rbg[n]->setStyleSheet(keylooks::goldCell(cellShapeCss, highlightBackgroundCss));
-    ui->r[n]->setStyleSheet(text);
+    restyle(ui->bg[k], keylooks::goldKey(keyShapeCss, highlightBackgroundCss, highlightBorderCss));
+    restyle(ui->u[k], keylooks::goldPelmora(pelmoraHighlightColorCss, pelmoraColorCss,
+                                            ui->rbLive->isChecked(), pelmoraFontCss,
+                                            pelmoraFontSizeCss));
+    restyle(ui->rbg[n], keylooks::goldCell(cellShapeCss, highlightBackgroundCss));
+    restyle(ui->r[n], text);
 
     // Lighting "a" also refreshes the button's sample of the highlight look;
     // no other character touches the button.
     if (n == 1)
-        ui->goldenHighlight->setStyleSheet(
-            keylooks::goldSample(keyShapeCss, highlightBackgroundCss, upperHighlightColorCss));
+        restyle(ui->goldenHighlight,
+                keylooks::goldSample(keyShapeCss, highlightBackgroundCss, upperHighlightColorCss));
 }
 
 void pelmora::goldHighOff()
@@ -106,23 +106,22 @@ void pelmora::goldHighOff()
         keylooks::restingLegend(lower ? lowerColorCss : upperColorCss, characterPaintTexts[n - 1],
                                 painted, lower ? lowercaseFontCss : uppercaseFontCss);
 
-    ui->r_2[n]->setStyleSheet(text);
+    restyle(ui->r_2[n], text);
 
     // The home-row marks lie on F and J and always wear the lower-bank look.
     QLabel *mark = k == 6 ? ui->underScoreLeft : k == 10 ? ui->underScoreRight : nullptr;
     if (mark) {
         const int side = k == 6 ? 0 : 1;
-        mark->setStyleSheet(keylooks::restingLegend(lowerColorCss, underScorePaintTexts[side],
-                                                    rainbowLowercaseOn, lowercaseFontCss));
+        restyle(mark, keylooks::restingLegend(lowerColorCss, underScorePaintTexts[side],
+                                              rainbowLowercaseOn, lowercaseFontCss));
     }
 
-    ui->bg[k]->setStyleSheet(keylooks::restingKey(keyShapeCss, keyBackgroundCss, keyBorderCss,
-                                                  keyPaintBackgrounds[k - 1],
-                                                  keyPaintBorders[k - 1], rainbowBackgroundOn,
-                                                  rainbowBorderOn));
-    ui->u[k]->setStyleSheet(keylooks::restingPelmora(pelmoraColorCss, pelmoraPaintTexts[k - 1],
-                                                     rainbowPelmoraOn, pelmoraFontCss,
-                                                     pelmoraFontSizeCss));
+    restyle(ui->bg[k], keylooks::restingKey(keyShapeCss, keyBackgroundCss, keyBorderCss,
+                                            keyPaintBackgrounds[k - 1], keyPaintBorders[k - 1],
+                                            rainbowBackgroundOn, rainbowBorderOn));
+    restyle(ui->u[k], keylooks::restingPelmora(pelmoraColorCss, pelmoraPaintTexts[k - 1],
+                                               rainbowPelmoraOn, pelmoraFontCss,
+                                               pelmoraFontSizeCss));
 
     if (keysImageFlag == pictureOn) {
         ui->img[k]->show();
@@ -131,10 +130,9 @@ void pelmora::goldHighOff()
         ui->img[k]->hide();
     }
 
-    ui->rbg[n]->setStyleSheet(keylooks::restingCell(cellShapeCss, keyBackgroundCss,
-                                                    keyPaintBackgrounds[k - 1],
-                                                    rainbowBackgroundOn));
-    ui->r[n]->setStyleSheet(text);
+    restyle(ui->rbg[n], keylooks::restingCell(cellShapeCss, keyBackgroundCss,
+                                              keyPaintBackgrounds[k - 1], rainbowBackgroundOn));
+    restyle(ui->r[n], text);
 }
 
 void pelmora::setGoldHigh()

@@ -49,11 +49,7 @@ void pelmora::changeColorBack(int n)
     restyle(ui->bg[k], keylooks::restingKey(keyShapeCss, keyBackgroundCss, keyBorderCss,
                                             keyPaintBackgrounds[k - 1], keyPaintBorders[k - 1],
                                             rainbowBackgroundOn, rainbowBorderOn));
-    // A Pelmora label never painted keeps the row's colour.
-    const QString &pelmoraPaint = pelmoraPaintTexts[k - 1];
-    restyle(ui->u[k], keylooks::restingPelmora(pelmoraColorCss,
-                                               pelmoraPaint.isEmpty() ? pelmoraColorCss
-                                                                      : pelmoraPaint,
+    restyle(ui->u[k], keylooks::restingPelmora(pelmoraColorCss, pelmoraPaintTexts[k - 1],
                                                rainbowPelmoraOn, pelmoraFontCss,
                                                pelmoraFontSizeCss));
 

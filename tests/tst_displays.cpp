@@ -456,12 +456,13 @@ void TestDisplays::pelmoraFont()
              QStringLiteral("background-color: transparent;color: plain;") + font);
     QCOMPARE(w.ui->themePelm[2]->styleSheet(), font + size + QStringLiteral("color: yellow;"));
 
-    // Paint mode: each label keeps its own paint colour; the special keys' are empty.
+    // Paint mode: each label keeps its own paint colour; the special keys',
+    // never painted, keep the row's colour.
     w.rainbowPelmoraOn = true;
     chooseFamily(w.ui->fontComboBoxPelmora, QStringLiteral("Calibri Light"));
     const QString light = QStringLiteral("font-family: Calibri Light;");
     QCOMPARE(w.ui->u[5]->styleSheet(), QStringLiteral("color: p5;") + light + size);
-    QCOMPARE(w.ui->u[50]->styleSheet(), light + size);
+    QCOMPARE(w.ui->u[50]->styleSheet(), QStringLiteral("color: plain;") + light + size);
     QCOMPARE(w.ui->demoLetter4Pelm->styleSheet(), QStringLiteral("color: p1;font-size: 20pt;") + light);
     QCOMPARE(w.ui->demoLetterPelmHighlight->styleSheet(),
              w.pelmoraHighlightColorCss + QStringLiteral("font-size: 20pt;") + light);

@@ -75,6 +75,8 @@ void TestKeyLooks::looks_data()
         << kl::restingPelmora(colour, paint, false, font, size) << "C;F; Z; ";
     QTest::newRow("resting Pelmora, painted")
         << kl::restingPelmora(colour, paint, true, font, size) << "pC;F; Z; ";
+    QTest::newRow("resting Pelmora, painted layer, label never painted")
+        << kl::restingPelmora(colour, QString(), true, font, size) << "C;F; Z; ";
     QTest::newRow("pressed Pelmora, awake") << kl::pressedPelmora(colour, true, font, size)
                                             << "C;F; Z; ";
     QTest::newRow("pressed Pelmora, asleep") << kl::pressedPelmora(colour, false, font, size)
