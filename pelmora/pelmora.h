@@ -325,6 +325,10 @@ public slots:
     // --- Key face restore ---
     // Resting look of character n (1..94), its key and its cell.
     void changeColorBack(int n);
+    // Character n's legend at rest (its paint entry while its bank is painted).
+    QString restingLegendOf(int n) const;
+    // Key k's home-row mark, background and Pelmora label at rest.
+    void restyleKeyAtRest(int k);
     // Walk highlight of the Alphabet Bar cell of character n.
     void labelAnimate(int n);
     // Restores all 94 characters, 1 first.

@@ -100,28 +100,10 @@ void pelmora::goldHighOff()
     if (n == 0)
         return;
     const int k = charmap::keyOfCharacter(n);
-    const bool lower = charmap::isLowerBank(n);
-    const bool painted = lower ? rainbowLowercaseOn : rainbowUppercaseOn;
-    const QString text =
-        keylooks::restingLegend(lower ? lowerColorCss : upperColorCss, characterPaintTexts[n - 1],
-                                painted, lower ? lowercaseFontCss : uppercaseFontCss);
+    const QString text = restingLegendOf(n);
 
     restyle(ui->r_2[n], text);
-
-    // The home-row marks lie on F and J and always wear the lower-bank look.
-    QLabel *mark = k == 6 ? ui->underScoreLeft : k == 10 ? ui->underScoreRight : nullptr;
-    if (mark) {
-        const int side = k == 6 ? 0 : 1;
-        restyle(mark, keylooks::restingLegend(lowerColorCss, underScorePaintTexts[side],
-                                              rainbowLowercaseOn, lowercaseFontCss));
-    }
-
-    restyle(ui->bg[k], keylooks::restingKey(keyShapeCss, keyBackgroundCss, keyBorderCss,
-                                            keyPaintBackgrounds[k - 1], keyPaintBorders[k - 1],
-                                            rainbowBackgroundOn, rainbowBorderOn));
-    restyle(ui->u[k], keylooks::restingPelmora(pelmoraColorCss, pelmoraPaintTexts[k - 1],
-                                               rainbowPelmoraOn, pelmoraFontCss,
-                                               pelmoraFontSizeCss));
+    restyleKeyAtRest(k);
 
     if (keysImageFlag == pictureOn) {
         ui->img[k]->show();

@@ -19,25 +19,16 @@ int homeMarkIndex(int key)
 
 } // namespace
 
-void pelmora::changeColorBack(int n)
+QString pelmora::restingLegendOf(int n) const
 {
-    const int k = charmap::keyOfCharacter(n);
     const bool lower = charmap::isLowerBank(n);
-    const QString &font = lower ? lowercaseFontCss : uppercaseFontCss;
-    const bool paintText = lower ? rainbowLowercaseOn : rainbowUppercaseOn;
-    const QString text = keylooks::restingLegend(lower ? lowerColorCss : upperColorCss,
-                                                 characterPaintTexts[n - 1], paintText, font);
+    return keylooks::restingLegend(lower ? lowerColorCss : upperColorCss, characterPaintTexts[n - 1],
+                                   lower ? rainbowLowercaseOn : rainbowUppercaseOn,
+                                   lower ? lowercaseFontCss : uppercaseFontCss);
+}
 
-    if (game.keyDone[n - 1]) {
-        restyle(ui->rbg[n], keylooks::doneCell(cellShapeCss, finishedBackgroundCss));
-        restyle(ui->r[n], keylooks::legend(finishedColorCss, font));
-    } else {
-        restyle(ui->rbg[n], keylooks::restingCell(cellShapeCss, keyBackgroundCss,
-                                                  keyPaintBackgrounds[k - 1], rainbowBackgroundOn));
-        restyle(ui->r[n], text);
-    }
-    restyle(ui->r_2[n], text);
-
+void pelmora::restyleKeyAtRest(int k)
+{
     // The mark is lower-bank text on both characters of its key.
     const int mark = homeMarkIndex(k);
     if (mark >= 0) {
@@ -52,6 +43,25 @@ void pelmora::changeColorBack(int n)
     restyle(ui->u[k], keylooks::restingPelmora(pelmoraColorCss, pelmoraPaintTexts[k - 1],
                                                rainbowPelmoraOn, pelmoraFontCss,
                                                pelmoraFontSizeCss));
+}
+
+void pelmora::changeColorBack(int n)
+{
+    const int k = charmap::keyOfCharacter(n);
+    const QString &font = charmap::isLowerBank(n) ? lowercaseFontCss : uppercaseFontCss;
+    const QString text = restingLegendOf(n);
+
+    if (game.keyDone[n - 1]) {
+        restyle(ui->rbg[n], keylooks::doneCell(cellShapeCss, finishedBackgroundCss));
+        restyle(ui->r[n], keylooks::legend(finishedColorCss, font));
+    } else {
+        restyle(ui->rbg[n], keylooks::restingCell(cellShapeCss, keyBackgroundCss,
+                                                  keyPaintBackgrounds[k - 1], rainbowBackgroundOn));
+        restyle(ui->r[n], text);
+    }
+    restyle(ui->r_2[n], text);
+
+    restyleKeyAtRest(k);
 
     const QLatin1String set("1");
     if (keypressImageFlag == set || mouseoverImageFlag == set)

@@ -1,5 +1,6 @@
 #include "forms/ui_pelmora.h"
 #include "pelmora.h"
+#include "stylesnapshot.h"
 
 #include <QtTest>
 
@@ -9,29 +10,11 @@
 
 namespace {
 
+using stylesnapshot::changedWidgets;
+using stylesnapshot::styleSnapshot;
+
 const QString kCorner = QStringLiteral("border-radius: 10px;");
 const QString kNoBorder = QStringLiteral("border-style:none; border-width:0px;  border-color: transparent;");
-
-QMap<QString, QString> styleSnapshot(pelmora &w)
-{
-    QMap<QString, QString> styles;
-    for (QWidget *widget : w.findChildren<QWidget *>()) {
-        if (!widget->objectName().isEmpty())
-            styles.insert(widget->objectName(), widget->styleSheet());
-    }
-    return styles;
-}
-
-QStringList changedWidgets(const QMap<QString, QString> &before, const QMap<QString, QString> &after)
-{
-    QStringList changed;
-    for (auto it = after.begin(); it != after.end(); ++it) {
-        if (before.value(it.key()) != it.value())
-            changed << it.key();
-    }
-    changed.sort();
-    return changed;
-}
 
 void tick(pelmora &w, int id)
 {

@@ -1,6 +1,7 @@
 #include "forms/ui_pelmora.h"
 #include "logic/gradients.h"
 #include "pelmora.h"
+#include "stylesnapshot.h"
 
 #include <QtTest>
 
@@ -10,29 +11,10 @@
 
 namespace {
 
+using stylesnapshot::changedWidgets;
+using stylesnapshot::styleSnapshot;
+
 const QString kCorner = QStringLiteral("border-radius: 10px;");
-
-// The style sheets of every label and button, to show what a step changed.
-QMap<QString, QString> styleSnapshot(pelmora &w)
-{
-    QMap<QString, QString> styles;
-    for (QWidget *widget : w.findChildren<QWidget *>()) {
-        if (!widget->objectName().isEmpty())
-            styles.insert(widget->objectName(), widget->styleSheet());
-    }
-    return styles;
-}
-
-QStringList changedWidgets(const QMap<QString, QString> &before, const QMap<QString, QString> &after)
-{
-    QStringList changed;
-    for (auto it = after.begin(); it != after.end(); ++it) {
-        if (before.value(it.key()) != it.value())
-            changed << it.key();
-    }
-    changed.sort();
-    return changed;
-}
 
 QStringList names(const QList<QLabel *> &widgets)
 {

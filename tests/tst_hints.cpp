@@ -1,4 +1,5 @@
 #include "fakeseams.h"
+#include "stylesnapshot.h"
 #include "forms/ui_pelmora.h"
 #include "logic/charmap.h"
 #include "pelmora.h"
@@ -6,6 +7,8 @@
 #include <QtTest>
 
 namespace {
+
+using stylesnapshot::changedWidgets;
 
 const QString calibri = QStringLiteral("font-family: Calibri;");
 const QString goldGradient = QStringLiteral(
@@ -21,17 +24,6 @@ QMap<QString, QString> styleSnapshot(pelmora &w)
         styles.insert(label->objectName(), label->styleSheet());
     styles.insert(QStringLiteral("goldenHighlight"), w.ui->goldenHighlight->styleSheet());
     return styles;
-}
-
-QStringList changedWidgets(const QMap<QString, QString> &before, const QMap<QString, QString> &after)
-{
-    QStringList changed;
-    for (auto it = after.begin(); it != after.end(); ++it) {
-        if (before.value(it.key()) != it.value())
-            changed << it.key();
-    }
-    changed.sort();
-    return changed;
 }
 
 QStringList shownBars(pelmora &w)

@@ -7,6 +7,7 @@
 
 #include "forms/ui_pelmora.h"
 #include "pelmora.h"
+#include "stylesnapshot.h"
 
 #include <QtTest>
 
@@ -20,17 +21,7 @@ inline QMap<QString, QString> styleSnapshot(pelmora &w)
     return styles;
 }
 
-inline QStringList changedWidgets(const QMap<QString, QString> &before,
-                                  const QMap<QString, QString> &after)
-{
-    QStringList changed;
-    for (auto it = after.begin(); it != after.end(); ++it) {
-        if (before.value(it.key()) != it.value())
-            changed << it.key();
-    }
-    changed.sort();
-    return changed;
-}
+using stylesnapshot::changedWidgets;
 
 // A real sound file the player chooses, in the test's working directory.
 inline QString chosenSoundFile()
