@@ -240,6 +240,9 @@ public slots:
     void newSolidColor(int gradientTarget, const QColor &color);
     // A gradient target's colour at 0 on the chosen side, then the builder.
     void newGradientColor(int gradientTarget, const QColor &color);
+    // Cancel of a gradient dialog never accepted: the colour at 0 of the
+    // sides a colour goes to becomes their colour (and name), then the builder.
+    void flattenGradient(int gradientTarget, bool withNames);
     // The paint tables from the current fragments.
     void fillRainbowE();
     void fillRainbowUp();

@@ -132,38 +132,6 @@ void acceptKeyColor(pelmora &w)
     w.paintBackgroundCss = w.keyBackgroundCss;
 }
 
-// While a gradient dialog was never accepted, Cancel leaves the chosen side
-// in one colour.
-void flattenKeyGradient(pelmora &w)
-{
-    if (w.ui->backgroundLeft->isChecked()) {
-        w.keyBackgroundGradientColor = w.keyBackgroundColor;
-        w.keyBackgroundGradientColorName = w.keyBackgroundColorName;
-    } else {
-        w.keyBorderGradientColor = w.keyBorderColor;
-        w.keyBorderGradientColorName = w.keyBorderColorName;
-    }
-    w.grad(1);
-}
-
-void flattenKeypressGradient(pelmora &w)
-{
-    if (w.ui->backgroundCenter->isChecked())
-        w.keypressBackgroundGradientColor = w.keypressBackgroundColor;
-    else
-        w.keypressBorderGradientColor = w.keypressBorderColor;
-    w.grad(2);
-}
-
-void flattenMouseoverGradient(pelmora &w)
-{
-    if (w.ui->backgroundRight->isChecked())
-        w.mouseoverBackgroundGradientColor = w.mouseoverBackgroundColor;
-    else
-        w.mouseoverBorderGradientColor = w.mouseoverBorderColor;
-    w.grad(3);
-}
-
 // Accepting a highlight colour shows it on the highlight button and on the
 // key to type next.
 void showGoldSample(pelmora &w)
@@ -179,32 +147,11 @@ void flattenHighlightBackground(pelmora &w)
     w.highlightBackgroundGradientColor = w.highlightBackgroundColor;
 }
 
-void flattenFinishedGradient(pelmora &w)
+// Cancel of a gradient dialog never accepted (see flattenGradient).
+template<int gradientTarget, bool withNames>
+void flatten(pelmora &w)
 {
-    w.finishedBackgroundGradientColor = w.finishedBackgroundColor;
-    w.grad(5);
-}
-
-// The bar set the radios choose: the vertical bars for Vertical and Both.
-void flattenLineBars(pelmora &w)
-{
-    if (w.ui->lhVerticalRadio->isChecked() || w.ui->lhBothRadio->isChecked()) {
-        w.lineBarVerticalGradientColor = w.lineBarVerticalColor;
-        w.lineBarVerticalGradientColorName = w.lineBarVerticalColorName;
-    } else if (w.ui->lhHorizontalRadio->isChecked()) {
-        w.lineBarHorizontalGradientColor = w.lineBarHorizontalColor;
-        w.lineBarHorizontalGradientColorName = w.lineBarHorizontalColorName;
-    }
-    w.grad(6);
-}
-
-void flattenWallpaperGradient(pelmora &w)
-{
-    if (w.ui->wallpaperEditor.backgroundRadio->isChecked())
-        w.wallpaperBackgroundGradientColor = w.wallpaperBackgroundColor;
-    else
-        w.wallpaperBorderGradientColor = w.wallpaperBorderColor;
-    w.grad(7);
+    w.flattenGradient(gradientTarget, withNames);
 }
 
 void flattenPaintGradient(pelmora &w)
@@ -275,7 +222,7 @@ const ColourTargetRow kColourTargets[] = {
          w.grad(1);
          w.restyleKeyBackgrounds();
      },
-     nullptr, false, flattenKeyGradient, nullptr, nullptr, false, true,
+     nullptr, false, flatten<1, true>, nullptr, nullptr, false, true,
      &pelmora::keyGradientColorChosen},
     {15, [](pelmora &w, const QColor &c) { w.newTextColor(15, c); },
      [](pelmora &w, const QColor &c) { w.newColor15(c); }, showGoldSample, false, nullptr, nullptr,
@@ -285,10 +232,10 @@ const ColourTargetRow kColourTargets[] = {
      flattenHighlightBackground, nullptr, nullptr, false, true, nullptr},
     // The builders restyle their demonstration keys themselves.
     {17, [](pelmora &w, const QColor &c) { w.akoKeysBg_4(c); },
-     [](pelmora &w, const QColor &) { w.grad(2); }, nullptr, false, flattenKeypressGradient,
+     [](pelmora &w, const QColor &) { w.grad(2); }, nullptr, false, flatten<2, false>,
      nullptr, nullptr, false, true, &pelmora::keypressGradientColorChosen},
     {18, [](pelmora &w, const QColor &c) { w.akoKeysBg_5(c); },
-     [](pelmora &w, const QColor &) { w.grad(3); }, nullptr, true, flattenMouseoverGradient,
+     [](pelmora &w, const QColor &) { w.grad(3); }, nullptr, true, flatten<3, false>,
      nullptr, nullptr, false, true, &pelmora::mouseoverGradientColorChosen},
     {19, [](pelmora &w, const QColor &c) { w.newGradientColor(4, c); }, nullptr, showGoldSample,
      false,
@@ -303,13 +250,13 @@ const ColourTargetRow kColourTargets[] = {
          w.set_dem_StyleSheet();
          w.bgColorLoops();
      },
-     nullptr, true, flattenFinishedGradient, nullptr, nullptr, false, true,
+     nullptr, true, flatten<5, false>, nullptr, nullptr, false, true,
      &pelmora::finishedGradientColorChosen},
     {21, [](pelmora &w, const QColor &c) { w.newGradientColor(6, c); }, nullptr, nullptr, false,
-     flattenLineBars, nullptr, nullptr, false, true, &pelmora::lineBarGradientColorChosen, nullptr,
+     flatten<6, true>, nullptr, nullptr, false, true, &pelmora::lineBarGradientColorChosen, nullptr,
      [](pelmora &w) { w.grad(6); }},
     {22, [](pelmora &w, const QColor &c) { w.newGradientColor(7, c); }, nullptr, nullptr, false,
-     flattenWallpaperGradient, nullptr, nullptr, false, true, &pelmora::wallpaperGradientColorChosen,
+     flatten<7, false>, nullptr, nullptr, false, true, &pelmora::wallpaperGradientColorChosen,
      nullptr, [](pelmora &w) { w.grad(7); }},
     // The paint colour keeps no colour to return to: Cancel leaves the last
     // one in force, and what was painted with it.

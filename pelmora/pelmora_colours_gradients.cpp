@@ -539,6 +539,19 @@ void pelmora::newGradientColor(int gradientTarget_, const QColor &color)
     grad(gradientTarget_);
 }
 
+// Cancel of a gradient dialog never accepted leaves the sides a colour goes
+// to in one colour: their colour at 0 becomes their colour at the stop (the
+// name too where the target keeps them in step), and the target is built.
+void pelmora::flattenGradient(int gradientTarget_, bool withNames)
+{
+    forColouredSides(*this, gradientTarget(gradientTarget_), [&](const GradientSide &side) {
+        this->*side.gradientColor = this->*side.color;
+        if (withNames)
+            this->*side.gradientColorName = this->*side.colorName;
+    });
+    grad(gradientTarget_);
+}
+
 // The key colour preview: the radial kind reads only the colour names, the
 // others only the colour texts, so only those are written.
 void pelmora::akoKeysBg_2(const QColor &color)
