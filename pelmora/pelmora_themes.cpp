@@ -17,6 +17,8 @@
 #include <QSaveFile>
 #include <QVector>
 
+#include <cstddef>
+
 namespace {
 
 using themefiles::Kind;
@@ -146,6 +148,55 @@ void settingFromText(int &value, const QString &text, int maximum)
             return;
         }
     }
+}
+
+// Where the themes keep the gradient kinds (0..5) and stop positions
+// (0..10) among the file's gradient setting texts.
+struct GradientSetting
+{
+    int pelmora::*value;
+    int element;
+    int maximum;
+};
+
+constexpr GradientSetting kKeyboardGradientSettings[] = {
+    {&pelmora::keyBorderKind, 0, 5},
+    {&pelmora::keypressBorderKind, 1, 5},
+    {&pelmora::mouseoverBorderKind, 2, 5},
+    {&pelmora::highlightBorderKind, 3, 5},
+    {&pelmora::keyBackgroundKind, 5, 5},
+    {&pelmora::keypressBackgroundKind, 6, 5},
+    {&pelmora::mouseoverBackgroundKind, 7, 5},
+    {&pelmora::highlightBackgroundKind, 8, 5},
+    {&pelmora::keyBackgroundStopPosition, 10, 10},
+    {&pelmora::keypressBackgroundStopPosition, 11, 10},
+    {&pelmora::mouseoverBackgroundStopPosition, 12, 10},
+    {&pelmora::highlightBackgroundStopPosition, 13, 10},
+    {&pelmora::keyBorderStopPosition, 15, 10},
+    {&pelmora::keypressBorderStopPosition, 16, 10},
+    {&pelmora::mouseoverBorderStopPosition, 17, 10},
+    {&pelmora::highlightBorderStopPosition, 18, 10},
+};
+
+constexpr GradientSetting kPaintGradientSettings[] = {
+    {&pelmora::paintBorderKind, 4, 5},
+    {&pelmora::paintBackgroundKind, 9, 5},
+    {&pelmora::paintBackgroundStopPosition, 14, 10},
+    {&pelmora::paintBorderStopPosition, 19, 10},
+};
+
+template<std::size_t N>
+void gradientSettingsToTexts(pelmora &w, const GradientSetting (&settings)[N])
+{
+    for (const GradientSetting &setting : settings)
+        convertSetting(w.gradientSettingTexts[setting.element], w.*setting.value, setting.maximum);
+}
+
+template<std::size_t N>
+void gradientSettingsFromTexts(pelmora &w, const GradientSetting (&settings)[N])
+{
+    for (const GradientSetting &setting : settings)
+        settingFromText(w.*setting.value, w.gradientSettingTexts[setting.element], setting.maximum);
 }
 
 // Writes the whole file or leaves the old one whole: commit only when every
@@ -316,20 +367,7 @@ void pelmora::saveKeyboard_Function()
 {
     const QString path = dialogs().saveFileName(this, QStringLiteral("Save Keyboard"),
                                                 QStringLiteral("./Keyboard Theme.txt"), themeFilter);
-    QString *const g = gradientSettingTexts;
-    const int kinds[8] = {keyBorderKind,      keypressBorderKind,      mouseoverBorderKind,
-                          highlightBorderKind, keyBackgroundKind,      keypressBackgroundKind,
-                          mouseoverBackgroundKind, highlightBackgroundKind};
-    const int kindElements[8] = {0, 1, 2, 3, 5, 6, 7, 8};
-    for (int i = 0; i < 8; ++i)
-        convertSetting(g[kindElements[i]], kinds[i], 5);
-    const int positions[8] = {keyBackgroundStopPosition,      keypressBackgroundStopPosition,
-                              mouseoverBackgroundStopPosition, highlightBackgroundStopPosition,
-                              keyBorderStopPosition,          keypressBorderStopPosition,
-                              mouseoverBorderStopPosition,    highlightBorderStopPosition};
-    const int positionElements[8] = {10, 11, 12, 13, 15, 16, 17, 18};
-    for (int i = 0; i < 8; ++i)
-        convertSetting(g[positionElements[i]], positions[i], 10);
+    gradientSettingsToTexts(*this, kKeyboardGradientSettings);
     refreshFontNames(*this);
     saveThemeFile(*this, Kind::Keyboard, path);
 }
@@ -345,23 +383,7 @@ void pelmora::loadKeyboard()
     // The theme files carry no shadow settings: every drop shadow goes off.
     shadowThClear();
 
-    QString *const g = gradientSettingTexts;
-    settingFromText(keyBorderKind, g[0], 5);
-    settingFromText(keypressBorderKind, g[1], 5);
-    settingFromText(mouseoverBorderKind, g[2], 5);
-    settingFromText(highlightBorderKind, g[3], 5);
-    settingFromText(keyBackgroundKind, g[5], 5);
-    settingFromText(keypressBackgroundKind, g[6], 5);
-    settingFromText(mouseoverBackgroundKind, g[7], 5);
-    settingFromText(highlightBackgroundKind, g[8], 5);
-    settingFromText(keyBackgroundStopPosition, g[10], 10);
-    settingFromText(keypressBackgroundStopPosition, g[11], 10);
-    settingFromText(mouseoverBackgroundStopPosition, g[12], 10);
-    settingFromText(highlightBackgroundStopPosition, g[13], 10);
-    settingFromText(keyBorderStopPosition, g[15], 10);
-    settingFromText(keypressBorderStopPosition, g[16], 10);
-    settingFromText(mouseoverBorderStopPosition, g[17], 10);
-    settingFromText(highlightBorderStopPosition, g[18], 10);
+    gradientSettingsFromTexts(*this, kKeyboardGradientSettings);
 
     ui->wallpaper->setStyleSheet(wallpaperBackgroundCss + wallpaperBorderCss);
 
@@ -516,11 +538,8 @@ void pelmora::savePaint_Function()
                               rainbowLowercaseOn, rainbowBorderOn};
     for (int i = 0; i < 5; ++i)
         rainbowFlagTexts[i] = switches[i] ? QStringLiteral("1") : QStringLiteral("0");
-    convertSetting(gradientSettingTexts[4], paintBorderKind, 5);
-    convertSetting(gradientSettingTexts[9], paintBackgroundKind, 5);
+    gradientSettingsToTexts(*this, kPaintGradientSettings);
     paintGradientColorChosenText = paintGradientColorChosen ? QStringLiteral("1") : QStringLiteral("0");
-    convertSetting(gradientSettingTexts[14], paintBackgroundStopPosition, 10);
-    convertSetting(gradientSettingTexts[19], paintBorderStopPosition, 10);
     refreshFontNames(*this);
     saveThemeFile(*this, Kind::Paint, path);
 }
@@ -551,12 +570,9 @@ void pelmora::loadPaint1()
     rainbowBorderOn = rainbowFlagTexts[4] == on;
     rainbowPelmoraOn = rainbowFlagTexts[0] == on;
 
-    settingFromText(paintBorderKind, gradientSettingTexts[4], 5);
-    settingFromText(paintBackgroundKind, gradientSettingTexts[9], 5);
+    gradientSettingsFromTexts(*this, kPaintGradientSettings);
     ui->hoSlider[8]->setValue(paintBackgroundKind);
     paintGradientColorChosen = paintGradientColorChosenText != QLatin1String("0");
-    settingFromText(paintBackgroundStopPosition, gradientSettingTexts[14], 10);
-    settingFromText(paintBorderStopPosition, gradientSettingTexts[19], 10);
     ui->slider[8]->setValue(paintBackgroundStopPosition);
 
     // The samples show key 1's paint and the paint colours of "a", "A" and
