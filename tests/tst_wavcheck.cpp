@@ -51,7 +51,8 @@ QByteArray riff(const QByteArray &chunks, const char *form = "WAVE")
     return "RIFF" + le32(quint32(4 + chunks.size())) + QByteArray(form, 4) + chunks;
 }
 
-const QByteArray samples(64, '\x10');
+// Whole blocks of every PCM layout the rows use (blocks of 1, 2, 4, 6 and 8 bytes).
+const QByteArray samples(96, '\x10');
 
 QByteArray goodWave()
 {
@@ -85,10 +86,12 @@ void TestWavCheck::header_data()
     QTest::newRow("24-bit PCM") << riff(chunk("fmt ", fmtBody(1, 2, 48000, 24)) + data) << true;
     QTest::newRow("fmt of 18 bytes") << riff(chunk("fmt ", fmtBody(1, 2, 44100, 16) + le16(0)) + data)
                                      << true;
-    QTest::newRow("LIST and odd chunk first")
-        << riff(chunk("LIST", "INFOabc") + chunk("junk", "x") + fmt + data) << true;
+    QTest::newRow("LIST and junk first")
+        << riff(chunk("LIST", "INFOabcd") + chunk("junk", "xy") + fmt + data) << true;
     QTest::newRow("extensible PCM") << riff(chunk("fmt ", extensibleBody(1)) + data) << true;
-    QTest::newRow("data size past the end") << riff(fmt) + "data" + le32(0xFFFFFFFFu) << true;
+    QTest::newRow("odd data chunk last") << riff(chunk("fmt ", fmtBody(1, 1, 8000, 8)) + chunk("data", "abc"))
+                                         << true;
+    QTest::newRow("chunk after data") << riff(fmt + data + chunk("LIST", "INFO")) << true;
 
     QTest::newRow("empty") << QByteArray() << false;
     QTest::newRow("RIFF only") << QByteArray("RIFF") << false;
@@ -116,6 +119,40 @@ void TestWavCheck::header_data()
     QTest::newRow("fmt cut off") << riff(fmt).left(30) << false;
     QTest::newRow("chunk size past the end")
         << riff("LIST" + le32(0xFFFFFFF0u) + "INFO" + fmt + data) << false;
+    // Qt's reader skips no pad byte after an odd chunk, so it would read the
+    // chunks after one at other places than the check.
+    QTest::newRow("odd chunk before fmt") << riff(chunk("LIST", "INFOabc") + fmt + data) << false;
+    QTest::newRow("odd chunk between fmt and data") << riff(fmt + chunk("junk", "x") + data) << false;
+    QTest::newRow("fmt of 17 bytes") << riff(chunk("fmt ", fmtBody(1, 2, 44100, 16) + '\0') + data)
+                                     << false;
+    {
+        // Read with pad bytes: a junk chunk, "fmt " and a data chunk that
+        // covers the rest. Read without (as Qt does): the junk chunk ends one
+        // byte earlier, its neighbour's bytes make a skip of 0x1020 bytes,
+        // and there, inside the first data, waits a data chunk of FFFFFFFF.
+        const QByteArray hidden = chunk("fmt ", fmtBody(1, 1, 8000, 8)) + "data"
+                                  + le32(0xFFFFFFFFu) + QByteArray(1000, '\x80');
+        QByteArray shown = chunk("junk", "x") + chunk("fmt ", fmtBody(1, 1, 8000, 8));
+        const int qtNext = 12 + 9 + 8 + 0x1020; // where Qt reads its next chunk
+        const int dataBody = 12 + shown.size() + 8;
+        shown += "data" + le32(quint32(qtNext - dataBody + hidden.size()))
+                 + QByteArray(qtNext - dataBody, '\x80') + hidden;
+        QTest::newRow("odd chunk hiding a data chunk from the check") << riff(shown) << false;
+    }
+
+    // The data chunk's size is what Qt's sample loader allocates and copies by.
+    const QByteArray fmt8 = chunk("fmt ", fmtBody(1, 1, 8000, 8));
+    const QByteArray tail(100000, '\x80');
+    QTest::newRow("data size FFFFFFFF") << riff(fmt8) + "data" + le32(0xFFFFFFFFu) + tail << false;
+    QTest::newRow("data size 7FFFFFF0") << riff(fmt8) + "data" + le32(0x7FFFFFF0u) + tail << false;
+    QTest::newRow("16 data bytes declared, none there") << riff(fmt8) + "data" + le32(16) << false;
+    QTest::newRow("data ends at the end of the file")
+        << riff(fmt8) + "data" + le32(quint32(tail.size())) + tail << true;
+    QTest::newRow("data ends one byte past the end")
+        << riff(fmt8) + "data" + le32(quint32(tail.size() + 1)) + tail << false;
+    QTest::newRow("data empty") << riff(fmt + chunk("data", QByteArray())) << false;
+    QTest::newRow("data less than a block") << riff(fmt + chunk("data", "ab")) << false;
+    QTest::newRow("data not whole blocks") << riff(fmt + chunk("data", "abcdef")) << false;
 }
 
 void TestWavCheck::header()
@@ -136,6 +173,7 @@ void TestWavCheck::file_data()
     QTest::newRow("directory") << "directory" << false;
     QTest::newRow("empty") << "empty" << false;
     QTest::newRow("junk") << "junk" << false;
+    QTest::newRow("data past the end") << "past" << false;
     QTest::newRow("over the bound") << "huge" << false;
     QTest::newRow("fifo") << "fifo" << false;
 }
@@ -163,12 +201,17 @@ void TestWavCheck::file()
     } else if (kind == "directory") {
         path = dir.filePath("folder.wav");
         QVERIFY(QDir().mkdir(path));
-    } else if (kind == "empty" || kind == "junk" || kind == "huge") {
+    } else if (kind == "empty" || kind == "junk" || kind == "huge" || kind == "past") {
         path = dir.filePath(kind + ".wav");
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         if (kind == "junk")
             f.write("RIFF\x10\0\0\0WAVEjunkjunkjunk", 24);
+        if (kind == "past") {
+            // A good header whose data chunk claims more than the file holds.
+            f.write(riff(chunk("fmt ", fmtBody(1, 1, 8000, 8))) + "data" + le32(0xFFFFFFFFu));
+            f.write(QByteArray(100000, '\x80'));
+        }
         if (kind == "huge") {
             // A valid header on a file one byte over the bound (sparse: no disk used).
             f.write(goodWave());

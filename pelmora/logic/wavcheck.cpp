@@ -24,26 +24,29 @@ bool idAt(const QByteArray &bytes, qint64 at, const char *id)
     return bytes.mid(int(at), 4) == QByteArray::fromRawData(id, 4);
 }
 
-// The "fmt " chunk's body: PCM, sane channel count, rate and sample size.
-bool isPcmFormat(const QByteArray &bytes, qint64 at, quint32 size)
+// The block size (bytes of one sample on every channel) that the "fmt "
+// chunk's body names, or 0 unless it is PCM with a sane channel count, rate
+// and sample size.
+int pcmBlockSize(const QByteArray &bytes, qint64 at, quint32 size)
 {
     if (size < 16)
-        return false;
+        return 0;
     quint16 format = le16(bytes, at);
     if (format == 0xFFFE) {
         // The extensible format: cbSize 22 and a sub-format GUID whose first
         // two bytes name the format.
         if (size < 40 || le16(bytes, at + 16) < 22)
-            return false;
+            return 0;
         format = le16(bytes, at + 24);
     }
     const quint16 channels = le16(bytes, at + 2);
     const quint32 rate = le32(bytes, at + 4);
     const quint16 blockAlign = le16(bytes, at + 12);
     const quint16 bits = le16(bytes, at + 14);
-    return format == 1 && channels >= 1 && channels <= 8 && rate >= 1 && rate <= 384000
-           && (bits == 8 || bits == 16 || bits == 24 || bits == 32)
-           && blockAlign == channels * (bits / 8);
+    const bool pcm = format == 1 && channels >= 1 && channels <= 8 && rate >= 1 && rate <= 384000
+                     && (bits == 8 || bits == 16 || bits == 24 || bits == 32)
+                     && blockAlign == channels * (bits / 8);
+    return pcm ? blockAlign : 0;
 }
 
 } // namespace
@@ -53,20 +56,30 @@ bool isPcmWave(const QByteArray &bytes)
     const qint64 size = bytes.size();
     if (size < 12 || !idAt(bytes, 0, "RIFF") || !idAt(bytes, 8, "WAVE"))
         return false;
-    bool formatSeen = false;
+    int blockSize = 0;
     qint64 at = 12;
     while (at + 8 <= size) {
         const quint32 chunkSize = le32(bytes, at + 4);
         const qint64 body = at + 8;
-        if (idAt(bytes, at, "data"))
-            return formatSeen;
-        if (idAt(bytes, at, "fmt ")) {
-            if (formatSeen || body + chunkSize > size || !isPcmFormat(bytes, body, chunkSize))
-                return false;
-            formatSeen = true;
+        if (idAt(bytes, at, "data")) {
+            // Qt's sample loader trusts this size: it must cover whole
+            // blocks, at least one, and end inside the file.
+            return blockSize > 0 && chunkSize >= quint32(blockSize)
+                   && chunkSize % quint32(blockSize) == 0 && body + chunkSize <= size;
         }
-        // Chunks are padded to an even size.
-        at = body + chunkSize + (chunkSize & 1);
+        // RIFF pads an odd chunk to an even size, but Qt's WAV reader skips
+        // no pad byte: past an odd chunk the two would read different chunks
+        // (a "data" size the check never saw). No PCM file needs one.
+        if (chunkSize & 1)
+            return false;
+        if (idAt(bytes, at, "fmt ")) {
+            if (blockSize > 0 || body + chunkSize > size)
+                return false;
+            blockSize = pcmBlockSize(bytes, body, chunkSize);
+            if (blockSize == 0)
+                return false;
+        }
+        at = body + chunkSize;
     }
     return false;
 }

@@ -15,8 +15,9 @@ constexpr qint64 MaxBytes = 10 * 1024 * 1024;
 // True when bytes (a whole file) start with a RIFF/WAVE header whose "fmt "
 // chunk names PCM (format 1, or the extensible format with the PCM sub-format)
 // with 1 to 8 channels, a sample rate of 1 to 384000 Hz, 8, 16, 24 or 32 bits
-// a sample and a matching block size, followed by a "data" chunk that starts
-// inside the bytes. Chunks are walked by their sizes, never beyond the bytes.
+// a sample and a matching block size, followed by a "data" chunk of one or
+// more whole blocks that ends inside the bytes. Every chunk before "data" has
+// an even size. Chunks are walked by their sizes, never beyond the bytes.
 bool isPcmWave(const QByteArray &bytes);
 
 // True when path names a regular file (links followed) of at most MaxBytes
