@@ -9,9 +9,9 @@
 #include "pelmora.h"
 
 #include "forms/ui_pelmora.h"
+#include "logic/picturecheck.h"
 #include "restyle.h"
 
-#include <QFileInfo>
 #include <QImageReader>
 #include <optional>
 
@@ -24,15 +24,7 @@ const QString blackBorder = QStringLiteral("border: 1px solid black;");
 const QLatin1String slotFilled("1");
 const QLatin1String slotEmpty("0");
 
-// The width of a key: "Shrink to Fit" scales a picture to it.
-constexpr int keyWidth = 54;
-
-// Bounds of a picture the player chooses: anything beyond is treated like a
-// cancelled dialog, so a broken or hostile file cannot stall or exhaust the game.
-constexpr qint64 maxPictureBytes = 64LL * 1024 * 1024;
-constexpr int maxPictureSide = 16384;
-constexpr qint64 maxPicturePixels = 32LL * 1024 * 1024;
-constexpr int maxFittedHeight = 4096;
+using picturecheck::keyWidth;
 
 enum Slot { Keys = 0, Keypress = 1, Highlight = 2, Mouseover = 3 };
 
@@ -112,29 +104,6 @@ const WallpaperPosition wallpaperPositions[] = {
     {&Ui_pelmora::rightBottom, &Ui_pelmora::rightBottom_2, Qt::AlignRight | Qt::AlignBottom},
 };
 
-// The size of a picture the player chose, scaled to the key width, or
-// nothing when the file is not a picture we take: not a regular file, too
-// large in bytes or pixels, too tall once fitted, or no first frame.
-std::optional<QSize> fittedPictureSize(const QString &path)
-{
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > maxPictureBytes)
-        return std::nullopt;
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > maxPictureSide || size.height() > maxPictureSide
-        || qint64(size.width()) * size.height() > maxPicturePixels)
-        return std::nullopt;
-    const int height = qMax(1, qRound(double(size.height()) * keyWidth / size.width()));
-    if (height > maxFittedHeight)
-        return std::nullopt;
-    // The first frame must decode; it is read at the fitted size to keep it small.
-    reader.setScaledSize(QSize(keyWidth, height));
-    if (reader.read().isNull())
-        return std::nullopt;
-    return QSize(keyWidth, height);
-}
-
 // The fit size of a built-in picture (the blank GIF), which needs no bounds.
 QSize fittedBuiltInSize(const QString &path)
 {
@@ -144,15 +113,25 @@ QSize fittedBuiltInSize(const QString &path)
     return QSize(keyWidth, qMax(1, qRound(double(size.height()) * keyWidth / size.width())));
 }
 
-// The first file the player chose, or nothing when the dialog was cancelled
-// or the file is not a picture we take.
-QString chosenPicture(pelmora &w)
+// A picture file the player chose, with its size fitted to the key width;
+// no file when the dialog was cancelled or the file is not a picture we take.
+struct ChosenPicture
+{
+    QString file;
+    QSize fit;
+};
+
+ChosenPicture chosenPicture(pelmora &w, picturecheck::Use use)
 {
     const QStringList names =
         w.dialogs().openFileNames(&w, QString(), QString(), pictureFilter);
-    if (names.isEmpty() || !fittedPictureSize(names.first()))
-        return QString();
-    return names.first();
+    if (names.isEmpty())
+        return {};
+    // Checked once: the fit is measured in the same pass.
+    const std::optional<QSize> fit = picturecheck::fittedSize(names.first(), use);
+    if (!fit)
+        return {};
+    return {names.first(), *fit};
 }
 
 // The image part of the wallpaper's style sheet. The path is quoted; a path
@@ -340,7 +319,8 @@ void pelmora::openImageSlot_Function(int slot)
     for (int s = Keys; s <= Mouseover; ++s)
         imageSlot(*this, s).preview->setStyleSheet(s == slot ? blueBorder : blackBorder);
 
-    QString file = chosenPicture(*this);
+    const ChosenPicture chosen = chosenPicture(*this, picturecheck::Use::Key);
+    QString file = chosen.file;
     if (!file.isEmpty()) {
         target.path->clear();
         target.movie->stop();
@@ -356,7 +336,7 @@ void pelmora::openImageSlot_Function(int slot)
             *target.flag = slotEmpty;
             fit = fittedBuiltInSize(file);
         } else {
-            fit = *fittedPictureSize(file);
+            fit = chosen.fit;
         }
         target.preview->clear();
         target.movie->stop();
@@ -408,7 +388,7 @@ void pelmora::setToFit_function()
 
 void pelmora::openImageMain_Function()
 {
-    QString file = chosenPicture(*this);
+    QString file = chosenPicture(*this, picturecheck::Use::Wallpaper).file;
     if (!file.isEmpty()) {
         wallpaperImagePath.clear();
         wallpaperMovie.stop();

@@ -1,8 +1,11 @@
 #include "fakeseams.h"
 #include "forms/ui_pelmora.h"
 #include "logic/charmap.h"
+#include "logic/picturecheck.h"
 #include "pelmora.h"
 
+#include <QImageReader>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sys/stat.h>
@@ -64,6 +67,89 @@ QString hugeHeader(const QTemporaryDir &dir)
     return path;
 }
 
+QByteArray le16(int v)
+{
+    QByteArray b(2, '\0');
+    b[0] = char(v & 0xff);
+    b[1] = char((v >> 8) & 0xff);
+    return b;
+}
+
+QByteArray le32(quint32 v)
+{
+    return le16(int(v & 0xffff)) + le16(int(v >> 16));
+}
+
+// A GIF of `frames` red frames of frameSize (the screen's size when invalid)
+// on a screen of `size`. Each frame's data holds only its first pixel: a
+// decoder leaves the rest empty, and the file stays a few bytes a frame.
+QByteArray gifBytes(QSize size, int frames, QSize frameSize = QSize())
+{
+    if (!frameSize.isValid())
+        frameSize = size;
+    // Four colours; LZW codes of 3 bits: clear (4), red (1), end (5).
+    const QByteArray data("\x02\x02\x4c\x01\x00", 5);
+    QByteArray b = "GIF89a" + le16(size.width()) + le16(size.height()) + "\x81" + QByteArray(2, '\0')
+                   + QByteArray("\0\0\0\xff\0\0\0\xff\0\0\0\xff", 12);
+    for (int i = 0; i < frames; ++i) {
+        b += QByteArray("\x21\xf9\x04\x00\x0a\x00\x00\x00", 8); // 100 ms a frame
+        b += ',' + le16(0) + le16(0) + le16(frameSize.width()) + le16(frameSize.height()) + '\0'
+             + data;
+    }
+    return b + ';';
+}
+
+// The gzip form of bytes (what an .svgz holds): qCompress's deflate stream
+// between gzip's header and its CRC-32 and length.
+QByteArray gzip(const QByteArray &bytes)
+{
+    const QByteArray zlib = qCompress(bytes);
+    quint32 crc = 0xffffffffu;
+    for (const char c : bytes) {
+        crc ^= uchar(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1)));
+    }
+    return QByteArray("\x1f\x8b\x08\0\0\0\0\0\0\x03", 10) + zlib.mid(6, zlib.size() - 10)
+           + le32(~crc) + le32(quint32(bytes.size()));
+}
+
+// A picture file named "picture.png" whatever it holds: kind is "png",
+// "jpeg", "bmp", "ico" or "ppm" (a still picture of size), "gif" (frames of
+// size), "gif with a large frame" (an 8 x 8 screen with frames of size),
+// "svg" or "svgz" (an SVG that declares size and shows a PNG beside it).
+QString pictureFile(const QTemporaryDir &dir, const QString &kind, QSize size, int frames = 1)
+{
+    const QString path = dir.filePath(QStringLiteral("picture.png"));
+    QByteArray bytes;
+    if (kind == QLatin1String("gif")) {
+        bytes = gifBytes(size, frames);
+    } else if (kind == QLatin1String("gif with a large frame")) {
+        bytes = gifBytes(QSize(8, 8), frames, size);
+    } else if (kind.startsWith(QLatin1String("svg"))) {
+        const QString inner = picture(dir, QStringLiteral("inner.png"), 20, 20);
+        bytes = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                               "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"%1\" "
+                               "height=\"%2\"><image width=\"%1\" height=\"%2\" xlink:href=\"%3\"/>"
+                               "</svg>")
+                    .arg(size.width())
+                    .arg(size.height())
+                    .arg(inner)
+                    .toUtf8();
+        if (kind == QLatin1String("svgz"))
+            bytes = gzip(bytes);
+    } else {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QImageWriter writer(path, kind.toLatin1());
+        return writer.write(image) ? path : QString();
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
 struct SlotView
 {
     QString *path;
@@ -108,6 +194,8 @@ private slots:
     void ownPictureIsFittedToTheKeyWidth();
     void cancelledDialogPerSlot_data();
     void cancelledDialogPerSlot();
+    void pictureCheck_data();
+    void pictureCheck();
     void refusedPicturesCountAsCancelled_data();
     void refusedPicturesCountAsCancelled();
     void choosingATargetLoadsTheCheckedGif_data();
@@ -204,6 +292,89 @@ void TestPictures::cancelledDialogPerSlot()
     QCOMPARE(view.preview->styleSheet(), blue);
 }
 
+void TestPictures::pictureCheck_data()
+{
+    using picturecheck::Use;
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<int>("use");
+    QTest::addColumn<QByteArray>("qtFormat"); // what Qt decodes the file as
+    QTest::addColumn<QSize>("fit");           // invalid: refused
+
+    const int key = int(Use::Key);
+    const int wall = int(Use::Wallpaper);
+    const QSize refused;
+    const QSize square(54, 54);
+
+    // The name says PNG; the content decides.
+    QTest::newRow("png") << "png" << QSize(108, 50) << 1 << key << QByteArray("png") << QSize(54, 25);
+    QTest::newRow("jpeg") << "jpeg" << QSize(40, 40) << 1 << wall << QByteArray("jpeg") << square;
+    QTest::newRow("bmp") << "bmp" << QSize(40, 40) << 1 << key << QByteArray("bmp") << square;
+    QTest::newRow("svg, key") << "svg" << QSize(54, 54) << 1 << key << QByteArray("svg") << refused;
+    QTest::newRow("svg, wallpaper") << "svg" << QSize(54, 54) << 1 << wall << QByteArray("svg") << refused;
+    QTest::newRow("svgz, key") << "svgz" << QSize(54, 54) << 1 << key << QByteArray("svgz") << refused;
+    QTest::newRow("svgz, wallpaper") << "svgz" << QSize(54, 54) << 1 << wall << QByteArray("svgz")
+                                     << refused;
+    QTest::newRow("ico") << "ico" << QSize(32, 32) << 1 << key << QByteArray("ico") << refused;
+    QTest::newRow("ppm") << "ppm" << QSize(32, 32) << 1 << wall << QByteArray("ppm") << refused;
+
+    // A still GIF keeps the still-picture bounds; an animation those of its use.
+    QTest::newRow("still GIF 2000 x 100, key") << "gif" << QSize(2000, 100) << 1 << key
+                                               << QByteArray("gif") << QSize(54, 3);
+    QTest::newRow("256 x 256 animation, key") << "gif" << QSize(256, 256) << 2 << key
+                                              << QByteArray("gif") << square;
+    QTest::newRow("257 x 256 animation, key") << "gif" << QSize(257, 256) << 2 << key
+                                              << QByteArray("gif") << refused;
+    QTest::newRow("256 x 257 animation, key") << "gif" << QSize(256, 257) << 2 << key
+                                              << QByteArray("gif") << refused;
+    QTest::newRow("257 x 256 animation, wallpaper") << "gif" << QSize(257, 256) << 2 << wall
+                                                    << QByteArray("gif") << square;
+    QTest::newRow("1211 x 695 animation, wallpaper") << "gif" << QSize(1211, 695) << 2 << wall
+                                                     << QByteArray("gif") << QSize(54, 31);
+    QTest::newRow("1211 x 695 animation, key") << "gif" << QSize(1211, 695) << 2 << key
+                                               << QByteArray("gif") << refused;
+    QTest::newRow("1212 x 695 animation, wallpaper") << "gif" << QSize(1212, 695) << 2 << wall
+                                                     << QByteArray("gif") << refused;
+    QTest::newRow("1211 x 696 animation, wallpaper") << "gif" << QSize(1211, 696) << 2 << wall
+                                                     << QByteArray("gif") << refused;
+    QTest::newRow("8000 x 4000 animation, wallpaper") << "gif" << QSize(8000, 4000) << 2 << wall
+                                                      << QByteArray("gif") << refused;
+    QTest::newRow("8000 x 4000 animation, key") << "gif" << QSize(8000, 4000) << 2 << key
+                                                << QByteArray("gif") << refused;
+    QTest::newRow("a frame larger than the screen, key")
+        << "gif with a large frame" << QSize(300, 300) << 2 << key << QByteArray("gif") << refused;
+    QTest::newRow("500 frames, key") << "gif" << QSize(8, 8) << 500 << key << QByteArray("gif")
+                                     << square;
+    QTest::newRow("501 frames, key") << "gif" << QSize(8, 8) << 501 << key << QByteArray("gif")
+                                     << refused;
+    QTest::newRow("501 frames, wallpaper") << "gif" << QSize(8, 8) << 501 << wall
+                                           << QByteArray("gif") << refused;
+}
+
+void TestPictures::pictureCheck()
+{
+    QFETCH(QString, kind);
+    QFETCH(QSize, size);
+    QFETCH(int, frames);
+    QFETCH(int, use);
+    QFETCH(QByteArray, qtFormat);
+    QFETCH(QSize, fit);
+    if (!QImageReader::supportedImageFormats().contains(qtFormat))
+        QSKIP("Qt has no reader for this format here");
+    QTemporaryDir dir;
+    const QString path = pictureFile(dir, kind, size, frames);
+    QVERIFY(!path.isEmpty());
+    // Qt itself would take the file, as what it is.
+    QImageReader reader(path);
+    QCOMPARE(reader.format(), qtFormat);
+    QCOMPARE(reader.imageCount(), frames);
+
+    const std::optional<QSize> fitted =
+        picturecheck::fittedSize(path, picturecheck::Use(use));
+    QCOMPARE(fitted.value_or(QSize()), fit);
+}
+
 void TestPictures::refusedPicturesCountAsCancelled_data()
 {
     QTest::addColumn<QString>("what");
@@ -214,6 +385,10 @@ void TestPictures::refusedPicturesCountAsCancelled_data()
     QTest::newRow("directory") << QStringLiteral("dir");
     QTest::newRow("fifo") << QStringLiteral("fifo");
     QTest::newRow("missing") << QStringLiteral("missing");
+    QTest::newRow("svg named .png") << QStringLiteral("svg");
+    QTest::newRow("svgz named .png") << QStringLiteral("svgz");
+    QTest::newRow("ico named .png") << QStringLiteral("ico");
+    QTest::newRow("8000 x 4000 animation") << QStringLiteral("animation");
 }
 
 void TestPictures::refusedPicturesCountAsCancelled()
@@ -221,7 +396,13 @@ void TestPictures::refusedPicturesCountAsCancelled()
     QFETCH(QString, what);
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("x.png"));
-    if (what == QLatin1String("huge"))
+    if (what == QLatin1String("svg") || what == QLatin1String("svgz"))
+        path = pictureFile(dir, what, QSize(54, 54));
+    else if (what == QLatin1String("ico"))
+        path = pictureFile(dir, what, QSize(32, 32));
+    else if (what == QLatin1String("animation"))
+        path = pictureFile(dir, QStringLiteral("gif"), QSize(8000, 4000), 2);
+    else if (what == QLatin1String("huge"))
         path = hugeHeader(dir);
     else if (what == QLatin1String("wide"))
         path = picture(dir, QStringLiteral("wide.png"), 16385, 2);
@@ -236,14 +417,24 @@ void TestPictures::refusedPicturesCountAsCancelled()
     else if (what == QLatin1String("fifo"))
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
 
+    QVERIFY(!path.isEmpty());
+
     Window win;
     pelmora &w = win.w;
-    win.answers << path << path;
+    const QString keys = picture(dir, QStringLiteral("keys.png"), 54, 54);
+    win.answers << keys << path << path << path;
+    w.openImageSlot_Function(0);
     QElapsedTimer clock;
     clock.start();
+    w.openImageSlot_Function(0);
     w.openImageSlot_Function(1);
     w.openImageMain_Function();
     QVERIFY(clock.elapsed() < 2000);
+    // The keys keep their picture, as after a cancelled dialog.
+    QCOMPARE(w.keysImageFlag, QStringLiteral("0"));
+    QCOMPARE(w.keysImagePath, keys);
+    QCOMPARE(w.keysMovie.fileName(), keys);
+    QVERIFY(allKeysShow(w, &w.keysMovie));
     QCOMPARE(w.keypressImageFlag, QStringLiteral("0"));
     QCOMPARE(w.keypressImagePath, blankGif);
     QCOMPARE(w.wallpaperImagePath, blankGif);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 
 namespace gifcheck {
 
@@ -50,25 +51,23 @@ int colourTableBytes(int packed)
 
 } // namespace
 
-bool isUsableGif(const QByteArray &bytes)
+std::optional<Shape> shape(const QByteArray &bytes)
 {
     if (!bytes.startsWith("GIF87a") && !bytes.startsWith("GIF89a"))
-        return false;
+        return std::nullopt;
     Reader in(bytes);
     in.skip(6);
     if (!in.has(7))
-        return false;
+        return std::nullopt;
+    Shape gif;
     const int width = in.word();
-    const int height = in.word();
-    if (!sideFits(width) || !sideFits(height) || height > maxTallness * width)
-        return false;
+    gif.screen = QSize(width, in.word());
     const int packed = in.byte();
     in.skip(2);
     if (!in.has(colourTableBytes(packed)))
-        return false;
+        return std::nullopt;
     in.skip(colourTableBytes(packed));
 
-    int frames = 0;
     while (in.has(1)) {
         const int introducer = in.byte();
         if (introducer == 0x3B) // trailer
@@ -82,15 +81,16 @@ bool isUsableGif(const QByteArray &bytes)
             continue;
         }
         if (introducer != 0x2C) // neither frame nor extension: not a GIF
-            return false;
+            return std::nullopt;
         if (!in.has(9))
             break;
         in.skip(4); // left, top
         const int frameWidth = in.word();
         const int frameHeight = in.word();
-        if (!sideFits(frameWidth) || !sideFits(frameHeight))
-            return false;
-        ++frames;
+        gif.largestFrame = gif.largestFrame.expandedTo(QSize(frameWidth, frameHeight));
+        const int side = qMin(frameWidth, frameHeight);
+        gif.smallestSide = gif.frames == 0 ? side : qMin(gif.smallestSide, side);
+        ++gif.frames;
         const int framePacked = in.byte();
         if (!in.has(colourTableBytes(framePacked) + 1))
             break;
@@ -98,8 +98,16 @@ bool isUsableGif(const QByteArray &bytes)
         if (!in.skipSubBlocks())
             break;
     }
+    return gif;
+}
+
+bool isUsableGif(const QByteArray &bytes)
+{
+    const std::optional<Shape> gif = shape(bytes);
     // A file cut short after its first frame still plays what it holds.
-    return frames > 0;
+    return gif && gif->frames > 0 && sideFits(gif->screen.width()) && sideFits(gif->screen.height())
+           && gif->screen.height() <= maxTallness * gif->screen.width() && gif->smallestSide >= 1
+           && gif->largestFrame.width() <= maxSide && gif->largestFrame.height() <= maxSide;
 }
 
 bool isUsableGifFile(const QString &path)
@@ -111,7 +119,9 @@ bool isUsableGifFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = file.read(maxFileBytes + 1);
-    return bytes.size() <= maxFileBytes && isUsableGif(bytes);
+    // Qt picks its decoder by name and content: it must be the GIF one.
+    return bytes.size() <= maxFileBytes && isUsableGif(bytes)
+           && QImageReader(path).format() == "gif";
 }
 
 } // namespace gifcheck
