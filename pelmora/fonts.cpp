@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QHash>
+#include <QProxyStyle>
 #include <QSet>
+#include <QStyleFactory>
 
 namespace {
 
@@ -59,23 +61,41 @@ std::vector<FontStandIn> makeTable()
         {QStringLiteral("Wingdings 2"), list({"Pelmora Signs Two"})},
         {QStringLiteral("Wingdings 3"), list({"Pelmora Arrows"})},
         {QStringLiteral("Webdings "), list({"Pelmora Web Signs"})},
+        // The fonts panel's sample of the word "Fonts" in "Webdings" (no
+        // blank): we draw no Webdings alphabet, so it keeps its letters, in
+        // the dialog font rather than the platform's default.
+        {QStringLiteral("Webdings"), dialog},
         // Text families with metric-compatible free twins.
         {QStringLiteral("MS Shell Dlg 2"), dialog},
         {QStringLiteral("MS Shell Dlg"), dialog},
         {QStringLiteral("Calibri"), list({"Carlito"})},
+        {QStringLiteral("Times New Roman"), list({"Liberation Serif", "Nimbus Roman"})},
+        // The Greek and mathematical signs of the help documents.
+        {QStringLiteral("Symbol"), list({"Standard Symbols PS"})},
         {QStringLiteral("Arial Unicode MS"), list({"Liberation Sans", "Nimbus Sans", "Noto Sans"})},
         {QStringLiteral("Courier New"), list({"Liberation Mono", "Nimbus Mono PS"})},
         {QStringLiteral("Century Gothic"), list({"URW Gothic"})},
         // Scripts: the families the layouts' characters are drawn with.
         {QStringLiteral("Meiryo"), cjk},
-        {QStringLiteral("MS UI Gothic"), cjk},
+        // The proportional Japanese gothic of Windows, and its free twin.
+        {QStringLiteral("MS UI Gothic"), list({"VL PGothic", "Noto Sans CJK JP", "Noto Sans"})},
         // The side instructions name KaiTi for Latin text; its letters are
         // narrow and set tight, and only the dialog font keeps the four
         // lines inside their box.
         {QStringLiteral("KaiTi"), dialog},
-        {QStringLiteral("Mangal"), list({"Noto Sans Devanagari"})},
+        // The editor's language buttons name each language in Latin letters
+        // and in its own script: the Latin letters from a plain sans, the
+        // scripts (Devanagari among them) from the fallback fonts.
+        {QStringLiteral("Mangal"), list({"Noto Sans"})},
         // Decorative families: the nearest free look.
         {QStringLiteral("Chaparral Pro Light"), list({"Nimbus Roman", "P052", "Noto Serif"})},
+        // The editor's italic headings: the narrowest italic serif there is.
+        {QStringLiteral("Chaparral Pro"), list({"P052", "Nimbus Roman", "Noto Serif"})},
+        // Named by labels of the colour and Game Play panels that carry no
+        // text: a wide titling sans.
+        {QStringLiteral("Copperplate Gothic Bold"), list({"URW Gothic"})},
+        {QStringLiteral("SF Covington"), list({"URW Gothic"})},
+        {QStringLiteral("Covington"), list({"URW Gothic"})},
         {QStringLiteral("Goudy Stout"), heavySerif},
         {QStringLiteral("Wide Latin"), heavySerif},
         {QStringLiteral("Elephant"), heavySerif},
@@ -99,7 +119,34 @@ std::vector<FontStandIn> makeTable()
     };
 }
 
-// What each table family resolved to, filled once by installPelmoraFonts().
+// The forms give a check box or radio button the width its caption takes in
+// the Windows style, where the caption starts 18 px from the box's left edge
+// (at 96 dpi). Fusion draws a larger indicator and gap, and would cut those
+// captions by two or three pixels: the gap after the indicator is narrowed to
+// make up for it. Everything else is the platform's style as it is.
+class WindowsCaptionRoomStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                    const QWidget *widget) const override
+    {
+        constexpr int windowsCaptionStart = 18;
+        if (metric == PM_CheckBoxLabelSpacing || metric == PM_RadioButtonLabelSpacing) {
+            const PixelMetric indicator =
+                metric == PM_CheckBoxLabelSpacing ? PM_IndicatorWidth : PM_ExclusiveIndicatorWidth;
+            const int spacing =
+                windowsCaptionStart - baseStyle()->pixelMetric(indicator, option, widget);
+            return qBound(2, spacing, QProxyStyle::pixelMetric(metric, option, widget));
+        }
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+// What each table family resolved to, filled once by installPelmoraFonts(),
+// by the family's name in lower case (family names match in any case, as
+// Qt's substitutions do: the forms write "arial unicode ms" too).
 QHash<QString, QString> &resolved()
 {
     static QHash<QString, QString> map;
@@ -112,6 +159,17 @@ const std::vector<FontStandIn> &fontStandIns()
 {
     static const std::vector<FontStandIn> table = makeTable();
     return table;
+}
+
+void assumeFormFontDpi()
+{
+    // An X server without an Xft.dpi setting reports its physical resolution
+    // (Xvfb 100 dpi, laptops 120-160), and the offscreen platform 100 dpi: a
+    // 9 pt caption would take 13 px instead of the 12 its box was drawn for.
+    // In Qt 5.15 the xcb and offscreen platforms ignore Qt::AA_Use96Dpi; the
+    // font dpi they honour is QT_FONT_DPI, read when the platform starts.
+    if (!qEnvironmentVariableIsSet("QT_FONT_DPI"))
+        qputenv("QT_FONT_DPI", "96");
 }
 
 QFont formDefaultFont()
@@ -162,13 +220,15 @@ void installPelmoraFonts()
                 }
             }
         }
-        resolved().insert(row.family, chosen);
+        resolved().insert(row.family.toLower(), chosen);
     }
 
     QApplication::setFont(formDefaultFont());
+    if (QStyle *platform = QStyleFactory::create(QApplication::style()->objectName()))
+        QApplication::setStyle(new WindowsCaptionRoomStyle(platform));
 }
 
 QString fontStandInFor(const QString &family)
 {
-    return resolved().value(family);
+    return resolved().value(family.toLower());
 }

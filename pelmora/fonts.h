@@ -24,21 +24,29 @@ struct FontStandIn
 // The table of stand-ins, in one place.
 const std::vector<FontStandIn> &fontStandIns();
 
+// The forms are pixel layouts drawn for a 96 dpi screen: a point size must
+// give the pixels the form was drawn with, whatever the screen reports. Sets
+// QT_FONT_DPI to 96 unless the user has set it. Call it before the
+// application object exists: the platform reads it when it starts.
+void assumeFormFontDpi();
+
 // The font the forms were laid out for and that widgets naming no family
 // take: "MS Shell Dlg 2" at 8 pt, the Windows dialog default.
 QFont formDefaultFont();
 
 // Registers the program's symbol fonts and the fonts that Debian packages
 // install outside the font folders (Wine's Tahoma), maps every missing family
-// of the table onto its first available stand-in, and makes formDefaultFont()
-// the application font. Needs the application object; call it before any
-// window is built. Later calls do nothing. The main window's resource set-up
-// (initPelmoraResources) calls it, so every user of the window has the fonts.
+// of the table onto its first available stand-in, makes formDefaultFont()
+// the application font, and gives check box and radio button captions the
+// room the Windows style gives them. Needs the application object; call it
+// before any window is built. Later calls do nothing. The main window's
+// resource set-up (initPelmoraResources) calls it, so every user of the
+// window has the fonts.
 void installPelmoraFonts();
 
 // After installPelmoraFonts(): the family a table family was mapped onto,
 // the family itself when it is installed, or an empty string when none of its
-// stand-ins is there.
+// stand-ins is there. Names match in any case.
 QString fontStandInFor(const QString &family);
 
 #endif

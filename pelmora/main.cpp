@@ -12,6 +12,8 @@ int main(int argc, char *argv[])
     // tens of megabytes and milliseconds at start. A user's own choice wins.
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
+    // The forms are drawn for 96 dpi; the platform reads this at its start.
+    assumeFormFontDpi();
     QApplication app(argc, argv);
     // The symbol fonts, the stand-ins for the Windows families and the
     // application font, before any window is built.

@@ -1,9 +1,12 @@
-// The fonts the forms name, as a Debian machine draws them: every family
-// resolves to a font that has the characters its captions use, the symbol
-// captions come out as the program's own glyphs, and the captions set in the
-// Windows dialog font or in Calibri fit their boxes with the metric-compatible
-// stand-ins. The inventory of families and characters is read off the
-// constructed windows, so it follows the forms.
+// The fonts the forms name, as a Debian machine draws them: point sizes give
+// the pixels of a 96 dpi screen, every family named anywhere resolves to
+// itself or to its stand-in (never to the platform's default), its captions'
+// characters all have glyphs, the symbol captions come out as the program's
+// own glyphs, and the captions set in the Windows dialog font or in Calibri
+// fit their boxes with the metric-compatible stand-ins. The inventory of
+// families and characters is read off the windows as the program builds them
+// (the editor's form and the colour and file dialogs included) and off the 20
+// built-in layouts loaded into the Pelmora row, so it follows the forms.
 
 #include "aboutwindow.h"
 #include "fonts.h"
@@ -12,12 +15,17 @@
 #include "openingwindow.h"
 #include "pelmora.h"
 #include "selfexplore.h"
+#include "logic/layoutcatalogue.h"
+#include "seams.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QColorDialog>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -28,7 +36,11 @@
 #include <QTabBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QTimer>
 #include <QToolTip>
+#include <QRegularExpression>
 #include <QtTest>
 #include <map>
 #include <memory>
@@ -74,13 +86,10 @@ bool isRich(QWidget *w, const QString &text)
     return Qt::mightBeRichText(text);
 }
 
-// The runs of a rich text, each in the font it is drawn with.
-void addRichRuns(QList<Caption> &out, QWidget *w, const QString &where, const QFont &base,
-                 const QString &html)
+// The runs of a document, each in the font it is drawn with.
+void addDocumentRuns(QList<Caption> &out, QWidget *w, const QString &where, const QFont &base,
+                     const QTextDocument &doc)
 {
-    QTextDocument doc;
-    doc.setDefaultFont(base);
-    doc.setHtml(html);
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
@@ -95,6 +104,16 @@ void addRichRuns(QList<Caption> &out, QWidget *w, const QString &where, const QF
             out.append(c);
         }
     }
+}
+
+// The runs of a rich text, each in the font it is drawn with.
+void addRichRuns(QList<Caption> &out, QWidget *w, const QString &where, const QFont &base,
+                 const QString &html)
+{
+    QTextDocument doc;
+    doc.setDefaultFont(base);
+    doc.setHtml(html);
+    addDocumentRuns(out, w, where, base, doc);
 }
 
 QList<Caption> inventoryOf(QWidget *top)
@@ -117,11 +136,89 @@ QList<Caption> inventoryOf(QWidget *top)
                 out.append(c);
             }
         }
+        // The help documents of the information windows.
+        if (auto *edit = qobject_cast<QTextEdit *>(w))
+            addDocumentRuns(out, w, w->objectName(), w->font(), *edit->document());
         if (!w->toolTip().isEmpty())
             addRichRuns(out, w, w->objectName() + QStringLiteral(" (tool tip)"), QToolTip::font(),
                         w->toolTip());
     }
     return out;
+}
+
+// The names of a family list as the font database takes them one by one:
+// split at commas, blanks around a name and its quotes dropped.
+QStringList familyNames(const QString &family)
+{
+    QStringList out;
+    const QStringList parts = family.split(QLatin1Char(','));
+    for (QString name : parts) {
+        name = name.trimmed();
+        if (name.size() >= 2 && (name.startsWith(QLatin1Char('"')) || name.startsWith(QLatin1Char('\'')))
+            && name.endsWith(name.at(0)))
+            name = name.mid(1, name.size() - 2);
+        if (!name.isEmpty())
+            out << name;
+    }
+    return out;
+}
+
+// The families a style text names, as its font-family values and as the
+// family part of its font shorthand ("font: italic 9pt \"MS Shell Dlg 2\""),
+// quoted or not. A quoted name keeps its blanks, as the style parser keeps
+// them.
+QStringList familiesInStyle(const QString &style)
+{
+    static const QRegularExpression family(
+        QStringLiteral("(?<![\\w-])font-family\\s*:\\s*([^;}]*)"));
+    static const QRegularExpression shorthand(
+        QStringLiteral("(?<![\\w-])font\\s*:[^;}]*?\\d(?:pt|px)\\s+([^;}]*)"));
+    QStringList out;
+    for (const QRegularExpression *re : {&family, &shorthand}) {
+        QRegularExpressionMatchIterator it = re->globalMatch(style);
+        while (it.hasNext()) {
+            QString value = it.next().captured(1).trimmed();
+            if (value.isEmpty())
+                continue;
+            // A quoted name is taken whole, blanks and commas included.
+            const QChar quote = value.at(0);
+            if ((quote == QLatin1Char('"') || quote == QLatin1Char('\'')) && value.size() >= 2
+                && value.indexOf(quote, 1) > 0)
+                value = value.mid(1, value.indexOf(quote, 1) - 1);
+            out << value;
+        }
+    }
+    return out;
+}
+
+// The generic families of style texts: fontconfig's own aliases.
+bool isGeneric(const QString &name)
+{
+    static const QStringList generic = {QStringLiteral("serif"), QStringLiteral("sans-serif"),
+                                        QStringLiteral("monospace"), QStringLiteral("cursive"),
+                                        QStringLiteral("fantasy")};
+    return generic.contains(name.toLower());
+}
+
+// The glyphs text comes out as in font, the platform's fallback fonts
+// included: glyph 0 is the empty box of a character no font draws.
+bool drawsWithGlyphs(const QFont &font, const QString &text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    int glyphs = 0;
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    for (const QGlyphRun &run : runs) {
+        const QVector<quint32> indexes = run.glyphIndexes();
+        for (quint32 glyph : indexes) {
+            if (glyph == 0)
+                return false;
+            ++glyphs;
+        }
+    }
+    return glyphs > 0;
 }
 
 // The characters that have to be drawn: blanks and line breaks are not.
@@ -224,28 +321,22 @@ QRect captionRoom(QWidget *w)
 }
 
 // Captions that overflow their box with the Windows family's own advance
-// widths (the stand-ins are its metric twins), so Windows cuts them as well:
-// the animation heading is one caption drawn across two round labels; some
-// radio buttons and slider ticks are narrower than their indicator or digit;
-// the rest are longer than the box the forms give them.
+// widths (the stand-ins are its metric twins, at 96 dpi), so Windows cuts
+// them as well: the animation heading is one caption drawn across two round
+// labels; a radio button is narrower than its indicator; the rest are longer
+// than the box the forms give them.
 const QSet<QString> kOverflowOnWindowsToo = {
-    QStringLiteral("circleFour_2"), QStringLiteral("label_211"), QStringLiteral("label_212"),
-    QStringLiteral("rainbowEnglish_3"), QStringLiteral("rainbowBoth"),
-    QStringLiteral("pulsateOnGamePlay"), QStringLiteral("pulsateOffGamePlay"),
-    QStringLiteral("animateGradientBothGamePlay"), QStringLiteral("currentDefaultKeybaord2"),
-    QStringLiteral("frameVandrixKeyboard_8"), QStringLiteral("label_107"),
-    QStringLiteral("label_117"), QStringLiteral("label_119"), QStringLiteral("label_202"),
-    QStringLiteral("label_225"), QStringLiteral("label_232"), QStringLiteral("label_234"),
-    QStringLiteral("label_300"), QStringLiteral("label_322"), QStringLiteral("label_79"),
-    QStringLiteral("label_99"), QStringLiteral("setToFit"), QStringLiteral("setToFitVK"),
-    QStringLiteral("textShadowDevanagariLowAbcBg"),
+    QStringLiteral("circleFour_2"), QStringLiteral("rainbowEnglish_3"), QStringLiteral("label_79"),
+    QStringLiteral("label_202"), QStringLiteral("textShadowDevanagariLowAbcBg"),
 };
 
-// Windows and FreeType round glyph advances differently at small sizes; a
-// caption counts as cut when it overflows by more than that.
+// At 96 dpi the metric twins give the Windows families' pixel sizes and
+// advance widths; only the rounding of each advance to whole pixels differs
+// (GDI's hinted widths against FreeType's): a caption counts as cut when it
+// overflows by more than that.
 bool overflows(int need, int room)
 {
-    return need > room + room / 20 + 1;
+    return need > room + room / 50 + 1;
 }
 
 } // namespace
@@ -259,34 +350,113 @@ private slots:
     void cleanupTestCase();
 
     void applicationFontIsTheDialogFont();
+    void pointSizesGiveTheFormsPixels_data();
+    void pointSizesGiveTheFormsPixels();
+    void theUsersFontDpiWins();
     void symbolFamiliesAreOurOwnFonts_data();
     void symbolFamiliesAreOurOwnFonts();
+    void everyNamedFamilyHasItsStandIn_data();
+    void everyNamedFamilyHasItsStandIn();
     void everyFamilyHasItsCharacters_data();
     void everyFamilyHasItsCharacters();
+    void layoutsDrawEveryCharacter_data();
+    void layoutsDrawEveryCharacter();
     void walkButtonsDrawTheirSymbols_data();
     void walkButtonsDrawTheirSymbols();
     void captionsInMetricTwinsFitTheirBoxes();
     void installingAgainChangesNothing();
 
 private:
+    // Adds the captions, fonts and style texts of a window and its children.
+    void take(QWidget *top);
+    void nameFamily(const QFont &font, const QString &where);
+    void nameStyleFamily(const QString &family, const QString &where);
+
     std::unique_ptr<pelmora> window;
-    std::unique_ptr<QWidget> others[4];
     QList<Caption> inventory;
+    // Every family named anywhere: the first place that names it and a font
+    // that asks for it as that place does.
+    struct Named
+    {
+        QString where;
+        QFont font;
+    };
+    std::map<QString, Named> namedFamilies;
+    // Per built-in layout: the Pelmora row's captions once it is loaded.
+    std::map<int, QList<Caption>> layoutRows;
 };
+
+void TestFonts::nameFamily(const QFont &font, const QString &where)
+{
+    if (!font.family().isEmpty())
+        namedFamilies.emplace(font.family(), Named{where, font});
+}
+
+// A family of a style text, asked for as a style sheet asks for it.
+void TestFonts::nameStyleFamily(const QString &family, const QString &where)
+{
+    if (family.isEmpty() || namedFamilies.count(family))
+        return;
+    QLabel probe;
+    probe.setStyleSheet(QStringLiteral("QLabel { font-family: \"%1\"; }").arg(family));
+    probe.ensurePolished();
+    namedFamilies.emplace(family, Named{where, probe.font()});
+}
+
+void TestFonts::take(QWidget *top)
+{
+    const QList<Caption> captions = inventoryOf(top);
+    inventory += captions;
+    for (const Caption &c : captions)
+        nameFamily(c.font, c.where);
+    QList<QWidget *> widgets = top->findChildren<QWidget *>();
+    widgets.prepend(top);
+    for (QWidget *w : qAsConst(widgets)) {
+        w->ensurePolished();
+        nameFamily(w->font(), w->objectName());
+        const QStringList families = familiesInStyle(w->styleSheet());
+        for (const QString &family : families)
+            nameStyleFamily(family, w->objectName() + QStringLiteral(" (style)"));
+    }
+}
 
 void TestFonts::initTestCase()
 {
     window = std::make_unique<pelmora>(nullptr);
-    others[0] = std::make_unique<instructions>();
-    others[1] = std::make_unique<selfExplore>();
-    others[2] = std::make_unique<aboutWindow>();
-    others[3] = std::make_unique<makeKeyboard>();
-    inventory = inventoryOf(window.get()) + inventoryOf(window->openingWin);
-    for (const auto &other : others)
-        inventory += inventoryOf(other.get());
+    // The secondary windows are the main window's children, under its style
+    // sheet as in the program; the editor builds its form on first use.
+    window->keyboardEditor->ensureBuilt();
+    take(window.get());
+    QVERIFY(window->findChildren<makeKeyboard *>().contains(window->keyboardEditor));
+    QVERIFY(window->findChildren<instructions *>().size() == 1);
+    QVERIFY(window->findChildren<selfExplore *>().size() == 1);
+    QVERIFY(window->findChildren<aboutWindow *>().size() == 1);
+
+    // The 34 colour dialogs, each with its set-up.
+    for (int target = 1; target <= 34; ++target)
+        take(&window->colorDialog(target));
+
+    // A file dialog as the program's seam opens it over the window.
+    bool fileDialogTaken = false;
+    QTimer::singleShot(0, [&] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            const int before = inventory.size();
+            take(dialog);
+            // The dialog is gone once it is answered: its captions keep
+            // their fonts and texts only.
+            for (int i = before; i < inventory.size(); ++i)
+                inventory[i].widget = nullptr;
+            fileDialogTaken = true;
+            dialog->reject();
+        }
+    });
+    QtFileDialogs().openFileName(window.get(), QStringLiteral("Open Keyboard"),
+                                 QStringLiteral("."), QStringLiteral("Text Files (*.txt)"));
+    QVERIFY(fileDialogTaken);
+
     // The Pelmora row and its samples show the loaded layout's characters
     // (Chinese for the start layout), which the platform's fallback fonts
-    // draw whatever family the row is set in.
+    // draw whatever family the row is set in: they are checked per layout.
     QSet<QWidget *> layoutText;
     for (int k = 0; k < 47; ++k)
         layoutText.insert(window->keyPelmoraLabels.at(k));
@@ -296,12 +466,27 @@ void TestFonts::initTestCase()
                                    [&](const Caption &c) { return layoutText.contains(c.widget); }),
                     inventory.end());
     QVERIFY(inventory.size() > 500);
+
+    for (int page = 0; page < layoutcatalogue::LayoutCount; ++page) {
+        if (page == layoutcatalogue::CustomPage)
+            continue;
+        window->recieveLayout(page);
+        QList<Caption> &row = layoutRows[page];
+        for (QWidget *w : qAsConst(layoutText)) {
+            w->ensurePolished();
+            Caption c;
+            c.widget = w;
+            c.where = w->objectName();
+            c.font = w->font();
+            c.text = plainTextOf(w);
+            row.append(c);
+            nameFamily(c.font, c.where);
+        }
+    }
 }
 
 void TestFonts::cleanupTestCase()
 {
-    for (auto &other : others)
-        other.reset();
     window.reset();
 }
 
@@ -315,6 +500,45 @@ void TestFonts::applicationFontIsTheDialogFont()
     QCOMPARE(QFontInfo(constant->font()).family(), fontStandInFor(QStringLiteral("MS Shell Dlg 2")));
     if (QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")))
         QCOMPARE(fontStandInFor(QStringLiteral("MS Shell Dlg 2")), QStringLiteral("Tahoma"));
+}
+
+void TestFonts::pointSizesGiveTheFormsPixels_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<int>("pixels");
+    // At 96 dpi a point is 4/3 of a pixel, whatever the screen reports.
+    QTest::newRow("dialog 8 pt") << "MS Shell Dlg 2" << 8.0 << 11;
+    QTest::newRow("dialog 9 pt") << "MS Shell Dlg 2" << 9.0 << 12;
+    QTest::newRow("Calibri 13 pt") << "Calibri" << 13.0 << 17;
+    QTest::newRow("Calibri 20 pt") << "Calibri" << 20.0 << 27;
+    QTest::newRow("symbols 18 pt") << "Wingdings 3" << 18.0 << 24;
+}
+
+void TestFonts::pointSizesGiveTheFormsPixels()
+{
+    QFETCH(QString, family);
+    QFETCH(qreal, points);
+    QFETCH(int, pixels);
+    QFont font(family);
+    font.setPointSizeF(points);
+    QCOMPARE(QFontInfo(font).pixelSize(), pixels);
+    // And so do the captions: a 9 pt push button of the main window.
+    auto *button = window->findChild<QPushButton *>(QStringLiteral("pbForwardAll"));
+    QVERIFY(button);
+    QCOMPARE(QFontInfo(button->font()).pixelSize(), 24); // 18 pt
+}
+
+void TestFonts::theUsersFontDpiWins()
+{
+    const QByteArray before = qgetenv("QT_FONT_DPI");
+    qputenv("QT_FONT_DPI", "120");
+    assumeFormFontDpi();
+    QCOMPARE(qgetenv("QT_FONT_DPI"), QByteArray("120"));
+    qunsetenv("QT_FONT_DPI");
+    assumeFormFontDpi();
+    QCOMPARE(qgetenv("QT_FONT_DPI"), QByteArray("96"));
+    qputenv("QT_FONT_DPI", before);
 }
 
 void TestFonts::symbolFamiliesAreOurOwnFonts_data()
@@ -348,6 +572,47 @@ void TestFonts::symbolFamiliesAreOurOwnFonts()
                  qPrintable(c.where));
     }
     QVERIFY(captions > 0);
+}
+
+void TestFonts::everyNamedFamilyHasItsStandIn_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("where");
+    QVERIFY(namedFamilies.size() > 30);
+    for (const auto &named : namedFamilies)
+        QTest::newRow(qPrintable(QLatin1Char('"') + named.first + QLatin1Char('"')))
+            << named.first << named.second.where;
+}
+
+void TestFonts::everyNamedFamilyHasItsStandIn()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, where);
+    // The database tries the names of a list in turn; the first one decides.
+    const QStringList names = familyNames(family);
+    QVERIFY2(!names.isEmpty(), qPrintable(where));
+    const QString first = names.first();
+    if (isGeneric(first))
+        return;
+    const QFont font = namedFamilies.at(family).font;
+    const QString resolvedFamily = withoutFoundry(QRawFont::fromFont(font).familyName());
+    QVERIFY2(!resolvedFamily.isEmpty(), qPrintable(where));
+    // Installed: drawn in itself. Missing: drawn in the stand-in the table
+    // gives it (the name as written, or without its blanks), never in
+    // whatever the platform falls back on.
+    QString expected;
+    if (QFontDatabase().families().contains(first, Qt::CaseInsensitive))
+        expected = first;
+    if (expected.isEmpty())
+        expected = fontStandInFor(family);
+    if (expected.isEmpty())
+        expected = fontStandInFor(first);
+    QVERIFY2(!expected.isEmpty(),
+             qPrintable(QStringLiteral("\"%1\" (named by %2) has no stand-in and comes out in %3")
+                            .arg(family, where, resolvedFamily)));
+    QVERIFY2(resolvedFamily.compare(expected, Qt::CaseInsensitive) == 0,
+             qPrintable(QStringLiteral("\"%1\" (named by %2) comes out in %3, not in %4")
+                            .arg(family, where, resolvedFamily, expected)));
 }
 
 void TestFonts::everyFamilyHasItsCharacters_data()
@@ -396,13 +661,54 @@ void TestFonts::everyFamilyHasItsCharacters()
     const QString standIn = fontStandInFor(family);
     if (!standIn.isEmpty())
         QCOMPARE(resolvedFamily.toLower(), standIn.toLower());
+    // The Latin letters, digits and signs come from the family's own font
+    // (a fallback font would change the caption's width), and so does every
+    // character of a symbol family (a fallback would show the letter, not the
+    // symbol). Other scripts (the layouts' names in the editor) may come from
+    // the font the platform falls back on for the script, but never as an
+    // empty box.
+    const bool symbols = standIn.startsWith(QLatin1String("Pelmora"), Qt::CaseInsensitive);
     QString missing;
+    QString boxes;
     for (uint ch : characters.toUcs4()) {
-        if (!raw.supportsCharacter(ch))
-            missing += QString::fromUcs4(&ch, 1);
+        const QString one = QString::fromUcs4(&ch, 1);
+        if (symbols || ch < 0x250) {
+            if (!raw.supportsCharacter(ch))
+                missing += one;
+        } else if (!raw.supportsCharacter(ch) && !drawsWithGlyphs(font, one)) {
+            boxes += one;
+        }
     }
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 lacks \"%2\" (first used by %3)")
                                                .arg(resolvedFamily, missing, where)));
+    QVERIFY2(boxes.isEmpty(), qPrintable(QStringLiteral("no font draws \"%1\" (first used by %2)")
+                                             .arg(boxes, where)));
+}
+
+void TestFonts::layoutsDrawEveryCharacter_data()
+{
+    QTest::addColumn<int>("page");
+    for (const auto &row : layoutRows)
+        QTest::newRow(layoutcatalogue::entry(row.first).lineOneName) << row.first;
+    QCOMPARE(int(layoutRows.size()), layoutcatalogue::LayoutCount - 1);
+}
+
+void TestFonts::layoutsDrawEveryCharacter()
+{
+    // Each key of the Pelmora row, in the row's font or in the font the
+    // platform falls back on for its script: no empty boxes.
+    QFETCH(int, page);
+    QStringList missing;
+    int keys = 0;
+    for (const Caption &c : layoutRows.at(page)) {
+        if (drawnCharacters(c.text).isEmpty())
+            continue;
+        ++keys;
+        if (!drawsWithGlyphs(c.font, c.text))
+            missing << QStringLiteral("%1 \"%2\"").arg(c.where, c.text);
+    }
+    QVERIFY(keys >= 40);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(", "))));
 }
 
 void TestFonts::walkButtonsDrawTheirSymbols_data()
@@ -448,8 +754,18 @@ void TestFonts::walkButtonsDrawTheirSymbols()
 
     // And the button's own picture shows that shape (single-glyph buttons:
     // the ink inside the frame is the glyph).
+    // The button is drawn four times finer, so that the size a 96 dpi
+    // screen gives the glyph (24 px) does not thin the outline away.
     if (b->text().size() == 1) {
-        const QImage grabbed = shapeOf(ours, b->rect().adjusted(3, 3, -3, -3));
+        constexpr int fine = 4;
+        QImage picture(b->size() * fine, QImage::Format_RGB32);
+        picture.setDevicePixelRatio(fine);
+        picture.fill(Qt::white);
+        b->render(&picture);
+        picture.setDevicePixelRatio(1);
+        const QImage grabbed =
+            shapeOf(picture, QRect(QPoint(0, 0), b->size() * fine).adjusted(3 * fine, 3 * fine,
+                                                                              -3 * fine, -3 * fine));
         const double onButton = overlap(grabbed, expected);
         QVERIFY2(onButton > 0.85, qPrintable(QString::number(onButton)));
     }
@@ -467,12 +783,24 @@ void TestFonts::captionsInMetricTwinsFitTheirBoxes()
         if (!c.plain || !twins.contains(c.font.family())
             || (standIn != QStringLiteral("Tahoma") && standIn != QStringLiteral("Carlito")))
             continue;
-        if (!qobject_cast<QLabel *>(c.widget) && !qobject_cast<QAbstractButton *>(c.widget))
+        if (!c.widget
+            || (!qobject_cast<QLabel *>(c.widget) && !qobject_cast<QAbstractButton *>(c.widget)))
+            continue;
+        // The colour dialogs lay out their own widgets when shown.
+        if (qobject_cast<QColorDialog *>(c.widget->window()))
             continue;
         if (auto *label = qobject_cast<QLabel *>(c.widget)) {
             if (label->wordWrap())
                 continue;
         }
+        // The widths are the Windows family's only where the twin draws every
+        // character (the editor's previews show other scripts through
+        // fallback fonts).
+        const QRawFont raw = QRawFont::fromFont(c.font);
+        const QSet<uint> characters = drawnCharacters(c.text);
+        if (std::any_of(characters.begin(), characters.end(),
+                        [&](uint ch) { return !raw.supportsCharacter(ch); }))
+            continue;
         const QRect room = captionRoom(c.widget);
         const QFontMetrics fm(c.font);
         const QSize need = fm.size(Qt::TextShowMnemonic, c.text);

@@ -5,6 +5,7 @@
 //
 // Runs with QT_QPA_PLATFORM=offscreen.
 
+#include "fonts.h"
 #include "forms/ui_makekeyboard.h"
 #include "makekeyboard.h"
 #include "resourcesinit.h"
@@ -15,6 +16,7 @@
 
 int main(int argc, char *argv[])
 {
+    assumeFormFontDpi();
     QApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     bool ok = false;

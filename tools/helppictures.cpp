@@ -10,6 +10,7 @@
 // Runs with QT_QPA_PLATFORM=offscreen in an empty working folder; nothing is
 // timed and no pointer moves, so two runs write the same files.
 
+#include "fonts.h"
 #include "forms/ui_instructions.h"
 #include "forms/ui_pelmora.h"
 #include "instructions.h"
@@ -145,6 +146,7 @@ int usage()
 
 int main(int argc, char *argv[])
 {
+    assumeFormFontDpi();
     QApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.size() != 1 && !(args.size() == 3 && args.at(1) == QLatin1String("--check")))

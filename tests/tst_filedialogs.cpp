@@ -1,0 +1,176 @@
+// The file dialogs the program opens look like the platform's own: no style
+// sheet of the window that asks reaches them (the windows' sheets make every
+// label white on a transparent ground, every line edit 20 px and every push
+// button stretched), so their labels can be read. Each dialog is opened the
+// way the player opens it, through the program's own file dialog seam, and
+// looked at while it is on screen.
+
+#include "forms/ui_makekeyboard.h"
+#include "makekeyboard.h"
+#include "pelmora.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <cmath>
+#include <map>
+#include <memory>
+
+namespace {
+
+// Relative luminance and contrast ratio as the accessibility guidelines
+// define them; 4.5:1 is their minimum for text.
+double luminance(QRgb c)
+{
+    const auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of a caption on screen: its background is the most frequent
+// colour of its area, its text the colour that stands out most from it.
+double captionContrast(const QImage &picture, const QRect &area)
+{
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[picture.pixel(x, y) | 0xff000000u];
+    }
+    QRgb background = 0;
+    int most = -1;
+    for (const auto &count : counts) {
+        if (count.second > most) {
+            most = count.second;
+            background = count.first;
+        }
+    }
+    double best = 1.0;
+    for (const auto &count : counts)
+        best = std::max(best, contrast(background, count.first));
+    return best;
+}
+
+// What was seen of the dialog while it was open.
+struct Seen
+{
+    bool dialog = false;
+    QStringList problems;
+    int labels = 0;
+};
+
+// Looks at the file dialog that is open, then cancels it.
+void lookAtOpenDialog(Seen &seen)
+{
+    auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+    if (!dialog)
+        return;
+    seen.dialog = true;
+    if (!qApp->styleSheet().isEmpty())
+        seen.problems << QStringLiteral("the application has a style sheet");
+    for (QWidget *w = dialog; w; w = w->parentWidget()) {
+        if (!w->styleSheet().isEmpty())
+            seen.problems << QStringLiteral("%1 has a style sheet").arg(w->objectName());
+    }
+    // The name field in the dialog font, not the windows' 20 px.
+    if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+        if (QFontInfo(name->font()).pixelSize() != QFontInfo(QApplication::font()).pixelSize())
+            seen.problems << QStringLiteral("the name field is %1 px")
+                                 .arg(QFontInfo(name->font()).pixelSize());
+    }
+    const QImage picture = dialog->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
+    for (QLabel *label : labels) {
+        if (!label->isVisibleTo(dialog) || label->text().isEmpty())
+            continue;
+        ++seen.labels;
+        const QRect area = QRect(label->mapTo(dialog, QPoint(0, 0)), label->size())
+                               .intersected(picture.rect());
+        const double ratio = captionContrast(picture, area);
+        if (ratio < 4.5)
+            seen.problems << QStringLiteral("\"%1\" has a contrast of %2:1")
+                                 .arg(label->text())
+                                 .arg(ratio, 0, 'f', 2);
+    }
+    dialog->reject();
+}
+
+} // namespace
+
+class TestFileDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void dialogsAreReadable_data();
+    void dialogsAreReadable();
+
+private:
+    std::unique_ptr<pelmora> window;
+};
+
+void TestFileDialogs::initTestCase()
+{
+    window = std::make_unique<pelmora>(nullptr);
+    window->show();
+    window->keyboardEditor->ensureBuilt();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void TestFileDialogs::cleanupTestCase()
+{
+    window.reset();
+}
+
+void TestFileDialogs::dialogsAreReadable_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("inEditor");
+    // Every button that asks for a file.
+    QTest::newRow("keyboard theme open") << "openKeyboard" << false;
+    QTest::newRow("keyboard theme save") << "saveKeyboard" << false;
+    QTest::newRow("paint theme open") << "openPaint" << false;
+    QTest::newRow("paint theme save") << "savePaint" << false;
+    QTest::newRow("key pictures") << "openImageKeys" << false;
+    QTest::newRow("wallpaper picture") << "openImageMain" << false;
+    QTest::newRow("finished keys GIFs") << "openImageFinished" << false;
+    QTest::newRow("key sound") << "openAudio" << false;
+    QTest::newRow("pulse sound") << "openAudioPulse" << false;
+    QTest::newRow("custom layout save") << "saveCustomKeyboard" << true;
+    QTest::newRow("custom layout open") << "openCustomKeyboard" << true;
+}
+
+void TestFileDialogs::dialogsAreReadable()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, inEditor);
+    QWidget *owner = inEditor ? static_cast<QWidget *>(window->keyboardEditor) : window.get();
+    if (inEditor)
+        window->keyboardEditor->show();
+    auto *b = owner->findChild<QPushButton *>(button);
+    QVERIFY(b);
+    const auto seen = std::make_shared<Seen>();
+    QTimer::singleShot(0, [seen] { lookAtOpenDialog(*seen); });
+    b->click();
+    window->keyboardEditor->hide();
+    QVERIFY2(seen->dialog, "no file dialog came up");
+    QVERIFY(seen->labels >= 3); // "Look in:", "File name:", "Files of type:"
+    QVERIFY2(seen->problems.isEmpty(), qPrintable(seen->problems.join(QLatin1String("; "))));
+}
+
+QTEST_MAIN(TestFileDialogs)
+#include "tst_filedialogs.moc"
