@@ -28,15 +28,32 @@ enum class Kind { Keyboard, Paint };
 enum class Form {
     Marker,     // header line: compared, never stored
     Colour,     // a keyword, #hex, or rgb()/rgba() of numbers
-    Stop,       // a gradient stop: plain decimals ("0", ".5", "1", "0.35")
+    Stop,       // a gradient stop: plain decimals 0 .. 1 ("0", ".5", "1", "0.35")
     Kind,       // a gradient kind: "0" .. "5"
     Position,   // a stop position: "0" .. "10"
     Width,      // a border width in pixels: "0" .. "99"
     Switch,     // "0" or "1"
-    Fragment,   // a style-sheet fragment (background, border, text colour,
-                // font family, font size); may be empty
+    // Style-sheet fragments, each holding only what the program's own
+    // builders put on its lines; every one may be empty.
+    Background, // background-color: a colour or a gradient
+    Border,     // border, border-style, border-width, border-color
+    TextColour, // color: a colour
+    FontFamily, // font-family: one family name, bare or quoted
+    FontSize,   // font-size in pixels
     FontName,   // a font family name; may be empty
 };
+
+// Whether a line of this form is spliced into a style sheet as it is.
+bool isFragment(Form form);
+
+// The largest lengths a fragment may ask for: the widest border the width
+// controls give and the largest Pelmora row font. Nothing larger is ever
+// written, and nothing larger is read: a widget asked to draw more costs the
+// repaint dearly.
+constexpr int MaxBorderWidth = 99;
+constexpr int MaxFontSize = 26;
+// No line the program writes comes near this many characters.
+constexpr int MaxLineLength = 512;
 
 // A real theme file is a few KB; anything larger is not one of ours.
 constexpr qint64 MaxFileSize = 1024 * 1024;
