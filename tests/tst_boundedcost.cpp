@@ -3,6 +3,7 @@
 // screen, on the start window and on the main window built behind it.
 
 #include "forms/ui_openingwindow.h"
+#include "logic/names.h"
 #include "longlinefiles.h"
 #include "openingwindow.h"
 #include "pelmora.h"
@@ -63,9 +64,10 @@ void TestBoundedCost::onlyTheCutReachesTheScreen_data()
     QTest::newRow("first line: letters under combining accents")
         << ll::hugeFirstLine(ll::combiningAccents(), "Mix") << accents
         << accents.left(settingsfile::MaxLineLength) << accents.left(settingsfile::MaxLineLength);
+    // The cut is shown as a plain name: without its bidirectional controls.
+    const QString mixCut = names::plainName(mix.left(settingsfile::MaxLineLength));
     QTest::newRow("first line: right-to-left mix")
-        << ll::hugeFirstLine(ll::rightToLeftMix(), "Mix") << mix
-        << mix.left(settingsfile::MaxLineLength) << mix.left(settingsfile::MaxLineLength);
+        << ll::hugeFirstLine(ll::rightToLeftMix(), "Mix") << mix << mixCut << mixCut;
     // Loading "Custom" names the row after the editor's name field.
     QTest::newRow("custom name: letters under combining accents")
         << ll::hugeSecondLine(ll::combiningAccents())
@@ -82,7 +84,9 @@ void TestBoundedCost::onlyTheCutReachesTheScreen()
     QCOMPARE(bytes.size(), int(settingsfile::MaxFileSize));
     writeBytes(QStringLiteral("default settings.txt"), bytes);
 
-    const QString pastTheCut = line.left(settingsfile::MaxLineLength + 1);
+    // The shortest text that goes past the cut as the cut is shown.
+    const QString pastTheCut = names::plainName(line).left(
+        names::plainName(line.left(settingsfile::MaxLineLength)).size() + 1);
 
     pelmora w(nullptr, pelmora::StartUp::StartWindowFirst);
     QVERIFY(QTest::qWaitForWindowExposed(w.openingWin));

@@ -2,6 +2,7 @@
 #include "forms/ui_pelmora.h"
 #include "logic/charmap.h"
 #include "pelmora.h"
+#include "plainrights.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -217,17 +218,35 @@ void TestThemes::savingOntoADirectoryWritesNothing()
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
              QStringList{QStringLiteral("Folder.txt")});
     QVERIFY(QDir(target).isEmpty());
+    // Each save says why in its own note; the next save that works takes it away.
+    for (QLabel *note : {win.w.ui->keyboardTheme_3, win.w.ui->paintTheme_3}) {
+        QCOMPARE(note->text(), QStringLiteral("Could not save: a folder has that name."));
+        QVERIFY(!note->isHidden());
+    }
+    win.answers << dir.filePath(QStringLiteral("Theme.txt"));
+    win.w.saveKeyboard_Function();
+    QVERIFY(win.w.ui->keyboardTheme_3->isHidden());
+    QVERIFY(!win.w.ui->paintTheme_3->isHidden());
 }
 
 void TestThemes::refusedFilesOpenNothing_data()
 {
     QTest::addColumn<QString>("what");
     QTest::addColumn<bool>("keyboard");
-    for (const char *what : {"2 MiB", "directory", "fifo", "missing"}) {
-        QTest::newRow(qPrintable(QStringLiteral("keyboard, %1").arg(QLatin1String(what))))
-            << QString::fromLatin1(what) << true;
-        QTest::newRow(qPrintable(QStringLiteral("paint, %1").arg(QLatin1String(what))))
-            << QString::fromLatin1(what) << false;
+    QTest::addColumn<QString>("note");
+    const QPair<const char *, const char *> refusals[] = {
+        {"2 MiB", "Could not open: the file is too large."},
+        {"directory", "Could not open: it is a folder."},
+        {"fifo", "Could not open: it is not a plain file."},
+        {"missing", "Could not open: the file does not exist."},
+        {"unreadable", "Could not open: permission denied."},
+        {"dangling link", "Could not open: the link leads nowhere."},
+        {"link loop", "Could not open: the links go round in a loop."}};
+    for (const auto &refusal : refusals) {
+        for (const bool keyboard : {true, false}) {
+            QTest::addRow("%s, %s", keyboard ? "keyboard" : "paint", refusal.first)
+                << QString::fromLatin1(refusal.first) << keyboard << QString::fromLatin1(refusal.second);
+        }
     }
 }
 
@@ -235,37 +254,71 @@ void TestThemes::refusedFilesOpenNothing()
 {
     QFETCH(QString, what);
     QFETCH(bool, keyboard);
+    QFETCH(QString, note);
     QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("Good.txt"));
     const QString path = dir.filePath(QStringLiteral("Refused.txt"));
-    if (what == QLatin1String("2 MiB")) {
-        // A real theme file that goes on and on.
+    const QByteArray pathBytes = QFile::encodeName(path);
+    if (what == QLatin1String("2 MiB") || what == QLatin1String("unreadable")) {
+        // A real theme file that goes on and on, or that may not be read.
         Window saver;
         saver.answers << path;
         keyboard ? saver.w.saveKeyboard_Function() : saver.w.savePaint_Function();
         QFile file(path);
-        QVERIFY(file.open(QIODevice::Append));
-        file.write(QByteArray(2 * 1024 * 1024, 'x'));
+        if (what == QLatin1String("unreadable")) {
+            QVERIFY(file.setPermissions(QFileDevice::WriteOwner));
+        } else {
+            QVERIFY(file.open(QIODevice::Append));
+            file.write(QByteArray(2 * 1024 * 1024, 'x'));
+        }
     } else if (what == QLatin1String("directory")) {
         QVERIFY(QDir().mkdir(path));
     } else if (what == QLatin1String("fifo")) {
-        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QCOMPARE(mkfifo(pathBytes.constData(), 0600), 0);
+    } else if (what == QLatin1String("dangling link")) {
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("nowhere.txt")), path));
+    } else if (what == QLatin1String("link loop")) {
+        const QString other = dir.filePath(QStringLiteral("Other.txt"));
+        QVERIFY(QFile::link(other, path));
+        QVERIFY(QFile::link(path, other));
     }
 
     Window win;
+    win.answers << good << good;
+    keyboard ? win.w.saveKeyboard_Function() : win.w.savePaint_Function();
+    keyboard ? win.w.openKeyboard_Function() : win.w.openPaint_Function();
     win.w.keyBackgroundCss = QStringLiteral("background-color: teal;");
     win.w.rainbowFlagTexts[1] = QStringLiteral("1"); // would switch paint on if applied
     const QStringList before = lookSnapshot(win.w);
     win.answers << path;
     QElapsedTimer clock;
     clock.start();
-    keyboard ? win.w.openKeyboard_Function() : win.w.openPaint_Function();
+    {
+        const PlainFileRights plainRights;
+        if (what == QLatin1String("unreadable") && !plainRights.holds())
+            QSKIP("root here keeps its right to read any file (no CAP_SETPCAP)");
+        keyboard ? win.w.openKeyboard_Function() : win.w.openPaint_Function();
+    }
     QVERIFY(clock.elapsed() < 1000);
 
+    // Nothing applied, the name kept, and the reason said.
     QCOMPARE(lookSnapshot(win.w), before);
     QLabel *name = keyboard ? win.w.ui->keyboardTheme : win.w.ui->paintTheme;
-    QCOMPARE(name->text(), QStringLiteral("Refused"));
-    QVERIFY(name->isHidden());
-    QCOMPARE(win.w.lastThemeFileName, QStringLiteral("Refused"));
+    QLabel *noteLabel = keyboard ? win.w.ui->keyboardTheme_3 : win.w.ui->paintTheme_3;
+    QCOMPARE(name->text(), QStringLiteral("Good"));
+    QVERIFY(!name->isHidden());
+    QCOMPARE(win.w.themeFileName, QStringLiteral("Good"));
+    QCOMPARE(win.w.lastThemeFileName, QStringLiteral("Good"));
+    QCOMPARE(noteLabel->text(), note);
+    QVERIFY(!noteLabel->isHidden());
+    QCOMPARE(noteLabel->textFormat(), Qt::PlainText);
+    noteLabel->ensurePolished();
+    QVERIFY2(noteLabel->fontMetrics().horizontalAdvance(note) <= noteLabel->width(), qPrintable(note));
+
+    // The next open that works takes the note away.
+    win.answers << good;
+    keyboard ? win.w.openKeyboard_Function() : win.w.openPaint_Function();
+    QVERIFY(noteLabel->isHidden());
 }
 
 void TestThemes::wrongHeaderChangesNothing_data()

@@ -12,7 +12,9 @@
 // Every value read is checked by the form of its line before the window may
 // splice it into a style sheet: a line that fails its check is refused (the
 // window keeps the member's value), so a hand-edited or hostile file cannot
-// change what a style sheet does.
+// change what a style sheet does. The window reads the files through
+// settingsfile::readFileBytes, which refuses anything above its 1 MiB (a real
+// theme file is a few KB).
 
 #include <QByteArray>
 #include <QString>
@@ -54,9 +56,6 @@ constexpr int MaxBorderWidth = 99;
 constexpr int MaxFontSize = 26;
 // No line the program writes comes near this many characters.
 constexpr int MaxLineLength = 512;
-
-// A real theme file is a few KB; anything larger is not one of ours.
-constexpr qint64 MaxFileSize = 1024 * 1024;
 
 int lineCount(Kind kind);
 // The form of line `line` (1-based) of a file of `kind`.
