@@ -19,6 +19,8 @@ QByteArray fragmentSample(tf::Form form)
     case tf::Form::Background:
         return "background-color: red;";
     case tf::Form::Border:
+    case tf::Form::WallpaperBorder:
+    case tf::Form::FieldBorder:
         return "border: 1px solid #6e6e6e;";
     case tf::Form::TextColour:
         return "color: red;";
@@ -82,6 +84,8 @@ QStringList valuesOfForm(tf::Kind kind)
             values << (line % 7 == 0 ? QString() : QStringLiteral("background-color: #%1;").arg(line, 6, 10, QLatin1Char('0')));
             break;
         case tf::Form::Border:
+        case tf::Form::WallpaperBorder:
+        case tf::Form::FieldBorder:
             values << (line % 7 == 0 ? QString() : QStringLiteral("border-style:solid; border-width:%1px; border-color: #%2;").arg(line % 100).arg(line, 6, 10, QLatin1Char('0')));
             break;
         case tf::Form::TextColour:
@@ -132,13 +136,14 @@ void TestThemeFiles::lineFormsFollowTheTables()
         {tf::Kind::Keyboard, 41, tf::Form::Stop},    {tf::Kind::Keyboard, 42, tf::Form::Background},
         {tf::Kind::Keyboard, 47, tf::Form::Width},   {tf::Kind::Keyboard, 50, tf::Form::Width},
         {tf::Kind::Keyboard, 51, tf::Form::TextColour}, {tf::Kind::Keyboard, 60, tf::Form::TextColour},
-        {tf::Kind::Keyboard, 61, tf::Form::Border},      {tf::Kind::Keyboard, 65, tf::Form::Border},
+        {tf::Kind::Keyboard, 61, tf::Form::Border},      {tf::Kind::Keyboard, 64, tf::Form::Border},
+        {tf::Kind::Keyboard, 65, tf::Form::WallpaperBorder},
         {tf::Kind::Keyboard, 66, tf::Form::Background},
         {tf::Kind::Keyboard, 67, tf::Form::Kind},    {tf::Kind::Keyboard, 74, tf::Form::Kind},
         {tf::Kind::Keyboard, 75, tf::Form::Position}, {tf::Kind::Keyboard, 82, tf::Form::Position},
         {tf::Kind::Keyboard, 83, tf::Form::Colour},  {tf::Kind::Keyboard, 110, tf::Form::Colour},
         {tf::Kind::Keyboard, 118, tf::Form::Colour}, {tf::Kind::Keyboard, 119, tf::Form::TextColour},
-        {tf::Kind::Keyboard, 120, tf::Form::Border},     {tf::Kind::Keyboard, 121, tf::Form::Background},
+        {tf::Kind::Keyboard, 120, tf::Form::FieldBorder},     {tf::Kind::Keyboard, 121, tf::Form::Background},
         {tf::Kind::Keyboard, 122, tf::Form::FontFamily},
         {tf::Kind::Keyboard, 123, tf::Form::FontFamily}, {tf::Kind::Keyboard, 124, tf::Form::FontName},
         {tf::Kind::Keyboard, 126, tf::Form::FontName}, {tf::Kind::Keyboard, 127, tf::Form::FontFamily},
@@ -296,6 +301,19 @@ void TestThemeFiles::readerTable_data()
                                      << tf::Verdict::Read << 61 << QStringLiteral("border-style:solid; border-width:99px; border-color: red;");
     QTest::newRow("border width 100") << kb << themeBytes(kb, Lines{{61, "border-style:solid; border-width:100px; border-color: red;"}})
                                       << tf::Verdict::Read << 61 << absent;
+    QTest::newRow("wallpaper border 1500px")
+        << kb << themeBytes(kb, Lines{{65, "border-style:solid; border-width:1500px; border-color: red;"}})
+        << tf::Verdict::Read << 65 << QStringLiteral("border-style:solid; border-width:1500px; border-color: red;");
+    QTest::newRow("wallpaper border 1501px")
+        << kb << themeBytes(kb, Lines{{65, "border-style:solid; border-width:1501px; border-color: red;"}})
+        << tf::Verdict::Read << 65 << absent;
+    QTest::newRow("key border 1500px")
+        << kb << themeBytes(kb, Lines{{64, "border-style:solid; border-width:1500px; border-color: red;"}})
+        << tf::Verdict::Read << 64 << absent;
+    QTest::newRow("field border 199px") << kb << themeBytes(kb, Lines{{120, "border: 199px solid red;"}})
+                                        << tf::Verdict::Read << 120 << QStringLiteral("border: 199px solid red;");
+    QTest::newRow("field border 200px") << kb << themeBytes(kb, Lines{{120, "border: 200px solid red;"}})
+                                        << tf::Verdict::Read << 120 << absent;
     QTest::newRow("border shorthand 16000px") << kb << themeBytes(kb, Lines{{120, "border: 16000px solid red;"}}) << tf::Verdict::Read << 120 << absent;
     QTest::newRow("border shorthand in em") << pt << themeBytes(pt, Lines{{158, "border: 9em solid red;"}}) << tf::Verdict::Read << 158 << absent;
     QTest::newRow("border none") << pt << themeBytes(pt, Lines{{158, "border: none;"}}) << tf::Verdict::Read << 158 << QStringLiteral("border: none;");
@@ -413,8 +431,13 @@ void TestThemeFiles::builtFragmentsAreAccepted_data()
                 << border << g::borderCss(kind, colours, stop, g::widthText(500, 99));
         }
     }
+    QTest::newRow("widest wallpaper border")
+        << int(tf::Form::WallpaperBorder) << g::borderCss(g::Vertical, colours, QStringLiteral(".5"), g::widthText(9999, 1500));
+    QTest::newRow("widest field border")
+        << int(tf::Form::FieldBorder) << g::borderCss(g::RepeatingRadial, colours, QStringLiteral(".5"), g::widthText(9999, 199));
     QTest::newRow("no border") << border << g::noBorderCss();
-    QTest::newRow("field border") << border << QStringLiteral("border: 1px solid #6e6e6e;");
+    QTest::newRow("no field border") << int(tf::Form::FieldBorder) << g::noBorderCss();
+    QTest::newRow("field border") << int(tf::Form::FieldBorder) << QStringLiteral("border: 1px solid #6e6e6e;");
     QTest::newRow("border none") << border << QStringLiteral("border: none;");
     QTest::newRow("first vertical gradient")
         << background << stylefragments::verticalGradientCss(QStringLiteral("rgb(115, 115, 115)"), QStringLiteral(".5"), QStringLiteral("gold"));

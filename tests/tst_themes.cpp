@@ -1,6 +1,7 @@
 #include "fakeseams.h"
 #include "forms/ui_pelmora.h"
 #include "logic/charmap.h"
+#include "logic/themefiles.h"
 #include "pelmora.h"
 #include "plainrights.h"
 
@@ -63,6 +64,8 @@ class TestThemes : public QObject
 private slots:
     void savedAtStartAsTheGoldenFiles_data();
     void savedAtStartAsTheGoldenFiles();
+    void everyLookTheProgramMakesOpensWhole_data();
+    void everyLookTheProgramMakesOpensWhole();
     void saveOpenSaveGivesTheSameBytes_data();
     void saveOpenSaveGivesTheSameBytes();
     void cancelledSaveStillConverts();
@@ -144,6 +147,89 @@ void TestThemes::savedAtStartAsTheGoldenFiles()
         QCOMPARE(lines.at(222), lines.at(223));
         for (int line = 233; line <= 279; ++line)
             QCOMPARE(lines.at(line - 1), QByteArray());
+    }
+}
+
+void TestThemes::everyLookTheProgramMakesOpensWhole_data()
+{
+    QTest::addColumn<QString>("look");
+    QTest::newRow("at start") << "start";
+    for (int kind = 0; kind <= 5; ++kind)
+        QTest::addRow("kind %d, widest borders", kind) << QStringLiteral("kind %1").arg(kind);
+    QTest::newRow("colours from the dialogs") << "colours";
+    QTest::newRow("shadow presets") << "presets";
+    QTest::newRow("themes 1, 2 and 3") << "themes";
+    QTest::newRow("Tibetan row") << "tibetan";
+}
+
+// A look made with the program's own controls, saved, passes every line's
+// check: the whole file is taken back when it is opened.
+void TestThemes::everyLookTheProgramMakesOpensWhole()
+{
+    QFETCH(QString, look);
+    QTemporaryDir dir;
+    Window win;
+    pelmora &w = win.w;
+    Ui_pelmora &ui = *w.ui;
+    if (look.startsWith(QLatin1String("kind"))) {
+        const int kind = look.section(QLatin1Char(' '), 1).toInt();
+        // Target, its side radios, and its width controls.
+        struct Target
+        {
+            int number;
+            QRadioButton *background, *border;
+            int width;
+        };
+        const Target targets[] = {
+            {1, ui.backgroundLeft, ui.borderLeft, 1},
+            {2, ui.backgroundCenter, ui.borderCenter, 2},
+            {3, ui.backgroundRight, ui.borderRight, 3},
+            {4, ui.backgroundHi, ui.borderHi, 4},
+            {7, ui.wallpaperEditor.backgroundRadio, ui.wallpaperEditor.borderRadio, 5},
+            {27, ui.gamePlayEditor.backgroundRadio, ui.gamePlayEditor.borderRadio, 27}};
+        for (const Target &t : targets) {
+            t.border->click();
+            ui.spinBox[t.width]->setValue(ui.spinBox[t.width]->maximum());
+            ui.hoSlider[t.number]->setValue(kind);
+            ui.slider[t.number]->setValue(10);
+            t.background->click();
+            ui.hoSlider[t.number]->setValue(kind);
+        }
+        ui.spinBox[8]->setValue(ui.spinBox[8]->maximum());
+        ui.hoSlider[8]->setValue(kind);
+    } else if (look == QLatin1String("colours")) {
+        for (int target = 1; target <= 34; ++target)
+            w.colorDialog(target).setCurrentColor(QColor(12, 34, 56, 78));
+        for (int target : {1, 2, 3, 4, 7, 8, 27})
+            ui.hoSlider[target]->setValue(4); // the radial kind reads the colour names
+    } else if (look == QLatin1String("presets")) {
+        w.shadowTh1();
+        w.shadowTh2();
+        w.shadowTh3();
+        w.shadowTh4();
+    } else if (look == QLatin1String("themes")) {
+        w.theme1_Border_function();
+        w.theme1_Background_function();
+        w.theme2_Border_function();
+        w.theme2_Background_function();
+        w.theme3_Background_function();
+    } else if (look == QLatin1String("tibetan")) {
+        w.recieveLayout(17);
+    }
+
+    for (const bool keyboard : {true, false}) {
+        const auto kind = keyboard ? themefiles::Kind::Keyboard : themefiles::Kind::Paint;
+        const QString path = dir.filePath(keyboard ? QStringLiteral("k.txt") : QStringLiteral("p.txt"));
+        win.answers << path;
+        keyboard ? w.saveKeyboard_Function() : w.savePaint_Function();
+        const QByteArray saved = fileBytes(path);
+        const themefiles::ReadResult read = themefiles::readTheme(kind, saved);
+        QCOMPARE(read.verdict, themefiles::Verdict::Read);
+        const QList<QByteArray> lines = saved.split('\n');
+        for (int line = 3; line <= themefiles::lineCount(kind); ++line)
+            QVERIFY2(read.lines[size_t(line - 1)].has_value(),
+                     qPrintable(QStringLiteral("%1 line %2: %3").arg(keyboard ? "keyboard" : "paint")
+                                    .arg(line).arg(QString::fromUtf8(lines.at(line - 1)))));
     }
 }
 

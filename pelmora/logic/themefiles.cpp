@@ -25,9 +25,10 @@ struct FormRun
 constexpr FormRun keyboardRuns[] = {
     {1, 2, Form::Marker},         {3, 32, Form::Colour},       {33, 41, Form::Stop},
     {42, 46, Form::Background},   {47, 50, Form::Width},       {51, 60, Form::TextColour},
-    {61, 65, Form::Border},       {66, 66, Form::Background},  {67, 74, Form::Kind},
+    {61, 64, Form::Border},       {65, 65, Form::WallpaperBorder}, {66, 66, Form::Background},
+    {67, 74, Form::Kind},
     {75, 82, Form::Position},     {83, 118, Form::Colour},     {119, 119, Form::TextColour},
-    {120, 120, Form::Border},     {121, 121, Form::Background}, {122, 123, Form::FontFamily},
+    {120, 120, Form::FieldBorder}, {121, 121, Form::Background}, {122, 123, Form::FontFamily},
     {124, 126, Form::FontName},   {127, 127, Form::FontFamily}, {128, 132, Form::TextColour},
     {133, 133, Form::FontSize},
 };
@@ -129,10 +130,10 @@ bool isNumberIn(const QString &text, double low, double high)
     return value >= low && value <= high;
 }
 
-// Whole pixels from 0 to `maximum`: "0px" .. "99px".
+// Whole pixels from 0 to `maximum`: "0px", "1px" .. "99px".
 bool isPixelsUpTo(const QString &text, int maximum)
 {
-    static const QRegularExpression pixels(QStringLiteral("^\\s*(0|[1-9]\\d{0,2})px\\s*$"));
+    static const QRegularExpression pixels(QStringLiteral("^\\s*(0|[1-9]\\d{0,3})px\\s*$"));
     const QRegularExpressionMatch match = pixels.match(text);
     return match.hasMatch() && match.captured(1).toInt() <= maximum;
 }
@@ -196,8 +197,9 @@ bool isBorderStyle(const QString &text)
     return style == QLatin1String("solid") || style == QLatin1String("none");
 }
 
-// "none", or a width, a style and a paint, each at most once, in any order.
-bool isBorderShorthand(const QString &text)
+// "none", or a width up to `maximum`, a style and a paint, each at most once,
+// in any order.
+bool isBorderShorthand(const QString &text, int maximum)
 {
     if (text.trimmed() == QLatin1String("none"))
         return true;
@@ -206,15 +208,27 @@ bool isBorderShorthand(const QString &text)
         return false;
     bool width = false, style = false, paint = false;
     for (const QString &word : *words) {
-        bool *seen = isPixelsUpTo(word, MaxBorderWidth) ? &width
-                     : isBorderStyle(word)              ? &style
-                     : isPaint(word)                    ? &paint
-                                                        : nullptr;
+        bool *seen = isPixelsUpTo(word, maximum) ? &width
+                     : isBorderStyle(word)       ? &style
+                     : isPaint(word)             ? &paint
+                                                 : nullptr;
         if (!seen || *seen)
             return false;
         *seen = true;
     }
     return true;
+}
+
+template<int Maximum>
+bool isBorderOf(const QString &text)
+{
+    return isBorderShorthand(text, Maximum);
+}
+
+template<int Maximum>
+bool isWidthOf(const QString &text)
+{
+    return isPixelsUpTo(text, Maximum);
 }
 
 // A family as the font fragment writes it: words of letters, digits, '-' and
@@ -241,19 +255,22 @@ struct Property
     ValueCheck check;
 };
 
-bool isBorderWidth(const QString &text)
-{
-    return isPixelsUpTo(text, MaxBorderWidth);
-}
-
 // What each fragment form may declare: the properties the builders write on
 // its lines, and the values they write for them.
 const Property kProperties[] = {
     {Form::Background, "background-color", isPaint},
-    {Form::Border, "border", isBorderShorthand},
+    {Form::Border, "border", isBorderOf<MaxBorderWidth>},
     {Form::Border, "border-style", isBorderStyle},
-    {Form::Border, "border-width", isBorderWidth},
+    {Form::Border, "border-width", isWidthOf<MaxBorderWidth>},
     {Form::Border, "border-color", isPaint},
+    {Form::WallpaperBorder, "border", isBorderOf<MaxWallpaperBorderWidth>},
+    {Form::WallpaperBorder, "border-style", isBorderStyle},
+    {Form::WallpaperBorder, "border-width", isWidthOf<MaxWallpaperBorderWidth>},
+    {Form::WallpaperBorder, "border-color", isPaint},
+    {Form::FieldBorder, "border", isBorderOf<MaxFieldBorderWidth>},
+    {Form::FieldBorder, "border-style", isBorderStyle},
+    {Form::FieldBorder, "border-width", isWidthOf<MaxFieldBorderWidth>},
+    {Form::FieldBorder, "border-color", isPaint},
     {Form::TextColour, "color", isColour},
     {Form::FontFamily, "font-family", isFamily},
     {Form::FontSize, "font-size", isFontSize},
@@ -332,6 +349,8 @@ bool isFragment(Form form)
     switch (form) {
     case Form::Background:
     case Form::Border:
+    case Form::WallpaperBorder:
+    case Form::FieldBorder:
     case Form::TextColour:
     case Form::FontFamily:
     case Form::FontSize:
@@ -367,6 +386,8 @@ bool acceptsText(Form form, const QString &text)
         return onOff.match(text).hasMatch();
     case Form::Background:
     case Form::Border:
+    case Form::WallpaperBorder:
+    case Form::FieldBorder:
     case Form::TextColour:
     case Form::FontFamily:
     case Form::FontSize:

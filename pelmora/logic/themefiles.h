@@ -38,7 +38,9 @@ enum class Form {
     // Style-sheet fragments, each holding only what the program's own
     // builders put on its lines; every one may be empty.
     Background, // background-color: a colour or a gradient
-    Border,     // border, border-style, border-width, border-color
+    Border,     // border, border-style, border-width, border-color of a key
+    WallpaperBorder, // the same for the wallpaper
+    FieldBorder,     // the same for the Game Play fields
     TextColour, // color: a colour
     FontFamily, // font-family: one family name, bare or quoted
     FontSize,   // font-size in pixels
@@ -48,11 +50,13 @@ enum class Form {
 // Whether a line of this form is spliced into a style sheet as it is.
 bool isFragment(Form form);
 
-// The largest lengths a fragment may ask for: the widest border the width
-// controls give and the largest Pelmora row font. Nothing larger is ever
-// written, and nothing larger is read: a widget asked to draw more costs the
-// repaint dearly.
+// The largest lengths a fragment may ask for: the widest borders the width
+// controls give (keys and paint, the wallpaper, the Game Play fields) and the
+// largest Pelmora row font. Nothing larger is ever written, and nothing
+// larger is read: a widget asked to draw more costs the repaint dearly.
 constexpr int MaxBorderWidth = 99;
+constexpr int MaxWallpaperBorderWidth = 1500;
+constexpr int MaxFieldBorderWidth = 199;
 constexpr int MaxFontSize = 26;
 // No line the program writes comes near this many characters.
 constexpr int MaxLineLength = 512;
