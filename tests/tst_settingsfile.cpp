@@ -102,6 +102,12 @@ void TestSettingsFile::defaultSettings_data()
         << utf16le("Klingon \r\n My  Mix \r\n") << true << "Klingon " << " My  Mix ";
     QTest::newRow("markup kept as text") << utf16le("<b>Mix</b>\r\n") << true << "<b>Mix</b>"
                                          << "";
+    // Names are plain: no control, no bidirectional control, no separator.
+    QTest::newRow("controls dropped")
+        << utf16le(QString::fromUtf8("Rus\x1bsian\t\u202e\r\nMy\u2028 Mix\u2066") + QChar(0x85) + "\r\n")
+        << true << "Russian" << "My Mix";
+    QTest::newRow("a mark behind a control") << QByteArray("\x12\xef\xbb\xbfGreek") << true
+                                             << "Greek" << "";
     const QString greek = QString::fromUtf8("Ελληνικά");
     const QString emoji = QString::fromUtf8("Mix \xF0\x9F\x8E\xB9");
     QTest::newRow("beyond Latin-1") << utf16le(greek + "\r\n" + emoji + "\r\n") << true << greek

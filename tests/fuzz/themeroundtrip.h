@@ -52,10 +52,10 @@ inline bool fragmentIsBounded(themefiles::Form form, const QString &text)
                     : form == Form::FieldBorder     ? themefiles::MaxFieldBorderWidth
                     : form == Form::FontSize        ? themefiles::MaxFontSize
                                                     : themefiles::MaxBorderWidth;
-    // Every number with a unit is whole pixels within the limit; hex colours
-    // and the unitless numbers of colours and gradients aside.
+    // Every number with a unit is whole pixels within the limit; colours (hex,
+    // rgb() with its percentages) and the unitless numbers of gradients aside.
     QString plain = unquoted;
-    plain.remove(QRegularExpression(QStringLiteral("#[0-9A-Fa-f]+")));
+    plain.remove(QRegularExpression(QStringLiteral("#[0-9A-Fa-f]+|rgba?\\([^)]*\\)")));
     static const QRegularExpression length(QStringLiteral("(\\d*\\.?\\d+)([A-Za-z%]+)"));
     for (auto it = length.globalMatch(plain); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
