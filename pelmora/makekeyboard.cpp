@@ -176,8 +176,12 @@ void makeKeyboard::setDefaultKeyboard()
 {
     // A failed write leaves the old file: the read that follows applies it.
     const QString name = QString::fromUtf8(layoutcatalogue::entry(currentPage()).lineOneName);
-    settingsfile::writeFileBytes(defaultSettingsFile,
-                                 settingsfile::writeDefaultSettings({name, customName()}));
+    QString why;
+    if (settingsfile::writeFileBytes(defaultSettingsFile,
+                                     settingsfile::writeDefaultSettings({name, customName()}), &why))
+        clearFileNote();
+    else
+        showFileNote(tr("Could not save the default: ") + why);
 }
 
 void makeKeyboard::saveCustom()
@@ -188,13 +192,18 @@ void makeKeyboard::saveCustom()
     if (file.isEmpty())
         return;
     // The layout takes the file's name, and the file carries it; a write that
-    // fails leaves the old file and the old name, as a cancel would.
+    // fails leaves the old file and the old name, and says why.
     customlayoutfile::CustomLayout layout;
     for (int key = 1; key <= customlayoutfile::CellCount; ++key)
         layout.cells << cellText(key);
     layout.name = customlayoutfile::nameFromFileName(file);
-    if (settingsfile::writeFileBytes(file, customlayoutfile::writeCustomLayout(layout)))
-        ui->nameOfLanguage->setText(layout.name);
+    QString why;
+    if (!settingsfile::writeFileBytes(file, customlayoutfile::writeCustomLayout(layout), &why)) {
+        showFileNote(settingsfile::couldNotSave(why));
+        return;
+    }
+    ui->nameOfLanguage->setText(layout.name);
+    clearFileNote();
 }
 
 void makeKeyboard::openCustom()
@@ -204,14 +213,35 @@ void makeKeyboard::openCustom()
                                                     tr("Text Files (*.txt)"));
     if (file.isEmpty())
         return;
-    const std::optional<QByteArray> bytes = settingsfile::readFileBytes(file);
-    const std::optional<customlayoutfile::CustomLayout> layout =
-        bytes ? customlayoutfile::readCustomLayout(*bytes) : std::nullopt;
-    if (!layout)
+    // A file that does not open or is not a custom layout changes no cell.
+    QString why;
+    const std::optional<QByteArray> bytes = settingsfile::readFileBytes(file, &why);
+    if (!bytes) {
+        showFileNote(settingsfile::couldNotOpen(why));
         return;
+    }
+    const std::optional<customlayoutfile::CustomLayout> layout =
+        customlayoutfile::readCustomLayout(*bytes);
+    if (!layout) {
+        showFileNote(tr("This is not a custom keyboard."));
+        return;
+    }
     for (int key = 1; key <= customlayoutfile::CellCount; ++key)
         ui->cell[key]->setText(layout->cells.at(key - 1));
     ui->nameOfLanguage->setText(layout->name);
+    clearFileNote();
+}
+
+void makeKeyboard::showFileNote(const QString &text)
+{
+    ui->fileNote->setText(text);
+    ui->fileNote->show();
+}
+
+void makeKeyboard::clearFileNote()
+{
+    ui->fileNote->hide();
+    ui->fileNote->clear();
 }
 
 // ---------------------------------------------------------------------------

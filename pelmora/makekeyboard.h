@@ -89,6 +89,10 @@ protected:
 private:
     void centerWindow();
     void connectForm();
+    // The note beside Save and Open: why the last open or save failed; gone
+    // after one that worked.
+    void showFileNote(const QString &text);
+    void clearFileNote();
 
     bool built = false;
     // The selection while the form is not built.

@@ -14,6 +14,7 @@
 #include "forms/ui_openingwindow.h"
 #include "forms/ui_pelmora.h"
 #include "logic/layoutcatalogue.h"
+#include "logic/names.h"
 #include "logic/settingsfile.h"
 
 #include <QAbstractButton>
@@ -128,16 +129,16 @@ void pelmora::setPelmoraText()
 
     pelmoraLayoutName = QStringLiteral("Dayi");
     if (radio == lc::CustomPage)
-        pelmoraLayoutName = keyboardEditor->customName();
+        pelmoraLayoutName = names::plainName(keyboardEditor->customName());
     else if (radio >= 0)
         pelmoraLayoutName = QString::fromUtf8(lc::entry(radio).shownName);
 
-    ui->rainbowPelmora->setText(pelmoraLayoutName);
+    ui->rainbowPelmora->setText(names::caption(pelmoraLayoutName));
     for (int i = 0; i < 4; ++i)
-        setColorDialogTitle(31 + i, pelmoraLayoutName + tr(colourTitleEndings[i]));
+        setColorDialogTitle(31 + i, names::windowTitle(pelmoraLayoutName) + tr(colourTitleEndings[i]));
     ui->lettersDisplayedPelmora->setText(pelmoraLayoutName);
     if (pelmoraShadowBox)
-        pelmoraShadowBox->setText(pelmoraLayoutName);
+        pelmoraShadowBox->setText(names::caption(pelmoraLayoutName));
     ui->pelmFonts->setText(pelmoraLayoutName);
 
     for (int k = 1; k <= RowKeys; ++k)
@@ -176,7 +177,7 @@ void pelmora::loadDefaultSettings()
         customName = settings->customName;
     }
     for (int i = 0; i < 4; ++i)
-        setColorDialogTitle(31 + i, pelmoraLayoutName + tr(colourTitleEndings[i]));
+        setColorDialogTitle(31 + i, names::windowTitle(pelmoraLayoutName) + tr(colourTitleEndings[i]));
 
     // The line-1 names differ from one another: at most one layout loads.
     const int page = lc::pageOfLineOneName(pelmoraLayoutName);

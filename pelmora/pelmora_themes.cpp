@@ -10,11 +10,10 @@
 #include "forms/ui_pelmora.h"
 #include "keylooks.h"
 #include "logic/charmap.h"
+#include "logic/names.h"
+#include "logic/settingsfile.h"
 #include "logic/themefiles.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QVector>
 
 #include <cstddef>
@@ -199,43 +198,13 @@ void gradientSettingsFromTexts(pelmora &w, const GradientSetting (&settings)[N])
         settingFromText(w.*setting.value, w.gradientSettingTexts[setting.element], setting.maximum);
 }
 
-// Writes the whole file or leaves the old one whole: commit only when every
-// byte was taken and the flush succeeded.
-void writeThemeFile(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return;
-    }
-    file.commit();
-}
-
-// The bytes of a theme file, or nothing when it is not a regular file of at
-// most MaxFileSize bytes or does not open.
-std::optional<QByteArray> readThemeFile(const QString &path)
-{
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > themefiles::MaxFileSize)
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.read(themefiles::MaxFileSize + 1);
-    if (bytes.size() > themefiles::MaxFileSize)
-        return std::nullopt;
-    return bytes;
-}
-
 // The name a theme is shown under: the file name without its last four
-// characters (".txt").
+// characters (".txt"), as plain text.
 QString themeBaseName(const QString &path)
 {
     QString name = path.section(QLatin1Char('/'), -1, -1);
     name.chop(4);
-    return name;
+    return names::plainName(name);
 }
 
 struct ThemeLabels
@@ -259,8 +228,16 @@ ThemeLabels themeLabels(pelmora &w, Kind kind)
             ui->keyboardTheme_2, ui->keyboardTheme_3, QStringLiteral("This is not a Paint theme")};
 }
 
+void showNote(QLabel *note, const QString &text)
+{
+    note->setText(text);
+    note->show();
+}
+
 // Asks for a theme file and reads it into the members. True when the file
-// was read and its look is to be applied.
+// was read and its look is to be applied. A file that does not open or is not
+// a theme of this kind changes nothing, the names shown included, and says so
+// in the note.
 bool openThemeFile(pelmora &w, Kind kind)
 {
     const ThemeLabels labels = themeLabels(w, kind);
@@ -271,7 +248,6 @@ bool openThemeFile(pelmora &w, Kind kind)
     const QString caption = kind == Kind::Keyboard ? QStringLiteral("Open Keyboard Theme")
                                                    : QStringLiteral("Open Paint Theme");
     const QString path = w.dialogs().openFileName(&w, caption, QStringLiteral("."), themeFilter);
-    const QString name = themeBaseName(path);
     if (path.isEmpty()) {
         w.themeFileName = w.lastThemeFileName;
         labels.name->setText(w.themeFileName);
@@ -279,25 +255,22 @@ bool openThemeFile(pelmora &w, Kind kind)
         return false;
     }
 
-    const std::optional<QByteArray> bytes = readThemeFile(path);
+    QString why;
+    const std::optional<QByteArray> bytes = settingsfile::readFileBytes(path, &why);
     if (!bytes) {
-        w.themeFileName = name;
-        w.lastThemeFileName = name;
-        labels.name->setText(name);
-        labels.note->hide();
+        showNote(labels.note, settingsfile::couldNotOpen(why));
         return false;
     }
 
     const themefiles::ReadResult read = themefiles::readTheme(kind, *bytes);
     if (read.verdict != themefiles::Verdict::Read) {
-        // Not one of ours: say so and change nothing, the name shown included.
-        labels.note->setText(read.verdict == themefiles::Verdict::NotThisTheme
-                                 ? labels.notThisTheme
-                                 : QStringLiteral("This is not a Ru Zozidaz Theme."));
-        labels.note->show();
+        showNote(labels.note, read.verdict == themefiles::Verdict::NotThisTheme
+                                  ? labels.notThisTheme
+                                  : QStringLiteral("This is not a Ru Zozidaz Theme."));
         return false;
     }
 
+    const QString name = themeBaseName(path);
     w.themeFileName = name;
     w.lastThemeFileName = name;
     labels.name->setText(name);
@@ -319,6 +292,7 @@ bool openThemeFile(pelmora &w, Kind kind)
     return true;
 }
 
+// Writes the theme, or leaves the old file whole and says why in the note.
 void saveThemeFile(pelmora &w, Kind kind, const QString &path)
 {
     if (path.isEmpty())
@@ -329,7 +303,13 @@ void saveThemeFile(pelmora &w, Kind kind, const QString &path)
     values.reserve(fields.size());
     for (const QString *field : fields)
         values << *field;
-    writeThemeFile(path, themefiles::writeTheme(kind, values));
+    QLabel *note = themeLabels(w, kind).note;
+    note->setTextFormat(Qt::PlainText);
+    QString why;
+    if (settingsfile::writeFileBytes(path, themefiles::writeTheme(kind, values), &why))
+        note->hide();
+    else
+        showNote(note, settingsfile::couldNotSave(why));
 }
 
 void refreshFontNames(pelmora &w)

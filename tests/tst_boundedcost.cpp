@@ -1,11 +1,18 @@
 // A default settings file at the largest size read, with one costly line: the
 // program starts as main starts it, and only the line's cut reaches the
-// screen, on the start window and on the main window built behind it.
+// screen, on the start window and on the main window built behind it. And
+// theme files asking for costly looks: the repaint after opening them stays
+// short.
 
+#include "fakeseams.h"
 #include "forms/ui_openingwindow.h"
+#include "forms/ui_pelmora.h"
+#include "logic/names.h"
+#include "logic/themefiles.h"
 #include "longlinefiles.h"
 #include "openingwindow.h"
 #include "pelmora.h"
+#include "worsttheme.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -48,6 +55,8 @@ class TestBoundedCost : public QObject
 private slots:
     void onlyTheCutReachesTheScreen_data();
     void onlyTheCutReachesTheScreen();
+    void repaintAfterACostlyThemeStaysShort_data();
+    void repaintAfterACostlyThemeStaysShort();
 };
 
 void TestBoundedCost::onlyTheCutReachesTheScreen_data()
@@ -63,9 +72,10 @@ void TestBoundedCost::onlyTheCutReachesTheScreen_data()
     QTest::newRow("first line: letters under combining accents")
         << ll::hugeFirstLine(ll::combiningAccents(), "Mix") << accents
         << accents.left(settingsfile::MaxLineLength) << accents.left(settingsfile::MaxLineLength);
+    // The cut is shown as a plain name: without its bidirectional controls.
+    const QString mixCut = names::plainName(mix.left(settingsfile::MaxLineLength));
     QTest::newRow("first line: right-to-left mix")
-        << ll::hugeFirstLine(ll::rightToLeftMix(), "Mix") << mix
-        << mix.left(settingsfile::MaxLineLength) << mix.left(settingsfile::MaxLineLength);
+        << ll::hugeFirstLine(ll::rightToLeftMix(), "Mix") << mix << mixCut << mixCut;
     // Loading "Custom" names the row after the editor's name field.
     QTest::newRow("custom name: letters under combining accents")
         << ll::hugeSecondLine(ll::combiningAccents())
@@ -82,7 +92,9 @@ void TestBoundedCost::onlyTheCutReachesTheScreen()
     QCOMPARE(bytes.size(), int(settingsfile::MaxFileSize));
     writeBytes(QStringLiteral("default settings.txt"), bytes);
 
-    const QString pastTheCut = line.left(settingsfile::MaxLineLength + 1);
+    // The shortest text that goes past the cut as the cut is shown.
+    const QString pastTheCut = names::plainName(line).left(
+        names::plainName(line.left(settingsfile::MaxLineLength)).size() + 1);
 
     pelmora w(nullptr, pelmora::StartUp::StartWindowFirst);
     QVERIFY(QTest::qWaitForWindowExposed(w.openingWin));
@@ -101,6 +113,60 @@ void TestBoundedCost::onlyTheCutReachesTheScreen()
         QVERIFY2(!text.contains(pastTheCut), qPrintable(text.left(80)));
     for (const QString &title : w.colorDialogTitles)
         QVERIFY(!title.contains(pastTheCut));
+}
+
+void TestBoundedCost::repaintAfterACostlyThemeStaysShort_data()
+{
+    QTest::addColumn<QByteArray>("keyboard"); // empty: saved at start, then line 42 edited
+    QTest::addColumn<QByteArray>("paint");
+    // Unguarded, each repaint after this took minutes in the drop shadows'
+    // blur of keys this large.
+    QTest::newRow("a saved theme whose line 42 asks for 16000 px keys") << QByteArray() << QByteArray();
+    QTest::newRow("the costliest values the reader lets through")
+        << worsttheme::file(themefiles::Kind::Keyboard) << worsttheme::file(themefiles::Kind::Paint);
+}
+
+void TestBoundedCost::repaintAfterACostlyThemeStaysShort()
+{
+    QFETCH(QByteArray, keyboard);
+    QFETCH(QByteArray, paint);
+    QStringList answers;
+    pelmora w;
+    w.setFileDialogs(std::make_unique<ScriptedDialogs>(&answers));
+    if (keyboard.isEmpty()) {
+        answers << QStringLiteral("keyboard.txt");
+        w.saveKeyboard_Function();
+        QFile file(QStringLiteral("keyboard.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = file.readAll().split('\n');
+        lines[41] = "background-color: red; min-width: 16000px; min-height: 16000px;";
+        keyboard = lines.join('\n');
+    }
+    writeBytes(QStringLiteral("keyboard.txt"), keyboard);
+    writeBytes(QStringLiteral("paint.txt"), paint);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    answers << QStringLiteral("keyboard.txt");
+    w.openKeyboard_Function();
+    if (!paint.isEmpty()) {
+        answers << QStringLiteral("paint.txt");
+        w.openPaint_Function();
+    }
+    Ui_pelmora &ui = *w.ui;
+    for (ShadowGroup *group : {&ui.shadowEng, &ui.shadowDevKey, &ui.shadowDevLowKey, &ui.shadowOdd,
+                               &ui.shadowEven, &ui.shadowDevAbc, &ui.shadowDevLowAbc, &ui.shadowAbc,
+                               &ui.shadowLowAbc, &ui.shadowGpText, &ui.shadowGpBg, &ui.shadowGpText_2,
+                               &ui.shadowGpBg_2})
+        group->box->click();
+    QCoreApplication::processEvents();
+
+    // A repaint costs some 60 ms here; the bound leaves room for a slow or
+    // busy machine and a sanitized build, and still catches a look that
+    // costs seconds.
+    QElapsedTimer clock;
+    clock.start();
+    w.repaint();
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
 }
 
 QTEST_MAIN(TestBoundedCost)

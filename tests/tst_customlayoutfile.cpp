@@ -1,4 +1,5 @@
 #include "logic/customlayoutfile.h"
+#include "logic/names.h"
 #include "logic/settingsfile.h"
 
 #include <QRandomGenerator>
@@ -60,6 +61,7 @@ private slots:
     void read();
     void writtenBytes_data();
     void writtenBytes();
+    void nameLineHoldsAPlainName();
     void randomBytes();
     void fileNames_data();
     void fileNames();
@@ -84,9 +86,36 @@ void TestCustomLayoutFile::read_data()
                                           << "My Keys";
     QTest::newRow("LF only") << utf16le(layoutText("My Keys", "\n")) << true << layoutCells()
                              << "My Keys";
-    QTest::newRow("lines after 48 ignored") << utf16le(canonical + "extra\r\n") << true
-                                            << layoutCells() << "My Keys";
-    QTest::newRow("empty") << QByteArray() << true << emptyCells() << "";
+    // 48 lines, then at most an empty one; anything more is another file.
+    QTest::newRow("a 49th empty line") << utf16le(canonical + "\r\n") << true << layoutCells()
+                                       << "My Keys";
+    QTest::newRow("a 49th line without its end") << utf16le(canonical + "extra") << false
+                                                 << QStringList() << "";
+    QTest::newRow("a 49th line") << utf16le(canonical + "extra\r\n") << false << QStringList()
+                                 << "";
+    QTest::newRow("two empty lines after 48") << utf16le(canonical + "\r\n\r\n") << false
+                                              << QStringList() << "";
+    QTest::newRow("48 lines, the last without its end")
+        << utf16le(canonical.chopped(2)) << true << layoutCells() << "My Keys";
+    QTest::newRow("empty") << QByteArray() << false << QStringList() << "";
+    QTest::newRow("a byte order mark alone") << QByteArray("\xff\xfe") << false << QStringList()
+                                             << "";
+    QString keyboardTheme = "0\n2\n";
+    for (int line = 3; line <= 133; ++line)
+        keyboardTheme += "bbbbgggg\n";
+    QTest::newRow("a keyboard theme") << keyboardTheme.toUtf8() << false << QStringList() << "";
+    QString status;
+    for (int line = 0; line < 57; ++line)
+        status += QStringLiteral("Field%1:\t%1\n").arg(line);
+    QTest::newRow("a status file of 57 lines") << status.toUtf8() << false << QStringList() << "";
+    // The name line holds a plain name: no control, no bidirectional control.
+    QString hostile;
+    for (int k = 0; k < cf::CellCount; ++k)
+        hostile += "\r\n";
+    hostile += QString::fromUtf8("\x1b[31mR\u202eed\u2066\u2028") + QChar(0x85)
+               + QStringLiteral("Mix\t!\r\n");
+    QTest::newRow("controls in the name") << utf16le(hostile) << true << emptyCells()
+                                          << "[31mRedMix!";
     QStringList reversedMark = emptyCells();
     reversedMark[0] = QString(QChar(0xfffe));
     QTest::newRow("U+FFFE after a big-endian mark")
@@ -182,6 +211,18 @@ void TestCustomLayoutFile::writtenBytes()
     QCOMPARE(back->name, name);
 }
 
+void TestCustomLayoutFile::nameLineHoldsAPlainName()
+{
+    // A line feed in the name would make a 49th line and cut the name.
+    const QByteArray bytes = cf::writeCustomLayout(
+        {layoutCells(), QString::fromUtf8("My\nKeys\r\u2028\u202e\x7f")});
+    QCOMPARE(bytes.count(QByteArray("\n\0", 2)), 48);
+    const auto back = cf::readCustomLayout(bytes);
+    QVERIFY(back);
+    QCOMPARE(back->name, QStringLiteral("MyKeys"));
+    QCOMPARE(back->cells, layoutCells());
+}
+
 void TestCustomLayoutFile::randomBytes()
 {
     // Whatever the bytes, what opens fills each cell with at most one whole
@@ -206,6 +247,7 @@ void TestCustomLayoutFile::randomBytes()
         QVERIFY(layout->name.size() <= cf::MaxNameLength);
         QCOMPARE(settingsfile::wholeCharacters(layout->name), layout->name);
         QVERIFY(!layout->name.contains('\n') && !layout->name.contains('\r'));
+        QCOMPARE(names::plainName(layout->name), layout->name);
     }
 }
 
@@ -223,6 +265,9 @@ void TestCustomLayoutFile::fileNames_data()
                                     << "abcdefghijklmnopqrst";
     QTest::newRow("cut before a pair") << "/tmp/" + QString(19, 'n') + emoji + ".txt"
                                        << QString(19, 'n');
+    QTest::newRow("a line feed typed into the name") << "/tmp/My\nKeys.txt" << "MyKeys";
+    QTest::newRow("a right-to-left override") << QString::fromUtf8("/tmp/abc\u202etxt.exe.txt")
+                                              << "abctxt.exe";
 }
 
 void TestCustomLayoutFile::fileNames()

@@ -252,7 +252,7 @@ void TestFormMakeKeyboard::census_data()
     QTest::addColumn<int>("count");
     QTest::newRow("QWidget") << "QWidget" << 22;
     QTest::newRow("QTabWidget") << "QTabWidget" << 1;
-    QTest::newRow("QLabel") << "QLabel" << 1152;
+    QTest::newRow("QLabel") << "QLabel" << 1153; // with the file note
     QTest::newRow("QLineEdit") << "QLineEdit" << 49;
     QTest::newRow("QPushButton") << "QPushButton" << 46;
     QTest::newRow("QRadioButton") << "QRadioButton" << 22;
@@ -269,11 +269,11 @@ void TestFormMakeKeyboard::census()
         if (QLatin1String(w->metaObject()->className()) == className)
             ++found;
     QCOMPARE(found, count);
-    QCOMPARE(formWidgets.size(), 1294);
+    QCOMPARE(formWidgets.size(), 1295);
     QSet<QString> names;
     for (QWidget *w : formWidgets)
         names.insert(w->objectName());
-    QCOMPARE(names.size(), 1294);
+    QCOMPARE(names.size(), 1295);
 }
 
 void TestFormMakeKeyboard::memberNames()
@@ -610,8 +610,16 @@ void TestFormMakeKeyboard::centralStacking()
         "Arabic2",  "Korea2",    "defaultKeyboard",  "Russian2", "French2",  "Hebrew2",
         "Cangji2",  "Ukrainian2", "Japanese2",       "Italian2", "Greek2",   "Persian2",
         "label_2",  "Custom2",   "label_9",          "frame",    "label_14",
+        "fileNote",
     };
     QCOMPARE(namesOf(ui.centralwidget), expected);
+    // The note of a failed open or save: plain text beside Save and Open,
+    // above every page, hidden until a file fails.
+    QCOMPARE(ui.fileNote->geometry(), QRect(156, 566, 100, 88));
+    QCOMPARE(ui.fileNote->textFormat(), Qt::PlainText);
+    QVERIFY(ui.fileNote->wordWrap());
+    QVERIFY(ui.fileNote->isHidden());
+    QVERIFY(ui.fileNote->text().isEmpty());
 }
 
 void TestFormMakeKeyboard::customStacking()

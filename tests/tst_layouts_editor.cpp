@@ -80,6 +80,7 @@ private slots:
     void saveThenOpenRestores();
     void openCustom_data();
     void openCustom();
+    void noteGoesWithTheNextSuccess();
     void picturePresses_data();
     void picturePresses();
 
@@ -259,46 +260,96 @@ void TestLayoutsEditor::openCustom_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("changes");
-    QTest::newRow("ten lines") << "ten" << true;
-    QTest::newRow("cancelled") << "cancel" << false;
-    QTest::newRow("missing") << "missing" << false;
-    QTest::newRow("directory") << "directory" << false;
-    QTest::newRow("NUL inside") << "nul" << false;
-    QTest::newRow("2 MiB") << "large" << false;
+    QTest::addColumn<QString>("note"); // empty: no note shown
+    const QString notOurs = QStringLiteral("This is not a custom keyboard.");
+    QTest::newRow("ten lines") << "ten" << true << "";
+    QTest::newRow("cancelled") << "cancel" << false << "";
+    QTest::newRow("missing") << "missing" << false << "Could not open: the file does not exist.";
+    QTest::newRow("directory") << "directory" << false << "Could not open: it is a folder.";
+    QTest::newRow("NUL inside") << "nul" << false << notOurs;
+    QTest::newRow("2 MiB") << "large" << false << "Could not open: the file is too large.";
+    QTest::newRow("empty") << "empty" << false << notOurs;
+    QTest::newRow("a keyboard theme") << "theme" << false << notOurs;
+    QTest::newRow("49 lines") << "49" << false << notOurs;
+    if (QFileInfo(QStringLiteral("/proc/self/status")).isFile())
+        QTest::newRow("a status file from /proc") << "proc" << false << notOurs;
 }
 
 void TestLayoutsEditor::openCustom()
 {
     QFETCH(QString, kind);
     QFETCH(bool, changes);
+    QFETCH(QString, note);
     for (int k = 1; k <= 47; ++k)
         editor->ui->cell[k]->setText("o");
     editor->ui->nameOfLanguage->setText("Old");
-    const QString path = dir.filePath(kind + ".txt");
+    const QString path = kind == "proc" ? QStringLiteral("/proc/self/status") : dir.filePath(kind + ".txt");
     QString ten;
     for (int k = 0; k < 10; ++k)
         ten += QString::number(k) + "\r\n";
     QFile file(path);
-    if (kind == "ten" || kind == "nul" || kind == "large") {
+    if (kind == "ten" || kind == "nul" || kind == "large" || kind == "empty" || kind == "49") {
         QVERIFY(file.open(QIODevice::WriteOnly));
         if (kind == "large")
             file.resize(2 * 1024 * 1024);
-        else
+        else if (kind == "49")
+            file.write(utf16le(QStringLiteral("x\r\n").repeated(49)));
+        else if (kind != "empty")
             file.write(utf16le(kind == "nul" ? ten + QChar(0) : ten));
+        file.close();
+    } else if (kind == "theme") {
+        // A keyboard theme as the main window saves it: 133 lines of UTF-8.
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("0\n2\n" + QByteArray("bbbbgggg\n").repeated(131));
         file.close();
     } else if (kind == "directory") {
         QVERIFY(QDir(dir.path()).mkpath(kind + ".txt"));
     }
     dialogs.answers << (kind == "cancel" ? QString() : path);
     editor->ui->openCustomKeyboard->click();
+    QCOMPARE(editor->ui->fileNote->isHidden(), note.isEmpty());
+    QCOMPARE(editor->ui->fileNote->text(), note);
     if (!changes) {
-        QCOMPARE(editor->ui->cell[47]->text(), QStringLiteral("o"));
+        for (int k = 1; k <= 47; ++k)
+            QCOMPARE(editor->ui->cell[k]->text(), QStringLiteral("o"));
         QCOMPARE(editor->ui->nameOfLanguage->text(), QStringLiteral("Old"));
         return;
     }
     for (int k = 1; k <= 47; ++k)
         QCOMPARE(editor->ui->cell[k]->text(), k <= 10 ? QString::number(k - 1) : QString());
     QCOMPARE(editor->ui->nameOfLanguage->text(), QString());
+}
+
+// Each failed open or save says why; the next one that works takes the note away.
+void TestLayoutsEditor::noteGoesWithTheNextSuccess()
+{
+    const QString good = dir.filePath("Good.txt");
+    const QString gone = dir.filePath("gone/Lost.txt");
+    QLabel *note = editor->ui->fileNote;
+    editor->ui->nameOfLanguage->setText("Mine");
+
+    dialogs.answers << gone;
+    editor->ui->saveCustomKeyboard->click();
+    QCOMPARE(note->text(), QStringLiteral("Could not save: the folder does not exist."));
+    QVERIFY(!note->isHidden());
+    QCOMPARE(editor->ui->nameOfLanguage->text(), QStringLiteral("Mine"));
+
+    dialogs.answers << good;
+    editor->ui->saveCustomKeyboard->click();
+    QVERIFY(note->isHidden());
+    QCOMPARE(editor->ui->nameOfLanguage->text(), QStringLiteral("Good"));
+
+    dialogs.answers << gone;
+    editor->ui->openCustomKeyboard->click();
+    QCOMPARE(note->text(), QStringLiteral("Could not open: the file does not exist."));
+    QVERIFY(!note->isHidden());
+    // A cancelled dialog leaves the note as it is.
+    editor->ui->openCustomKeyboard->click();
+    QVERIFY(!note->isHidden());
+
+    dialogs.answers << good;
+    editor->ui->openCustomKeyboard->click();
+    QVERIFY(note->isHidden());
 }
 
 void TestLayoutsEditor::picturePresses_data()

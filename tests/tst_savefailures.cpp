@@ -1,9 +1,11 @@
 // Every save of a user file through the window's own slots, each with a write
 // that fails in one of four ways: the old file stays byte for byte, nothing
-// is left beside it, and the window is as after a cancelled save.
+// is left beside it, the window is as after a cancelled save, and the save's
+// note says why.
 
 #include "fakeseams.h"
 #include "forms/ui_makekeyboard.h"
+#include "forms/ui_pelmora.h"
 #include "logic/customlayoutfile.h"
 #include "logic/settingsfile.h"
 #include "logic/themefiles.h"
@@ -90,13 +92,19 @@ QMap<QString, QByteArray> folderContents(const QString &folder)
     return contents;
 }
 
+// The labels that say why an open or save failed.
+const QStringList noteLabels = {QStringLiteral("keyboardTheme_3"), QStringLiteral("paintTheme_3"),
+                                QStringLiteral("fileNote")};
+
 // What a user sees of every window and what a save may change in the
 // window's members: the texts, checks, values, titles and style sheets of
-// all widgets.
+// all widgets; the notes apart.
 QStringList windowState(pelmora &w)
 {
     QStringList state;
     for (QWidget *widget : QApplication::allWidgets()) {
+        if (noteLabels.contains(widget->objectName()))
+            continue;
         QString entry = QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ')
             + widget->objectName() + QLatin1Char('|') + widget->windowTitle() + QLatin1Char('|')
             + widget->styleSheet() + QLatin1Char('|') + QString::number(widget->isHidden());
@@ -134,6 +142,44 @@ QString stateDifference(const QStringList &got, const QStringList &expected)
             only << QStringLiteral("cancelled: ") + entry.left(300);
     }
     return only.mid(0, 6).join(QLatin1Char('\n'));
+}
+
+// The note a failed save shows (the default settings are saved by the
+// editor's default box), and where.
+QLabel *noteOf(pelmora &w, Save save)
+{
+    switch (save) {
+    case Save::DefaultSettings:
+    case Save::CustomLayout:
+        return w.keyboardEditor->ui->fileNote;
+    case Save::KeyboardTheme:
+        return w.ui->keyboardTheme_3;
+    case Save::PaintTheme:
+        return w.ui->paintTheme_3;
+    }
+    return nullptr;
+}
+
+QString noteText(Save save, Failure failure)
+{
+    QString why;
+    switch (failure) {
+    case Failure::FileSizeLimit:
+        why = QStringLiteral("the file is too large.");
+        break;
+    case Failure::FullFileSystem:
+        why = QStringLiteral("the disk is full.");
+        break;
+    case Failure::ReadOnlyFolder:
+        why = QStringLiteral("the folder is read-only.");
+        break;
+    case Failure::DirectoryInPlace:
+        why = QStringLiteral("a folder has that name.");
+        break;
+    }
+    return (save == Save::DefaultSettings ? QStringLiteral("Could not save the default: ")
+                                          : QStringLiteral("Could not save: "))
+           + why;
 }
 
 QString fileNameOf(Save save)
@@ -350,6 +396,11 @@ void TestSaveFailures::failedSaveKeepsTheOldFileAndTheWindow()
     for (auto it = before.cbegin(); it != before.cend(); ++it)
         QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
 
+    QLabel *note = noteOf(saving->w, save);
+    QCOMPARE(note->text(), noteText(save, failure));
+    QVERIFY(!note->isHidden());
+    QCOMPARE(note->textFormat(), Qt::PlainText);
+
     const QStringList failedState = windowState(saving->w);
     saving.reset();
     Window cancelling;
@@ -357,6 +408,7 @@ void TestSaveFailures::failedSaveKeepsTheOldFileAndTheWindow()
     const QStringList cancelledState = windowState(cancelling.w);
     QVERIFY2(failedState == cancelledState,
              qPrintable(stateDifference(failedState, cancelledState)));
+    QVERIFY(noteOf(cancelling.w, save)->isHidden());
 }
 
 void TestSaveFailures::theSameSavesWriteWhenNothingFails_data()
@@ -382,6 +434,7 @@ void TestSaveFailures::theSameSavesWriteWhenNothingFails()
 
     auto saving = std::make_unique<Window>();
     saving->save(save, path);
+    QVERIFY(noteOf(saving->w, save)->isHidden());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll() != oldFileOf(save));

@@ -1,4 +1,5 @@
 #include "logic/settingsfile.h"
+#include "plainrights.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -54,6 +55,8 @@ private slots:
     void wholeCharactersAndCuts();
     void readsOnlySmallRegularFiles_data();
     void readsOnlySmallRegularFiles();
+    void failedWriteSaysWhy_data();
+    void failedWriteSaysWhy();
     void failedWriteKeepsTheOldFile();
 };
 
@@ -99,6 +102,12 @@ void TestSettingsFile::defaultSettings_data()
         << utf16le("Klingon \r\n My  Mix \r\n") << true << "Klingon " << " My  Mix ";
     QTest::newRow("markup kept as text") << utf16le("<b>Mix</b>\r\n") << true << "<b>Mix</b>"
                                          << "";
+    // Names are plain: no control, no bidirectional control, no separator.
+    QTest::newRow("controls dropped")
+        << utf16le(QString::fromUtf8("Rus\x1bsian\t\u202e\r\nMy\u2028 Mix\u2066") + QChar(0x85) + "\r\n")
+        << true << "Russian" << "My Mix";
+    QTest::newRow("a mark behind a control") << QByteArray("\x12\xef\xbb\xbfGreek") << true
+                                             << "Greek" << "";
     const QString greek = QString::fromUtf8("Ελληνικά");
     const QString emoji = QString::fromUtf8("Mix \xF0\x9F\x8E\xB9");
     QTest::newRow("beyond Latin-1") << utf16le(greek + "\r\n" + emoji + "\r\n") << true << greek
@@ -266,27 +275,34 @@ void TestSettingsFile::readsOnlySmallRegularFiles_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("opens");
-    QTest::newRow("regular file") << "file" << true;
-    QTest::newRow("missing") << "missing" << false;
-    QTest::newRow("directory") << "directory" << false;
-    QTest::newRow("FIFO") << "fifo" << false;
-    QTest::newRow("2 MiB") << "large" << false;
-    QTest::newRow("exactly 1 MiB") << "limit" << true;
-    QTest::newRow("empty") << "empty" << true;
+    QTest::addColumn<QString>("why"); // the reason a failed read gives
+    QTest::newRow("regular file") << "file" << true << "";
+    QTest::newRow("missing") << "missing" << false << "the file does not exist.";
+    QTest::newRow("directory") << "directory" << false << "it is a folder.";
+    QTest::newRow("FIFO") << "fifo" << false << "it is not a plain file.";
+    QTest::newRow("2 MiB") << "large" << false << "the file is too large.";
+    QTest::newRow("exactly 1 MiB") << "limit" << true << "";
+    QTest::newRow("empty") << "empty" << true << "";
+    QTest::newRow("unreadable") << "unreadable" << false << "permission denied.";
+    QTest::newRow("dangling link") << "dangling" << false << "the link leads nowhere.";
+    QTest::newRow("link loop") << "loop" << false << "the links go round in a loop.";
+    QTest::newRow("link to a file") << "link" << true << "";
+    QTest::newRow("device") << "device" << false << "it is not a plain file.";
 }
 
 void TestSettingsFile::readsOnlySmallRegularFiles()
 {
     QFETCH(QString, kind);
     QFETCH(bool, opens);
+    QFETCH(QString, why);
     QTemporaryDir dir;
-    const QString name = dir.filePath("f.txt");
+    QString name = dir.filePath("f.txt");
     const auto fill = [&](qint64 size) {
         QFile f(name);
         QVERIFY(f.open(QIODevice::WriteOnly));
         QVERIFY(f.resize(size));
     };
-    if (kind == "file")
+    if (kind == "file" || kind == "unreadable")
         fill(42);
     else if (kind == "directory")
         QVERIFY(QDir(dir.path()).mkdir("f.txt"));
@@ -298,9 +314,88 @@ void TestSettingsFile::readsOnlySmallRegularFiles()
         fill(sf::MaxFileSize);
     else if (kind == "empty")
         fill(0);
+    else if (kind == "dangling")
+        QVERIFY(QFile::link(dir.filePath("nowhere.txt"), name));
+    else if (kind == "loop")
+        QVERIFY(QFile::link(name, name));
+    else if (kind == "link") {
+        const QString target = dir.filePath("target.txt");
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(QFile::link(target, name));
+    } else if (kind == "device")
+        name = QStringLiteral("/dev/zero");
+    if (kind == "unreadable")
+        QVERIFY(QFile::setPermissions(name, QFileDevice::WriteOwner));
     // A FIFO with no writer would block a reader: this must return at once.
-    const std::optional<QByteArray> bytes = sf::readFileBytes(name);
+    QString reason = QStringLiteral("<none>");
+    const PlainFileRights plainRights;
+    if (kind == "unreadable" && !plainRights.holds())
+        QSKIP("root here keeps its right to read any file (no CAP_SETPCAP)");
+    const std::optional<QByteArray> bytes = sf::readFileBytes(name, &reason);
     QCOMPARE(bytes.has_value(), opens);
+    QCOMPARE(reason, opens ? QStringLiteral("<none>") : why);
+    if (!opens)
+        QCOMPARE(sf::couldNotOpen(reason), "Could not open: " + why);
+}
+
+void TestSettingsFile::failedWriteSaysWhy_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("a folder that no longer exists") << "gone" << "the folder does not exist.";
+    QTest::newRow("over a read-only file") << "read-only file" << "the file is read-only.";
+    QTest::newRow("into a read-only folder") << "read-only folder" << "the folder is read-only.";
+    QTest::newRow("a folder of that name") << "directory" << "a folder has that name.";
+    QTest::newRow("past the file size limit") << "size limit" << "the file is too large.";
+}
+
+void TestSettingsFile::failedWriteSaysWhy()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, why);
+    QTemporaryDir dir;
+    QString name = dir.filePath("f.txt");
+    const QByteArray old("old");
+    if (kind == "gone") {
+        QVERIFY(QDir(dir.path()).mkdir("sub"));
+        name = dir.filePath("sub/f.txt");
+        QVERIFY(QDir(dir.path()).rmdir("sub"));
+    } else if (kind == "directory") {
+        QVERIFY(QDir(dir.path()).mkdir("f.txt"));
+    } else {
+        QVERIFY(sf::writeFileBytes(name, old));
+    }
+    if (kind == "read-only file")
+        QVERIFY(QFile::setPermissions(name, QFileDevice::ReadOwner));
+    if (kind == "read-only folder")
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+    struct rlimit saved;
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    if (kind == "size limit") {
+        ::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = saved;
+        small.rlim_cur = 100;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    QString reason;
+    bool written;
+    bool plain;
+    {
+        const PlainFileRights plainRights;
+        plain = plainRights.holds();
+        written = sf::writeFileBytes(name, QByteArray(1000, 'x'), &reason);
+    }
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!plain && kind.startsWith("read-only"))
+        QSKIP("root here keeps its right to write any file (no CAP_SETPCAP)");
+    QVERIFY(!written);
+    QCOMPARE(reason, why);
+    QCOMPARE(sf::couldNotSave(reason), "Could not save: " + why);
+    if (QFileInfo(name).isFile())
+        QCOMPARE(*sf::readFileBytes(name), old);
 }
 
 void TestSettingsFile::failedWriteKeepsTheOldFile()

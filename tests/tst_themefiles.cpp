@@ -1,3 +1,5 @@
+#include "logic/gradients.h"
+#include "logic/stylefragments.h"
 #include "logic/themefiles.h"
 
 #include <QRandomGenerator>
@@ -9,6 +11,27 @@ Q_DECLARE_METATYPE(tf::Kind)
 Q_DECLARE_METATYPE(tf::Verdict)
 
 namespace {
+
+// A text each fragment form accepts, as the builders write it.
+QByteArray fragmentSample(tf::Form form)
+{
+    switch (form) {
+    case tf::Form::Background:
+        return "background-color: red;";
+    case tf::Form::Border:
+    case tf::Form::WallpaperBorder:
+    case tf::Form::FieldBorder:
+        return "border: 1px solid #6e6e6e;";
+    case tf::Form::TextColour:
+        return "color: red;";
+    case tf::Form::FontFamily:
+        return "font-family: Calibri;";
+    case tf::Form::FontSize:
+        return " font-size: 20px;";
+    default:
+        return QByteArray();
+    }
+}
 
 // A file of `kind` as the program writes it, every line holding `fill`
 // except where `lines` says otherwise (line -> text).
@@ -25,7 +48,7 @@ QByteArray themeBytes(tf::Kind kind, const QMap<int, QByteArray> &lines = {},
         else if (line == 2)
             text = "2";
         else
-            text = tf::lineForm(kind, line) == tf::Form::Fragment ? "color: red;" : "1";
+            text = tf::isFragment(tf::lineForm(kind, line)) ? fragmentSample(tf::lineForm(kind, line)) : "1";
         bytes += text + lineEnd;
     }
     return bytes;
@@ -57,8 +80,22 @@ QStringList valuesOfForm(tf::Kind kind)
         case tf::Form::FontName:
             values << QStringLiteral("Family %1").arg(line);
             break;
-        case tf::Form::Fragment:
+        case tf::Form::Background:
+            values << (line % 7 == 0 ? QString() : QStringLiteral("background-color: #%1;").arg(line, 6, 10, QLatin1Char('0')));
+            break;
+        case tf::Form::Border:
+        case tf::Form::WallpaperBorder:
+        case tf::Form::FieldBorder:
+            values << (line % 7 == 0 ? QString() : QStringLiteral("border-style:solid; border-width:%1px; border-color: #%2;").arg(line % 100).arg(line, 6, 10, QLatin1Char('0')));
+            break;
+        case tf::Form::TextColour:
             values << (line % 7 == 0 ? QString() : QStringLiteral("color: #%1;").arg(line, 6, 10, QLatin1Char('0')));
+            break;
+        case tf::Form::FontFamily:
+            values << QStringLiteral("font-family: 'Family %1';").arg(line);
+            break;
+        case tf::Form::FontSize:
+            values << QStringLiteral(" font-size: %1px;").arg(line % 26 + 1);
             break;
         case tf::Form::Marker:
             values << QString();
@@ -83,6 +120,8 @@ private slots:
     void readerTable();
     void linesAreCheckedByTheirForm_data();
     void linesAreCheckedByTheirForm();
+    void builtFragmentsAreAccepted_data();
+    void builtFragmentsAreAccepted();
     void randomBytesNeverYieldMoreThanTheFormat();
 };
 
@@ -94,26 +133,38 @@ void TestThemeFiles::lineFormsFollowTheTables()
     const Case cases[] = {
         {tf::Kind::Keyboard, 1, tf::Form::Marker},   {tf::Kind::Keyboard, 3, tf::Form::Colour},
         {tf::Kind::Keyboard, 32, tf::Form::Colour},  {tf::Kind::Keyboard, 33, tf::Form::Stop},
-        {tf::Kind::Keyboard, 41, tf::Form::Stop},    {tf::Kind::Keyboard, 42, tf::Form::Fragment},
+        {tf::Kind::Keyboard, 41, tf::Form::Stop},    {tf::Kind::Keyboard, 42, tf::Form::Background},
         {tf::Kind::Keyboard, 47, tf::Form::Width},   {tf::Kind::Keyboard, 50, tf::Form::Width},
-        {tf::Kind::Keyboard, 51, tf::Form::Fragment}, {tf::Kind::Keyboard, 66, tf::Form::Fragment},
+        {tf::Kind::Keyboard, 51, tf::Form::TextColour}, {tf::Kind::Keyboard, 60, tf::Form::TextColour},
+        {tf::Kind::Keyboard, 61, tf::Form::Border},      {tf::Kind::Keyboard, 64, tf::Form::Border},
+        {tf::Kind::Keyboard, 65, tf::Form::WallpaperBorder},
+        {tf::Kind::Keyboard, 66, tf::Form::Background},
         {tf::Kind::Keyboard, 67, tf::Form::Kind},    {tf::Kind::Keyboard, 74, tf::Form::Kind},
         {tf::Kind::Keyboard, 75, tf::Form::Position}, {tf::Kind::Keyboard, 82, tf::Form::Position},
         {tf::Kind::Keyboard, 83, tf::Form::Colour},  {tf::Kind::Keyboard, 110, tf::Form::Colour},
-        {tf::Kind::Keyboard, 118, tf::Form::Colour}, {tf::Kind::Keyboard, 119, tf::Form::Fragment},
-        {tf::Kind::Keyboard, 123, tf::Form::Fragment}, {tf::Kind::Keyboard, 124, tf::Form::FontName},
-        {tf::Kind::Keyboard, 126, tf::Form::FontName}, {tf::Kind::Keyboard, 127, tf::Form::Fragment},
-        {tf::Kind::Keyboard, 133, tf::Form::Fragment},
-        {tf::Kind::Paint, 2, tf::Form::Marker},      {tf::Kind::Paint, 3, tf::Form::Fragment},
-        {tf::Kind::Paint, 211, tf::Form::Fragment},  {tf::Kind::Paint, 212, tf::Form::Switch},
+        {tf::Kind::Keyboard, 118, tf::Form::Colour}, {tf::Kind::Keyboard, 119, tf::Form::TextColour},
+        {tf::Kind::Keyboard, 120, tf::Form::FieldBorder},     {tf::Kind::Keyboard, 121, tf::Form::Background},
+        {tf::Kind::Keyboard, 122, tf::Form::FontFamily},
+        {tf::Kind::Keyboard, 123, tf::Form::FontFamily}, {tf::Kind::Keyboard, 124, tf::Form::FontName},
+        {tf::Kind::Keyboard, 126, tf::Form::FontName}, {tf::Kind::Keyboard, 127, tf::Form::FontFamily},
+        {tf::Kind::Keyboard, 128, tf::Form::TextColour}, {tf::Kind::Keyboard, 132, tf::Form::TextColour},
+        {tf::Kind::Keyboard, 133, tf::Form::FontSize},
+        {tf::Kind::Paint, 2, tf::Form::Marker},      {tf::Kind::Paint, 3, tf::Form::TextColour},
+        {tf::Kind::Paint, 103, tf::Form::TextColour},   {tf::Kind::Paint, 104, tf::Form::Background},
+        {tf::Kind::Paint, 157, tf::Form::Background},   {tf::Kind::Paint, 158, tf::Form::Border},
+        {tf::Kind::Paint, 211, tf::Form::Border},  {tf::Kind::Paint, 212, tf::Form::Switch},
         {tf::Kind::Paint, 216, tf::Form::Switch},    {tf::Kind::Paint, 217, tf::Form::Kind},
         {tf::Kind::Paint, 218, tf::Form::Kind},      {tf::Kind::Paint, 219, tf::Form::Width},
         {tf::Kind::Paint, 220, tf::Form::Switch},    {tf::Kind::Paint, 221, tf::Form::Position},
-        {tf::Kind::Paint, 222, tf::Form::Position},  {tf::Kind::Paint, 225, tf::Form::Fragment},
-        {tf::Kind::Paint, 226, tf::Form::Width},     {tf::Kind::Paint, 230, tf::Form::Fragment},
+        {tf::Kind::Paint, 222, tf::Form::Position},  {tf::Kind::Paint, 223, tf::Form::TextColour},
+        {tf::Kind::Paint, 225, tf::Form::TextColour},   {tf::Kind::Paint, 227, tf::Form::TextColour},
+        {tf::Kind::Paint, 228, tf::Form::TextColour},   {tf::Kind::Paint, 229, tf::Form::FontFamily},
+        {tf::Kind::Paint, 226, tf::Form::Width},     {tf::Kind::Paint, 230, tf::Form::FontFamily},
         {tf::Kind::Paint, 231, tf::Form::FontName},  {tf::Kind::Paint, 232, tf::Form::FontName},
-        {tf::Kind::Paint, 279, tf::Form::Fragment},  {tf::Kind::Paint, 280, tf::Form::Switch},
-        {tf::Kind::Paint, 281, tf::Form::FontName},  {tf::Kind::Paint, 283, tf::Form::Fragment},
+        {tf::Kind::Paint, 233, tf::Form::TextColour},
+        {tf::Kind::Paint, 279, tf::Form::TextColour},  {tf::Kind::Paint, 280, tf::Form::Switch},
+        {tf::Kind::Paint, 281, tf::Form::FontName},  {tf::Kind::Paint, 282, tf::Form::FontFamily},
+        {tf::Kind::Paint, 283, tf::Form::FontSize},
     };
     for (const Case &c : cases) {
         if (tf::lineForm(c.kind, c.line) != c.form)
@@ -204,7 +255,7 @@ void TestThemeFiles::readerTable_data()
     QTest::newRow("100 lines: read ones kept") << kb << QByteArray("0\n2\n") + QByteArray("blue\n").repeated(98)
                                                << tf::Verdict::Read << 32 << QStringLiteral("blue");
     QTest::newRow("300 lines: the rest ignored") << kb << themeBytes(kb) + QByteArray("red\n").repeated(167)
-                                                 << tf::Verdict::Read << 133 << QStringLiteral("color: red;");
+                                                 << tf::Verdict::Read << 133 << QStringLiteral(" font-size: 20px;");
     QTest::newRow("line 42 url(") << kb << themeBytes(kb, Lines{{42, "background-image: url(x.png);"}}) << tf::Verdict::Read << 42 << absent;
     QTest::newRow("line 42 URL (") << kb << themeBytes(kb, Lines{{42, "background: URL (x.png);"}}) << tf::Verdict::Read << 42 << absent;
     QTest::newRow("line 42 qproperty-") << kb << themeBytes(kb, Lines{{42, "qproperty-text: x;"}}) << tf::Verdict::Read << 42 << absent;
@@ -236,6 +287,69 @@ void TestThemeFiles::readerTable_data()
     QTest::newRow("NUL") << kb << themeBytes(kb, Lines{{128, QByteArray("color: red;\0x", 13)}}) << tf::Verdict::Read << 128 << absent;
     QTest::newRow("tab") << kb << themeBytes(kb, Lines{{128, "color:\tred;"}}) << tf::Verdict::Read << 128 << absent;
     QTest::newRow("lone CR inside") << kb << themeBytes(kb, Lines{{128, "color: red;\rcolor: blue;"}}) << tf::Verdict::Read << 128 << absent;
+    // Sizes that make a widget enormous, and what a border or radius may ask for.
+    const QByteArray red = "background-color: red; ";
+    for (const char *size : {"min-width: 16000px;", "min-height: 16000px;", "max-width: 16000px;",
+                             "max-height: 16000px;", "padding: 500px;", "margin: 500px;",
+                             "padding-left: 9px;", "width: 16000px;", "height: 16000px;"}) {
+        QTest::addRow("line 42 %s", size) << kb << themeBytes(kb, Lines{{42, red + size}}) << tf::Verdict::Read << 42 << absent;
+        QTest::addRow("paint line 104 %s", size) << pt << themeBytes(pt, Lines{{104, red + size}}) << tf::Verdict::Read << 104 << absent;
+    }
+    QTest::newRow("the freeze of line 42")
+        << kb << themeBytes(kb, Lines{{42, "background-color: red; min-width: 16000px; min-height: 16000px;"}}) << tf::Verdict::Read << 42 << absent;
+    QTest::newRow("border width 99") << kb << themeBytes(kb, Lines{{61, "border-style:solid; border-width:99px; border-color: red;"}})
+                                     << tf::Verdict::Read << 61 << QStringLiteral("border-style:solid; border-width:99px; border-color: red;");
+    QTest::newRow("border width 100") << kb << themeBytes(kb, Lines{{61, "border-style:solid; border-width:100px; border-color: red;"}})
+                                      << tf::Verdict::Read << 61 << absent;
+    QTest::newRow("wallpaper border 1500px")
+        << kb << themeBytes(kb, Lines{{65, "border-style:solid; border-width:1500px; border-color: red;"}})
+        << tf::Verdict::Read << 65 << QStringLiteral("border-style:solid; border-width:1500px; border-color: red;");
+    QTest::newRow("wallpaper border 1501px")
+        << kb << themeBytes(kb, Lines{{65, "border-style:solid; border-width:1501px; border-color: red;"}})
+        << tf::Verdict::Read << 65 << absent;
+    QTest::newRow("key border 1500px")
+        << kb << themeBytes(kb, Lines{{64, "border-style:solid; border-width:1500px; border-color: red;"}})
+        << tf::Verdict::Read << 64 << absent;
+    QTest::newRow("field border 199px") << kb << themeBytes(kb, Lines{{120, "border: 199px solid red;"}})
+                                        << tf::Verdict::Read << 120 << QStringLiteral("border: 199px solid red;");
+    QTest::newRow("field border 200px") << kb << themeBytes(kb, Lines{{120, "border: 200px solid red;"}})
+                                        << tf::Verdict::Read << 120 << absent;
+    QTest::newRow("border shorthand 16000px") << kb << themeBytes(kb, Lines{{120, "border: 16000px solid red;"}}) << tf::Verdict::Read << 120 << absent;
+    QTest::newRow("border shorthand in em") << pt << themeBytes(pt, Lines{{158, "border: 9em solid red;"}}) << tf::Verdict::Read << 158 << absent;
+    QTest::newRow("border none") << pt << themeBytes(pt, Lines{{158, "border: none;"}}) << tf::Verdict::Read << 158 << QStringLiteral("border: none;");
+    QTest::newRow("border radius") << kb << themeBytes(kb, Lines{{61, "border-radius: 16000px;"}}) << tf::Verdict::Read << 61 << absent;
+    QTest::newRow("border image") << kb << themeBytes(kb, Lines{{61, "border-image: none;"}}) << tf::Verdict::Read << 61 << absent;
+    QTest::newRow("gradient radius 50")
+        << kb << themeBytes(kb, Lines{{42, "background-color: qradialgradient( cx: .5,  cy: .5, radius: 50, fx:0.5, fy:0.5, stop : 0 red, stop: .5  blue);"}})
+        << tf::Verdict::Read << 42 << absent;
+    QTest::newRow("gradient radius .001")
+        << kb << themeBytes(kb, Lines{{42, "background-color: qradialgradient(spread:repeat, cx:  .5, cy:  .5, radius: .001,fx:0.5, fy:0.5,   stop : 0 red, stop: .5 blue);"}})
+        << tf::Verdict::Read << 42 << absent;
+    QTest::newRow("gradient repeating .1")
+        << kb << themeBytes(kb, Lines{{42, "background-color: qradialgradient(spread:repeat, cx:  .5, cy:  .5, radius: .1,fx:0.5, fy:0.5,   stop : 0 red, stop: .8 blue);"}})
+        << tf::Verdict::Read << 42 << QStringLiteral("background-color: qradialgradient(spread:repeat, cx:  .5, cy:  .5, radius: .1,fx:0.5, fy:0.5,   stop : 0 red, stop: .8 blue);");
+    QTest::newRow("gradient far outside")
+        << kb << themeBytes(kb, Lines{{42, "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 90000, stop: 0 black, stop: .5  black);"}})
+        << tf::Verdict::Read << 42 << absent;
+    QTest::newRow("gradient of many stops")
+        << kb << themeBytes(kb, Lines{{42, "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 red, stop: .5 blue, stop: 1 red);"}})
+        << tf::Verdict::Read << 42 << absent;
+    QTest::newRow("font size 26px") << kb << themeBytes(kb, Lines{{133, " font-size: 26px;"}}) << tf::Verdict::Read << 133 << QStringLiteral(" font-size: 26px;");
+    QTest::newRow("font size 16000px") << kb << themeBytes(kb, Lines{{133, " font-size: 16000px;"}}) << tf::Verdict::Read << 133 << absent;
+    QTest::newRow("font size in pt") << pt << themeBytes(pt, Lines{{283, " font-size: 20pt;"}}) << tf::Verdict::Read << 283 << absent;
+    QTest::newRow("font shorthand") << kb << themeBytes(kb, Lines{{122, "font: 900px Calibri;"}}) << tf::Verdict::Read << 122 << absent;
+    QTest::newRow("family quoted with ;") << kb << themeBytes(kb, Lines{{122, "font-family: 'A;B';"}}) << tf::Verdict::Read << 122 << QStringLiteral("font-family: 'A;B';");
+    QTest::newRow("family unbalanced quote") << kb << themeBytes(kb, Lines{{122, "font-family: 'Calibri;"}}) << tf::Verdict::Read << 122 << absent;
+    QTest::newRow("colour unbalanced quote") << kb << themeBytes(kb, Lines{{51, "color: red; \""}}) << tf::Verdict::Read << 51 << absent;
+    QTest::newRow("comment opener") << kb << themeBytes(kb, Lines{{51, "color: red; /*"}}) << tf::Verdict::Read << 51 << absent;
+    QTest::newRow("comment opener in quotes") << pt << themeBytes(pt, Lines{{229, "font-family: 'A /* B';"}}) << tf::Verdict::Read << 229 << absent;
+    QTest::newRow("text colour on a background line") << kb << themeBytes(kb, Lines{{42, "color: red;"}}) << tf::Verdict::Read << 42 << absent;
+    QTest::newRow("background on a text colour line") << pt << themeBytes(pt, Lines{{3, "background-color: red;"}}) << tf::Verdict::Read << 3 << absent;
+    QTest::newRow("declaration without its ;") << kb << themeBytes(kb, Lines{{51, "color: red"}}) << tf::Verdict::Read << 51 << absent;
+    QTest::newRow("doubled ; as the colour dialog writes")
+        << kb << themeBytes(kb, Lines{{51, "color: rgba(1, 2, 3, 255 );;"}}) << tf::Verdict::Read << 51 << QStringLiteral("color: rgba(1, 2, 3, 255 );;");
+    QTest::newRow("600 characters") << kb << themeBytes(kb, Lines{{51, "color: red;" + QByteArray(589, ' ')}}) << tf::Verdict::Read << 51 << absent;
+    QTest::newRow("stop 2") << kb << themeBytes(kb, Lines{{33, "2"}}) << tf::Verdict::Read << 33 << absent;
 }
 
 void TestThemeFiles::readerTable()
@@ -268,7 +382,7 @@ void TestThemeFiles::linesAreCheckedByTheirForm_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("accepted");
     const int colour = int(tf::Form::Colour);
-    const int fragment = int(tf::Form::Fragment);
+    const int fragment = int(tf::Form::Background);
     QTest::newRow("colour rgb") << colour << QStringLiteral("rgb(115, 115, 115)") << true;
     QTest::newRow("colour rgb percent") << colour << QStringLiteral("rgb(10%, 0, 0)") << true;
     QTest::newRow("colour transparent") << colour << QStringLiteral("transparent") << true;
@@ -288,6 +402,66 @@ void TestThemeFiles::linesAreCheckedByTheirForm()
     QFETCH(QString, text);
     QFETCH(bool, accepted);
     QCOMPARE(tf::acceptsText(tf::Form(form), text), accepted);
+}
+
+void TestThemeFiles::builtFragmentsAreAccepted_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("text");
+    namespace g = gradients;
+    const int background = int(tf::Form::Background);
+    const int border = int(tf::Form::Border);
+    const int textColour = int(tf::Form::TextColour);
+    const int family = int(tf::Form::FontFamily);
+    const int size = int(tf::Form::FontSize);
+
+    // Every kind, with colours from the dialogs, the widest width and the
+    // stop of the Game Play pulse.
+    const g::SideColours colours{g::rgbaText(QColor(255, 215, 0, 128), g::Ending::Blank),
+                                 g::rgbaText(QColor(0, 0, 0), g::Ending::Blank),
+                                 QStringLiteral("#ffd700"), QStringLiteral("#000000")};
+    float pulse = 0.35f;
+    bool falling = false;
+    const QString pulseStop = g::pulseStep(pulse, falling);
+    for (int kind = 0; kind < g::KindCount; ++kind) {
+        for (const QString &stop : {QStringLiteral("0"), QStringLiteral(".5"), QStringLiteral("1"), pulseStop}) {
+            QTest::addRow("background kind %d, stop %s", kind, qPrintable(stop))
+                << background << g::backgroundCss(kind, colours, stop);
+            QTest::addRow("border kind %d, stop %s", kind, qPrintable(stop))
+                << border << g::borderCss(kind, colours, stop, g::widthText(500, 99));
+        }
+    }
+    QTest::newRow("widest wallpaper border")
+        << int(tf::Form::WallpaperBorder) << g::borderCss(g::Vertical, colours, QStringLiteral(".5"), g::widthText(9999, 1500));
+    QTest::newRow("widest field border")
+        << int(tf::Form::FieldBorder) << g::borderCss(g::RepeatingRadial, colours, QStringLiteral(".5"), g::widthText(9999, 199));
+    QTest::newRow("no border") << border << g::noBorderCss();
+    QTest::newRow("no field border") << int(tf::Form::FieldBorder) << g::noBorderCss();
+    QTest::newRow("field border") << int(tf::Form::FieldBorder) << QStringLiteral("border: 1px solid #6e6e6e;");
+    QTest::newRow("border none") << border << QStringLiteral("border: none;");
+    QTest::newRow("first vertical gradient")
+        << background << stylefragments::verticalGradientCss(QStringLiteral("rgb(115, 115, 115)"), QStringLiteral(".5"), QStringLiteral("gold"));
+    QTest::newRow("repeating theme border")
+        << border << QStringLiteral("border-style:solid; border-width:10px; border-color: qradialgradient(spread:repeat, cx:  .5, cy:  .5, "
+                                    "radius: .1,fx:0.5, fy:0.5,   stop : 0 #ffd700, stop: .8 black);");
+    QTest::newRow("legend colour") << textColour << g::colorCss(QColor(1, 2, 3, 4), g::Ending::Semicolon);
+    QTest::newRow("highlight colour") << textColour << g::colorCss(QColor(1, 2, 3, 4), g::Ending::Blank);
+    QTest::newRow("done colour") << textColour << QStringLiteral(" color: ") + g::rgbaText(QColor(9, 9, 9), g::Ending::Blank) + QStringLiteral("; ");
+    QTest::newRow("paint colour") << textColour << QStringLiteral("color: ") + g::rgbaText(QColor(9, 9, 9), g::Ending::Blank) + QLatin1Char(';');
+    for (const char *name : {"Calibri", "MS Shell Dlg 2", "Old Ruduzor Text MT", "Modern No. 20", "Bitstream V\xc3\xa9ra",
+                             "Foo - Bar", "It's", "Say \"Hi\" It's", "Font 08", "\xe6\x96\x87\xe6\xb3\x89\xe9\xa9\xbf", "A;B", ""})
+        QTest::addRow("family %s", name) << family << stylefragments::fontFamilyCss(QString::fromUtf8(name));
+    QTest::newRow("row size") << size << QStringLiteral(" font-size: 20px;");
+    QTest::newRow("row size at start") << size << QStringLiteral(" font-size: 20px; ");
+    QTest::newRow("Tibetan row size") << size << QStringLiteral(" font-size: 26px;");
+}
+
+// What the builders write, the reader takes back on the lines of its form.
+void TestThemeFiles::builtFragmentsAreAccepted()
+{
+    QFETCH(int, form);
+    QFETCH(QString, text);
+    QVERIFY2(tf::acceptsText(tf::Form(form), text), qPrintable(text));
 }
 
 void TestThemeFiles::randomBytesNeverYieldMoreThanTheFormat()

@@ -1,7 +1,9 @@
 #include "fakeseams.h"
 #include "forms/ui_pelmora.h"
 #include "logic/charmap.h"
+#include "logic/themefiles.h"
 #include "pelmora.h"
+#include "plainrights.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -62,6 +64,8 @@ class TestThemes : public QObject
 private slots:
     void savedAtStartAsTheGoldenFiles_data();
     void savedAtStartAsTheGoldenFiles();
+    void everyLookTheProgramMakesOpensWhole_data();
+    void everyLookTheProgramMakesOpensWhole();
     void saveOpenSaveGivesTheSameBytes_data();
     void saveOpenSaveGivesTheSameBytes();
     void cancelledSaveStillConverts();
@@ -146,6 +150,89 @@ void TestThemes::savedAtStartAsTheGoldenFiles()
     }
 }
 
+void TestThemes::everyLookTheProgramMakesOpensWhole_data()
+{
+    QTest::addColumn<QString>("look");
+    QTest::newRow("at start") << "start";
+    for (int kind = 0; kind <= 5; ++kind)
+        QTest::addRow("kind %d, widest borders", kind) << QStringLiteral("kind %1").arg(kind);
+    QTest::newRow("colours from the dialogs") << "colours";
+    QTest::newRow("shadow presets") << "presets";
+    QTest::newRow("themes 1, 2 and 3") << "themes";
+    QTest::newRow("Tibetan row") << "tibetan";
+}
+
+// A look made with the program's own controls, saved, passes every line's
+// check: the whole file is taken back when it is opened.
+void TestThemes::everyLookTheProgramMakesOpensWhole()
+{
+    QFETCH(QString, look);
+    QTemporaryDir dir;
+    Window win;
+    pelmora &w = win.w;
+    Ui_pelmora &ui = *w.ui;
+    if (look.startsWith(QLatin1String("kind"))) {
+        const int kind = look.section(QLatin1Char(' '), 1).toInt();
+        // Target, its side radios, and its width controls.
+        struct Target
+        {
+            int number;
+            QRadioButton *background, *border;
+            int width;
+        };
+        const Target targets[] = {
+            {1, ui.backgroundLeft, ui.borderLeft, 1},
+            {2, ui.backgroundCenter, ui.borderCenter, 2},
+            {3, ui.backgroundRight, ui.borderRight, 3},
+            {4, ui.backgroundHi, ui.borderHi, 4},
+            {7, ui.wallpaperEditor.backgroundRadio, ui.wallpaperEditor.borderRadio, 5},
+            {27, ui.gamePlayEditor.backgroundRadio, ui.gamePlayEditor.borderRadio, 27}};
+        for (const Target &t : targets) {
+            t.border->click();
+            ui.spinBox[t.width]->setValue(ui.spinBox[t.width]->maximum());
+            ui.hoSlider[t.number]->setValue(kind);
+            ui.slider[t.number]->setValue(10);
+            t.background->click();
+            ui.hoSlider[t.number]->setValue(kind);
+        }
+        ui.spinBox[8]->setValue(ui.spinBox[8]->maximum());
+        ui.hoSlider[8]->setValue(kind);
+    } else if (look == QLatin1String("colours")) {
+        for (int target = 1; target <= 34; ++target)
+            w.colorDialog(target).setCurrentColor(QColor(12, 34, 56, 78));
+        for (int target : {1, 2, 3, 4, 7, 8, 27})
+            ui.hoSlider[target]->setValue(4); // the radial kind reads the colour names
+    } else if (look == QLatin1String("presets")) {
+        w.shadowTh1();
+        w.shadowTh2();
+        w.shadowTh3();
+        w.shadowTh4();
+    } else if (look == QLatin1String("themes")) {
+        w.theme1_Border_function();
+        w.theme1_Background_function();
+        w.theme2_Border_function();
+        w.theme2_Background_function();
+        w.theme3_Background_function();
+    } else if (look == QLatin1String("tibetan")) {
+        w.recieveLayout(17);
+    }
+
+    for (const bool keyboard : {true, false}) {
+        const auto kind = keyboard ? themefiles::Kind::Keyboard : themefiles::Kind::Paint;
+        const QString path = dir.filePath(keyboard ? QStringLiteral("k.txt") : QStringLiteral("p.txt"));
+        win.answers << path;
+        keyboard ? w.saveKeyboard_Function() : w.savePaint_Function();
+        const QByteArray saved = fileBytes(path);
+        const themefiles::ReadResult read = themefiles::readTheme(kind, saved);
+        QCOMPARE(read.verdict, themefiles::Verdict::Read);
+        const QList<QByteArray> lines = saved.split('\n');
+        for (int line = 3; line <= themefiles::lineCount(kind); ++line)
+            QVERIFY2(read.lines[size_t(line - 1)].has_value(),
+                     qPrintable(QStringLiteral("%1 line %2: %3").arg(keyboard ? "keyboard" : "paint")
+                                    .arg(line).arg(QString::fromUtf8(lines.at(line - 1)))));
+    }
+}
+
 void TestThemes::saveOpenSaveGivesTheSameBytes_data()
 {
     QTest::addColumn<bool>("keyboard");
@@ -217,17 +304,35 @@ void TestThemes::savingOntoADirectoryWritesNothing()
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
              QStringList{QStringLiteral("Folder.txt")});
     QVERIFY(QDir(target).isEmpty());
+    // Each save says why in its own note; the next save that works takes it away.
+    for (QLabel *note : {win.w.ui->keyboardTheme_3, win.w.ui->paintTheme_3}) {
+        QCOMPARE(note->text(), QStringLiteral("Could not save: a folder has that name."));
+        QVERIFY(!note->isHidden());
+    }
+    win.answers << dir.filePath(QStringLiteral("Theme.txt"));
+    win.w.saveKeyboard_Function();
+    QVERIFY(win.w.ui->keyboardTheme_3->isHidden());
+    QVERIFY(!win.w.ui->paintTheme_3->isHidden());
 }
 
 void TestThemes::refusedFilesOpenNothing_data()
 {
     QTest::addColumn<QString>("what");
     QTest::addColumn<bool>("keyboard");
-    for (const char *what : {"2 MiB", "directory", "fifo", "missing"}) {
-        QTest::newRow(qPrintable(QStringLiteral("keyboard, %1").arg(QLatin1String(what))))
-            << QString::fromLatin1(what) << true;
-        QTest::newRow(qPrintable(QStringLiteral("paint, %1").arg(QLatin1String(what))))
-            << QString::fromLatin1(what) << false;
+    QTest::addColumn<QString>("note");
+    const QPair<const char *, const char *> refusals[] = {
+        {"2 MiB", "Could not open: the file is too large."},
+        {"directory", "Could not open: it is a folder."},
+        {"fifo", "Could not open: it is not a plain file."},
+        {"missing", "Could not open: the file does not exist."},
+        {"unreadable", "Could not open: permission denied."},
+        {"dangling link", "Could not open: the link leads nowhere."},
+        {"link loop", "Could not open: the links go round in a loop."}};
+    for (const auto &refusal : refusals) {
+        for (const bool keyboard : {true, false}) {
+            QTest::addRow("%s, %s", keyboard ? "keyboard" : "paint", refusal.first)
+                << QString::fromLatin1(refusal.first) << keyboard << QString::fromLatin1(refusal.second);
+        }
     }
 }
 
@@ -235,37 +340,71 @@ void TestThemes::refusedFilesOpenNothing()
 {
     QFETCH(QString, what);
     QFETCH(bool, keyboard);
+    QFETCH(QString, note);
     QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("Good.txt"));
     const QString path = dir.filePath(QStringLiteral("Refused.txt"));
-    if (what == QLatin1String("2 MiB")) {
-        // A real theme file that goes on and on.
+    const QByteArray pathBytes = QFile::encodeName(path);
+    if (what == QLatin1String("2 MiB") || what == QLatin1String("unreadable")) {
+        // A real theme file that goes on and on, or that may not be read.
         Window saver;
         saver.answers << path;
         keyboard ? saver.w.saveKeyboard_Function() : saver.w.savePaint_Function();
         QFile file(path);
-        QVERIFY(file.open(QIODevice::Append));
-        file.write(QByteArray(2 * 1024 * 1024, 'x'));
+        if (what == QLatin1String("unreadable")) {
+            QVERIFY(file.setPermissions(QFileDevice::WriteOwner));
+        } else {
+            QVERIFY(file.open(QIODevice::Append));
+            file.write(QByteArray(2 * 1024 * 1024, 'x'));
+        }
     } else if (what == QLatin1String("directory")) {
         QVERIFY(QDir().mkdir(path));
     } else if (what == QLatin1String("fifo")) {
-        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QCOMPARE(mkfifo(pathBytes.constData(), 0600), 0);
+    } else if (what == QLatin1String("dangling link")) {
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("nowhere.txt")), path));
+    } else if (what == QLatin1String("link loop")) {
+        const QString other = dir.filePath(QStringLiteral("Other.txt"));
+        QVERIFY(QFile::link(other, path));
+        QVERIFY(QFile::link(path, other));
     }
 
     Window win;
+    win.answers << good << good;
+    keyboard ? win.w.saveKeyboard_Function() : win.w.savePaint_Function();
+    keyboard ? win.w.openKeyboard_Function() : win.w.openPaint_Function();
     win.w.keyBackgroundCss = QStringLiteral("background-color: teal;");
     win.w.rainbowFlagTexts[1] = QStringLiteral("1"); // would switch paint on if applied
     const QStringList before = lookSnapshot(win.w);
     win.answers << path;
     QElapsedTimer clock;
     clock.start();
-    keyboard ? win.w.openKeyboard_Function() : win.w.openPaint_Function();
+    {
+        const PlainFileRights plainRights;
+        if (what == QLatin1String("unreadable") && !plainRights.holds())
+            QSKIP("root here keeps its right to read any file (no CAP_SETPCAP)");
+        keyboard ? win.w.openKeyboard_Function() : win.w.openPaint_Function();
+    }
     QVERIFY(clock.elapsed() < 1000);
 
+    // Nothing applied, the name kept, and the reason said.
     QCOMPARE(lookSnapshot(win.w), before);
     QLabel *name = keyboard ? win.w.ui->keyboardTheme : win.w.ui->paintTheme;
-    QCOMPARE(name->text(), QStringLiteral("Refused"));
-    QVERIFY(name->isHidden());
-    QCOMPARE(win.w.lastThemeFileName, QStringLiteral("Refused"));
+    QLabel *noteLabel = keyboard ? win.w.ui->keyboardTheme_3 : win.w.ui->paintTheme_3;
+    QCOMPARE(name->text(), QStringLiteral("Good"));
+    QVERIFY(!name->isHidden());
+    QCOMPARE(win.w.themeFileName, QStringLiteral("Good"));
+    QCOMPARE(win.w.lastThemeFileName, QStringLiteral("Good"));
+    QCOMPARE(noteLabel->text(), note);
+    QVERIFY(!noteLabel->isHidden());
+    QCOMPARE(noteLabel->textFormat(), Qt::PlainText);
+    noteLabel->ensurePolished();
+    QVERIFY2(noteLabel->fontMetrics().horizontalAdvance(note) <= noteLabel->width(), qPrintable(note));
+
+    // The next open that works takes the note away.
+    win.answers << good;
+    keyboard ? win.w.openKeyboard_Function() : win.w.openPaint_Function();
+    QVERIFY(noteLabel->isHidden());
 }
 
 void TestThemes::wrongHeaderChangesNothing_data()

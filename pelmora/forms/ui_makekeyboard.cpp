@@ -292,6 +292,7 @@ const char *const centralStacking[] = {
     "Arabic2",  "Korea2",    "defaultKeyboard",  "Russian2", "French2",  "Hebrew2",
     "Cangji2",  "Ukrainian2", "Japanese2",       "Italian2", "Greek2",   "Persian2",
     "label_2",  "Custom2",   "label_9",          "frame",    "label_14",
+    "fileNote",
 };
 
 QStringList nameList(const char *const *names, int count)
@@ -381,6 +382,13 @@ void Ui_makeKeyboard::setupForm(QMainWindow *makeKeyboard)
                               QString::fromUtf8(whiteBackground));
     label_18 = formkit::label(centralwidget, QStringLiteral("label_18"), 0, 0, 1211, 695,
                               QString::fromUtf8(whiteBackground));
+    // Right of the Save and Open buttons, left of "Drag letters into".
+    fileNote = formkit::label(centralwidget, QStringLiteral("fileNote"), 156, 566, 100, 88,
+                              QStringLiteral("color: rgb(85, 0, 0); font: 9pt \"MS Shell Dlg 2\";"));
+    fileNote->setTextFormat(Qt::PlainText);
+    fileNote->setWordWrap(true);
+    fileNote->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    fileNote->hide();
 
     makeKeyboard->setCentralWidget(centralwidget);
 

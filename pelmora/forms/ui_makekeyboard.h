@@ -76,6 +76,10 @@ public:
     QLabel *label_14 = nullptr;
     QLabel *label_18 = nullptr;
 
+    // Beside the Custom page's Save and Open buttons, above every page: the
+    // note of a failed open or save (hidden until one fails).
+    QLabel *fileNote = nullptr;
+
     // Builds the whole form on the window: setupWindow, then setupForm.
     void setupUi(QMainWindow *makeKeyboard);
     // Gives every widget its text; setupForm calls it once.

@@ -1,20 +1,55 @@
 #include "customlayoutfile.h"
 
+#include "names.h"
 #include "settingsfile.h"
 
 namespace customlayoutfile {
 
+namespace {
+
+bool isBlank(const QString &text, int from, int to)
+{
+    for (int i = from; i < to; ++i) {
+        if (text.at(i) != QLatin1Char('\r'))
+            return false;
+    }
+    return true;
+}
+
+// Whether the text holds more lines than a custom layout file: its 48
+// (the last one's line end may be missing), then at most one empty line.
+bool holdsMoreLines(const QString &text)
+{
+    // Text between line ends, the part after the last one included.
+    for (int part = 1, from = 0;; ++part) {
+        int end = text.indexOf(QLatin1Char('\n'), from);
+        const bool last = end < 0;
+        if (last)
+            end = text.size();
+        const bool blank = isBlank(text, from, end);
+        if (part == CellCount + 2 && !blank)
+            return true;
+        if (part == CellCount + 3)
+            return !(last && blank);
+        if (last)
+            return false;
+        from = end + 1;
+    }
+}
+
+} // namespace
+
 std::optional<CustomLayout> readCustomLayout(const QByteArray &bytes)
 {
     const std::optional<QString> text = settingsfile::decodeText(bytes);
-    if (!text)
+    if (!text || text->isEmpty() || holdsMoreLines(*text))
         return std::nullopt;
     const QStringList lines = settingsfile::firstLines(*text, CellCount + 1);
     CustomLayout layout;
     layout.cells.reserve(CellCount);
     for (int k = 0; k < CellCount; ++k)
         layout.cells << settingsfile::cutUnits(lines.at(k), 1);
-    layout.name = settingsfile::cutUnits(lines.at(CellCount), MaxNameLength);
+    layout.name = settingsfile::cutUnits(names::plainName(lines.at(CellCount)), MaxNameLength);
     return layout;
 }
 
@@ -24,7 +59,7 @@ QByteArray writeCustomLayout(const CustomLayout &layout)
     lines.reserve(CellCount + 1);
     for (int k = 0; k < CellCount; ++k)
         lines << settingsfile::wholeCharacters(layout.cells.value(k));
-    lines << settingsfile::wholeCharacters(layout.name);
+    lines << names::plainName(settingsfile::wholeCharacters(layout.name));
     return settingsfile::encodeLines(lines);
 }
 
@@ -41,7 +76,8 @@ QString nameFromFileName(const QString &path)
     QString base = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     if (base.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
         base.chop(4);
-    return settingsfile::cutUnits(settingsfile::wholeCharacters(base), MaxNameLength);
+    return settingsfile::cutUnits(names::plainName(settingsfile::wholeCharacters(base)),
+                                  MaxNameLength);
 }
 
 } // namespace customlayoutfile

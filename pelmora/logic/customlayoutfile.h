@@ -24,14 +24,15 @@ struct CustomLayout
 };
 
 // The layout in a file's bytes: each cell its line's first unit (nothing when
-// that unit is half a pair), the name its line's first MaxNameLength units
-// (never half a pair), missing lines empty. Nothing when the bytes are not one
-// of our files.
+// that unit is half a pair), the name its line's first MaxNameLength units of
+// plain name (names.h; never half a pair), missing lines empty. Nothing when
+// the bytes are not one of our files: not a settings text, empty, or more
+// lines than ours (48, then at most one empty line).
 std::optional<CustomLayout> readCustomLayout(const QByteArray &bytes);
 
 // The bytes of a file holding the cells (missing ones empty) and the name.
 // A cell or name passes on whole characters only: U+0000 and half pairs count
-// as nothing.
+// as nothing; the name passes on as a plain name, so it stays one line.
 QByteArray writeCustomLayout(const CustomLayout &layout);
 
 // The file the save dialog proposes for a name: "./" + name + ".txt", with
@@ -40,7 +41,8 @@ QByteArray writeCustomLayout(const CustomLayout &layout);
 QString proposedFileName(const QString &name);
 
 // The layout's name after a save as the chosen path: its base name without a
-// final ".txt" (any case), cut to MaxNameLength units (never half a pair).
+// final ".txt" (any case), as a plain name, cut to MaxNameLength units (never
+// half a pair).
 QString nameFromFileName(const QString &path);
 
 } // namespace customlayoutfile

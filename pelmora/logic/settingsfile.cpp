@@ -1,9 +1,17 @@
 #include "settingsfile.h"
 
+#include "names.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextCodec>
+
+#include <cerrno>
+#include <cstring>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace settingsfile {
 
@@ -55,6 +63,77 @@ bool holdsWholeCharacters(const QString &text)
             return false;
     }
     return true;
+}
+
+QString tooLarge()
+{
+    return QStringLiteral("the file is too large.");
+}
+
+// The words for an error number the system gave; its own message for one
+// without words of ours.
+QString systemReason(int error, const QString &systemText)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("permission denied.");
+    case ENOENT:
+        return QStringLiteral("the file does not exist.");
+    case EISDIR:
+        return QStringLiteral("it is a folder.");
+    case ELOOP:
+        return QStringLiteral("the links go round in a loop.");
+    case EROFS:
+        return QStringLiteral("the folder is read-only.");
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return QStringLiteral("the disk is full.");
+    case EFBIG:
+        return tooLarge();
+    default:
+        break;
+    }
+    QString text = error > 0 ? QString::fromLocal8Bit(std::strerror(error)) : systemText;
+    if (text.isEmpty())
+        text = QStringLiteral("unknown error");
+    text[0] = text.at(0).toLower();
+    return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
+}
+
+// Why a name that does not exist does not open: a link that leads nowhere or
+// round in a loop, or no file at all.
+QString missingReason(const QString &fileName)
+{
+    if (!QFileInfo(fileName).isSymLink())
+        return QStringLiteral("the file does not exist.");
+#ifdef Q_OS_UNIX
+    struct stat status;
+    if (::stat(QFile::encodeName(fileName).constData(), &status) != 0 && errno == ELOOP)
+        return systemReason(ELOOP, QString());
+#endif
+    return QStringLiteral("the link leads nowhere.");
+}
+
+// Why a save failed: what stands in the way where the file goes, then the
+// error the system gave for the write.
+QString saveReason(const QString &fileName, int error, const QString &systemText)
+{
+    const QFileInfo info(fileName);
+    if (info.isDir())
+        return QStringLiteral("a folder has that name.");
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.exists())
+        return QStringLiteral("the folder does not exist.");
+    if (!folder.isWritable())
+        return QStringLiteral("the folder is read-only.");
+    if (info.exists() && !info.isWritable())
+        return QStringLiteral("the file is read-only.");
+    if (error == ENOENT)
+        return QStringLiteral("the folder does not exist.");
+    return systemReason(error, systemText);
 }
 
 } // namespace
@@ -166,37 +245,79 @@ std::optional<DefaultSettings> readDefaultSettings(const QByteArray &bytes)
     if (!text)
         return std::nullopt;
     const QStringList lines = firstLines(*text, 2);
-    return DefaultSettings{lines.at(0), lines.at(1)};
+    // Like the text, the first name never starts with a mark, also when the
+    // characters a plain name drops stood before one.
+    QString layoutName = names::plainName(lines.at(0));
+    int marks = 0;
+    while (marks < layoutName.size() && layoutName.at(marks) == QChar(0xFEFF))
+        ++marks;
+    return DefaultSettings{layoutName.mid(marks), names::plainName(lines.at(1))};
 }
 
 QByteArray writeDefaultSettings(const DefaultSettings &settings)
 {
-    return encodeLines({wholeCharacters(settings.layoutName),
-                        wholeCharacters(settings.customName)});
+    return encodeLines({names::plainName(wholeCharacters(settings.layoutName)),
+                        names::plainName(wholeCharacters(settings.customName))});
 }
 
-std::optional<QByteArray> readFileBytes(const QString &fileName)
+std::optional<QByteArray> readFileBytes(const QString &fileName, QString *whyNot)
 {
+    const auto refuse = [whyNot](const QString &why) -> std::optional<QByteArray> {
+        if (whyNot)
+            *whyNot = why;
+        return std::nullopt;
+    };
     const QFileInfo info(fileName);
-    if (!info.isFile() || info.size() > MaxFileSize)
-        return std::nullopt;
+    if (!info.exists())
+        return refuse(missingReason(fileName));
+    if (info.isDir())
+        return refuse(QStringLiteral("it is a folder."));
+    // A FIFO with no writer would block the reader; a device never ends.
+    if (!info.isFile())
+        return refuse(QStringLiteral("it is not a plain file."));
+    if (info.size() > MaxFileSize)
+        return refuse(tooLarge());
     QFile file(fileName);
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.read(MaxFileSize + 1);
+        return refuse(systemReason(errno, file.errorString()));
+    QByteArray bytes = file.read(MaxFileSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        return refuse(systemReason(errno, file.errorString()));
+    if (bytes.size() > MaxFileSize)
+        return refuse(tooLarge());
+    return bytes;
 }
 
-bool writeFileBytes(const QString &fileName, const QByteArray &bytes)
+bool writeFileBytes(const QString &fileName, const QByteArray &bytes, QString *whyNot)
 {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    errno = 0;
+    bool written = file.open(QIODevice::WriteOnly);
     // QSaveFile::commit() reports a short write as success: check each step.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    if (written && (file.write(bytes) != bytes.size() || !file.flush())) {
+        written = false;
+        const int error = errno;
         file.cancelWriting();
-        return false;
+        errno = error;
     }
-    return file.commit();
+    if (written) {
+        errno = 0;
+        written = file.commit();
+    }
+    if (!written && whyNot)
+        *whyNot = saveReason(fileName, errno, file.errorString());
+    return written;
+}
+
+QString couldNotOpen(const QString &why)
+{
+    return QStringLiteral("Could not open: ") + why;
+}
+
+QString couldNotSave(const QString &why)
+{
+    return QStringLiteral("Could not save: ") + why;
 }
 
 } // namespace settingsfile

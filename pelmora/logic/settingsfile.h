@@ -60,25 +60,31 @@ struct DefaultSettings
     QString customName; // line 2: the custom layout's name
 };
 
-// The two names in the bytes of a default settings file, or nothing ("does
-// not open") when the bytes are not a settings file. An empty file is a file:
-// both names empty.
+// The two names in the bytes of a default settings file, as plain names
+// (names.h), or nothing ("does not open") when the bytes are not a settings
+// file. An empty file is a file: both names empty.
 std::optional<DefaultSettings> readDefaultSettings(const QByteArray &bytes);
 
-// The bytes of a default settings file naming these two.
+// The bytes of a default settings file naming these two, as plain names.
 QByteArray writeDefaultSettings(const DefaultSettings &settings);
 
 // --- File I/O for the windows ----------------------------------------------
 
 // The bytes of a file, or nothing when the name is not a regular file of at
-// most MaxFileSize bytes or cannot be read. A file that grows meanwhile is
-// read one byte past the limit, which decodeText refuses.
-std::optional<QByteArray> readFileBytes(const QString &fileName);
+// most MaxFileSize bytes or cannot be read (a file that grows past the limit
+// meanwhile is refused too). On failure `whyNot`, when given, gets the reason
+// in a few plain words for a note ("the file is too large.").
+std::optional<QByteArray> readFileBytes(const QString &fileName, QString *whyNot = nullptr);
 
 // Replaces the file's content with the bytes, or leaves the old file whole
 // and returns false: the new content is committed only when every byte was
-// written and flushed.
-bool writeFileBytes(const QString &fileName, const QByteArray &bytes);
+// written and flushed. On failure `whyNot`, when given, gets the reason
+// ("the folder is read-only.").
+bool writeFileBytes(const QString &fileName, const QByteArray &bytes, QString *whyNot = nullptr);
+
+// The notes a window shows for a failed open or save, from such a reason.
+QString couldNotOpen(const QString &why);
+QString couldNotSave(const QString &why);
 
 } // namespace settingsfile
 

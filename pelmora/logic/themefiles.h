@@ -12,7 +12,9 @@
 // Every value read is checked by the form of its line before the window may
 // splice it into a style sheet: a line that fails its check is refused (the
 // window keeps the member's value), so a hand-edited or hostile file cannot
-// change what a style sheet does.
+// change what a style sheet does. The window reads the files through
+// settingsfile::readFileBytes, which refuses anything above its 1 MiB (a real
+// theme file is a few KB).
 
 #include <QByteArray>
 #include <QString>
@@ -28,18 +30,36 @@ enum class Kind { Keyboard, Paint };
 enum class Form {
     Marker,     // header line: compared, never stored
     Colour,     // a keyword, #hex, or rgb()/rgba() of numbers
-    Stop,       // a gradient stop: plain decimals ("0", ".5", "1", "0.35")
+    Stop,       // a gradient stop: plain decimals 0 .. 1 ("0", ".5", "1", "0.35")
     Kind,       // a gradient kind: "0" .. "5"
     Position,   // a stop position: "0" .. "10"
     Width,      // a border width in pixels: "0" .. "99"
     Switch,     // "0" or "1"
-    Fragment,   // a style-sheet fragment (background, border, text colour,
-                // font family, font size); may be empty
+    // Style-sheet fragments, each holding only what the program's own
+    // builders put on its lines; every one may be empty.
+    Background, // background-color: a colour or a gradient
+    Border,     // border, border-style, border-width, border-color of a key
+    WallpaperBorder, // the same for the wallpaper
+    FieldBorder,     // the same for the Game Play fields
+    TextColour, // color: a colour
+    FontFamily, // font-family: one family name, bare or quoted
+    FontSize,   // font-size in pixels
     FontName,   // a font family name; may be empty
 };
 
-// A real theme file is a few KB; anything larger is not one of ours.
-constexpr qint64 MaxFileSize = 1024 * 1024;
+// Whether a line of this form is spliced into a style sheet as it is.
+bool isFragment(Form form);
+
+// The largest lengths a fragment may ask for: the widest borders the width
+// controls give (keys and paint, the wallpaper, the Game Play fields) and the
+// largest Pelmora row font. Nothing larger is ever written, and nothing
+// larger is read: a widget asked to draw more costs the repaint dearly.
+constexpr int MaxBorderWidth = 99;
+constexpr int MaxWallpaperBorderWidth = 1500;
+constexpr int MaxFieldBorderWidth = 199;
+constexpr int MaxFontSize = 26;
+// No line the program writes comes near this many characters.
+constexpr int MaxLineLength = 512;
 
 int lineCount(Kind kind);
 // The form of line `line` (1-based) of a file of `kind`.

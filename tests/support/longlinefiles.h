@@ -42,17 +42,18 @@ inline int firstLineUnits(const QString &second)
 }
 
 // A file of exactly the largest size read whose first line is the pattern
-// repeated; line 2 holds `second`.
+// repeated; line 2 holds `second`. Encoded as the program encodes its lines,
+// though its own writer would drop the bidirectional controls.
 inline QByteArray hugeFirstLine(const QString &pattern, const QString &second)
 {
-    return settingsfile::writeDefaultSettings({repeated(pattern, firstLineUnits(second)), second});
+    return settingsfile::encodeLines({repeated(pattern, firstLineUnits(second)), second});
 }
 
 // The same with "Custom" on line 1 and the pattern on line 2.
 inline QByteArray hugeSecondLine(const QString &pattern)
 {
     const QString first = QStringLiteral("Custom");
-    return settingsfile::writeDefaultSettings({first, repeated(pattern, firstLineUnits(first))});
+    return settingsfile::encodeLines({first, repeated(pattern, firstLineUnits(first))});
 }
 
 } // namespace longlinefiles
