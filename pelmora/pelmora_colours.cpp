@@ -4,6 +4,7 @@
 #include "keylooks.h"
 #include "logic/charmap.h"
 #include "logic/gradients.h"
+#include "logic/names.h"
 #include "logic/stylefragments.h"
 #include "restyle.h"
 
@@ -326,7 +327,8 @@ void pelmora::setUpColorDialogs()
         if (!row.title)
             continue;
         const QString title = tr(row.title);
-        setColorDialogTitle(row.target, row.layoutTitled ? pelmoraLayoutName + title : title);
+        setColorDialogTitle(row.target,
+                            row.layoutTitled ? names::windowTitle(pelmoraLayoutName) + title : title);
     }
 }
 

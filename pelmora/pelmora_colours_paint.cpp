@@ -7,6 +7,7 @@
 #include "pelmora.h"
 
 #include "forms/ui_pelmora.h"
+#include "logic/names.h"
 #include "logic/gradients.h"
 
 #include <QColorDialog>
@@ -94,7 +95,7 @@ void paintColourToggle(pelmora &w, Layer chosen)
     const PaintLayer &layer = kLayers[chosen];
     chooseLayer(w, chosen);
     const QString title = layer.title ? pelmora::tr(layer.title)
-                                      : w.pelmoraLayoutName + pelmora::tr(" Paint");
+                                      : names::windowTitle(w.pelmoraLayoutName) + pelmora::tr(" Paint");
     w.setColorDialogTitle(23, title);
     QColorDialog &dialog = w.colorDialog(23);
     dialog.setWindowIcon(layer.icon ? QIcon(QStringLiteral(":/new/prefix1/english.gif")) : QIcon());

@@ -146,6 +146,9 @@ void TestNames::customNameOnCaptionsAndTitles()
     QCOMPARE(w.ui->rainbowPelmora->text(), QStringLiteral("R&&D [*]"));
     QColorDialog &dialog = w.colorDialog(31);
     QCOMPARE(shownTitle(dialog), shown + QStringLiteral(" Key"));
+    // The Pelmora paint layer's dialog takes the name too.
+    w.ui->rainbowPelmora->click();
+    QCOMPARE(shownTitle(w.colorDialog(23)), shown + QStringLiteral(" Paint"));
 }
 
 QTEST_MAIN(TestNames)
