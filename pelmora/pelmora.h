@@ -675,6 +675,12 @@ public slots:
     void setPelmoraText();
     // Applies "./default settings.txt" (or, without it, the row's layout again).
     void loadDefaultSettings();
+    // The start window's default-layout line for the layout name in force and
+    // the file's second line (the custom layout's name).
+    static QString defaultKeyboardText(const QString &layoutName, const QString &customName);
+    // The row's name once the layout a default file's first line names is
+    // loaded, with the editor's name field reading customFieldName.
+    static QString layoutNameOnceLoaded(const QString &lineOne, const QString &customFieldName);
     void pelmHide_function();
     void pelmShow_function();
     // The apply slot of colour targets 31..34 (the row at rest, pressed,
@@ -703,6 +709,10 @@ private:
     void continueBuilding();
     void runBuildStep(int step);
     void showStartWindowFirst();
+    // Gives the start window's default-layout line, before its first paint,
+    // the text loadDefaultSettings will write there.
+    void showDefaultKeyboardBeforeBuilding();
+    void setDefaultKeyboardLine(const QString &text);
     void constructionSteps();
 
     // --- Constructor steps, in the order the constructor runs them ---

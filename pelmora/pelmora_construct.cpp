@@ -54,6 +54,9 @@ void pelmora::runBuildStep(int step)
 void pelmora::showStartWindowFirst()
 {
     openingWin = new openingWindow(this);
+    // Its default-layout line names the default layout from the first paint,
+    // not "Not Found" until the main window is built.
+    showDefaultKeyboardBeforeBuilding();
     openingWin->show();
     // A button pressed before the main window is whole finishes it first, so
     // the click then finds every connection in place.

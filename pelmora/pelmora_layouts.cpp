@@ -26,6 +26,11 @@ namespace {
 
 constexpr int RowKeys = lc::TableKeyCount; // u1..u47 carry a layout
 
+// The layout the row shows before any default is applied: Dayi.
+constexpr int StartLayoutPage = 2;
+
+const QString defaultSettingsName = QStringLiteral("./default settings.txt");
+
 // Pages whose state radio changes the row's look.
 constexpr int ArabicPage = 0;
 constexpr int PersianPage = 13;
@@ -51,6 +56,13 @@ constexpr int loadButtonOrder[] = {15, 14, 5, 7, 4, 0, 8, 6, 10, 17, 9,
 // The title endings of colour targets 31..34, after the layout's name.
 const char *const colourTitleEndings[] = {" Key", " Keypress Color", " Mouseover Color",
                                           " Highlight Color"};
+
+// What "./default settings.txt" names now, or nothing when it does not open.
+std::optional<settingsfile::DefaultSettings> readDefaultSettingsFile()
+{
+    const std::optional<QByteArray> bytes = settingsfile::readFileBytes(defaultSettingsName);
+    return bytes ? settingsfile::readDefaultSettings(*bytes) : std::nullopt;
+}
 
 // Colour targets 31..34: the fragment each one writes. Its sample label is
 // the sample of the same place among the first four above.
@@ -81,7 +93,7 @@ void pelmora::setUpPelmoraRowLook()
 void pelmora::loadStartLayouts()
 {
     keyboardEditor->setDialogs([this]() -> FileDialogs & { return dialogs(); });
-    recieveLayout(2); // Dayi, the start layout
+    recieveLayout(StartLayoutPage);
     // The load buttons and the default box exist once the editor's form is
     // built; their connections follow the editor's own.
     if (keyboardEditor->isBuilt())
@@ -170,9 +182,7 @@ void pelmora::setPelmoraText()
 void pelmora::loadDefaultSettings()
 {
     QString customName;
-    const std::optional<QByteArray> bytes =
-        settingsfile::readFileBytes(QStringLiteral("./default settings.txt"));
-    if (const auto settings = bytes ? settingsfile::readDefaultSettings(*bytes) : std::nullopt) {
+    if (const auto settings = readDefaultSettingsFile()) {
         pelmoraLayoutName = settings->layoutName;
         customName = settings->customName;
     }
@@ -187,12 +197,46 @@ void pelmora::loadDefaultSettings()
         keyboardEditor->setCurrentPage(page);
     }
 
+    setDefaultKeyboardLine(defaultKeyboardText(pelmoraLayoutName, customName));
+}
+
+QString pelmora::defaultKeyboardText(const QString &layoutName, const QString &customName)
+{
+    if (layoutName == QLatin1String("Custom"))
+        return layoutName + QStringLiteral(" - ") + customName;
+    return layoutName;
+}
+
+QString pelmora::layoutNameOnceLoaded(const QString &lineOne, const QString &customFieldName)
+{
+    // A load names the row as setPelmoraText does: a built-in layout by its
+    // own name, the Custom layout after the editor's name field.
+    const int page = lc::pageOfLineOneName(lineOne);
+    if (page == lc::CustomPage)
+        return customFieldName;
+    if (page >= 0)
+        return QString::fromUtf8(lc::entry(page).shownName);
+    return lineOne;
+}
+
+void pelmora::showDefaultKeyboardBeforeBuilding()
+{
+    // Read now, the file gives what loadDefaultSettings will write once the
+    // window is built; without it the start layout loads a second time. The
+    // editor's name field still holds its first text then.
+    const auto settings = readDefaultSettingsFile();
+    const QString lineOne =
+        settings ? settings->layoutName : QString::fromUtf8(lc::entry(StartLayoutPage).shownName);
+    const QString name = layoutNameOnceLoaded(lineOne, makeKeyboard::initialCustomName());
+    setDefaultKeyboardLine(defaultKeyboardText(name, settings ? settings->customName : QString()));
+}
+
+void pelmora::setDefaultKeyboardLine(const QString &text)
+{
+    // Only the text: the line keeps the style the start window gave it.
     QLabel *defaultLine = openingWin->ui->currentDefaultKeybaord;
     defaultLine->setTextFormat(Qt::PlainText);
-    if (pelmoraLayoutName == QLatin1String("Custom"))
-        defaultLine->setText(pelmoraLayoutName + QStringLiteral(" - ") + customName);
-    else
-        defaultLine->setText(pelmoraLayoutName);
+    defaultLine->setText(text);
 }
 
 // ---------------------------------------------------------------------------

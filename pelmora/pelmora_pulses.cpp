@@ -426,7 +426,10 @@ void pelmora::hidePulseShowKey_Ran(int key)
     game.keyHidden[upper - 1] = false;
     game.keyHidden[lower - 1] = false;
     ui->pulsate[key]->hide();
-    ui->u[key]->show();
+    // The player's choice to hide the Pelmora row holds for the returning
+    // key as for its neighbours.
+    if (!pelmoraRowHidden)
+        ui->u[key]->show();
     ui->bg[key]->show();
     ui->shield[key]->show();
     ui->r_2[upper]->show();

@@ -76,10 +76,11 @@ void TestBoundedCost::onlyTheCutReachesTheScreen_data()
     const QString mixCut = names::plainName(mix.left(settingsfile::MaxLineLength));
     QTest::newRow("first line: right-to-left mix")
         << ll::hugeFirstLine(ll::rightToLeftMix(), "Mix") << mix << mixCut << mixCut;
-    // Loading "Custom" names the row after the editor's name field.
+    // Loading "Custom" names the row after the editor's name field, and the
+    // start window says so from its first paint.
     QTest::newRow("custom name: letters under combining accents")
         << ll::hugeSecondLine(ll::combiningAccents())
-        << ll::repeated(ll::combiningAccents(), ll::firstLineUnits("Custom")) << "Custom"
+        << ll::repeated(ll::combiningAccents(), ll::firstLineUnits("Custom")) << "Awesome Mix 1"
         << "Awesome Mix 1";
 }
 

@@ -155,6 +155,8 @@ private slots:
     void cancelDefaults();
     void doneKeysBackgroundOkRefreshesTheDoneKeys_data();
     void doneKeysBackgroundOkRefreshesTheDoneKeys();
+    void finishedPassKeepsItsDoneCells_data();
+    void finishedPassKeepsItsDoneCells();
 };
 
 void TestColoursTargets::textTarget_data()
@@ -566,6 +568,49 @@ void TestColoursTargets::doneKeysBackgroundOkRefreshesTheDoneKeys()
     w.colorDialog(target).accept();
     QCOMPARE(w.ui->rbg[1]->styleSheet(), w.cellShapeCss + w.finishedBackgroundCss);
     QVERIFY(w.finishedBackgroundCss.contains(kOrangeText));
+}
+
+void TestColoursTargets::finishedPassKeepsItsDoneCells_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("3 key background, OK") << 3 << true;
+    QTest::newRow("3 key background, Cancel") << 3 << false;
+    QTest::newRow("20 done keys' gradient colour, OK") << 20 << true;
+}
+
+// After a finished Reverse pass, a colour dialog that restyles the cells while
+// the colour moves gives the done cells their done look back when it closes.
+void TestColoursTargets::finishedPassKeepsItsDoneCells()
+{
+    QFETCH(int, target);
+    QFETCH(bool, ok);
+    VirtualClock clock;
+    QStringList sounds;
+    pelmora w;
+    w.setScheduler(clock.handle());
+    w.setSoundPlayer(std::make_unique<RecordingSound>(&sounds));
+    w.makeReverse();
+    w.gameisConsonants();
+    w.ui->strict->click();
+    w.ui->start->click();
+    for (char c = 'Z'; c >= 'A'; --c) {
+        QTest::keyClick(&w, Qt::Key(c), Qt::ShiftModifier);
+        clock.advance(300);
+    }
+    QVERIFY(w.game.passFinished);
+    clock.advance(5000);
+
+    w.enableColor(target);
+    w.colorDialog(target).setCurrentColor(kOpaqueOrange);
+    if (ok)
+        w.colorDialog(target).accept();
+    else
+        w.colorDialog(target).reject();
+    clock.advance(2000);
+    for (int n = 27; n <= 52; ++n)
+        QCOMPARE(w.ui->rbg[n]->styleSheet(), w.cellShapeCss + w.finishedBackgroundCss);
+    QCOMPARE(w.ui->rbg[1]->styleSheet(), w.cellShapeCss + w.keyBackgroundCss);
 }
 
 QTEST_MAIN(TestColoursTargets)

@@ -105,6 +105,27 @@ void dropDeleted()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Runs the virtual clock and the fades' animations together in 10 ms steps,
+// as the event loop interleaves single shots and animation frames.
+void play(Window &g, int ms)
+{
+    for (int t = 0; t < ms; t += 10) {
+        g.clock.advance(10);
+        for (QPropertyAnimation *a : animations(g.w)) {
+            if (a->state() == QAbstractAnimation::Running)
+                a->setCurrentTime(a->currentTime() + 10);
+        }
+        dropDeleted();
+    }
+}
+
+// How opaque a widget is drawn: a drop shadow draws it whole.
+qreal drawnOpacity(QWidget *widget)
+{
+    auto *fade = qobject_cast<QGraphicsOpacityEffect *>(widget->graphicsEffect());
+    return fade ? fade->opacity() : 1.0;
+}
+
 Timeline asTimeline(const fadetimes::Timetable &t, qint64 at)
 {
     Timeline shots;
@@ -142,6 +163,8 @@ private slots:
     void forwardPassFadesItsLastKeyAfterTheEnd();
     void randomUnderFadeOutOnlySetsTheFlags();
     void fadeOutInBringsTheKeyBack();
+    void fadeOutInPassLeavesEveryKeyWhole_data();
+    void fadeOutInPassLeavesEveryKeyWhole();
     void fadeOptions_data();
     void fadeOptions();
     void fadeExampleWhileThePanelIsOpen();
@@ -588,6 +611,61 @@ void TestFades::fadeOutInBringsTheKeyBack()
     QVERIFY(!g.ui()->shield[1]->isHidden());
     QCOMPARE(opacityOf(g.ui()->bg[1]), 0.0);
     QCOMPARE(g.shotsSince(0, "fadeInShadow"), (Timeline{{2200, "fadeInShadow1"}}));
+}
+
+void TestFades::fadeOutInPassLeavesEveryKeyWhole_data()
+{
+    QTest::addColumn<bool>("showBoxShadow");
+    QTest::addColumn<bool>("pelmoraShadow");
+    QTest::newRow("Show Box Shadow") << true << false;
+    QTest::newRow("no box shadow: the shadow step holds it") << false << false;
+    QTest::newRow("Pelmora row shadow") << true << true;
+}
+
+// An Uppercase Reverse pass in Strict mode under "Fade Out/In", typed with
+// Shift, as the fades and the end-of-pass wave really run: each key comes
+// back after its entry, and once the wave has passed every letter key is
+// whole, its Pelmora label shown at full opacity in its resting look.
+void TestFades::fadeOutInPassLeavesEveryKeyWhole()
+{
+    QFETCH(bool, showBoxShadow);
+    QFETCH(bool, pelmoraShadow);
+    Window g;
+    g.ui()->fadeOutIn->click();
+    g.w.makeReverse();
+    g.w.gameisConsonants();
+    g.ui()->strict->click();
+    g.ui()->shadow3dOn->setChecked(showBoxShadow);
+    if (pelmoraShadow)
+        g.ui()->shadowEng.box->click();
+    g.ui()->start->click();
+    const QString resting = g.ui()->u[47]->styleSheet();
+
+    for (char c = 'Z'; c >= 'A'; --c) {
+        const int key = c - 'A' + 1;
+        QTest::keyPress(&g.w, Qt::Key(c), Qt::ShiftModifier);
+        play(g, 80);
+        QTest::keyRelease(&g.w, Qt::Key(c), Qt::ShiftModifier);
+        QCOMPARE(g.ui()->u[key]->styleSheet(), resting);
+        play(g, 270);
+    }
+    QVERIFY(g.w.game.passFinished);
+    QCOMPARE(g.w.game.correctCount, 26);
+
+    play(g, 12000);
+    QCOMPARE(animations(g.w).size(), 0);
+    for (int k = 1; k <= 26; ++k) {
+        const QString key = QString::number(k);
+        QLabel *pelmoraLabel = g.ui()->u[k];
+        QVERIFY2(!pelmoraLabel->isHidden(), qPrintable(key));
+        QCOMPARE(pelmoraLabel->styleSheet(), resting);
+        for (QWidget *part : {static_cast<QWidget *>(pelmoraLabel), static_cast<QWidget *>(g.ui()->bg[k]),
+                              static_cast<QWidget *>(g.ui()->r_2[k]), static_cast<QWidget *>(g.ui()->r_2[k + 26])})
+            QVERIFY2(drawnOpacity(part) == 1.0, qPrintable(key + part->objectName()));
+        QVERIFY2(!g.ui()->shield[k]->isHidden(), qPrintable(key));
+    }
+    QCOMPARE(drawnOpacity(g.ui()->underScoreRight), 1.0);
+    QCOMPARE(drawnOpacity(g.ui()->underScoreLeft), 1.0);
 }
 
 void TestFades::fadeOptions_data()

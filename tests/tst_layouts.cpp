@@ -71,6 +71,25 @@ int checkedRadio(const Ui_makeKeyboard *ui)
     return -1;
 }
 
+// The text a label shows in its first paint.
+class FirstPaintText : public QObject
+{
+public:
+    explicit FirstPaintText(QLabel *label) { label->installEventFilter(this); }
+    QString text;
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !painted) {
+            painted = true;
+            text = static_cast<QLabel *>(watched)->text();
+        }
+        return false;
+    }
+};
+
 QLabel *label(pelmora &w, const char *name)
 {
     return w.findChild<QLabel *>(QLatin1String(name));
@@ -96,6 +115,8 @@ private slots:
     void choosersAndSetRadio();
     void startUpPerFile_data();
     void startUpPerFile();
+    void startWindowNamesTheDefaultFromItsFirstPaint_data() { startUpPerFile_data(); }
+    void startWindowNamesTheDefaultFromItsFirstPaint();
     void defaultBoxWritesAndApplies_data();
     void defaultBoxWritesAndApplies();
     void defaultBoxOnCustomLoadsOnce();
@@ -399,6 +420,35 @@ void TestLayouts::startUpPerFile()
     QVERIFY(!editor->ui->defaultKeyboard->isChecked());
     // The default file is only read at start-up.
     QCOMPARE(readFile(settingsName), file);
+}
+
+// As the program starts, the start window is on screen before the main
+// window is built behind it: its default-layout line reads, from its first
+// paint on, what the built window writes there (never "Not Found" while a
+// layout name is known), in the style the start window gave it.
+void TestLayouts::startWindowNamesTheDefaultFromItsFirstPaint()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, label);
+    QFETCH(bool, italic);
+
+    if (!file.isNull())
+        writeFile(settingsName, file);
+    pelmora w(nullptr, pelmora::StartUp::StartWindowFirst);
+    QVERIFY(!w.isBuilt());
+    QLabel *line = w.openingWin->ui->currentDefaultKeybaord;
+    FirstPaintText firstPaint(line);
+    QCOMPARE(line->text(), label);
+    QCOMPARE(line->textFormat(), Qt::PlainText);
+    QCOMPARE(line->styleSheet().contains("italic"), italic);
+    QVERIFY(QTest::qWaitForWindowExposed(w.openingWin));
+    QTRY_VERIFY(firstPaint.painted);
+    QCOMPARE(firstPaint.text, label);
+
+    w.finishBuilding();
+    QCOMPARE(line->text(), label);
+    QCOMPARE(line->styleSheet().contains("italic"), italic);
+    QCOMPARE(w.pelmoraLayoutName, label);
 }
 
 void TestLayouts::defaultBoxWritesAndApplies_data()

@@ -122,6 +122,7 @@ private slots:
     void groupEnds();
     void groupEndReadsTheRadiosAtTheEnd();
     void randomExplosionAndReturn();
+    void randomReturnKeepsAHiddenPelmoraRowHidden();
     void builtInChoices_data();
     void builtInChoices();
     void fileAndSpeedReachThePlayersAfterTheFrameCloses();
@@ -350,6 +351,32 @@ void TestPulses::randomExplosionAndReturn()
     QVERIFY(ui->pulsate[6]->isHidden());
     QCOMPARE(g.w.pulseMovies[5].state(), QMovie::NotRunning);
     QVERIFY(!g.w.explosionDone);
+}
+
+// With the Pelmora row hidden by the player, a key that a Random entry blew
+// away comes back whole but without its Pelmora label, like its neighbours;
+// Stop and the next Start keep it hidden too.
+void TestPulses::randomReturnKeepsAHiddenPelmoraRowHidden()
+{
+    Window g;
+    g.walk("pbRandomVarious");
+    g.chooseLoadedButterfly();
+    g.w.pelmHide_function();
+    g.w.pelmoraRowHidden = true;
+    g.ui()->start->click();
+    QCOMPARE(g.ui()->leMatch->text(), QStringLiteral("a"));
+    g.enter(QLatin1Char('a'));
+    QVERIFY(g.ui()->bg[1]->isHidden());
+    g.clock.advance(900);
+    QVERIFY(!g.ui()->bg[1]->isHidden());
+    QVERIFY(!g.ui()->r_2[1]->isHidden());
+    for (int k = 1; k <= 47; ++k)
+        QVERIFY2(g.ui()->u[k]->isHidden(), qPrintable(QString::number(k)));
+
+    g.ui()->stop->click();
+    g.ui()->start->click();
+    for (int k = 1; k <= 47; ++k)
+        QVERIFY2(g.ui()->u[k]->isHidden(), qPrintable(QString::number(k)));
 }
 
 void TestPulses::builtInChoices_data()
