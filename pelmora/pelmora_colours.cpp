@@ -104,8 +104,9 @@ struct ColourTargetRow
     bool focusAfterReject;
     // Target 23 keeps no colour to return to.
     bool savesColor;
-    // Set when the dialog opens: the target's gradient colour was chosen.
-    bool pelmora::*gradientColorChosen;
+    // The gradient target whose gradient colour counts as chosen once the
+    // dialog opens (0: none).
+    int gradientColorChosen;
     // Last step of the opening.
     Hook opened = nullptr;
     // A builder that OK runs before the accept slot.
@@ -125,11 +126,12 @@ void acceptKeyColor(pelmora &w)
 {
     switchPaintModesOff(w, {{&pelmora::rainbowBackgroundOn, 1}, {&pelmora::rainbowBorderOn, 4}});
     const bool radial = w.ui->hoSlider[1]->value() == 4;
-    w.paintBackgroundColor = radial ? w.keyBackgroundColorName : w.keyBackgroundColor;
-    w.paintBackgroundGradientColor =
-        radial ? w.keyBackgroundGradientColorName : w.keyBackgroundGradientColor;
-    w.paintGradientStop = w.keyGradientStop;
-    w.paintBackgroundCss = w.keyBackgroundCss;
+    w.paintGradient.background.color = radial ? w.keyGradient.background.colorName
+                                              : w.keyGradient.background.color;
+    w.paintGradient.background.gradientColor = radial ? w.keyGradient.background.gradientColorName
+                                                      : w.keyGradient.background.gradientColor;
+    w.paintGradient.stop = w.keyGradient.stop;
+    w.paintGradient.background.css = w.keyGradient.background.css;
 }
 
 // Accepting a highlight colour shows it on the highlight button and on the
@@ -137,14 +139,15 @@ void acceptKeyColor(pelmora &w)
 void showGoldSample(pelmora &w)
 {
     restyle(w.ui->goldenHighlight,
-            keylooks::goldSample(w.keyShapeCss, w.highlightBackgroundCss, w.upperHighlightColorCss));
+            keylooks::goldSample(w.keyShapeCss, w.highlightGradient.background.css,
+                                 w.upperHighlightColorCss));
     if (w.goldHighlightOn)
         w.goldHighOn();
 }
 
 void flattenHighlightBackground(pelmora &w)
 {
-    w.highlightBackgroundGradientColor = w.highlightBackgroundColor;
+    w.highlightGradient.background.gradientColor = w.highlightGradient.background.color;
 }
 
 // Cancel of a gradient dialog never accepted (see flattenGradient).
@@ -156,8 +159,8 @@ void flatten(pelmora &w)
 
 void flattenPaintGradient(pelmora &w)
 {
-    w.paintBackgroundGradientColor = w.paintBackgroundColor;
-    w.paintBorderGradientColor = w.paintBorderColor;
+    w.paintGradient.background.gradientColor = w.paintGradient.background.color;
+    w.paintGradient.border.gradientColor = w.paintGradient.border.color;
     w.grad(8);
 }
 
@@ -165,134 +168,132 @@ void flattenPaintGradient(pelmora &w)
 const ColourTargetRow kColourTargets[] = {
     {1, [](pelmora &w, const QColor &c) { w.akoKeysEng_2(c); },
      [](pelmora &w, const QColor &c) { w.newColor1(c); },
-     [](pelmora &w) { switchPaintModesOff(w, {{&pelmora::rainbowPelmoraOn, 0}}); }, true, nullptr,
-     nullptr,
+     [](pelmora &w) {
+         switchPaintModesOff(w, {{&pelmora::rainbowPelmoraOn, 0}});
+     },
+     true, nullptr, nullptr,
      [](pelmora &w) {
          w.bgColorLoops();
          w.allChangeColorBack();
      },
-     true, true, nullptr},
+     true, true, 0},
     {2, [](pelmora &w, const QColor &c) { w.akoKeysDev_2(c); },
      [](pelmora &w, const QColor &c) { w.newColor2(c); },
      [](pelmora &w) {
          switchPaintModesOff(w, {{&pelmora::rainbowUppercaseOn, 2}, {&pelmora::rainbowLowercaseOn, 3}});
      },
-     true, nullptr, nullptr, [](pelmora &w) { w.allChangeColorBack(); }, true, true, nullptr},
+     true, nullptr, nullptr, [](pelmora &w) { w.allChangeColorBack(); }, true, true, 0},
     {3, [](pelmora &w, const QColor &c) { w.akoKeysBg_2(c); },
      [](pelmora &w, const QColor &c) { w.newColor3(c); }, acceptKeyColor, true, nullptr,
      [](pelmora &w) {
          w.bgColorLoops();
          w.restyleKeyPreviews();
      },
-     [](pelmora &w) { w.allChangeColorBack(); }, true, true, nullptr},
+     [](pelmora &w) { w.allChangeColorBack(); }, true, true, 0},
     {4, [](pelmora &w, const QColor &c) { w.newTextColor(4, c); }, nullptr, nullptr, true, nullptr,
-     nullptr, nullptr, true, true, nullptr},
+     nullptr, nullptr, true, true, 0},
     {5, [](pelmora &w, const QColor &c) { w.newTextColor(5, c); }, nullptr, nullptr, true, nullptr,
-     nullptr, nullptr, true, true, nullptr},
+     nullptr, nullptr, true, true, 0},
     // OK with opaque white builds the key-press look once more.
     {6, [](pelmora &w, const QColor &c) { w.newSolidColor(2, c); }, nullptr,
      [](pelmora &w) {
          if (w.colorDialog(6).currentColor() == QColor(Qt::white))
              w.grad(2);
      },
-     true, nullptr, nullptr, nullptr, true, true, nullptr},
+     true, nullptr, nullptr, nullptr, true, true, 0},
     {7, [](pelmora &w, const QColor &c) { w.newTextColor(7, c); }, nullptr, nullptr, true, nullptr,
-     nullptr, nullptr, true, true, nullptr},
+     nullptr, nullptr, true, true, 0},
     {8, [](pelmora &w, const QColor &c) { w.newTextColor(8, c); }, nullptr, nullptr, true, nullptr,
-     nullptr, nullptr, true, true, nullptr},
+     nullptr, nullptr, true, true, 0},
     {9, [](pelmora &w, const QColor &c) { w.newSolidColor(3, c); }, nullptr, nullptr, true, nullptr,
-     nullptr, nullptr, true, true, nullptr},
+     nullptr, nullptr, true, true, 0},
     {10, [](pelmora &w, const QColor &c) { w.akoFinishedKeysColor(c); },
-     [](pelmora &w, const QColor &c) { w.newColor10(c); }, nullptr, true, nullptr, nullptr,
-     nullptr, true, true, nullptr},
+     [](pelmora &w, const QColor &c) { w.newColor10(c); }, nullptr, true, nullptr, nullptr, nullptr,
+     true, true, 0},
     {11, [](pelmora &w, const QColor &c) { w.akoFinishedKeysBg(c); },
      [](pelmora &w, const QColor &c) { w.newColor11(c); }, nullptr, true, nullptr,
-     [](pelmora &w) { w.set_dem_StyleSheet(); }, nullptr, true, true, nullptr},
+     [](pelmora &w) { w.set_dem_StyleSheet(); }, nullptr, true, true, 0},
     // Cancel before any OK: no guide line colour, a grey wallpaper.
     {12, [](pelmora &w, const QColor &c) { w.newSolidColor(6, c); }, nullptr, nullptr, true,
      [](pelmora &w) { restyle(w.ui->imgBack, QStringLiteral(" background-color: transparent;")); },
-     nullptr, nullptr, true, true, nullptr},
+     nullptr, nullptr, true, true, 0},
     {13, [](pelmora &w, const QColor &c) { w.newSolidColor(7, c); }, nullptr, nullptr, true,
      [](pelmora &w) {
          restyle(w.ui->wallpaper, QStringLiteral(" background-color:  #E0E0E0; border:none;"));
      },
-     nullptr, nullptr, true, true, nullptr},
+     nullptr, nullptr, true, true, 0},
     {14, [](pelmora &w, const QColor &c) { w.akoKeysBg_3(c); },
      [](pelmora &w, const QColor &) {
          w.grad(1);
          w.restyleKeyBackgrounds();
      },
-     nullptr, false, flatten<1, true>, nullptr, nullptr, false, true,
-     &pelmora::keyGradientColorChosen},
+     nullptr, false, flatten<1, true>, nullptr, nullptr, false, true, 1},
     {15, [](pelmora &w, const QColor &c) { w.newTextColor(15, c); },
      [](pelmora &w, const QColor &c) { w.newColor15(c); }, showGoldSample, false, nullptr, nullptr,
-     nullptr, false, true, nullptr},
+     nullptr, false, true, 0},
     {16, [](pelmora &w, const QColor &c) { w.akoKeysBg_8(c); },
      [](pelmora &w, const QColor &c) { w.newColor16(c); }, showGoldSample, false,
-     flattenHighlightBackground, nullptr, nullptr, false, true, nullptr},
+     flattenHighlightBackground, nullptr, nullptr, false, true, 0},
     // The builders restyle their demonstration keys themselves.
     {17, [](pelmora &w, const QColor &c) { w.akoKeysBg_4(c); },
-     [](pelmora &w, const QColor &) { w.grad(2); }, nullptr, false, flatten<2, false>,
-     nullptr, nullptr, false, true, &pelmora::keypressGradientColorChosen},
+     [](pelmora &w, const QColor &) { w.grad(2); }, nullptr, false, flatten<2, false>, nullptr,
+     nullptr, false, true, 2},
     {18, [](pelmora &w, const QColor &c) { w.akoKeysBg_5(c); },
-     [](pelmora &w, const QColor &) { w.grad(3); }, nullptr, true, flatten<3, false>,
-     nullptr, nullptr, false, true, &pelmora::mouseoverGradientColorChosen},
+     [](pelmora &w, const QColor &) { w.grad(3); }, nullptr, true, flatten<3, false>, nullptr,
+     nullptr, false, true, 3},
     {19, [](pelmora &w, const QColor &c) { w.newGradientColor(4, c); }, nullptr, showGoldSample,
      false,
      [](pelmora &w) {
          flattenHighlightBackground(w);
          w.grad(4);
      },
-     nullptr, nullptr, false, true, &pelmora::highlightGradientColorChosen},
+     nullptr, nullptr, false, true, 4},
     {20, [](pelmora &w, const QColor &c) { w.newGradientColor(5, c); },
      [](pelmora &w, const QColor &) {
          w.grad(5);
          w.set_dem_StyleSheet();
          w.bgColorLoops();
      },
-     nullptr, true, flatten<5, false>, nullptr, nullptr, false, true,
-     &pelmora::finishedGradientColorChosen},
+     nullptr, true, flatten<5, false>, nullptr, nullptr, false, true, 5},
     {21, [](pelmora &w, const QColor &c) { w.newGradientColor(6, c); }, nullptr, nullptr, false,
-     flatten<6, true>, nullptr, nullptr, false, true, &pelmora::lineBarGradientColorChosen, nullptr,
-     [](pelmora &w) { w.grad(6); }},
+     flatten<6, true>, nullptr, nullptr, false, true, 6, nullptr, [](pelmora &w) { w.grad(6); }},
     {22, [](pelmora &w, const QColor &c) { w.newGradientColor(7, c); }, nullptr, nullptr, false,
-     flatten<7, false>, nullptr, nullptr, false, true, &pelmora::wallpaperGradientColorChosen,
-     nullptr, [](pelmora &w) { w.grad(7); }},
+     flatten<7, false>, nullptr, nullptr, false, true, 7, nullptr, [](pelmora &w) { w.grad(7); }},
     // The paint colour keeps no colour to return to: Cancel leaves the last
     // one in force, and what was painted with it.
     {23, [](pelmora &w, const QColor &c) { w.newSolidColor(8, c); },
      [](pelmora &w, const QColor &c) { w.newColor23(c); },
      [](pelmora &w) { w.paintDialogAccepted(23); }, false, nullptr, nullptr,
-     [](pelmora &w) { w.paintSolidOpen = false; }, true, false, nullptr,
+     [](pelmora &w) { w.paintSolidOpen = false; }, true, false, 0,
      [](pelmora &w) { w.paintDialogOpened(23); }},
     {24, [](pelmora &w, const QColor &c) { w.newGradientColor(8, c); }, nullptr,
      [](pelmora &w) { w.paintDialogAccepted(24); }, false, flattenPaintGradient, nullptr,
-     [](pelmora &w) { w.paintGradientOpen = false; }, false, true, &pelmora::paintGradientColorChosen,
+     [](pelmora &w) { w.paintGradientOpen = false; }, false, true, 8,
      [](pelmora &w) { w.paintDialogOpened(24); }, [](pelmora &w) { w.grad(8); }},
     {25, [](pelmora &w, const QColor &c) { w.newTextColor(25, c); },
      [](pelmora &w, const QColor &c) { w.newColor25(c); }, showGoldSample, true, nullptr, nullptr,
-     nullptr, false, true, nullptr},
+     nullptr, false, true, 0},
     // The live colour shows on the swatches; OK also on the shadows.
     {26, [](pelmora &w, const QColor &c) { w.newShadowColor(26, c, false); },
      [](pelmora &w, const QColor &c) { w.newShadowColor(26, c, true); }, nullptr, false, nullptr,
-     nullptr, nullptr, false, true, nullptr},
+     nullptr, nullptr, false, true, 0},
     // Live and OK alike for the Game Play targets.
     {27, [](pelmora &w, const QColor &c) { w.newSolidColor(27, c); },
      [](pelmora &w, const QColor &c) { w.newSolidColor(27, c); }, nullptr, false, nullptr, nullptr,
-     nullptr, false, true, nullptr},
+     nullptr, false, true, 0},
     {28, [](pelmora &w, const QColor &c) { w.newGradientColor(27, c); },
      [](pelmora &w, const QColor &c) { w.newGradientColor(27, c); }, nullptr, false, nullptr,
-     nullptr, nullptr, false, true, &pelmora::gamePlayGradientColorChosen},
+     nullptr, nullptr, false, true, 27},
     {29, [](pelmora &w, const QColor &c) { w.ako29(c); },
      [](pelmora &w, const QColor &c) { w.ako29(c); }, nullptr, false, nullptr, nullptr, nullptr,
-     false, true, nullptr},
+     false, true, 0},
     {30, [](pelmora &w, const QColor &c) { w.newShadowColor(30, c, true); },
      [](pelmora &w, const QColor &c) { w.newShadowColor(30, c, true); }, nullptr, false, nullptr,
-     nullptr, nullptr, false, true, nullptr},
-    {31, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true, nullptr},
-    {32, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true, nullptr},
-    {33, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true, nullptr},
-    {34, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true, nullptr},
+     nullptr, nullptr, false, true, 0},
+    {31, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true, 0},
+    {32, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true, 0},
+    {33, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true, 0},
+    {34, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true, 0},
 };
 
 static_assert(sizeof(kColourTargets) / sizeof(kColourTargets[0]) == 34, "one row per colour target");
@@ -375,22 +376,11 @@ void pelmora::setColorDialogTitle(int target, const QString &title)
 
 void pelmora::buildColourFragments()
 {
-    keyBackgroundCss =
-        stylefragments::verticalGradientCss(keyBackgroundGradientColor, keyGradientStop, keyBackgroundColor);
-    keypressBackgroundCss = stylefragments::verticalGradientCss(keypressBackgroundGradientColor,
-                                                keypressGradientStop, keypressBackgroundColor);
-    mouseoverBackgroundCss = stylefragments::verticalGradientCss(mouseoverBackgroundGradientColor,
-                                                 mouseoverGradientStop, mouseoverBackgroundColor);
-    highlightBackgroundCss = stylefragments::verticalGradientCss(highlightBackgroundGradientColor,
-                                                 highlightGradientStop, highlightBackgroundColor);
-    finishedBackgroundCss = stylefragments::verticalGradientCss(finishedBackgroundGradientColor,
-                                                finishedGradientStop, finishedBackgroundColor);
-    wallpaperBackgroundCss = stylefragments::verticalGradientCss(wallpaperBackgroundGradientColor,
-                                                 wallpaperGradientStop, wallpaperBackgroundColor);
-    paintBackgroundCss =
-        stylefragments::verticalGradientCss(paintBackgroundGradientColor, paintGradientStop, paintBackgroundColor);
-    gamePlayBackgroundCss = stylefragments::verticalGradientCss(gamePlayBackgroundGradientColor,
-                                                gamePlayGradientStop, gamePlayBackgroundColor);
+    for (int target : {1, 2, 3, 4, 5, 7, 8, 27}) {
+        GradientTarget &t = gradientTarget(target);
+        t.background.css = stylefragments::verticalGradientCss(t.background.gradientColor, t.stop,
+                                                               t.background.color);
+    }
 }
 
 void pelmora::setUpGradientSliders()
@@ -446,7 +436,7 @@ void pelmora::enableColor(int target)
     if (row.savesColor)
         savedDialogColors[target - 1] = dialog.currentColor();
     if (row.gradientColorChosen)
-        this->*row.gradientColorChosen = true;
+        gradientTarget(row.gradientColorChosen).gradientColorChosen = true;
     run(row.opened, *this);
 }
 
@@ -533,13 +523,13 @@ void pelmora::fillRainbowLow()
 void pelmora::fillRainbowBg()
 {
     for (QString &entry : keyPaintBackgrounds)
-        entry = paintBackgroundCss;
+        entry = paintGradient.background.css;
 }
 
 void pelmora::fillRainbowBorder()
 {
     for (QString &entry : keyPaintBorders)
-        entry = paintBorderCss;
+        entry = paintGradient.border.css;
 }
 
 // ---------------------------------------------------------------------------
@@ -565,15 +555,16 @@ void writeHighlightColor(pelmora &w, const QColor &color, bool twins)
     const QString text = gradients::rgbaText(color, gradients::Ending::Blank);
     const bool background = w.ui->backgroundHi->isChecked();
     if (background) {
-        w.highlightBackgroundColorName = color.name();
-        w.highlightBackgroundColor = text;
+        w.highlightGradient.background.colorName = color.name();
+        w.highlightGradient.background.color = text;
     }
     if (w.ui->borderHi->isChecked()) {
-        w.highlightBorderColorName = color.name();
-        w.highlightBorderColor = text;
+        w.highlightGradient.border.colorName = color.name();
+        w.highlightGradient.border.color = text;
     }
     if (twins)
-        (background ? w.highlightBackgroundGradientColor : w.highlightBorderGradientColor) = text;
+        (background ? w.highlightGradient.background.gradientColor
+                    : w.highlightGradient.border.gradientColor) = text;
     w.grad(4);
 }
 
@@ -581,7 +572,7 @@ void writeHighlightColor(pelmora &w, const QColor &color, bool twins)
 
 void pelmora::akoKeysBg_8(const QColor &color)
 {
-    writeHighlightColor(*this, color, !highlightGradientColorChosen);
+    writeHighlightColor(*this, color, !highlightGradient.gradientColorChosen);
 }
 
 void pelmora::newColor16(const QColor &color)

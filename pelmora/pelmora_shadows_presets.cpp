@@ -14,14 +14,90 @@ using shadowrules::Group;
 
 namespace {
 
+using TextField = QString &(*)(pelmora &);
+using NumberField = int &(*)(pelmora &);
+
+// The gradient fields the tables below name.
+QString &finishedBackgroundColor(pelmora &w) { return w.finishedGradient.background.color; }
+QString &finishedBackgroundColorName(pelmora &w) { return w.finishedGradient.background.colorName; }
+QString &finishedBackgroundCss(pelmora &w) { return w.finishedGradient.background.css; }
+QString &finishedBackgroundGradientColor(pelmora &w) { return w.finishedGradient.background.gradientColor; }
+QString &finishedBackgroundGradientColorName(pelmora &w) { return w.finishedGradient.background.gradientColorName; }
+QString &finishedGradientStop(pelmora &w) { return w.finishedGradient.stop; }
+QString &gamePlayBackgroundColor(pelmora &w) { return w.gamePlayGradient.background.color; }
+QString &gamePlayBackgroundColorName(pelmora &w) { return w.gamePlayGradient.background.colorName; }
+QString &gamePlayBackgroundCss(pelmora &w) { return w.gamePlayGradient.background.css; }
+QString &gamePlayBackgroundGradientColor(pelmora &w) { return w.gamePlayGradient.background.gradientColor; }
+QString &gamePlayBackgroundGradientColorName(pelmora &w) { return w.gamePlayGradient.background.gradientColorName; }
+int &gamePlayBackgroundKind(pelmora &w) { return w.gamePlayGradient.background.kind; }
+QString &gamePlayBorderColor(pelmora &w) { return w.gamePlayGradient.border.color; }
+QString &gamePlayBorderCss(pelmora &w) { return w.gamePlayGradient.border.css; }
+QString &gamePlayBorderGradientColor(pelmora &w) { return w.gamePlayGradient.border.gradientColor; }
+int &gamePlayBorderKind(pelmora &w) { return w.gamePlayGradient.border.kind; }
+QString &gamePlayBorderWidth(pelmora &w) { return w.gamePlayGradient.borderWidth; }
+QString &gamePlayGradientStop(pelmora &w) { return w.gamePlayGradient.stop; }
+QString &highlightBackgroundColor(pelmora &w) { return w.highlightGradient.background.color; }
+QString &highlightBackgroundColorName(pelmora &w) { return w.highlightGradient.background.colorName; }
+QString &highlightBackgroundCss(pelmora &w) { return w.highlightGradient.background.css; }
+QString &highlightBackgroundGradientColor(pelmora &w) { return w.highlightGradient.background.gradientColor; }
+QString &highlightBackgroundGradientColorName(pelmora &w) { return w.highlightGradient.background.gradientColorName; }
+int &highlightBackgroundKind(pelmora &w) { return w.highlightGradient.background.kind; }
+QString &highlightBorderColor(pelmora &w) { return w.highlightGradient.border.color; }
+QString &highlightBorderCss(pelmora &w) { return w.highlightGradient.border.css; }
+QString &highlightBorderGradientColor(pelmora &w) { return w.highlightGradient.border.gradientColor; }
+int &highlightBorderKind(pelmora &w) { return w.highlightGradient.border.kind; }
+QString &highlightBorderWidth(pelmora &w) { return w.highlightGradient.borderWidth; }
+QString &highlightGradientStop(pelmora &w) { return w.highlightGradient.stop; }
+QString &keyBackgroundColor(pelmora &w) { return w.keyGradient.background.color; }
+QString &keyBackgroundColorName(pelmora &w) { return w.keyGradient.background.colorName; }
+QString &keyBackgroundCss(pelmora &w) { return w.keyGradient.background.css; }
+QString &keyBackgroundGradientColor(pelmora &w) { return w.keyGradient.background.gradientColor; }
+QString &keyBackgroundGradientColorName(pelmora &w) { return w.keyGradient.background.gradientColorName; }
+int &keyBackgroundKind(pelmora &w) { return w.keyGradient.background.kind; }
+QString &keyBorderColor(pelmora &w) { return w.keyGradient.border.color; }
+QString &keyBorderColorName(pelmora &w) { return w.keyGradient.border.colorName; }
+QString &keyBorderCss(pelmora &w) { return w.keyGradient.border.css; }
+QString &keyBorderGradientColor(pelmora &w) { return w.keyGradient.border.gradientColor; }
+QString &keyBorderGradientColorName(pelmora &w) { return w.keyGradient.border.gradientColorName; }
+int &keyBorderKind(pelmora &w) { return w.keyGradient.border.kind; }
+QString &keyBorderWidth(pelmora &w) { return w.keyGradient.borderWidth; }
+QString &keyGradientStop(pelmora &w) { return w.keyGradient.stop; }
+QString &keypressBackgroundColor(pelmora &w) { return w.keypressGradient.background.color; }
+QString &keypressBackgroundCss(pelmora &w) { return w.keypressGradient.background.css; }
+QString &keypressBackgroundGradientColor(pelmora &w) { return w.keypressGradient.background.gradientColor; }
+int &keypressBackgroundKind(pelmora &w) { return w.keypressGradient.background.kind; }
+QString &keypressBorderCss(pelmora &w) { return w.keypressGradient.border.css; }
+QString &keypressGradientStop(pelmora &w) { return w.keypressGradient.stop; }
+QString &mouseoverBackgroundColor(pelmora &w) { return w.mouseoverGradient.background.color; }
+QString &mouseoverBackgroundCss(pelmora &w) { return w.mouseoverGradient.background.css; }
+QString &mouseoverBackgroundGradientColor(pelmora &w) { return w.mouseoverGradient.background.gradientColor; }
+int &mouseoverBackgroundKind(pelmora &w) { return w.mouseoverGradient.background.kind; }
+QString &mouseoverBorderCss(pelmora &w) { return w.mouseoverGradient.border.css; }
+QString &mouseoverGradientStop(pelmora &w) { return w.mouseoverGradient.stop; }
+QString &paintBorderCss(pelmora &w) { return w.paintGradient.border.css; }
+QString &wallpaperBackgroundColor(pelmora &w) { return w.wallpaperGradient.background.color; }
+QString &wallpaperBackgroundColorName(pelmora &w) { return w.wallpaperGradient.background.colorName; }
+QString &wallpaperBackgroundCss(pelmora &w) { return w.wallpaperGradient.background.css; }
+QString &wallpaperBackgroundGradientColor(pelmora &w) { return w.wallpaperGradient.background.gradientColor; }
+QString &wallpaperBackgroundGradientColorName(pelmora &w) { return w.wallpaperGradient.background.gradientColorName; }
+int &wallpaperBackgroundKind(pelmora &w) { return w.wallpaperGradient.background.kind; }
+QString &wallpaperBorderColor(pelmora &w) { return w.wallpaperGradient.border.color; }
+QString &wallpaperBorderCss(pelmora &w) { return w.wallpaperGradient.border.css; }
+QString &wallpaperBorderGradientColor(pelmora &w) { return w.wallpaperGradient.border.gradientColor; }
+int &wallpaperBorderKind(pelmora &w) { return w.wallpaperGradient.border.kind; }
+QString &wallpaperBorderWidth(pelmora &w) { return w.wallpaperGradient.borderWidth; }
+QString &wallpaperGradientStop(pelmora &w) { return w.wallpaperGradient.stop; }
+
 // A piece of a style sheet: a literal or the current text of a member.
 struct Piece
 {
     const char *text = nullptr;
     QString pelmora::*member = nullptr;
+    TextField field = nullptr;
 };
-Piece L(const char *text) { return {text, nullptr}; }
-Piece M(QString pelmora::*member) { return {nullptr, member}; }
+Piece L(const char *text) { return {text, nullptr, nullptr}; }
+Piece M(QString pelmora::*member) { return {nullptr, member, nullptr}; }
+Piece M(TextField field) { return {nullptr, nullptr, field}; }
 
 struct Step
 {
@@ -46,7 +122,8 @@ struct Step
     const char *widget = nullptr;
     bool pelmora::*flag = nullptr;
     QString pelmora::*text = nullptr;
-    int pelmora::*number = nullptr;
+    TextField textField = nullptr;
+    NumberField number = nullptr;
     int value = 0;
     Group group = Group::UpperAbc;
     std::vector<Piece> pieces;
@@ -67,7 +144,14 @@ Step setText(QString pelmora::*member, const char *text)
     s.pieces = {L(text)};
     return s;
 }
-Step setNumber(int pelmora::*member, int value)
+Step setText(TextField field, const char *text)
+{
+    Step s(Step::Text);
+    s.textField = field;
+    s.pieces = {L(text)};
+    return s;
+}
+Step setNumber(NumberField member, int value)
 {
     Step s(Step::Number);
     s.number = member;
@@ -89,7 +173,7 @@ Step slider(const char *widget, int position)
     s.value = position;
     return s;
 }
-Step sliderTo(const char *widget, int pelmora::*member)
+Step sliderTo(const char *widget, NumberField member)
 {
     Step s(Step::SliderToMember);
     s.widget = widget;
@@ -111,10 +195,10 @@ Step groupStep(Step::Op op, Group g, int value, const char *text)
         s.pieces = {L(text)};
     return s;
 }
-Step build(QString pelmora::*member, std::vector<Piece> pieces)
+Step build(TextField field, std::vector<Piece> pieces)
 {
     Step s(Step::Build);
-    s.text = member;
+    s.textField = field;
     s.pieces = std::move(pieces);
     return s;
 }
@@ -141,7 +225,7 @@ void append(Steps &to, const Steps &more)
 
 // --- Fragment shapes (G colour at stop 0, S stop, C colour at the stop) ------
 
-using Member = QString pelmora::*;
+using Member = TextField;
 
 std::vector<Piece> verticalLinear(Member g, Member s, Member c)
 {
@@ -187,7 +271,7 @@ QString joined(pelmora &w, const std::vector<Piece> &pieces)
 {
     QString text;
     for (const Piece &p : pieces)
-        text += p.member ? w.*p.member : QString::fromUtf8(p.text);
+        text += p.field ? p.field(w) : p.member ? w.*p.member : QString::fromUtf8(p.text);
     return text;
 }
 
@@ -198,13 +282,18 @@ QWidget *widgetNamed(pelmora &w, const char *name)
     return widget;
 }
 
+QString &target(pelmora &w, const Step &s)
+{
+    return s.textField ? s.textField(w) : w.*s.text;
+}
+
 void run(pelmora &w, const Steps &steps)
 {
     for (const Step &s : steps) {
         switch (s.op) {
         case Step::Flag: w.*s.flag = s.value; break;
-        case Step::Text: w.*s.text = QString::fromUtf8(s.pieces.front().text); break;
-        case Step::Number: w.*s.number = s.value; break;
+        case Step::Text: target(w, s) = QString::fromUtf8(s.pieces.front().text); break;
+        case Step::Number: s.number(w) = s.value; break;
         case Step::Check:
             static_cast<QAbstractButton *>(widgetNamed(w, s.widget))->setChecked(s.value);
             break;
@@ -212,7 +301,7 @@ void run(pelmora &w, const Steps &steps)
             static_cast<QAbstractSlider *>(widgetNamed(w, s.widget))->setSliderPosition(s.value);
             break;
         case Step::SliderToMember:
-            static_cast<QAbstractSlider *>(widgetNamed(w, s.widget))->setSliderPosition(w.*s.number);
+            static_cast<QAbstractSlider *>(widgetNamed(w, s.widget))->setSliderPosition(s.number(w));
             break;
         case Step::RunGroup: w.applyShadowGroup(s.group); break;
         case Step::GroupBox: w.shadowControls(s.group).box->setChecked(s.value); break;
@@ -226,7 +315,7 @@ void run(pelmora &w, const Steps &steps)
             w.shadowControls(s.group).display->setStyleSheet(
                 QString::fromUtf8(s.pieces.front().text));
             break;
-        case Step::Build: w.*s.text = joined(w, s.pieces); break;
+        case Step::Build: target(w, s) = joined(w, s.pieces); break;
         case Step::Style: widgetNamed(w, s.widget)->setStyleSheet(joined(w, s.pieces)); break;
         case Step::Call: s.service(w); break;
         }
@@ -292,9 +381,9 @@ void fieldRestyle(pelmora &w)
 void wholeKeyboard(pelmora &w)
 {
     for (QLabel *bg : qAsConst(w.keyBackgrounds))
-        bg->setStyleSheet(w.keyShapeCss + w.keyBackgroundCss + w.keyBorderCss);
+        bg->setStyleSheet(w.keyShapeCss + w.keyGradient.background.css + w.keyGradient.border.css);
     for (QLabel *cell : qAsConst(w.alphabetCellBgs))
-        cell->setStyleSheet(w.cellShapeCss + w.keyBackgroundCss);
+        cell->setStyleSheet(w.cellShapeCss + w.keyGradient.background.css);
     for (QLabel *legend : qAsConst(w.keyLowerLabels))
         legend->setStyleSheet(w.lowerColorCss + w.lowercaseFontCss);
     for (int i = 0; i < 47; ++i) {
@@ -310,9 +399,9 @@ void wholeKeyboard(pelmora &w)
 void themeKeyboard(pelmora &w)
 {
     for (QLabel *bg : qAsConst(w.keyBackgrounds))
-        bg->setStyleSheet(w.keyShapeCss + w.keyBackgroundCss + w.keyBorderCss);
+        bg->setStyleSheet(w.keyShapeCss + w.keyGradient.background.css + w.keyGradient.border.css);
     for (QLabel *cell : qAsConst(w.alphabetCellBgs))
-        cell->setStyleSheet(w.cellShapeCss + w.keyBackgroundCss);
+        cell->setStyleSheet(w.cellShapeCss + w.keyGradient.background.css);
     for (QLabel *pelmoraLabel : qAsConst(w.keyPelmoraLabels))
         pelmoraLabel->setStyleSheet(w.pelmoraColorCss + w.pelmoraFontCss + w.pelmoraFontSizeCss);
     for (QLabel *legend : qAsConst(w.keyLowerLabels))
@@ -403,14 +492,14 @@ Steps textColourPreviews()
 
 Steps keyPreviews()
 {
-    const std::vector<Piece> sample = {M(&pelmora::keyShapeCss), M(&pelmora::keyBackgroundCss),
-                                       M(&pelmora::keyBorderCss)};
+    const std::vector<Piece> sample = {M(&pelmora::keyShapeCss), M(keyBackgroundCss),
+                                       M(keyBorderCss)};
     const std::vector<Piece> upper = {L(kTransparent), M(&pelmora::upperColorCss),
                                       M(&pelmora::uppercaseFontCss)};
     const std::vector<Piece> lower = {L(kTransparent), M(&pelmora::lowerColorCss),
                                       M(&pelmora::lowercaseFontCss)};
-    return {style("demoLetter1Bg", {M(&pelmora::demoKeyShapeCss), M(&pelmora::keyBackgroundCss)}),
-            style("demoLetter4Bg", {M(&pelmora::demoKeyShapeCss), M(&pelmora::keyBackgroundCss)}),
+    return {style("demoLetter1Bg", {M(&pelmora::demoKeyShapeCss), M(keyBackgroundCss)}),
+            style("demoLetter4Bg", {M(&pelmora::demoKeyShapeCss), M(keyBackgroundCss)}),
             style("aKeysMap4", {M(&pelmora::upperColorCss), M(&pelmora::uppercaseFontCss)}),
             style("linePosition1Uppercase", upper),
             style("linePosition2Uppercase", upper),
@@ -424,14 +513,14 @@ Steps keyPreviews()
 
 Step wallpaperLabel()
 {
-    return style("wallpaper", {M(&pelmora::wallpaperBackgroundCss), M(&pelmora::wallpaperBorderCss)});
+    return style("wallpaper", {M(wallpaperBackgroundCss), M(wallpaperBorderCss)});
 }
 
 Step keypressPreview()
 {
     return style("demoLetterCenterBG", {M(&pelmora::demoKeyShapeCss),
-                                        M(&pelmora::keypressBackgroundCss),
-                                        M(&pelmora::keypressBorderCss)});
+                                        M(keypressBackgroundCss),
+                                        M(keypressBorderCss)});
 }
 
 // The mouse-over previews; the letters with or without a transparent ground.
@@ -446,18 +535,18 @@ Steps mouseoverPreviews(bool transparent)
         lower.insert(lower.begin(), L(kTransparent));
     }
     return {style("demoLetterRightBg", {M(&pelmora::demoKeyShapeCss),
-                                        M(&pelmora::mouseoverBackgroundCss),
-                                        M(&pelmora::mouseoverBorderCss)}),
+                                        M(mouseoverBackgroundCss),
+                                        M(mouseoverBorderCss)}),
             style("demoLetter1_3", upper), style("demoLetter3_3", lower)};
 }
 
 Steps highlightPreviews(bool goldenLast)
 {
     const Step background = style("demoLetterHiBg", {M(&pelmora::demoKeyShapeCss),
-                                                     M(&pelmora::highlightBackgroundCss),
-                                                     M(&pelmora::highlightBorderCss)});
+                                                     M(highlightBackgroundCss),
+                                                     M(highlightBorderCss)});
     const Step golden = style("goldenHighlight", {M(&pelmora::keyShapeCss),
-                                                  M(&pelmora::highlightBackgroundCss),
+                                                  M(highlightBackgroundCss),
                                                   M(&pelmora::upperHighlightColorCss)});
     const Step upper = style("demoLetterHiE", {L(kTransparent), M(&pelmora::upperHighlightColorCss),
                                                M(&pelmora::upperPreviewFontSizeCss),
@@ -480,7 +569,7 @@ Steps textColours(const char *colour)
 
 Steps fieldBackgrounds()
 {
-    const std::vector<Piece> field = {M(&pelmora::gamePlayBackgroundCss), M(&pelmora::gamePlayBorderCss)};
+    const std::vector<Piece> field = {M(gamePlayBackgroundCss), M(gamePlayBorderCss)};
     return {style("leUserBg", field), style("leMatchBg", field)};
 }
 
@@ -505,83 +594,83 @@ Steps shadowPreset1()
     for (Group g : {Group::UpperAbc, Group::LowerAbc, Group::UpperKey, Group::LowerKey, Group::Pelmora})
         append(s, shadowGroup(g, false, 2, kGrey, kGreySwatch));
     append(s, textColours("color: #aa0000;"));
-    append(s, {setText(&pelmora::wallpaperBackgroundGradientColor, "#ffff00"),
-               setText(&pelmora::wallpaperBackgroundColor, "#ffff00"),
-               setNumber(&pelmora::wallpaperBackgroundKind, 1),
-               sliderTo("hoSlider7", &pelmora::wallpaperBackgroundKind),
-               build(&pelmora::wallpaperBackgroundCss,
-                     verticalLinear(&pelmora::wallpaperBackgroundGradientColor,
-                                    &pelmora::wallpaperGradientStop, &pelmora::wallpaperBackgroundColor)),
-               setText(&pelmora::wallpaperBorderGradientColor, "#ffff00"),
-               setText(&pelmora::wallpaperBorderColor, "#ffff00"),
-               setNumber(&pelmora::wallpaperBorderKind, 1),
-               build(&pelmora::wallpaperBorderCss,
-                     verticalLinearBorder(&pelmora::wallpaperBorderWidth,
-                                          &pelmora::wallpaperBorderGradientColor,
-                                          &pelmora::wallpaperGradientStop, &pelmora::wallpaperBorderColor)),
-               wallpaperLabel(), setText(&pelmora::keyBackgroundCss, "background-color: #ffff00;")});
+    append(s, {setText(wallpaperBackgroundGradientColor, "#ffff00"),
+               setText(wallpaperBackgroundColor, "#ffff00"),
+               setNumber(wallpaperBackgroundKind, 1),
+               sliderTo("hoSlider7", wallpaperBackgroundKind),
+               build(wallpaperBackgroundCss,
+                     verticalLinear(wallpaperBackgroundGradientColor,
+                                    wallpaperGradientStop, wallpaperBackgroundColor)),
+               setText(wallpaperBorderGradientColor, "#ffff00"),
+               setText(wallpaperBorderColor, "#ffff00"),
+               setNumber(wallpaperBorderKind, 1),
+               build(wallpaperBorderCss,
+                     verticalLinearBorder(wallpaperBorderWidth,
+                                          wallpaperBorderGradientColor,
+                                          wallpaperGradientStop, wallpaperBorderColor)),
+               wallpaperLabel(), setText(keyBackgroundCss, "background-color: #ffff00;")});
     append(s, keyPreviews());
-    append(s, {setText(&pelmora::keyBorderCss, "border: none;"),
-               setText(&pelmora::gamePlayBackgroundCss, "background-color: #ffff00;"),
+    append(s, {setText(keyBorderCss, "border: none;"),
+               setText(gamePlayBackgroundCss, "background-color: #ffff00;"),
                // Key press
                setText(&pelmora::keypressUpperColorCss, "color: #ffff00;"),
                setText(&pelmora::keypressLowerColorCss, "color: #ffff00;"),
-               setText(&pelmora::keypressBackgroundGradientColor, "#ffff00"),
-               setText(&pelmora::keypressBackgroundColor, "#ffff00"),
-               setNumber(&pelmora::keypressBackgroundKind, 1),
-               sliderTo("hoSlider2", &pelmora::keypressBackgroundKind),
-               build(&pelmora::keypressBackgroundCss,
-                     verticalLinear(&pelmora::keypressBackgroundGradientColor,
-                                    &pelmora::keypressGradientStop, &pelmora::keypressBackgroundColor)),
+               setText(keypressBackgroundGradientColor, "#ffff00"),
+               setText(keypressBackgroundColor, "#ffff00"),
+               setNumber(keypressBackgroundKind, 1),
+               sliderTo("hoSlider2", keypressBackgroundKind),
+               build(keypressBackgroundCss,
+                     verticalLinear(keypressBackgroundGradientColor,
+                                    keypressGradientStop, keypressBackgroundColor)),
                keypressPreview(),
                // Finished keys
                setText(&pelmora::finishedColorCss, "color: #ffff00;"),
-               setText(&pelmora::finishedBackgroundGradientColor, "#550000"),
-               setText(&pelmora::finishedBackgroundColor, "#550000"), slider("hoSlider5", 1),
-               build(&pelmora::finishedBackgroundCss,
-                     verticalLinear(&pelmora::finishedBackgroundGradientColor,
-                                    &pelmora::finishedGradientStop, &pelmora::finishedBackgroundColor)),
+               setText(finishedBackgroundGradientColor, "#550000"),
+               setText(finishedBackgroundColor, "#550000"), slider("hoSlider5", 1),
+               build(finishedBackgroundCss,
+                     verticalLinear(finishedBackgroundGradientColor,
+                                    finishedGradientStop, finishedBackgroundColor)),
                call(demoLetters),
                // Mouse-over
                setText(&pelmora::mouseoverUpperColorCss, "color: blue;"),
                setText(&pelmora::mouseoverLowerColorCss, "color: blue;"),
-               setText(&pelmora::mouseoverBackgroundGradientColor, "gold"),
-               setText(&pelmora::mouseoverBackgroundColor, "gold"),
-               setText(&pelmora::mouseoverGradientStop, ".5"),
-               setNumber(&pelmora::mouseoverBackgroundKind, 1),
-               sliderTo("hoSlider3", &pelmora::mouseoverBackgroundKind),
-               build(&pelmora::mouseoverBackgroundCss,
-                     verticalLinear(&pelmora::mouseoverBackgroundGradientColor,
-                                    &pelmora::mouseoverGradientStop, &pelmora::mouseoverBackgroundColor))});
+               setText(mouseoverBackgroundGradientColor, "gold"),
+               setText(mouseoverBackgroundColor, "gold"),
+               setText(mouseoverGradientStop, ".5"),
+               setNumber(mouseoverBackgroundKind, 1),
+               sliderTo("hoSlider3", mouseoverBackgroundKind),
+               build(mouseoverBackgroundCss,
+                     verticalLinear(mouseoverBackgroundGradientColor,
+                                    mouseoverGradientStop, mouseoverBackgroundColor))});
     append(s, mouseoverPreviews(false));
     append(s, {// Highlight: the kind slider shows the border kind, then the background's.
                setText(&pelmora::upperHighlightColorCss, "color: #005500;"),
                setText(&pelmora::lowerHighlightColorCss, "color: #005500;"),
-               setText(&pelmora::highlightBorderWidth, "4"),
-               setText(&pelmora::highlightBorderGradientColor, "#ffff00"),
-               setText(&pelmora::highlightBorderColor, "#aa0000"),
-               setText(&pelmora::highlightGradientStop, ".8"),
-               setNumber(&pelmora::highlightBorderKind, 3),
-               sliderTo("hoSlider4", &pelmora::highlightBorderKind),
-               setNumber(&pelmora::highlightBackgroundKind, 0),
-               sliderTo("hoSlider4", &pelmora::highlightBackgroundKind),
-               setText(&pelmora::highlightBackgroundColor, "#ffff00"),
-               build(&pelmora::highlightBackgroundCss, solid(&pelmora::highlightBackgroundColor)),
-               build(&pelmora::highlightBorderCss,
-                     diagonalLinearBorder(&pelmora::highlightBorderWidth,
-                                          &pelmora::highlightBorderGradientColor,
-                                          &pelmora::highlightGradientStop, &pelmora::highlightBorderColor))});
+               setText(highlightBorderWidth, "4"),
+               setText(highlightBorderGradientColor, "#ffff00"),
+               setText(highlightBorderColor, "#aa0000"),
+               setText(highlightGradientStop, ".8"),
+               setNumber(highlightBorderKind, 3),
+               sliderTo("hoSlider4", highlightBorderKind),
+               setNumber(highlightBackgroundKind, 0),
+               sliderTo("hoSlider4", highlightBackgroundKind),
+               setText(highlightBackgroundColor, "#ffff00"),
+               build(highlightBackgroundCss, solid(highlightBackgroundColor)),
+               build(highlightBorderCss,
+                     diagonalLinearBorder(highlightBorderWidth,
+                                          highlightBorderGradientColor,
+                                          highlightGradientStop, highlightBorderColor))});
     append(s, highlightPreviews(false));
     append(s, {check("gamePlayCb", true), setText(&pelmora::targetColorCss, "color: #aa0000;"),
                setText(&pelmora::entryColorCss, "color: #aa0000;"), call(fieldRestyle),
-               setText(&pelmora::gamePlayBorderCss, "border: none;")});
+               setText(gamePlayBorderCss, "border: none;")});
     append(s, fieldBackgrounds());
     append(s, {style("matchThis",
                      {L("color: #aa0000; background-color: transparent; font: 12pt 'MS Shell Dlg 2';")}),
                style("yourEntry",
                      {L("color: #aa0000; background-color: transparent; font: 12pt 'MS Shell Dlg 2';")}),
-               style("matchThisBg", {M(&pelmora::gamePlayBackgroundCss)}),
-               style("yourEntryBg", {M(&pelmora::gamePlayBackgroundCss)}), call(wholeKeyboard),
+               style("matchThisBg", {M(gamePlayBackgroundCss)}),
+               style("yourEntryBg", {M(gamePlayBackgroundCss)}), call(wholeKeyboard),
                call(doneKeys), call(gold), call(underscores)});
     return s;
 }
@@ -605,93 +694,93 @@ Steps shadowPreset2()
     for (Group g : {Group::OddKeys, Group::EvenKeys})
         append(s, shadowGroup(g, true, -1, kRed, kRedSwatch));
     append(s, textColours("color: black;"));
-    append(s, {setText(&pelmora::keyBackgroundGradientColor, "#aa0000"),
-               setText(&pelmora::keyBackgroundColor, "black"),
-               setText(&pelmora::keyBackgroundGradientColorName, "#aa0000"),
-               setText(&pelmora::keyBackgroundColorName, "black"),
-               setNumber(&pelmora::keyBackgroundKind, 4), setText(&pelmora::keyGradientStop, "1"),
-               sliderTo("hoSlider1", &pelmora::keyBackgroundKind),
-               build(&pelmora::keyBackgroundCss,
-                     radial(&pelmora::keyBackgroundGradientColorName, &pelmora::keyGradientStop,
-                            &pelmora::keyBackgroundColorName)),
-               setText(&pelmora::keyBorderCss, "border: none;"),
+    append(s, {setText(keyBackgroundGradientColor, "#aa0000"),
+               setText(keyBackgroundColor, "black"),
+               setText(keyBackgroundGradientColorName, "#aa0000"),
+               setText(keyBackgroundColorName, "black"),
+               setNumber(keyBackgroundKind, 4), setText(keyGradientStop, "1"),
+               sliderTo("hoSlider1", keyBackgroundKind),
+               build(keyBackgroundCss,
+                     radial(keyBackgroundGradientColorName, keyGradientStop,
+                            keyBackgroundColorName)),
+               setText(keyBorderCss, "border: none;"),
                // Wallpaper
-               setText(&pelmora::wallpaperBackgroundGradientColor, "#aa0000"),
-               setText(&pelmora::wallpaperBackgroundColor, "black"),
-               setNumber(&pelmora::wallpaperBackgroundKind, 3),
-               setText(&pelmora::wallpaperGradientStop, ".5"),
-               sliderTo("hoSlider7", &pelmora::wallpaperBackgroundKind),
-               build(&pelmora::wallpaperBackgroundCss,
-                     diagonalLinear(&pelmora::wallpaperBackgroundGradientColor,
-                                    &pelmora::wallpaperGradientStop, &pelmora::wallpaperBackgroundColor)),
-               setText(&pelmora::wallpaperBorderGradientColor, "#aa0000"),
-               setText(&pelmora::wallpaperBorderColor, "black"),
-               setNumber(&pelmora::wallpaperBorderKind, 1),
-               build(&pelmora::wallpaperBorderCss,
-                     verticalLinearBorder(&pelmora::wallpaperBorderWidth,
-                                          &pelmora::wallpaperBorderGradientColor,
-                                          &pelmora::wallpaperGradientStop, &pelmora::wallpaperBorderColor)),
+               setText(wallpaperBackgroundGradientColor, "#aa0000"),
+               setText(wallpaperBackgroundColor, "black"),
+               setNumber(wallpaperBackgroundKind, 3),
+               setText(wallpaperGradientStop, ".5"),
+               sliderTo("hoSlider7", wallpaperBackgroundKind),
+               build(wallpaperBackgroundCss,
+                     diagonalLinear(wallpaperBackgroundGradientColor,
+                                    wallpaperGradientStop, wallpaperBackgroundColor)),
+               setText(wallpaperBorderGradientColor, "#aa0000"),
+               setText(wallpaperBorderColor, "black"),
+               setNumber(wallpaperBorderKind, 1),
+               build(wallpaperBorderCss,
+                     verticalLinearBorder(wallpaperBorderWidth,
+                                          wallpaperBorderGradientColor,
+                                          wallpaperGradientStop, wallpaperBorderColor)),
                wallpaperLabel()});
     append(s, keyPreviews());
     append(s, {// Game Play fields
-               setText(&pelmora::gamePlayBackgroundGradientColor, "#aa0000"),
-               setText(&pelmora::gamePlayBackgroundColor, "black"),
-               setText(&pelmora::gamePlayBackgroundGradientColorName, "#aa0000"),
-               setText(&pelmora::gamePlayBackgroundColorName, "black"),
-               setText(&pelmora::gamePlayGradientStop, "1"),
-               setNumber(&pelmora::gamePlayBackgroundKind, 4),
-               sliderTo("hoSlider27", &pelmora::gamePlayBackgroundKind),
-               build(&pelmora::gamePlayBackgroundCss,
-                     radial(&pelmora::gamePlayBackgroundGradientColorName,
-                            &pelmora::gamePlayGradientStop, &pelmora::gamePlayBackgroundColorName)),
-               setText(&pelmora::gamePlayBorderCss, "border: none;"),
+               setText(gamePlayBackgroundGradientColor, "#aa0000"),
+               setText(gamePlayBackgroundColor, "black"),
+               setText(gamePlayBackgroundGradientColorName, "#aa0000"),
+               setText(gamePlayBackgroundColorName, "black"),
+               setText(gamePlayGradientStop, "1"),
+               setNumber(gamePlayBackgroundKind, 4),
+               sliderTo("hoSlider27", gamePlayBackgroundKind),
+               build(gamePlayBackgroundCss,
+                     radial(gamePlayBackgroundGradientColorName,
+                            gamePlayGradientStop, gamePlayBackgroundColorName)),
+               setText(gamePlayBorderCss, "border: none;"),
                // Key press
                setText(&pelmora::keypressUpperColorCss, "color: black;"),
                setText(&pelmora::keypressLowerColorCss, "color: black;"),
-               setText(&pelmora::keypressBackgroundGradientColor, "#aa0000"),
-               setText(&pelmora::keypressBackgroundColor, "black"),
-               setText(&pelmora::keypressGradientStop, ".5"),
-               setNumber(&pelmora::keypressBackgroundKind, 4),
-               sliderTo("hoSlider2", &pelmora::keypressBackgroundKind),
-               build(&pelmora::keypressBackgroundCss,
-                     verticalLinear(&pelmora::keypressBackgroundGradientColor,
-                                    &pelmora::keypressGradientStop, &pelmora::keypressBackgroundColor)),
+               setText(keypressBackgroundGradientColor, "#aa0000"),
+               setText(keypressBackgroundColor, "black"),
+               setText(keypressGradientStop, ".5"),
+               setNumber(keypressBackgroundKind, 4),
+               sliderTo("hoSlider2", keypressBackgroundKind),
+               build(keypressBackgroundCss,
+                     verticalLinear(keypressBackgroundGradientColor,
+                                    keypressGradientStop, keypressBackgroundColor)),
                keypressPreview(),
                // Mouse-over
                setText(&pelmora::mouseoverUpperColorCss, "color: #aa0000;"),
                setText(&pelmora::mouseoverLowerColorCss, "color: #aa0000;"),
-               setText(&pelmora::mouseoverBackgroundGradientColor, "black"),
-               setText(&pelmora::mouseoverBackgroundColor, "black"),
-               setText(&pelmora::mouseoverGradientStop, ".5"),
-               setNumber(&pelmora::mouseoverBackgroundKind, 1),
-               sliderTo("hoSlider3", &pelmora::mouseoverBackgroundKind),
-               build(&pelmora::mouseoverBackgroundCss,
-                     verticalLinear(&pelmora::mouseoverBackgroundGradientColor,
-                                    &pelmora::mouseoverGradientStop, &pelmora::mouseoverBackgroundColor))});
+               setText(mouseoverBackgroundGradientColor, "black"),
+               setText(mouseoverBackgroundColor, "black"),
+               setText(mouseoverGradientStop, ".5"),
+               setNumber(mouseoverBackgroundKind, 1),
+               sliderTo("hoSlider3", mouseoverBackgroundKind),
+               build(mouseoverBackgroundCss,
+                     verticalLinear(mouseoverBackgroundGradientColor,
+                                    mouseoverGradientStop, mouseoverBackgroundColor))});
     append(s, mouseoverPreviews(true));
     append(s, {// Highlight
                setText(&pelmora::upperHighlightColorCss, "color: #ffd700;"),
                setText(&pelmora::lowerHighlightColorCss, "color: #ffd700;"),
-               setText(&pelmora::highlightBackgroundGradientColor, "#ffd700"),
-               setText(&pelmora::highlightBackgroundColor, "black"),
-               setText(&pelmora::highlightBackgroundGradientColorName, "#ffd700"),
-               setText(&pelmora::highlightBackgroundColorName, "black"),
-               setText(&pelmora::highlightGradientStop, ".7"),
-               setText(&pelmora::highlightBorderCss, "border: none;"),
-               setNumber(&pelmora::highlightBackgroundKind, 4),
-               sliderTo("hoSlider4", &pelmora::highlightBackgroundKind),
-               build(&pelmora::highlightBackgroundCss,
-                     radial(&pelmora::highlightBackgroundGradientColorName,
-                            &pelmora::highlightGradientStop, &pelmora::highlightBackgroundColorName))});
+               setText(highlightBackgroundGradientColor, "#ffd700"),
+               setText(highlightBackgroundColor, "black"),
+               setText(highlightBackgroundGradientColorName, "#ffd700"),
+               setText(highlightBackgroundColorName, "black"),
+               setText(highlightGradientStop, ".7"),
+               setText(highlightBorderCss, "border: none;"),
+               setNumber(highlightBackgroundKind, 4),
+               sliderTo("hoSlider4", highlightBackgroundKind),
+               build(highlightBackgroundCss,
+                     radial(highlightBackgroundGradientColorName,
+                            highlightGradientStop, highlightBackgroundColorName))});
     append(s, highlightPreviews(false));
     append(s, {// Finished keys
                setText(&pelmora::finishedColorCss, "color: black;"),
-               setText(&pelmora::finishedBackgroundGradientColor, "black"),
-               setText(&pelmora::finishedBackgroundColor, "#aa0000"),
-               setText(&pelmora::finishedGradientStop, ".8"), slider("hoSlider5", 4),
-               build(&pelmora::finishedBackgroundCss,
-                     verticalLinear(&pelmora::finishedBackgroundGradientColor,
-                                    &pelmora::finishedGradientStop, &pelmora::finishedBackgroundColor)),
+               setText(finishedBackgroundGradientColor, "black"),
+               setText(finishedBackgroundColor, "#aa0000"),
+               setText(finishedGradientStop, ".8"), slider("hoSlider5", 4),
+               build(finishedBackgroundCss,
+                     verticalLinear(finishedBackgroundGradientColor,
+                                    finishedGradientStop, finishedBackgroundColor)),
                setText(&pelmora::targetColorCss, "color: #aa0000;"),
                setText(&pelmora::entryColorCss, "color: #aa0000;"), call(fieldRestyle),
                call(demoLetters), check("gamePlayCb", false),
@@ -734,101 +823,101 @@ Steps shadowPreset3()
     for (Group g : {Group::UpperAbc, Group::LowerAbc, Group::UpperKey, Group::LowerKey, Group::Pelmora})
         append(s, shadowGroup(g, false, 2, kGrey, kGreySwatch));
     append(s, textColours("color: white;"));
-    append(s, {setText(&pelmora::wallpaperBackgroundGradientColor, "#3e3e3e"),
-               setText(&pelmora::wallpaperBackgroundColor, "#3e3e3e"),
-               setNumber(&pelmora::wallpaperBackgroundKind, 1),
-               sliderTo("hoSlider7", &pelmora::wallpaperBackgroundKind),
-               build(&pelmora::wallpaperBackgroundCss,
-                     verticalLinear(&pelmora::wallpaperBackgroundGradientColor,
-                                    &pelmora::wallpaperGradientStop, &pelmora::wallpaperBackgroundColor)),
-               setText(&pelmora::wallpaperBorderGradientColor, "#3e3e3e"),
-               setText(&pelmora::wallpaperBorderColor, "#3e3e3e"),
-               setNumber(&pelmora::wallpaperBorderKind, 1),
-               build(&pelmora::wallpaperBorderCss,
-                     verticalLinearBorder(&pelmora::wallpaperBorderWidth,
-                                          &pelmora::wallpaperBorderGradientColor,
-                                          &pelmora::wallpaperGradientStop, &pelmora::wallpaperBorderColor)),
-               wallpaperLabel(), setText(&pelmora::keyBackgroundCss, "background-color: black;")});
+    append(s, {setText(wallpaperBackgroundGradientColor, "#3e3e3e"),
+               setText(wallpaperBackgroundColor, "#3e3e3e"),
+               setNumber(wallpaperBackgroundKind, 1),
+               sliderTo("hoSlider7", wallpaperBackgroundKind),
+               build(wallpaperBackgroundCss,
+                     verticalLinear(wallpaperBackgroundGradientColor,
+                                    wallpaperGradientStop, wallpaperBackgroundColor)),
+               setText(wallpaperBorderGradientColor, "#3e3e3e"),
+               setText(wallpaperBorderColor, "#3e3e3e"),
+               setNumber(wallpaperBorderKind, 1),
+               build(wallpaperBorderCss,
+                     verticalLinearBorder(wallpaperBorderWidth,
+                                          wallpaperBorderGradientColor,
+                                          wallpaperGradientStop, wallpaperBorderColor)),
+               wallpaperLabel(), setText(keyBackgroundCss, "background-color: black;")});
     append(s, keyPreviews());
-    append(s, {setText(&pelmora::keyBorderCss, "border: none;"),
+    append(s, {setText(keyBorderCss, "border: none;"),
                // Key press
                setText(&pelmora::keypressUpperColorCss, "color: blue;"),
                setText(&pelmora::keypressLowerColorCss, "color: blue;"),
-               setText(&pelmora::keypressBackgroundGradientColor, "black"),
-               setText(&pelmora::keypressBackgroundColor, "black"),
-               setNumber(&pelmora::keypressBackgroundKind, 1),
-               sliderTo("hoSlider2", &pelmora::keypressBackgroundKind),
-               build(&pelmora::keypressBackgroundCss,
-                     verticalLinear(&pelmora::keypressBackgroundGradientColor,
-                                    &pelmora::keypressGradientStop, &pelmora::keypressBackgroundColor)),
-               setText(&pelmora::keypressBorderCss, "border: none;"), keypressPreview(),
+               setText(keypressBackgroundGradientColor, "black"),
+               setText(keypressBackgroundColor, "black"),
+               setNumber(keypressBackgroundKind, 1),
+               sliderTo("hoSlider2", keypressBackgroundKind),
+               build(keypressBackgroundCss,
+                     verticalLinear(keypressBackgroundGradientColor,
+                                    keypressGradientStop, keypressBackgroundColor)),
+               setText(keypressBorderCss, "border: none;"), keypressPreview(),
                // Finished keys
                setText(&pelmora::finishedColorCss, "color: black;"),
-               setText(&pelmora::finishedBackgroundGradientColor, "#fefefe"),
-               setText(&pelmora::finishedBackgroundColor, "#3e3e3e"),
-               setText(&pelmora::finishedBackgroundGradientColorName, "#fefefe"),
-               setText(&pelmora::finishedBackgroundColorName, "#3e3e3e"), slider("hoSlider5", 4),
-               setText(&pelmora::finishedGradientStop, ".5"), slider("slider5", 5),
-               build(&pelmora::finishedBackgroundCss,
-                     radial(&pelmora::finishedBackgroundGradientColorName,
-                            &pelmora::finishedGradientStop, &pelmora::finishedBackgroundColorName)),
+               setText(finishedBackgroundGradientColor, "#fefefe"),
+               setText(finishedBackgroundColor, "#3e3e3e"),
+               setText(finishedBackgroundGradientColorName, "#fefefe"),
+               setText(finishedBackgroundColorName, "#3e3e3e"), slider("hoSlider5", 4),
+               setText(finishedGradientStop, ".5"), slider("slider5", 5),
+               build(finishedBackgroundCss,
+                     radial(finishedBackgroundGradientColorName,
+                            finishedGradientStop, finishedBackgroundColorName)),
                call(demoLetters),
                // Mouse-over
                setText(&pelmora::mouseoverUpperColorCss, "color: black;"),
                setText(&pelmora::mouseoverLowerColorCss, "color: black;"),
-               setText(&pelmora::mouseoverBackgroundGradientColor, "white"),
-               setText(&pelmora::mouseoverBackgroundColor, "white"),
-               setText(&pelmora::mouseoverGradientStop, ".5"),
-               setNumber(&pelmora::mouseoverBackgroundKind, 1),
-               sliderTo("hoSlider3", &pelmora::mouseoverBackgroundKind),
-               build(&pelmora::mouseoverBackgroundCss,
-                     verticalLinear(&pelmora::mouseoverBackgroundGradientColor,
-                                    &pelmora::mouseoverGradientStop, &pelmora::mouseoverBackgroundColor))});
+               setText(mouseoverBackgroundGradientColor, "white"),
+               setText(mouseoverBackgroundColor, "white"),
+               setText(mouseoverGradientStop, ".5"),
+               setNumber(mouseoverBackgroundKind, 1),
+               sliderTo("hoSlider3", mouseoverBackgroundKind),
+               build(mouseoverBackgroundCss,
+                     verticalLinear(mouseoverBackgroundGradientColor,
+                                    mouseoverGradientStop, mouseoverBackgroundColor))});
     append(s, mouseoverPreviews(true));
     append(s, {// Highlight
                setText(&pelmora::lowerHighlightColorCss, "color: black;"),
                setText(&pelmora::upperHighlightColorCss, "color: black;"),
-               setText(&pelmora::highlightBorderWidth, "0"),
-               setText(&pelmora::highlightBorderGradientColor, "yellow"),
-               setText(&pelmora::highlightBorderColor, "yellow"),
-               setText(&pelmora::highlightGradientStop, ".5"),
-               setNumber(&pelmora::highlightBorderKind, 1),
-               sliderTo("hoSlider4", &pelmora::highlightBorderKind),
-               setNumber(&pelmora::highlightBackgroundKind, 1),
-               sliderTo("hoSlider4", &pelmora::highlightBackgroundKind),
-               setText(&pelmora::highlightBackgroundColor, "yellow"),
-               build(&pelmora::highlightBackgroundCss, solid(&pelmora::highlightBackgroundColor)),
-               build(&pelmora::highlightBorderCss,
-                     diagonalLinearBorder(&pelmora::highlightBorderWidth,
-                                          &pelmora::highlightBorderGradientColor,
-                                          &pelmora::highlightGradientStop, &pelmora::highlightBorderColor))});
+               setText(highlightBorderWidth, "0"),
+               setText(highlightBorderGradientColor, "yellow"),
+               setText(highlightBorderColor, "yellow"),
+               setText(highlightGradientStop, ".5"),
+               setNumber(highlightBorderKind, 1),
+               sliderTo("hoSlider4", highlightBorderKind),
+               setNumber(highlightBackgroundKind, 1),
+               sliderTo("hoSlider4", highlightBackgroundKind),
+               setText(highlightBackgroundColor, "yellow"),
+               build(highlightBackgroundCss, solid(highlightBackgroundColor)),
+               build(highlightBorderCss,
+                     diagonalLinearBorder(highlightBorderWidth,
+                                          highlightBorderGradientColor,
+                                          highlightGradientStop, highlightBorderColor))});
     append(s, highlightPreviews(false));
     append(s, {// Game Play fields: background, then a one-pixel white border
-               setText(&pelmora::gamePlayBackgroundGradientColor, "#3e3e3e"),
-               setText(&pelmora::gamePlayBackgroundColor, "#3e3e3e"),
-               setText(&pelmora::gamePlayGradientStop, "0"),
-               setNumber(&pelmora::gamePlayBackgroundKind, 1),
-               sliderTo("hoSlider27", &pelmora::gamePlayBackgroundKind),
-               build(&pelmora::gamePlayBackgroundCss,
-                     verticalLinear(&pelmora::gamePlayBackgroundGradientColor,
-                                    &pelmora::gamePlayGradientStop, &pelmora::gamePlayBackgroundColor)),
-               slider("sliderBorderWidth27", 1), setText(&pelmora::gamePlayBorderWidth, "1"),
-               setText(&pelmora::gamePlayBorderGradientColor, "white"),
-               setText(&pelmora::gamePlayBorderColor, "white"),
-               setNumber(&pelmora::gamePlayBorderKind, 1),
-               sliderTo("hoSlider27", &pelmora::gamePlayBorderKind),
-               build(&pelmora::gamePlayBorderCss,
-                     verticalLinearBorder(&pelmora::gamePlayBorderWidth,
-                                          &pelmora::gamePlayBorderGradientColor,
-                                          &pelmora::gamePlayGradientStop, &pelmora::gamePlayBorderColor)),
+               setText(gamePlayBackgroundGradientColor, "#3e3e3e"),
+               setText(gamePlayBackgroundColor, "#3e3e3e"),
+               setText(gamePlayGradientStop, "0"),
+               setNumber(gamePlayBackgroundKind, 1),
+               sliderTo("hoSlider27", gamePlayBackgroundKind),
+               build(gamePlayBackgroundCss,
+                     verticalLinear(gamePlayBackgroundGradientColor,
+                                    gamePlayGradientStop, gamePlayBackgroundColor)),
+               slider("sliderBorderWidth27", 1), setText(gamePlayBorderWidth, "1"),
+               setText(gamePlayBorderGradientColor, "white"),
+               setText(gamePlayBorderColor, "white"),
+               setNumber(gamePlayBorderKind, 1),
+               sliderTo("hoSlider27", gamePlayBorderKind),
+               build(gamePlayBorderCss,
+                     verticalLinearBorder(gamePlayBorderWidth,
+                                          gamePlayBorderGradientColor,
+                                          gamePlayGradientStop, gamePlayBorderColor)),
                check("gamePlayCb", false), setText(&pelmora::targetColorCss, "color: black;"),
                setText(&pelmora::entryColorCss, "color: black;"), call(fieldRestyle)});
     append(s, fieldBackgrounds());
     const std::vector<Piece> caption = {
         M(&pelmora::targetColorCss), L(" background-color: transparent; font: 12pt 'MS Shell Dlg 2';")};
     append(s, {style("matchThis", caption), style("yourEntry", caption),
-               style("matchThisBg", {M(&pelmora::gamePlayBackgroundCss)}),
-               style("yourEntryBg", {M(&pelmora::gamePlayBackgroundCss)}), call(wholeKeyboard),
+               style("matchThisBg", {M(gamePlayBackgroundCss)}),
+               style("yourEntryBg", {M(gamePlayBackgroundCss)}), call(wholeKeyboard),
                call(doneKeys), call(gold), call(underscores)});
     return s;
 }
@@ -855,95 +944,95 @@ Steps shadowPreset4()
     for (Group g : {Group::OddKeys, Group::EvenKeys})
         append(s, shadowGroup(g, true, -1, red, redSwatch));
     append(s, textColours("color: #00d3d3;"));
-    append(s, {setText(&pelmora::keyBackgroundGradientColor, "#00d3d3"),
-               setText(&pelmora::keyBackgroundColor, "#00d3d3"),
-               setText(&pelmora::keyBackgroundGradientColorName, "#00d3d3"),
-               setText(&pelmora::keyBackgroundColorName, "#00d3d3"),
-               setNumber(&pelmora::keyBackgroundKind, 0), setText(&pelmora::keyGradientStop, "0"),
-               sliderTo("hoSlider1", &pelmora::keyBackgroundKind),
-               build(&pelmora::keyBackgroundCss,
-                     radial(&pelmora::keyBackgroundGradientColorName, &pelmora::keyGradientStop,
-                            &pelmora::keyBackgroundColorName)),
-               setText(&pelmora::keyBorderCss, "border: none;"),
+    append(s, {setText(keyBackgroundGradientColor, "#00d3d3"),
+               setText(keyBackgroundColor, "#00d3d3"),
+               setText(keyBackgroundGradientColorName, "#00d3d3"),
+               setText(keyBackgroundColorName, "#00d3d3"),
+               setNumber(keyBackgroundKind, 0), setText(keyGradientStop, "0"),
+               sliderTo("hoSlider1", keyBackgroundKind),
+               build(keyBackgroundCss,
+                     radial(keyBackgroundGradientColorName, keyGradientStop,
+                            keyBackgroundColorName)),
+               setText(keyBorderCss, "border: none;"),
                // Wallpaper
-               setText(&pelmora::wallpaperBackgroundGradientColor, "#00d3d3"),
-               setText(&pelmora::wallpaperBackgroundColor, "#00d3d3"),
-               setText(&pelmora::wallpaperBackgroundGradientColorName, "#00d3d3"),
-               setText(&pelmora::wallpaperBackgroundColorName, "#00d3d3"),
-               setNumber(&pelmora::wallpaperBackgroundKind, 0),
-               setText(&pelmora::wallpaperGradientStop, "0"),
-               sliderTo("hoSlider7", &pelmora::wallpaperBackgroundKind),
-               build(&pelmora::wallpaperBackgroundCss,
-                     diagonalLinear(&pelmora::wallpaperBackgroundGradientColor,
-                                    &pelmora::wallpaperGradientStop, &pelmora::wallpaperBackgroundColor)),
-               setText(&pelmora::wallpaperBorderGradientColor, "#00d3d3"),
-               setText(&pelmora::wallpaperBorderColor, "#00d3d3"),
-               setNumber(&pelmora::wallpaperBorderKind, 1),
-               build(&pelmora::wallpaperBorderCss,
-                     verticalLinearBorder(&pelmora::wallpaperBorderWidth,
-                                          &pelmora::wallpaperBorderGradientColor,
-                                          &pelmora::wallpaperGradientStop, &pelmora::wallpaperBorderColor)),
+               setText(wallpaperBackgroundGradientColor, "#00d3d3"),
+               setText(wallpaperBackgroundColor, "#00d3d3"),
+               setText(wallpaperBackgroundGradientColorName, "#00d3d3"),
+               setText(wallpaperBackgroundColorName, "#00d3d3"),
+               setNumber(wallpaperBackgroundKind, 0),
+               setText(wallpaperGradientStop, "0"),
+               sliderTo("hoSlider7", wallpaperBackgroundKind),
+               build(wallpaperBackgroundCss,
+                     diagonalLinear(wallpaperBackgroundGradientColor,
+                                    wallpaperGradientStop, wallpaperBackgroundColor)),
+               setText(wallpaperBorderGradientColor, "#00d3d3"),
+               setText(wallpaperBorderColor, "#00d3d3"),
+               setNumber(wallpaperBorderKind, 1),
+               build(wallpaperBorderCss,
+                     verticalLinearBorder(wallpaperBorderWidth,
+                                          wallpaperBorderGradientColor,
+                                          wallpaperGradientStop, wallpaperBorderColor)),
                wallpaperLabel()});
     append(s, keyPreviews());
     append(s, {// Game Play fields
-               setText(&pelmora::gamePlayBackgroundGradientColor, "#00d3d3"),
-               setText(&pelmora::gamePlayBackgroundColor, "#00d3d3"),
-               setText(&pelmora::gamePlayBackgroundGradientColorName, "#00d3d3"),
-               setText(&pelmora::gamePlayBackgroundColorName, "#00d3d3"),
-               setText(&pelmora::gamePlayGradientStop, "0"),
-               setNumber(&pelmora::gamePlayBackgroundKind, 0),
-               sliderTo("hoSlider27", &pelmora::gamePlayBackgroundKind),
-               build(&pelmora::gamePlayBackgroundCss,
-                     radial(&pelmora::gamePlayBackgroundGradientColorName,
-                            &pelmora::gamePlayGradientStop, &pelmora::gamePlayBackgroundColorName)),
-               setText(&pelmora::gamePlayBorderCss, "border: none;"),
+               setText(gamePlayBackgroundGradientColor, "#00d3d3"),
+               setText(gamePlayBackgroundColor, "#00d3d3"),
+               setText(gamePlayBackgroundGradientColorName, "#00d3d3"),
+               setText(gamePlayBackgroundColorName, "#00d3d3"),
+               setText(gamePlayGradientStop, "0"),
+               setNumber(gamePlayBackgroundKind, 0),
+               sliderTo("hoSlider27", gamePlayBackgroundKind),
+               build(gamePlayBackgroundCss,
+                     radial(gamePlayBackgroundGradientColorName,
+                            gamePlayGradientStop, gamePlayBackgroundColorName)),
+               setText(gamePlayBorderCss, "border: none;"),
                // Key press
                setText(&pelmora::keypressUpperColorCss, "color: #00d3d3;"),
                setText(&pelmora::keypressLowerColorCss, "color: #00d3d3;"),
-               setText(&pelmora::keypressBackgroundGradientColor, "#e60000"),
-               setText(&pelmora::keypressBackgroundColor, "#00d3d3"),
-               setText(&pelmora::keypressGradientStop, "1"),
-               setNumber(&pelmora::keypressBackgroundKind, 5),
-               sliderTo("hoSlider2", &pelmora::keypressBackgroundKind),
-               build(&pelmora::keypressBackgroundCss,
-                     verticalLinear(&pelmora::keypressBackgroundGradientColor,
-                                    &pelmora::keypressGradientStop, &pelmora::keypressBackgroundColor)),
+               setText(keypressBackgroundGradientColor, "#e60000"),
+               setText(keypressBackgroundColor, "#00d3d3"),
+               setText(keypressGradientStop, "1"),
+               setNumber(keypressBackgroundKind, 5),
+               sliderTo("hoSlider2", keypressBackgroundKind),
+               build(keypressBackgroundCss,
+                     verticalLinear(keypressBackgroundGradientColor,
+                                    keypressGradientStop, keypressBackgroundColor)),
                keypressPreview(),
                // Mouse-over
                setText(&pelmora::mouseoverUpperColorCss, "color: #e60000;"),
                setText(&pelmora::mouseoverLowerColorCss, "color: #e60000;"),
-               setText(&pelmora::mouseoverBackgroundGradientColor, "#00d3d3"),
-               setText(&pelmora::mouseoverBackgroundColor, "#00d3d3"),
-               setText(&pelmora::mouseoverGradientStop, ".5"),
-               setNumber(&pelmora::mouseoverBackgroundKind, 0),
-               sliderTo("hoSlider3", &pelmora::mouseoverBackgroundKind),
-               build(&pelmora::mouseoverBackgroundCss,
-                     verticalLinear(&pelmora::mouseoverBackgroundGradientColor,
-                                    &pelmora::mouseoverGradientStop, &pelmora::mouseoverBackgroundColor))});
+               setText(mouseoverBackgroundGradientColor, "#00d3d3"),
+               setText(mouseoverBackgroundColor, "#00d3d3"),
+               setText(mouseoverGradientStop, ".5"),
+               setNumber(mouseoverBackgroundKind, 0),
+               sliderTo("hoSlider3", mouseoverBackgroundKind),
+               build(mouseoverBackgroundCss,
+                     verticalLinear(mouseoverBackgroundGradientColor,
+                                    mouseoverGradientStop, mouseoverBackgroundColor))});
     append(s, mouseoverPreviews(true));
     append(s, {// Highlight
                setText(&pelmora::upperHighlightColorCss, "color: #00d3d3;"),
                setText(&pelmora::lowerHighlightColorCss, "color: #00d3d3;"),
-               setText(&pelmora::highlightBackgroundGradientColor, "#00d3d3"),
-               setText(&pelmora::highlightBackgroundColor, "#e60000"),
-               setText(&pelmora::highlightBackgroundGradientColorName, "#00d3d3"),
-               setText(&pelmora::highlightBackgroundColorName, "#e60000"),
-               setText(&pelmora::highlightGradientStop, "1"),
-               setText(&pelmora::highlightBorderCss, "border: none;"),
-               setNumber(&pelmora::highlightBackgroundKind, 4),
-               sliderTo("hoSlider4", &pelmora::highlightBackgroundKind),
-               build(&pelmora::highlightBackgroundCss,
-                     radial(&pelmora::highlightBackgroundGradientColorName,
-                            &pelmora::highlightGradientStop, &pelmora::highlightBackgroundColorName))});
+               setText(highlightBackgroundGradientColor, "#00d3d3"),
+               setText(highlightBackgroundColor, "#e60000"),
+               setText(highlightBackgroundGradientColorName, "#00d3d3"),
+               setText(highlightBackgroundColorName, "#e60000"),
+               setText(highlightGradientStop, "1"),
+               setText(highlightBorderCss, "border: none;"),
+               setNumber(highlightBackgroundKind, 4),
+               sliderTo("hoSlider4", highlightBackgroundKind),
+               build(highlightBackgroundCss,
+                     radial(highlightBackgroundGradientColorName,
+                            highlightGradientStop, highlightBackgroundColorName))});
     append(s, highlightPreviews(true));
     append(s, {// Finished keys
                setText(&pelmora::finishedColorCss, "color: #00d3d3;"),
-               setText(&pelmora::finishedBackgroundGradientColor, "#00ffff"),
-               setText(&pelmora::finishedBackgroundColor, "#00ffff"),
-               setText(&pelmora::finishedGradientStop, ".8"), slider("hoSlider5", 0),
-               build(&pelmora::finishedBackgroundCss,
-                     verticalLinear(&pelmora::finishedBackgroundGradientColor,
-                                    &pelmora::finishedGradientStop, &pelmora::finishedBackgroundColor)),
+               setText(finishedBackgroundGradientColor, "#00ffff"),
+               setText(finishedBackgroundColor, "#00ffff"),
+               setText(finishedGradientStop, ".8"), slider("hoSlider5", 0),
+               build(finishedBackgroundCss,
+                     verticalLinear(finishedBackgroundGradientColor,
+                                    finishedGradientStop, finishedBackgroundColor)),
                call(demoLetters), setText(&pelmora::targetColorCss, "color: #00d3d3;"),
                setText(&pelmora::entryColorCss, "color: #00d3d3;"), call(fieldRestyle),
                check("gamePlayCb", false),
@@ -963,31 +1052,31 @@ Steps shadowPreset4()
 Steps themeBorder(int theme)
 {
     Steps s = {call(clearShadows), setFlag(&pelmora::rainbowBorderOn, false),
-               setText(&pelmora::keyBorderGradientColor, "#ffd700"),
-               setText(&pelmora::keyBorderColor, "black"),
-               setText(&pelmora::keyBorderGradientColorName, "#ffd700"),
-               setText(&pelmora::keyBorderColorName, "black")};
+               setText(keyBorderGradientColor, "#ffd700"),
+               setText(keyBorderColor, "black"),
+               setText(keyBorderGradientColorName, "#ffd700"),
+               setText(keyBorderColorName, "black")};
     if (theme == 1)
-        s.push_back(setText(&pelmora::keyBorderWidth, "10"));
+        s.push_back(setText(keyBorderWidth, "10"));
     else
         s.push_back(slider("sliderBorderWidth1", 6));
-    append(s, {slider("slider1", 8), setText(&pelmora::keyGradientStop, ".8"),
-               setNumber(&pelmora::keyBorderKind, theme == 1 ? 5 : 4),
-               sliderTo("hoSlider1", &pelmora::keyBorderKind)});
+    append(s, {slider("slider1", 8), setText(keyGradientStop, ".8"),
+               setNumber(keyBorderKind, theme == 1 ? 5 : 4),
+               sliderTo("hoSlider1", keyBorderKind)});
     if (theme == 1) {
         append(s, {slider("sliderBorderWidth1", 10),
-                   build(&pelmora::keyBorderCss,
-                         {L("border-style:solid; border-width:"), M(&pelmora::keyBorderWidth),
+                   build(keyBorderCss,
+                         {L("border-style:solid; border-width:"), M(keyBorderWidth),
                           L("px; border-color: qradialgradient(spread:repeat, cx:  .5, cy:  .5, "
                             "radius: .1,fx:0.5, fy:0.5,   stop : 0 "),
-                          M(&pelmora::keyBorderGradientColorName), L(", stop: .8 "),
-                          M(&pelmora::keyBorderColorName), L(");")})});
+                          M(keyBorderGradientColorName), L(", stop: .8 "),
+                          M(keyBorderColorName), L(");")})});
     } else {
-        s.push_back(build(&pelmora::keyBorderCss,
-                          radialBorder(&pelmora::keyBorderWidth, &pelmora::keyBorderGradientColorName,
-                                       &pelmora::keyGradientStop, &pelmora::keyBorderColorName)));
+        s.push_back(build(keyBorderCss,
+                          radialBorder(keyBorderWidth, keyBorderGradientColorName,
+                                       keyGradientStop, keyBorderColorName)));
     }
-    s.push_back(build(&pelmora::paintBorderCss, {M(&pelmora::keyBorderCss)}));
+    s.push_back(build(paintBorderCss, {M(keyBorderCss)}));
     return s;
 }
 
@@ -1017,35 +1106,35 @@ Steps themeBackground(const ThemeBackground &t)
                setFlag(&pelmora::rainbowLowercaseOn, false), setFlag(&pelmora::rainbowUppercaseOn, false)});
     if (third)
         s.push_back(setFlag(&pelmora::rainbowBorderOn, false));
-    append(s, {slider("slider1", t.stopPosition), setText(&pelmora::keyGradientStop, t.stop),
-               setNumber(&pelmora::keyBackgroundKind, t.kind)});
+    append(s, {slider("slider1", t.stopPosition), setText(keyGradientStop, t.stop),
+               setNumber(keyBackgroundKind, t.kind)});
     if (t.theme != 1)
-        s.push_back(sliderTo("hoSlider1", &pelmora::keyBackgroundKind));
-    append(s, {setText(&pelmora::keyBackgroundGradientColor, t.gradientColour),
-               setText(&pelmora::keyBackgroundColor, "black"),
-               setText(&pelmora::keyBackgroundGradientColorName, t.gradientColour),
-               setText(&pelmora::keyBackgroundColorName, "black")});
+        s.push_back(sliderTo("hoSlider1", keyBackgroundKind));
+    append(s, {setText(keyBackgroundGradientColor, t.gradientColour),
+               setText(keyBackgroundColor, "black"),
+               setText(keyBackgroundGradientColorName, t.gradientColour),
+               setText(keyBackgroundColorName, "black")});
     if (third) {
-        append(s, {setText(&pelmora::keyBorderGradientColor, "black"),
-                   setText(&pelmora::keyBorderColor, "black"),
-                   setText(&pelmora::keyBorderGradientColorName, "black"),
-                   setText(&pelmora::keyBorderColorName, "black"), slider("sliderBorderWidth1", 0),
-                   setText(&pelmora::keyBorderWidth, "0")});
+        append(s, {setText(keyBorderGradientColor, "black"),
+                   setText(keyBorderColor, "black"),
+                   setText(keyBorderGradientColorName, "black"),
+                   setText(keyBorderColorName, "black"), slider("sliderBorderWidth1", 0),
+                   setText(keyBorderWidth, "0")});
     }
     if (t.theme == 1) {
-        s.push_back(build(&pelmora::keyBackgroundCss,
+        s.push_back(build(keyBackgroundCss,
                           {L("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "),
-                           M(&pelmora::keyBackgroundGradientColor), L(", stop: 1  "),
-                           M(&pelmora::keyBackgroundColor), L(");")}));
+                           M(keyBackgroundGradientColor), L(", stop: 1  "),
+                           M(keyBackgroundColor), L(");")}));
     } else {
-        s.push_back(build(&pelmora::keyBackgroundCss,
-                          radial(&pelmora::keyBackgroundGradientColorName, &pelmora::keyGradientStop,
-                                 &pelmora::keyBackgroundColorName)));
+        s.push_back(build(keyBackgroundCss,
+                          radial(keyBackgroundGradientColorName, keyGradientStop,
+                                 keyBackgroundColorName)));
     }
     if (third) {
-        s.push_back(build(&pelmora::keyBorderCss,
-                          radialBorder(&pelmora::keyBorderWidth, &pelmora::keyBorderGradientColorName,
-                                       &pelmora::keyGradientStop, &pelmora::keyBorderColorName)));
+        s.push_back(build(keyBorderCss,
+                          radialBorder(keyBorderWidth, keyBorderGradientColorName,
+                                       keyGradientStop, keyBorderColorName)));
     }
 
     // A: upper previews; B: lower previews; C: Pelmora previews.
@@ -1082,38 +1171,38 @@ Steps themeBackground(const ThemeBackground &t)
                style("linePosition1Pelm", pelmoraLine), style("linePosition2Pelm", pelmoraLine)});
 
     // Game Play fragments and fields.
-    append(s, {setText(&pelmora::gamePlayBackgroundGradientColor, "transparent"),
-               setText(&pelmora::gamePlayBackgroundColor, "transparent"),
-               build(&pelmora::gamePlayBackgroundCss,
-                     verticalLinear(&pelmora::gamePlayBackgroundGradientColor,
-                                    &pelmora::gamePlayGradientStop, &pelmora::gamePlayBackgroundColor)),
+    append(s, {setText(gamePlayBackgroundGradientColor, "transparent"),
+               setText(gamePlayBackgroundColor, "transparent"),
+               build(gamePlayBackgroundCss,
+                     verticalLinear(gamePlayBackgroundGradientColor,
+                                    gamePlayGradientStop, gamePlayBackgroundColor)),
                setText(&pelmora::targetColorCss, "color: black;"),
                setText(&pelmora::entryColorCss, "color: black;"), call(themeFieldRestyle),
-               setText(&pelmora::gamePlayBorderCss, "border: 1px solid #6e6e6e;")});
+               setText(gamePlayBorderCss, "border: 1px solid #6e6e6e;")});
 
     // D: key background previews; E: the whole keyboard.
-    const std::vector<Piece> sample = {M(&pelmora::keyShapeCss), M(&pelmora::keyBackgroundCss),
-                                       M(&pelmora::keyBorderCss)};
-    append(s, {style("demoLetter1Bg", {M(&pelmora::demoKeyShapeCss), M(&pelmora::keyBackgroundCss),
-                                       M(&pelmora::keyBorderCss)}),
+    const std::vector<Piece> sample = {M(&pelmora::keyShapeCss), M(keyBackgroundCss),
+                                       M(keyBorderCss)};
+    append(s, {style("demoLetter1Bg", {M(&pelmora::demoKeyShapeCss), M(keyBackgroundCss),
+                                       M(keyBorderCss)}),
                style("aKeysMap5", sample), style("linePosition1BG", sample),
                style("linePosition2BG", sample), call(themeKeyboard), call(gold)});
     if (third) {
-        append(s, {setText(&pelmora::wallpaperBackgroundGradientColor, "#00557f"),
-                   setText(&pelmora::wallpaperBackgroundColor, "#34004f"),
-                   setText(&pelmora::wallpaperBackgroundGradientColorName, "#00557f"),
-                   setText(&pelmora::wallpaperBackgroundColorName, "#34004f"),
-                   setText(&pelmora::wallpaperGradientStop, ".3"),
-                   setNumber(&pelmora::wallpaperBackgroundKind, 1), slider("hoSlider7", 1),
-                   build(&pelmora::wallpaperBackgroundCss,
-                         verticalLinear(&pelmora::wallpaperBackgroundGradientColor,
-                                        &pelmora::wallpaperGradientStop,
-                                        &pelmora::wallpaperBackgroundColor)),
+        append(s, {setText(wallpaperBackgroundGradientColor, "#00557f"),
+                   setText(wallpaperBackgroundColor, "#34004f"),
+                   setText(wallpaperBackgroundGradientColorName, "#00557f"),
+                   setText(wallpaperBackgroundColorName, "#34004f"),
+                   setText(wallpaperGradientStop, ".3"),
+                   setNumber(wallpaperBackgroundKind, 1), slider("hoSlider7", 1),
+                   build(wallpaperBackgroundCss,
+                         verticalLinear(wallpaperBackgroundGradientColor,
+                                        wallpaperGradientStop,
+                                        wallpaperBackgroundColor)),
                    wallpaperLabel()});
     }
     s.push_back(call(doneKeys));
     if (third)
-        s.push_back(build(&pelmora::paintBorderCss, {M(&pelmora::keyBorderCss)}));
+        s.push_back(build(paintBorderCss, {M(keyBorderCss)}));
     return s;
 }
 
