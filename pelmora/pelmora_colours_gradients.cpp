@@ -61,7 +61,7 @@ struct GradientHooks
 // its hooks. Built with the named setters below, one per line.
 struct GradientTargetRow
 {
-    explicit GradientTargetRow(int number) : target(number) { }
+    explicit GradientTargetRow(int number) : target(number) {}
 
     int target;
     // The finished keys have a background side alone.
