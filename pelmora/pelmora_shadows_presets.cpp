@@ -1,12 +1,14 @@
 // The shadow presets and the preset themes as data: each is a table of steps
-// in the order the look is put together (set a member, build a fragment, move
-// a slider, set a box or radio, run a shadow group, restyle a widget, call a
-// service), and one function runs a table. Where two presets order the same
-// steps differently, their tables differ, not the code.
+// in the order the look is put together (set a member, set one side of a
+// gradient target, move a slider, set a box or radio, run a shadow group,
+// restyle a widget, call a service), and one function runs a table. Where
+// two presets order the same steps differently, their tables differ, not the
+// code.
 
 #include "pelmora.h"
 
 #include "forms/ui_pelmora.h"
+#include "logic/gradients.h"
 
 #include <vector>
 
@@ -14,119 +16,161 @@ using shadowrules::Group;
 
 namespace {
 
-using TextField = QString &(*)(pelmora &);
-using NumberField = int &(*)(pelmora &);
+using gradients::Diagonal;
+using gradients::Radial;
+using gradients::Solid;
+using gradients::Vertical;
 
-// The gradient fields the tables below name.
-QString &finishedBackgroundColor(pelmora &w) { return w.finishedGradient.background.color; }
-QString &finishedBackgroundColorName(pelmora &w) { return w.finishedGradient.background.colorName; }
-QString &finishedBackgroundCss(pelmora &w) { return w.finishedGradient.background.css; }
-QString &finishedBackgroundGradientColor(pelmora &w) { return w.finishedGradient.background.gradientColor; }
-QString &finishedBackgroundGradientColorName(pelmora &w) { return w.finishedGradient.background.gradientColorName; }
-QString &finishedGradientStop(pelmora &w) { return w.finishedGradient.stop; }
-QString &gamePlayBackgroundColor(pelmora &w) { return w.gamePlayGradient.background.color; }
-QString &gamePlayBackgroundColorName(pelmora &w) { return w.gamePlayGradient.background.colorName; }
-QString &gamePlayBackgroundCss(pelmora &w) { return w.gamePlayGradient.background.css; }
-QString &gamePlayBackgroundGradientColor(pelmora &w) { return w.gamePlayGradient.background.gradientColor; }
-QString &gamePlayBackgroundGradientColorName(pelmora &w) { return w.gamePlayGradient.background.gradientColorName; }
-int &gamePlayBackgroundKind(pelmora &w) { return w.gamePlayGradient.background.kind; }
-QString &gamePlayBorderColor(pelmora &w) { return w.gamePlayGradient.border.color; }
-QString &gamePlayBorderCss(pelmora &w) { return w.gamePlayGradient.border.css; }
-QString &gamePlayBorderGradientColor(pelmora &w) { return w.gamePlayGradient.border.gradientColor; }
-int &gamePlayBorderKind(pelmora &w) { return w.gamePlayGradient.border.kind; }
-QString &gamePlayBorderWidth(pelmora &w) { return w.gamePlayGradient.borderWidth; }
-QString &gamePlayGradientStop(pelmora &w) { return w.gamePlayGradient.stop; }
-QString &highlightBackgroundColor(pelmora &w) { return w.highlightGradient.background.color; }
-QString &highlightBackgroundColorName(pelmora &w) { return w.highlightGradient.background.colorName; }
-QString &highlightBackgroundCss(pelmora &w) { return w.highlightGradient.background.css; }
-QString &highlightBackgroundGradientColor(pelmora &w) { return w.highlightGradient.background.gradientColor; }
-QString &highlightBackgroundGradientColorName(pelmora &w) { return w.highlightGradient.background.gradientColorName; }
-int &highlightBackgroundKind(pelmora &w) { return w.highlightGradient.background.kind; }
-QString &highlightBorderColor(pelmora &w) { return w.highlightGradient.border.color; }
-QString &highlightBorderCss(pelmora &w) { return w.highlightGradient.border.css; }
-QString &highlightBorderGradientColor(pelmora &w) { return w.highlightGradient.border.gradientColor; }
-int &highlightBorderKind(pelmora &w) { return w.highlightGradient.border.kind; }
-QString &highlightBorderWidth(pelmora &w) { return w.highlightGradient.borderWidth; }
-QString &highlightGradientStop(pelmora &w) { return w.highlightGradient.stop; }
-QString &keyBackgroundColor(pelmora &w) { return w.keyGradient.background.color; }
-QString &keyBackgroundColorName(pelmora &w) { return w.keyGradient.background.colorName; }
-QString &keyBackgroundCss(pelmora &w) { return w.keyGradient.background.css; }
-QString &keyBackgroundGradientColor(pelmora &w) { return w.keyGradient.background.gradientColor; }
-QString &keyBackgroundGradientColorName(pelmora &w) { return w.keyGradient.background.gradientColorName; }
-int &keyBackgroundKind(pelmora &w) { return w.keyGradient.background.kind; }
-QString &keyBorderColor(pelmora &w) { return w.keyGradient.border.color; }
-QString &keyBorderColorName(pelmora &w) { return w.keyGradient.border.colorName; }
-QString &keyBorderCss(pelmora &w) { return w.keyGradient.border.css; }
-QString &keyBorderGradientColor(pelmora &w) { return w.keyGradient.border.gradientColor; }
-QString &keyBorderGradientColorName(pelmora &w) { return w.keyGradient.border.gradientColorName; }
-int &keyBorderKind(pelmora &w) { return w.keyGradient.border.kind; }
-QString &keyBorderWidth(pelmora &w) { return w.keyGradient.borderWidth; }
-QString &keyGradientStop(pelmora &w) { return w.keyGradient.stop; }
-QString &keypressBackgroundColor(pelmora &w) { return w.keypressGradient.background.color; }
-QString &keypressBackgroundCss(pelmora &w) { return w.keypressGradient.background.css; }
-QString &keypressBackgroundGradientColor(pelmora &w) { return w.keypressGradient.background.gradientColor; }
-int &keypressBackgroundKind(pelmora &w) { return w.keypressGradient.background.kind; }
-QString &keypressBorderCss(pelmora &w) { return w.keypressGradient.border.css; }
-QString &keypressGradientStop(pelmora &w) { return w.keypressGradient.stop; }
-QString &mouseoverBackgroundColor(pelmora &w) { return w.mouseoverGradient.background.color; }
-QString &mouseoverBackgroundCss(pelmora &w) { return w.mouseoverGradient.background.css; }
-QString &mouseoverBackgroundGradientColor(pelmora &w) { return w.mouseoverGradient.background.gradientColor; }
-int &mouseoverBackgroundKind(pelmora &w) { return w.mouseoverGradient.background.kind; }
-QString &mouseoverBorderCss(pelmora &w) { return w.mouseoverGradient.border.css; }
-QString &mouseoverGradientStop(pelmora &w) { return w.mouseoverGradient.stop; }
-QString &paintBorderCss(pelmora &w) { return w.paintGradient.border.css; }
-QString &wallpaperBackgroundColor(pelmora &w) { return w.wallpaperGradient.background.color; }
-QString &wallpaperBackgroundColorName(pelmora &w) { return w.wallpaperGradient.background.colorName; }
-QString &wallpaperBackgroundCss(pelmora &w) { return w.wallpaperGradient.background.css; }
-QString &wallpaperBackgroundGradientColor(pelmora &w) { return w.wallpaperGradient.background.gradientColor; }
-QString &wallpaperBackgroundGradientColorName(pelmora &w) { return w.wallpaperGradient.background.gradientColorName; }
-int &wallpaperBackgroundKind(pelmora &w) { return w.wallpaperGradient.background.kind; }
-QString &wallpaperBorderColor(pelmora &w) { return w.wallpaperGradient.border.color; }
-QString &wallpaperBorderCss(pelmora &w) { return w.wallpaperGradient.border.css; }
-QString &wallpaperBorderGradientColor(pelmora &w) { return w.wallpaperGradient.border.gradientColor; }
-int &wallpaperBorderKind(pelmora &w) { return w.wallpaperGradient.border.kind; }
-QString &wallpaperBorderWidth(pelmora &w) { return w.wallpaperGradient.borderWidth; }
-QString &wallpaperGradientStop(pelmora &w) { return w.wallpaperGradient.stop; }
+// The gradient targets the presets set, by number.
+enum Target { Keys = 1, Keypress = 2, Mouseover = 3, Highlight = 4, Finished = 5,
+              Wallpaper = 7, GamePlay = 27 };
+enum Side { Background, Border };
 
-// A piece of a style sheet: a literal or the current text of a member.
+GradientSide &sideOf(pelmora &w, int target, Side side)
+{
+    GradientTarget &t = w.gradientTarget(target);
+    return side == Border ? t.border : t.background;
+}
+
+// What a preset sets on one side of a gradient target. applyLook() sets the
+// parts a look names in this order: the border width, the colours at 0 and
+// at the stop, their names (the same texts), the stop, the kind, the shape
+// slider (to the kind, or to a position for a target that keeps no kind),
+// and last the fragment, built in a kind's form from what the side holds
+// then, or given. Moving the shape slider runs its builder, so a preset that
+// sets parts on both sides of a slider's move writes its look in parts.
+struct GradientLook
+{
+    GradientLook() = default;
+    GradientLook(Target t, Side s) : target(t), side(s) {}
+
+    int target = 0;
+    Side side = Background;
+    const char *width = nullptr;
+    const char *gradientColor = nullptr;
+    const char *color = nullptr;
+    bool names = false;
+    const char *stop = nullptr;
+    int kind = -1;
+    bool kindOnSlider = false;
+    int sliderPosition = -1;
+    int builtAs = -1;
+    const char *css = nullptr;
+
+    GradientLook &borderWidth(const char *text) { return set(width, text); }
+    GradientLook &colours(const char *atZero, const char *atStop)
+    {
+        gradientColor = atZero;
+        return set(color, atStop);
+    }
+    GradientLook &coloursAndNames(const char *atZero, const char *atStop)
+    {
+        colours(atZero, atStop);
+        return set(names, true);
+    }
+    GradientLook &colourAtStop(const char *text) { return set(color, text); }
+    GradientLook &stopAt(const char *text) { return set(stop, text); }
+    GradientLook &ofKind(int k) { return set(kind, k); }
+    // The kind, shown on the shape slider.
+    GradientLook &kindShown(int k)
+    {
+        kind = k;
+        return set(kindOnSlider, true);
+    }
+    GradientLook &shapeSlider(int position) { return set(sliderPosition, position); }
+    GradientLook &built(gradients::Kind form) { return set(builtAs, int(form)); }
+    GradientLook &given(const char *fragment) { return set(css, fragment); }
+
+private:
+    template<typename T>
+    GradientLook &set(T &field, T value)
+    {
+        field = value;
+        return *this;
+    }
+};
+
+GradientLook look(Target target, Side side)
+{
+    return GradientLook(target, side);
+}
+
+// The one place a preset's look of a gradient side is put together.
+void applyLook(pelmora &w, const GradientLook &look)
+{
+    GradientTarget &target = w.gradientTarget(look.target);
+    GradientSide &side = sideOf(w, look.target, look.side);
+    if (look.width)
+        target.borderWidth = QString::fromUtf8(look.width);
+    if (look.gradientColor)
+        side.gradientColor = QString::fromUtf8(look.gradientColor);
+    if (look.color)
+        side.color = QString::fromUtf8(look.color);
+    if (look.names) {
+        side.gradientColorName = QString::fromUtf8(look.gradientColor);
+        side.colorName = QString::fromUtf8(look.color);
+    }
+    if (look.stop)
+        target.stop = QString::fromUtf8(look.stop);
+    if (look.kind >= 0)
+        side.kind = look.kind;
+    // A new position runs the shape slider's slot.
+    if (look.kindOnSlider)
+        w.ui->hoSlider[look.target]->setSliderPosition(side.kind);
+    if (look.sliderPosition >= 0)
+        w.ui->hoSlider[look.target]->setSliderPosition(look.sliderPosition);
+    if (look.builtAs >= 0) {
+        const gradients::SideColours colours = {side.gradientColor, side.color,
+                                                side.gradientColorName, side.colorName};
+        const QString &stop = target.stop;
+        side.css = look.side == Border
+                       ? gradients::borderCss(look.builtAs, colours, stop, target.borderWidth)
+                       : gradients::backgroundCss(look.builtAs, colours, stop);
+    }
+    if (look.css)
+        side.css = QString::fromUtf8(look.css);
+}
+
+// A piece of a style sheet: a literal, the current text of a member, or the
+// current fragment of a gradient side.
 struct Piece
 {
     const char *text = nullptr;
     QString pelmora::*member = nullptr;
-    TextField field = nullptr;
+    int target = 0;
+    Side side = Background;
 };
-Piece L(const char *text) { return {text, nullptr, nullptr}; }
-Piece M(QString pelmora::*member) { return {nullptr, member, nullptr}; }
-Piece M(TextField field) { return {nullptr, nullptr, field}; }
+Piece L(const char *text) { return {text, nullptr, 0, Background}; }
+Piece M(QString pelmora::*member) { return {nullptr, member, 0, Background}; }
+Piece css(Target target, Side side) { return {nullptr, nullptr, target, side}; }
 
 struct Step
 {
     enum Op {
         Flag,
         Text,
-        Number,
+        Look,
         Check,
         Slider,
-        SliderToMember,
         GroupBox,
         GroupSlider,
         GroupColour,
         GroupSwatch,
         RunGroup,
-        Build,
         Style,
         Call
     };
     explicit Step(Op o) : op(o) {}
+    // A gradient look is a step of its own.
+    Step(const GradientLook &l) : op(Look), look(l) {}
     Op op;
     const char *widget = nullptr;
     bool pelmora::*flag = nullptr;
     QString pelmora::*text = nullptr;
-    TextField textField = nullptr;
-    NumberField number = nullptr;
     int value = 0;
     Group group = Group::UpperAbc;
     std::vector<Piece> pieces;
+    GradientLook look;
     void (*service)(pelmora &) = nullptr;
 };
 
@@ -144,20 +188,6 @@ Step setText(QString pelmora::*member, const char *text)
     s.pieces = {L(text)};
     return s;
 }
-Step setText(TextField field, const char *text)
-{
-    Step s(Step::Text);
-    s.textField = field;
-    s.pieces = {L(text)};
-    return s;
-}
-Step setNumber(NumberField member, int value)
-{
-    Step s(Step::Number);
-    s.number = member;
-    s.value = value;
-    return s;
-}
 Step check(const char *widget, bool on)
 {
     Step s(Step::Check);
@@ -173,13 +203,6 @@ Step slider(const char *widget, int position)
     s.value = position;
     return s;
 }
-Step sliderTo(const char *widget, NumberField member)
-{
-    Step s(Step::SliderToMember);
-    s.widget = widget;
-    s.number = member;
-    return s;
-}
 Step runGroup(Group g)
 {
     Step s(Step::RunGroup);
@@ -193,13 +216,6 @@ Step groupStep(Step::Op op, Group g, int value, const char *text)
     s.value = value;
     if (text)
         s.pieces = {L(text)};
-    return s;
-}
-Step build(TextField field, std::vector<Piece> pieces)
-{
-    Step s(Step::Build);
-    s.textField = field;
-    s.pieces = std::move(pieces);
     return s;
 }
 Step style(const char *widget, std::vector<Piece> pieces)
@@ -223,55 +239,15 @@ void append(Steps &to, const Steps &more)
     to.insert(to.end(), more.begin(), more.end());
 }
 
-// --- Fragment shapes (G colour at stop 0, S stop, C colour at the stop) ------
-
-using Member = TextField;
-
-std::vector<Piece> verticalLinear(Member g, Member s, Member c)
-{
-    return {L("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "), M(g),
-            L(", stop: "), M(s), L("  "), M(c), L(");")};
-}
-std::vector<Piece> diagonalLinear(Member g, Member s, Member c)
-{
-    return {L("background-color: qlineargradient(x1: .8, y1: .8, x2: 0, y2: 0, stop: 0 "), M(g),
-            L(", stop: "), M(s), L("  "), M(c), L(");")};
-}
-std::vector<Piece> radial(Member g, Member s, Member c)
-{
-    return {L("background-color: qradialgradient( cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5, "
-              "stop : 0 "),
-            M(g), L(", stop: "), M(s), L("  "), M(c), L(");")};
-}
-std::vector<Piece> solid(Member c)
-{
-    return {L("background-color: "), M(c), L("; ")};
-}
-std::vector<Piece> verticalLinearBorder(Member w, Member g, Member s, Member c)
-{
-    return {L("border-style:solid; border-width:"), M(w),
-            L("px; border-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "), M(g),
-            L(", stop: "), M(s), L("  "), M(c), L(");")};
-}
-std::vector<Piece> diagonalLinearBorder(Member w, Member g, Member s, Member c)
-{
-    return {L("border-style:solid; border-width:"), M(w),
-            L("px; border-color: qlineargradient(x1: .8, y1: .8, x2: 0, y2: 0, stop: 0 "), M(g),
-            L(", stop: "), M(s), L("  "), M(c), L(");")};
-}
-std::vector<Piece> radialBorder(Member w, Member g, Member s, Member c)
-{
-    return {L("border-style:solid; border-width:"), M(w),
-            L("px; border-color: qradialgradient( cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5, "
-              "stop : 0 "),
-            M(g), L(", stop: "), M(s), L("  "), M(c), L(");")};
-}
-
 QString joined(pelmora &w, const std::vector<Piece> &pieces)
 {
     QString text;
-    for (const Piece &p : pieces)
-        text += p.field ? p.field(w) : p.member ? w.*p.member : QString::fromUtf8(p.text);
+    for (const Piece &p : pieces) {
+        if (p.target)
+            text += sideOf(w, p.target, p.side).css;
+        else
+            text += p.member ? w.*p.member : QString::fromUtf8(p.text);
+    }
     return text;
 }
 
@@ -282,26 +258,18 @@ QWidget *widgetNamed(pelmora &w, const char *name)
     return widget;
 }
 
-QString &target(pelmora &w, const Step &s)
-{
-    return s.textField ? s.textField(w) : w.*s.text;
-}
-
 void run(pelmora &w, const Steps &steps)
 {
     for (const Step &s : steps) {
         switch (s.op) {
         case Step::Flag: w.*s.flag = s.value; break;
-        case Step::Text: target(w, s) = QString::fromUtf8(s.pieces.front().text); break;
-        case Step::Number: s.number(w) = s.value; break;
+        case Step::Text: w.*s.text = QString::fromUtf8(s.pieces.front().text); break;
+        case Step::Look: applyLook(w, s.look); break;
         case Step::Check:
             static_cast<QAbstractButton *>(widgetNamed(w, s.widget))->setChecked(s.value);
             break;
         case Step::Slider:
             static_cast<QAbstractSlider *>(widgetNamed(w, s.widget))->setSliderPosition(s.value);
-            break;
-        case Step::SliderToMember:
-            static_cast<QAbstractSlider *>(widgetNamed(w, s.widget))->setSliderPosition(s.number(w));
             break;
         case Step::RunGroup: w.applyShadowGroup(s.group); break;
         case Step::GroupBox: w.shadowControls(s.group).box->setChecked(s.value); break;
@@ -315,7 +283,6 @@ void run(pelmora &w, const Steps &steps)
             w.shadowControls(s.group).display->setStyleSheet(
                 QString::fromUtf8(s.pieces.front().text));
             break;
-        case Step::Build: target(w, s) = joined(w, s.pieces); break;
         case Step::Style: widgetNamed(w, s.widget)->setStyleSheet(joined(w, s.pieces)); break;
         case Step::Call: s.service(w); break;
         }
@@ -492,14 +459,14 @@ Steps textColourPreviews()
 
 Steps keyPreviews()
 {
-    const std::vector<Piece> sample = {M(&pelmora::keyShapeCss), M(keyBackgroundCss),
-                                       M(keyBorderCss)};
+    const std::vector<Piece> sample = {M(&pelmora::keyShapeCss), css(Keys, Background),
+                                       css(Keys, Border)};
     const std::vector<Piece> upper = {L(kTransparent), M(&pelmora::upperColorCss),
                                       M(&pelmora::uppercaseFontCss)};
     const std::vector<Piece> lower = {L(kTransparent), M(&pelmora::lowerColorCss),
                                       M(&pelmora::lowercaseFontCss)};
-    return {style("demoLetter1Bg", {M(&pelmora::demoKeyShapeCss), M(keyBackgroundCss)}),
-            style("demoLetter4Bg", {M(&pelmora::demoKeyShapeCss), M(keyBackgroundCss)}),
+    return {style("demoLetter1Bg", {M(&pelmora::demoKeyShapeCss), css(Keys, Background)}),
+            style("demoLetter4Bg", {M(&pelmora::demoKeyShapeCss), css(Keys, Background)}),
             style("aKeysMap4", {M(&pelmora::upperColorCss), M(&pelmora::uppercaseFontCss)}),
             style("linePosition1Uppercase", upper),
             style("linePosition2Uppercase", upper),
@@ -513,14 +480,14 @@ Steps keyPreviews()
 
 Step wallpaperLabel()
 {
-    return style("wallpaper", {M(wallpaperBackgroundCss), M(wallpaperBorderCss)});
+    return style("wallpaper", {css(Wallpaper, Background), css(Wallpaper, Border)});
 }
 
 Step keypressPreview()
 {
     return style("demoLetterCenterBG", {M(&pelmora::demoKeyShapeCss),
-                                        M(keypressBackgroundCss),
-                                        M(keypressBorderCss)});
+                                        css(Keypress, Background),
+                                        css(Keypress, Border)});
 }
 
 // The mouse-over previews; the letters with or without a transparent ground.
@@ -535,18 +502,18 @@ Steps mouseoverPreviews(bool transparent)
         lower.insert(lower.begin(), L(kTransparent));
     }
     return {style("demoLetterRightBg", {M(&pelmora::demoKeyShapeCss),
-                                        M(mouseoverBackgroundCss),
-                                        M(mouseoverBorderCss)}),
+                                        css(Mouseover, Background),
+                                        css(Mouseover, Border)}),
             style("demoLetter1_3", upper), style("demoLetter3_3", lower)};
 }
 
 Steps highlightPreviews(bool goldenLast)
 {
     const Step background = style("demoLetterHiBg", {M(&pelmora::demoKeyShapeCss),
-                                                     M(highlightBackgroundCss),
-                                                     M(highlightBorderCss)});
+                                                     css(Highlight, Background),
+                                                     css(Highlight, Border)});
     const Step golden = style("goldenHighlight", {M(&pelmora::keyShapeCss),
-                                                  M(highlightBackgroundCss),
+                                                  css(Highlight, Background),
                                                   M(&pelmora::upperHighlightColorCss)});
     const Step upper = style("demoLetterHiE", {L(kTransparent), M(&pelmora::upperHighlightColorCss),
                                                M(&pelmora::upperPreviewFontSizeCss),
@@ -569,8 +536,25 @@ Steps textColours(const char *colour)
 
 Steps fieldBackgrounds()
 {
-    const std::vector<Piece> field = {M(gamePlayBackgroundCss), M(gamePlayBorderCss)};
+    const std::vector<Piece> field = {css(GamePlay, Background), css(GamePlay, Border)};
     return {style("leUserBg", field), style("leMatchBg", field)};
+}
+
+// Theme 1's key border: a repeating radial gradient with its stop fixed at
+// .8 and one blank before the colour, which is not the builder's form.
+void theme1KeyBorder(pelmora &w)
+{
+    GradientTarget &key = w.keyGradient;
+    key.border.css = QStringLiteral("border-style:solid; border-width:") + key.borderWidth
+                     + QStringLiteral("px; border-color: qradialgradient(spread:repeat, cx:  .5, "
+                                      "cy:  .5, radius: .1,fx:0.5, fy:0.5,   stop : 0 ")
+                     + key.border.gradientColorName + QStringLiteral(", stop: .8 ")
+                     + key.border.colorName + QStringLiteral(");");
+}
+
+void paintBorderFollowsKeys(pelmora &w)
+{
+    w.paintGradient.border.css = w.keyGradient.border.css;
 }
 
 // --- Shadow preset 1 -----------------------------------------------------------
@@ -594,83 +578,50 @@ Steps shadowPreset1()
     for (Group g : {Group::UpperAbc, Group::LowerAbc, Group::UpperKey, Group::LowerKey, Group::Pelmora})
         append(s, shadowGroup(g, false, 2, kGrey, kGreySwatch));
     append(s, textColours("color: #aa0000;"));
-    append(s, {setText(wallpaperBackgroundGradientColor, "#ffff00"),
-               setText(wallpaperBackgroundColor, "#ffff00"),
-               setNumber(wallpaperBackgroundKind, 1),
-               sliderTo("hoSlider7", wallpaperBackgroundKind),
-               build(wallpaperBackgroundCss,
-                     verticalLinear(wallpaperBackgroundGradientColor,
-                                    wallpaperGradientStop, wallpaperBackgroundColor)),
-               setText(wallpaperBorderGradientColor, "#ffff00"),
-               setText(wallpaperBorderColor, "#ffff00"),
-               setNumber(wallpaperBorderKind, 1),
-               build(wallpaperBorderCss,
-                     verticalLinearBorder(wallpaperBorderWidth,
-                                          wallpaperBorderGradientColor,
-                                          wallpaperGradientStop, wallpaperBorderColor)),
-               wallpaperLabel(), setText(keyBackgroundCss, "background-color: #ffff00;")});
+    append(s, {look(Wallpaper, Background).colours("#ffff00", "#ffff00").kindShown(1)
+                   .built(Vertical),
+               look(Wallpaper, Border).colours("#ffff00", "#ffff00").ofKind(1).built(Vertical),
+               wallpaperLabel(), look(Keys, Background).given("background-color: #ffff00;")});
     append(s, keyPreviews());
-    append(s, {setText(keyBorderCss, "border: none;"),
-               setText(gamePlayBackgroundCss, "background-color: #ffff00;"),
+    append(s, {look(Keys, Border).given("border: none;"),
+               look(GamePlay, Background).given("background-color: #ffff00;"),
                // Key press
                setText(&pelmora::keypressUpperColorCss, "color: #ffff00;"),
                setText(&pelmora::keypressLowerColorCss, "color: #ffff00;"),
-               setText(keypressBackgroundGradientColor, "#ffff00"),
-               setText(keypressBackgroundColor, "#ffff00"),
-               setNumber(keypressBackgroundKind, 1),
-               sliderTo("hoSlider2", keypressBackgroundKind),
-               build(keypressBackgroundCss,
-                     verticalLinear(keypressBackgroundGradientColor,
-                                    keypressGradientStop, keypressBackgroundColor)),
+               look(Keypress, Background).colours("#ffff00", "#ffff00").kindShown(1)
+                   .built(Vertical),
                keypressPreview(),
                // Finished keys
                setText(&pelmora::finishedColorCss, "color: #ffff00;"),
-               setText(finishedBackgroundGradientColor, "#550000"),
-               setText(finishedBackgroundColor, "#550000"), slider("hoSlider5", 1),
-               build(finishedBackgroundCss,
-                     verticalLinear(finishedBackgroundGradientColor,
-                                    finishedGradientStop, finishedBackgroundColor)),
+               look(Finished, Background).colours("#550000", "#550000").shapeSlider(1)
+                   .built(Vertical),
                call(demoLetters),
                // Mouse-over
                setText(&pelmora::mouseoverUpperColorCss, "color: blue;"),
                setText(&pelmora::mouseoverLowerColorCss, "color: blue;"),
-               setText(mouseoverBackgroundGradientColor, "gold"),
-               setText(mouseoverBackgroundColor, "gold"),
-               setText(mouseoverGradientStop, ".5"),
-               setNumber(mouseoverBackgroundKind, 1),
-               sliderTo("hoSlider3", mouseoverBackgroundKind),
-               build(mouseoverBackgroundCss,
-                     verticalLinear(mouseoverBackgroundGradientColor,
-                                    mouseoverGradientStop, mouseoverBackgroundColor))});
+               look(Mouseover, Background).colours("gold", "gold").stopAt(".5").kindShown(1)
+                   .built(Vertical)});
     append(s, mouseoverPreviews(false));
-    append(s, {// Highlight: the kind slider shows the border kind, then the background's.
+    append(s, {// Highlight: the kind slider shows the border kind, then the background's;
+               // both fragments are built after.
                setText(&pelmora::upperHighlightColorCss, "color: #005500;"),
                setText(&pelmora::lowerHighlightColorCss, "color: #005500;"),
-               setText(highlightBorderWidth, "4"),
-               setText(highlightBorderGradientColor, "#ffff00"),
-               setText(highlightBorderColor, "#aa0000"),
-               setText(highlightGradientStop, ".8"),
-               setNumber(highlightBorderKind, 3),
-               sliderTo("hoSlider4", highlightBorderKind),
-               setNumber(highlightBackgroundKind, 0),
-               sliderTo("hoSlider4", highlightBackgroundKind),
-               setText(highlightBackgroundColor, "#ffff00"),
-               build(highlightBackgroundCss, solid(highlightBackgroundColor)),
-               build(highlightBorderCss,
-                     diagonalLinearBorder(highlightBorderWidth,
-                                          highlightBorderGradientColor,
-                                          highlightGradientStop, highlightBorderColor))});
+               look(Highlight, Border).borderWidth("4").colours("#ffff00", "#aa0000").stopAt(".8")
+                   .kindShown(3),
+               look(Highlight, Background).kindShown(0),
+               look(Highlight, Background).colourAtStop("#ffff00").built(Solid),
+               look(Highlight, Border).built(Diagonal)});
     append(s, highlightPreviews(false));
     append(s, {check("gamePlayCb", true), setText(&pelmora::targetColorCss, "color: #aa0000;"),
                setText(&pelmora::entryColorCss, "color: #aa0000;"), call(fieldRestyle),
-               setText(gamePlayBorderCss, "border: none;")});
+               look(GamePlay, Border).given("border: none;")});
     append(s, fieldBackgrounds());
     append(s, {style("matchThis",
                      {L("color: #aa0000; background-color: transparent; font: 12pt 'MS Shell Dlg 2';")}),
                style("yourEntry",
                      {L("color: #aa0000; background-color: transparent; font: 12pt 'MS Shell Dlg 2';")}),
-               style("matchThisBg", {M(gamePlayBackgroundCss)}),
-               style("yourEntryBg", {M(gamePlayBackgroundCss)}), call(wholeKeyboard),
+               style("matchThisBg", {css(GamePlay, Background)}),
+               style("yourEntryBg", {css(GamePlay, Background)}), call(wholeKeyboard),
                call(doneKeys), call(gold), call(underscores)});
     return s;
 }
@@ -694,93 +645,41 @@ Steps shadowPreset2()
     for (Group g : {Group::OddKeys, Group::EvenKeys})
         append(s, shadowGroup(g, true, -1, kRed, kRedSwatch));
     append(s, textColours("color: black;"));
-    append(s, {setText(keyBackgroundGradientColor, "#aa0000"),
-               setText(keyBackgroundColor, "black"),
-               setText(keyBackgroundGradientColorName, "#aa0000"),
-               setText(keyBackgroundColorName, "black"),
-               setNumber(keyBackgroundKind, 4), setText(keyGradientStop, "1"),
-               sliderTo("hoSlider1", keyBackgroundKind),
-               build(keyBackgroundCss,
-                     radial(keyBackgroundGradientColorName, keyGradientStop,
-                            keyBackgroundColorName)),
-               setText(keyBorderCss, "border: none;"),
-               // Wallpaper
-               setText(wallpaperBackgroundGradientColor, "#aa0000"),
-               setText(wallpaperBackgroundColor, "black"),
-               setNumber(wallpaperBackgroundKind, 3),
-               setText(wallpaperGradientStop, ".5"),
-               sliderTo("hoSlider7", wallpaperBackgroundKind),
-               build(wallpaperBackgroundCss,
-                     diagonalLinear(wallpaperBackgroundGradientColor,
-                                    wallpaperGradientStop, wallpaperBackgroundColor)),
-               setText(wallpaperBorderGradientColor, "#aa0000"),
-               setText(wallpaperBorderColor, "black"),
-               setNumber(wallpaperBorderKind, 1),
-               build(wallpaperBorderCss,
-                     verticalLinearBorder(wallpaperBorderWidth,
-                                          wallpaperBorderGradientColor,
-                                          wallpaperGradientStop, wallpaperBorderColor)),
+    append(s, {look(Keys, Background).coloursAndNames("#aa0000", "black").stopAt("1").kindShown(4)
+                   .built(Radial),
+               look(Keys, Border).given("border: none;"),
+               look(Wallpaper, Background).colours("#aa0000", "black").stopAt(".5").kindShown(3)
+                   .built(Diagonal),
+               look(Wallpaper, Border).colours("#aa0000", "black").ofKind(1).built(Vertical),
                wallpaperLabel()});
     append(s, keyPreviews());
-    append(s, {// Game Play fields
-               setText(gamePlayBackgroundGradientColor, "#aa0000"),
-               setText(gamePlayBackgroundColor, "black"),
-               setText(gamePlayBackgroundGradientColorName, "#aa0000"),
-               setText(gamePlayBackgroundColorName, "black"),
-               setText(gamePlayGradientStop, "1"),
-               setNumber(gamePlayBackgroundKind, 4),
-               sliderTo("hoSlider27", gamePlayBackgroundKind),
-               build(gamePlayBackgroundCss,
-                     radial(gamePlayBackgroundGradientColorName,
-                            gamePlayGradientStop, gamePlayBackgroundColorName)),
-               setText(gamePlayBorderCss, "border: none;"),
+    append(s, {look(GamePlay, Background).coloursAndNames("#aa0000", "black").stopAt("1")
+                   .kindShown(4).built(Radial),
+               look(GamePlay, Border).given("border: none;"),
                // Key press
                setText(&pelmora::keypressUpperColorCss, "color: black;"),
                setText(&pelmora::keypressLowerColorCss, "color: black;"),
-               setText(keypressBackgroundGradientColor, "#aa0000"),
-               setText(keypressBackgroundColor, "black"),
-               setText(keypressGradientStop, ".5"),
-               setNumber(keypressBackgroundKind, 4),
-               sliderTo("hoSlider2", keypressBackgroundKind),
-               build(keypressBackgroundCss,
-                     verticalLinear(keypressBackgroundGradientColor,
-                                    keypressGradientStop, keypressBackgroundColor)),
+               look(Keypress, Background).colours("#aa0000", "black").stopAt(".5").kindShown(4)
+                   .built(Vertical),
                keypressPreview(),
                // Mouse-over
                setText(&pelmora::mouseoverUpperColorCss, "color: #aa0000;"),
                setText(&pelmora::mouseoverLowerColorCss, "color: #aa0000;"),
-               setText(mouseoverBackgroundGradientColor, "black"),
-               setText(mouseoverBackgroundColor, "black"),
-               setText(mouseoverGradientStop, ".5"),
-               setNumber(mouseoverBackgroundKind, 1),
-               sliderTo("hoSlider3", mouseoverBackgroundKind),
-               build(mouseoverBackgroundCss,
-                     verticalLinear(mouseoverBackgroundGradientColor,
-                                    mouseoverGradientStop, mouseoverBackgroundColor))});
+               look(Mouseover, Background).colours("black", "black").stopAt(".5").kindShown(1)
+                   .built(Vertical)});
     append(s, mouseoverPreviews(true));
-    append(s, {// Highlight
+    append(s, {// Highlight: the border goes flat before the shape slider moves, which
+               // rebuilds the side the radios choose.
                setText(&pelmora::upperHighlightColorCss, "color: #ffd700;"),
                setText(&pelmora::lowerHighlightColorCss, "color: #ffd700;"),
-               setText(highlightBackgroundGradientColor, "#ffd700"),
-               setText(highlightBackgroundColor, "black"),
-               setText(highlightBackgroundGradientColorName, "#ffd700"),
-               setText(highlightBackgroundColorName, "black"),
-               setText(highlightGradientStop, ".7"),
-               setText(highlightBorderCss, "border: none;"),
-               setNumber(highlightBackgroundKind, 4),
-               sliderTo("hoSlider4", highlightBackgroundKind),
-               build(highlightBackgroundCss,
-                     radial(highlightBackgroundGradientColorName,
-                            highlightGradientStop, highlightBackgroundColorName))});
+               look(Highlight, Background).coloursAndNames("#ffd700", "black").stopAt(".7"),
+               look(Highlight, Border).given("border: none;"),
+               look(Highlight, Background).kindShown(4).built(Radial)});
     append(s, highlightPreviews(false));
     append(s, {// Finished keys
                setText(&pelmora::finishedColorCss, "color: black;"),
-               setText(finishedBackgroundGradientColor, "black"),
-               setText(finishedBackgroundColor, "#aa0000"),
-               setText(finishedGradientStop, ".8"), slider("hoSlider5", 4),
-               build(finishedBackgroundCss,
-                     verticalLinear(finishedBackgroundGradientColor,
-                                    finishedGradientStop, finishedBackgroundColor)),
+               look(Finished, Background).colours("black", "#aa0000").stopAt(".8").shapeSlider(4)
+                   .built(Vertical),
                setText(&pelmora::targetColorCss, "color: #aa0000;"),
                setText(&pelmora::entryColorCss, "color: #aa0000;"), call(fieldRestyle),
                call(demoLetters), check("gamePlayCb", false),
@@ -823,101 +722,53 @@ Steps shadowPreset3()
     for (Group g : {Group::UpperAbc, Group::LowerAbc, Group::UpperKey, Group::LowerKey, Group::Pelmora})
         append(s, shadowGroup(g, false, 2, kGrey, kGreySwatch));
     append(s, textColours("color: white;"));
-    append(s, {setText(wallpaperBackgroundGradientColor, "#3e3e3e"),
-               setText(wallpaperBackgroundColor, "#3e3e3e"),
-               setNumber(wallpaperBackgroundKind, 1),
-               sliderTo("hoSlider7", wallpaperBackgroundKind),
-               build(wallpaperBackgroundCss,
-                     verticalLinear(wallpaperBackgroundGradientColor,
-                                    wallpaperGradientStop, wallpaperBackgroundColor)),
-               setText(wallpaperBorderGradientColor, "#3e3e3e"),
-               setText(wallpaperBorderColor, "#3e3e3e"),
-               setNumber(wallpaperBorderKind, 1),
-               build(wallpaperBorderCss,
-                     verticalLinearBorder(wallpaperBorderWidth,
-                                          wallpaperBorderGradientColor,
-                                          wallpaperGradientStop, wallpaperBorderColor)),
-               wallpaperLabel(), setText(keyBackgroundCss, "background-color: black;")});
+    append(s, {look(Wallpaper, Background).colours("#3e3e3e", "#3e3e3e").kindShown(1)
+                   .built(Vertical),
+               look(Wallpaper, Border).colours("#3e3e3e", "#3e3e3e").ofKind(1).built(Vertical),
+               wallpaperLabel(), look(Keys, Background).given("background-color: black;")});
     append(s, keyPreviews());
-    append(s, {setText(keyBorderCss, "border: none;"),
+    append(s, {look(Keys, Border).given("border: none;"),
                // Key press
                setText(&pelmora::keypressUpperColorCss, "color: blue;"),
                setText(&pelmora::keypressLowerColorCss, "color: blue;"),
-               setText(keypressBackgroundGradientColor, "black"),
-               setText(keypressBackgroundColor, "black"),
-               setNumber(keypressBackgroundKind, 1),
-               sliderTo("hoSlider2", keypressBackgroundKind),
-               build(keypressBackgroundCss,
-                     verticalLinear(keypressBackgroundGradientColor,
-                                    keypressGradientStop, keypressBackgroundColor)),
-               setText(keypressBorderCss, "border: none;"), keypressPreview(),
-               // Finished keys
+               look(Keypress, Background).colours("black", "black").kindShown(1).built(Vertical),
+               look(Keypress, Border).given("border: none;"), keypressPreview(),
+               // Finished keys: the shape slider moves before the stop is
+               // set, the stop slider after.
                setText(&pelmora::finishedColorCss, "color: black;"),
-               setText(finishedBackgroundGradientColor, "#fefefe"),
-               setText(finishedBackgroundColor, "#3e3e3e"),
-               setText(finishedBackgroundGradientColorName, "#fefefe"),
-               setText(finishedBackgroundColorName, "#3e3e3e"), slider("hoSlider5", 4),
-               setText(finishedGradientStop, ".5"), slider("slider5", 5),
-               build(finishedBackgroundCss,
-                     radial(finishedBackgroundGradientColorName,
-                            finishedGradientStop, finishedBackgroundColorName)),
+               look(Finished, Background).coloursAndNames("#fefefe", "#3e3e3e").shapeSlider(4),
+               look(Finished, Background).stopAt(".5"), slider("slider5", 5),
+               look(Finished, Background).built(Radial),
                call(demoLetters),
                // Mouse-over
                setText(&pelmora::mouseoverUpperColorCss, "color: black;"),
                setText(&pelmora::mouseoverLowerColorCss, "color: black;"),
-               setText(mouseoverBackgroundGradientColor, "white"),
-               setText(mouseoverBackgroundColor, "white"),
-               setText(mouseoverGradientStop, ".5"),
-               setNumber(mouseoverBackgroundKind, 1),
-               sliderTo("hoSlider3", mouseoverBackgroundKind),
-               build(mouseoverBackgroundCss,
-                     verticalLinear(mouseoverBackgroundGradientColor,
-                                    mouseoverGradientStop, mouseoverBackgroundColor))});
+               look(Mouseover, Background).colours("white", "white").stopAt(".5").kindShown(1)
+                   .built(Vertical)});
     append(s, mouseoverPreviews(true));
-    append(s, {// Highlight
+    append(s, {// Highlight: as in preset 1.
                setText(&pelmora::lowerHighlightColorCss, "color: black;"),
                setText(&pelmora::upperHighlightColorCss, "color: black;"),
-               setText(highlightBorderWidth, "0"),
-               setText(highlightBorderGradientColor, "yellow"),
-               setText(highlightBorderColor, "yellow"),
-               setText(highlightGradientStop, ".5"),
-               setNumber(highlightBorderKind, 1),
-               sliderTo("hoSlider4", highlightBorderKind),
-               setNumber(highlightBackgroundKind, 1),
-               sliderTo("hoSlider4", highlightBackgroundKind),
-               setText(highlightBackgroundColor, "yellow"),
-               build(highlightBackgroundCss, solid(highlightBackgroundColor)),
-               build(highlightBorderCss,
-                     diagonalLinearBorder(highlightBorderWidth,
-                                          highlightBorderGradientColor,
-                                          highlightGradientStop, highlightBorderColor))});
+               look(Highlight, Border).borderWidth("0").colours("yellow", "yellow").stopAt(".5")
+                   .kindShown(1),
+               look(Highlight, Background).kindShown(1),
+               look(Highlight, Background).colourAtStop("yellow").built(Solid),
+               look(Highlight, Border).built(Diagonal)});
     append(s, highlightPreviews(false));
     append(s, {// Game Play fields: background, then a one-pixel white border
-               setText(gamePlayBackgroundGradientColor, "#3e3e3e"),
-               setText(gamePlayBackgroundColor, "#3e3e3e"),
-               setText(gamePlayGradientStop, "0"),
-               setNumber(gamePlayBackgroundKind, 1),
-               sliderTo("hoSlider27", gamePlayBackgroundKind),
-               build(gamePlayBackgroundCss,
-                     verticalLinear(gamePlayBackgroundGradientColor,
-                                    gamePlayGradientStop, gamePlayBackgroundColor)),
-               slider("sliderBorderWidth27", 1), setText(gamePlayBorderWidth, "1"),
-               setText(gamePlayBorderGradientColor, "white"),
-               setText(gamePlayBorderColor, "white"),
-               setNumber(gamePlayBorderKind, 1),
-               sliderTo("hoSlider27", gamePlayBorderKind),
-               build(gamePlayBorderCss,
-                     verticalLinearBorder(gamePlayBorderWidth,
-                                          gamePlayBorderGradientColor,
-                                          gamePlayGradientStop, gamePlayBorderColor)),
+               look(GamePlay, Background).colours("#3e3e3e", "#3e3e3e").stopAt("0").kindShown(1)
+                   .built(Vertical),
+               slider("sliderBorderWidth27", 1),
+               look(GamePlay, Border).borderWidth("1").colours("white", "white").kindShown(1)
+                   .built(Vertical),
                check("gamePlayCb", false), setText(&pelmora::targetColorCss, "color: black;"),
                setText(&pelmora::entryColorCss, "color: black;"), call(fieldRestyle)});
     append(s, fieldBackgrounds());
     const std::vector<Piece> caption = {
         M(&pelmora::targetColorCss), L(" background-color: transparent; font: 12pt 'MS Shell Dlg 2';")};
     append(s, {style("matchThis", caption), style("yourEntry", caption),
-               style("matchThisBg", {M(gamePlayBackgroundCss)}),
-               style("yourEntryBg", {M(gamePlayBackgroundCss)}), call(wholeKeyboard),
+               style("matchThisBg", {css(GamePlay, Background)}),
+               style("yourEntryBg", {css(GamePlay, Background)}), call(wholeKeyboard),
                call(doneKeys), call(gold), call(underscores)});
     return s;
 }
@@ -944,95 +795,40 @@ Steps shadowPreset4()
     for (Group g : {Group::OddKeys, Group::EvenKeys})
         append(s, shadowGroup(g, true, -1, red, redSwatch));
     append(s, textColours("color: #00d3d3;"));
-    append(s, {setText(keyBackgroundGradientColor, "#00d3d3"),
-               setText(keyBackgroundColor, "#00d3d3"),
-               setText(keyBackgroundGradientColorName, "#00d3d3"),
-               setText(keyBackgroundColorName, "#00d3d3"),
-               setNumber(keyBackgroundKind, 0), setText(keyGradientStop, "0"),
-               sliderTo("hoSlider1", keyBackgroundKind),
-               build(keyBackgroundCss,
-                     radial(keyBackgroundGradientColorName, keyGradientStop,
-                            keyBackgroundColorName)),
-               setText(keyBorderCss, "border: none;"),
-               // Wallpaper
-               setText(wallpaperBackgroundGradientColor, "#00d3d3"),
-               setText(wallpaperBackgroundColor, "#00d3d3"),
-               setText(wallpaperBackgroundGradientColorName, "#00d3d3"),
-               setText(wallpaperBackgroundColorName, "#00d3d3"),
-               setNumber(wallpaperBackgroundKind, 0),
-               setText(wallpaperGradientStop, "0"),
-               sliderTo("hoSlider7", wallpaperBackgroundKind),
-               build(wallpaperBackgroundCss,
-                     diagonalLinear(wallpaperBackgroundGradientColor,
-                                    wallpaperGradientStop, wallpaperBackgroundColor)),
-               setText(wallpaperBorderGradientColor, "#00d3d3"),
-               setText(wallpaperBorderColor, "#00d3d3"),
-               setNumber(wallpaperBorderKind, 1),
-               build(wallpaperBorderCss,
-                     verticalLinearBorder(wallpaperBorderWidth,
-                                          wallpaperBorderGradientColor,
-                                          wallpaperGradientStop, wallpaperBorderColor)),
+    append(s, {look(Keys, Background).coloursAndNames("#00d3d3", "#00d3d3").stopAt("0").kindShown(0)
+                   .built(Radial),
+               look(Keys, Border).given("border: none;"),
+               look(Wallpaper, Background).coloursAndNames("#00d3d3", "#00d3d3").stopAt("0")
+                   .kindShown(0).built(Diagonal),
+               look(Wallpaper, Border).colours("#00d3d3", "#00d3d3").ofKind(1).built(Vertical),
                wallpaperLabel()});
     append(s, keyPreviews());
-    append(s, {// Game Play fields
-               setText(gamePlayBackgroundGradientColor, "#00d3d3"),
-               setText(gamePlayBackgroundColor, "#00d3d3"),
-               setText(gamePlayBackgroundGradientColorName, "#00d3d3"),
-               setText(gamePlayBackgroundColorName, "#00d3d3"),
-               setText(gamePlayGradientStop, "0"),
-               setNumber(gamePlayBackgroundKind, 0),
-               sliderTo("hoSlider27", gamePlayBackgroundKind),
-               build(gamePlayBackgroundCss,
-                     radial(gamePlayBackgroundGradientColorName,
-                            gamePlayGradientStop, gamePlayBackgroundColorName)),
-               setText(gamePlayBorderCss, "border: none;"),
+    append(s, {look(GamePlay, Background).coloursAndNames("#00d3d3", "#00d3d3").stopAt("0")
+                   .kindShown(0).built(Radial),
+               look(GamePlay, Border).given("border: none;"),
                // Key press
                setText(&pelmora::keypressUpperColorCss, "color: #00d3d3;"),
                setText(&pelmora::keypressLowerColorCss, "color: #00d3d3;"),
-               setText(keypressBackgroundGradientColor, "#e60000"),
-               setText(keypressBackgroundColor, "#00d3d3"),
-               setText(keypressGradientStop, "1"),
-               setNumber(keypressBackgroundKind, 5),
-               sliderTo("hoSlider2", keypressBackgroundKind),
-               build(keypressBackgroundCss,
-                     verticalLinear(keypressBackgroundGradientColor,
-                                    keypressGradientStop, keypressBackgroundColor)),
+               look(Keypress, Background).colours("#e60000", "#00d3d3").stopAt("1").kindShown(5)
+                   .built(Vertical),
                keypressPreview(),
                // Mouse-over
                setText(&pelmora::mouseoverUpperColorCss, "color: #e60000;"),
                setText(&pelmora::mouseoverLowerColorCss, "color: #e60000;"),
-               setText(mouseoverBackgroundGradientColor, "#00d3d3"),
-               setText(mouseoverBackgroundColor, "#00d3d3"),
-               setText(mouseoverGradientStop, ".5"),
-               setNumber(mouseoverBackgroundKind, 0),
-               sliderTo("hoSlider3", mouseoverBackgroundKind),
-               build(mouseoverBackgroundCss,
-                     verticalLinear(mouseoverBackgroundGradientColor,
-                                    mouseoverGradientStop, mouseoverBackgroundColor))});
+               look(Mouseover, Background).colours("#00d3d3", "#00d3d3").stopAt(".5").kindShown(0)
+                   .built(Vertical)});
     append(s, mouseoverPreviews(true));
-    append(s, {// Highlight
+    append(s, {// Highlight: as in preset 2.
                setText(&pelmora::upperHighlightColorCss, "color: #00d3d3;"),
                setText(&pelmora::lowerHighlightColorCss, "color: #00d3d3;"),
-               setText(highlightBackgroundGradientColor, "#00d3d3"),
-               setText(highlightBackgroundColor, "#e60000"),
-               setText(highlightBackgroundGradientColorName, "#00d3d3"),
-               setText(highlightBackgroundColorName, "#e60000"),
-               setText(highlightGradientStop, "1"),
-               setText(highlightBorderCss, "border: none;"),
-               setNumber(highlightBackgroundKind, 4),
-               sliderTo("hoSlider4", highlightBackgroundKind),
-               build(highlightBackgroundCss,
-                     radial(highlightBackgroundGradientColorName,
-                            highlightGradientStop, highlightBackgroundColorName))});
+               look(Highlight, Background).coloursAndNames("#00d3d3", "#e60000").stopAt("1"),
+               look(Highlight, Border).given("border: none;"),
+               look(Highlight, Background).kindShown(4).built(Radial)});
     append(s, highlightPreviews(true));
     append(s, {// Finished keys
                setText(&pelmora::finishedColorCss, "color: #00d3d3;"),
-               setText(finishedBackgroundGradientColor, "#00ffff"),
-               setText(finishedBackgroundColor, "#00ffff"),
-               setText(finishedGradientStop, ".8"), slider("hoSlider5", 0),
-               build(finishedBackgroundCss,
-                     verticalLinear(finishedBackgroundGradientColor,
-                                    finishedGradientStop, finishedBackgroundColor)),
+               look(Finished, Background).colours("#00ffff", "#00ffff").stopAt(".8").shapeSlider(0)
+                   .built(Vertical),
                call(demoLetters), setText(&pelmora::targetColorCss, "color: #00d3d3;"),
                setText(&pelmora::entryColorCss, "color: #00d3d3;"), call(fieldRestyle),
                check("gamePlayCb", false),
@@ -1051,32 +847,17 @@ Steps shadowPreset4()
 // restyles the keys.
 Steps themeBorder(int theme)
 {
-    Steps s = {call(clearShadows), setFlag(&pelmora::rainbowBorderOn, false),
-               setText(keyBorderGradientColor, "#ffd700"),
-               setText(keyBorderColor, "black"),
-               setText(keyBorderGradientColorName, "#ffd700"),
-               setText(keyBorderColorName, "black")};
-    if (theme == 1)
-        s.push_back(setText(keyBorderWidth, "10"));
-    else
-        s.push_back(slider("sliderBorderWidth1", 6));
-    append(s, {slider("slider1", 8), setText(keyGradientStop, ".8"),
-               setNumber(keyBorderKind, theme == 1 ? 5 : 4),
-               sliderTo("hoSlider1", keyBorderKind)});
+    Steps s = {call(clearShadows), setFlag(&pelmora::rainbowBorderOn, false)};
     if (theme == 1) {
-        append(s, {slider("sliderBorderWidth1", 10),
-                   build(keyBorderCss,
-                         {L("border-style:solid; border-width:"), M(keyBorderWidth),
-                          L("px; border-color: qradialgradient(spread:repeat, cx:  .5, cy:  .5, "
-                            "radius: .1,fx:0.5, fy:0.5,   stop : 0 "),
-                          M(keyBorderGradientColorName), L(", stop: .8 "),
-                          M(keyBorderColorName), L(");")})});
+        append(s, {look(Keys, Border).borderWidth("10").coloursAndNames("#ffd700", "black"),
+                   slider("slider1", 8), look(Keys, Border).stopAt(".8").kindShown(5),
+                   slider("sliderBorderWidth1", 10), call(theme1KeyBorder)});
     } else {
-        s.push_back(build(keyBorderCss,
-                          radialBorder(keyBorderWidth, keyBorderGradientColorName,
-                                       keyGradientStop, keyBorderColorName)));
+        append(s, {look(Keys, Border).coloursAndNames("#ffd700", "black"),
+                   slider("sliderBorderWidth1", 6), slider("slider1", 8),
+                   look(Keys, Border).stopAt(".8").kindShown(4).built(Radial)});
     }
-    s.push_back(build(paintBorderCss, {M(keyBorderCss)}));
+    s.push_back(call(paintBorderFollowsKeys));
     return s;
 }
 
@@ -1106,35 +887,23 @@ Steps themeBackground(const ThemeBackground &t)
                setFlag(&pelmora::rainbowLowercaseOn, false), setFlag(&pelmora::rainbowUppercaseOn, false)});
     if (third)
         s.push_back(setFlag(&pelmora::rainbowBorderOn, false));
-    append(s, {slider("slider1", t.stopPosition), setText(keyGradientStop, t.stop),
-               setNumber(keyBackgroundKind, t.kind)});
-    if (t.theme != 1)
-        s.push_back(sliderTo("hoSlider1", keyBackgroundKind));
-    append(s, {setText(keyBackgroundGradientColor, t.gradientColour),
-               setText(keyBackgroundColor, "black"),
-               setText(keyBackgroundGradientColorName, t.gradientColour),
-               setText(keyBackgroundColorName, "black")});
-    if (third) {
-        append(s, {setText(keyBorderGradientColor, "black"),
-                   setText(keyBorderColor, "black"),
-                   setText(keyBorderGradientColorName, "black"),
-                   setText(keyBorderColorName, "black"), slider("sliderBorderWidth1", 0),
-                   setText(keyBorderWidth, "0")});
-    }
+    s.push_back(slider("slider1", t.stopPosition));
     if (t.theme == 1) {
-        s.push_back(build(keyBackgroundCss,
-                          {L("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "),
-                           M(keyBackgroundGradientColor), L(", stop: 1  "),
-                           M(keyBackgroundColor), L(");")}));
+        // The kind stays off the shape slider.
+        s.push_back(look(Keys, Background).coloursAndNames(t.gradientColour, "black").stopAt(t.stop)
+                        .ofKind(t.kind).built(Vertical));
     } else {
-        s.push_back(build(keyBackgroundCss,
-                          radial(keyBackgroundGradientColorName, keyGradientStop,
-                                 keyBackgroundColorName)));
-    }
-    if (third) {
-        s.push_back(build(keyBorderCss,
-                          radialBorder(keyBorderWidth, keyBorderGradientColorName,
-                                       keyGradientStop, keyBorderColorName)));
+        // The shape slider moves before the colours change; theme 3 also
+        // gives the keys a black border of width 0.
+        append(s, {look(Keys, Background).stopAt(t.stop).kindShown(t.kind),
+                   look(Keys, Background).coloursAndNames(t.gradientColour, "black")});
+        if (third) {
+            append(s, {look(Keys, Border).coloursAndNames("black", "black"),
+                       slider("sliderBorderWidth1", 0), look(Keys, Border).borderWidth("0")});
+        }
+        s.push_back(look(Keys, Background).built(Radial));
+        if (third)
+            s.push_back(look(Keys, Border).built(Radial));
     }
 
     // A: upper previews; B: lower previews; C: Pelmora previews.
@@ -1171,38 +940,26 @@ Steps themeBackground(const ThemeBackground &t)
                style("linePosition1Pelm", pelmoraLine), style("linePosition2Pelm", pelmoraLine)});
 
     // Game Play fragments and fields.
-    append(s, {setText(gamePlayBackgroundGradientColor, "transparent"),
-               setText(gamePlayBackgroundColor, "transparent"),
-               build(gamePlayBackgroundCss,
-                     verticalLinear(gamePlayBackgroundGradientColor,
-                                    gamePlayGradientStop, gamePlayBackgroundColor)),
+    append(s, {look(GamePlay, Background).colours("transparent", "transparent").built(Vertical),
                setText(&pelmora::targetColorCss, "color: black;"),
                setText(&pelmora::entryColorCss, "color: black;"), call(themeFieldRestyle),
-               setText(gamePlayBorderCss, "border: 1px solid #6e6e6e;")});
+               look(GamePlay, Border).given("border: 1px solid #6e6e6e;")});
 
     // D: key background previews; E: the whole keyboard.
-    const std::vector<Piece> sample = {M(&pelmora::keyShapeCss), M(keyBackgroundCss),
-                                       M(keyBorderCss)};
-    append(s, {style("demoLetter1Bg", {M(&pelmora::demoKeyShapeCss), M(keyBackgroundCss),
-                                       M(keyBorderCss)}),
+    const std::vector<Piece> sample = {M(&pelmora::keyShapeCss), css(Keys, Background),
+                                       css(Keys, Border)};
+    append(s, {style("demoLetter1Bg", {M(&pelmora::demoKeyShapeCss), css(Keys, Background),
+                                       css(Keys, Border)}),
                style("aKeysMap5", sample), style("linePosition1BG", sample),
                style("linePosition2BG", sample), call(themeKeyboard), call(gold)});
     if (third) {
-        append(s, {setText(wallpaperBackgroundGradientColor, "#00557f"),
-                   setText(wallpaperBackgroundColor, "#34004f"),
-                   setText(wallpaperBackgroundGradientColorName, "#00557f"),
-                   setText(wallpaperBackgroundColorName, "#34004f"),
-                   setText(wallpaperGradientStop, ".3"),
-                   setNumber(wallpaperBackgroundKind, 1), slider("hoSlider7", 1),
-                   build(wallpaperBackgroundCss,
-                         verticalLinear(wallpaperBackgroundGradientColor,
-                                        wallpaperGradientStop,
-                                        wallpaperBackgroundColor)),
+        append(s, {look(Wallpaper, Background).coloursAndNames("#00557f", "#34004f").stopAt(".3")
+                       .kindShown(1).built(Vertical),
                    wallpaperLabel()});
     }
     s.push_back(call(doneKeys));
     if (third)
-        s.push_back(build(paintBorderCss, {M(keyBorderCss)}));
+        s.push_back(call(paintBorderFollowsKeys));
     return s;
 }
 
