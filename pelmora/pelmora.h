@@ -40,6 +40,48 @@ struct ShadowSettings
     int tricks2Offset[2] = {};
 };
 
+// One side of a gradient target: its colour at the stop and its colour at 0,
+// as colour texts and as the names the theme files keep, its kind (0 solid ..
+// 5 repeating radial), its stop slider's position (0..10), and the fragment
+// built from them.
+struct GradientSide
+{
+    QString color;
+    QString gradientColor;
+    QString colorName;
+    QString gradientColorName;
+    int kind = 1;
+    int stopPosition = 5;
+    QString css;
+};
+
+// A side in one colour, its two names `name`; a null css leaves the fragment
+// to be built.
+inline GradientSide gradientSide(const char *colour, const char *name, const char *css = nullptr)
+{
+    GradientSide side;
+    side.color = side.gradientColor = QString::fromLatin1(colour);
+    side.colorName = side.gradientColorName = QString::fromLatin1(name);
+    if (css)
+        side.css = QString::fromLatin1(css);
+    return side;
+}
+
+// A gradient target: a background side and a border side (the guide lines:
+// the column bars and the row bars), the stop text both sides use, the
+// border's width, and two flags: the target's gradient dialog was opened
+// (its colour at 0 no longer follows its colour at the stop), and its
+// colours are swapped.
+struct GradientTarget
+{
+    GradientSide background;
+    GradientSide border;
+    QString stop = QStringLiteral(".5");
+    QString borderWidth = QStringLiteral("0");
+    bool gradientColorChosen = false;
+    bool colorsSwapped = false;
+};
+
 // The main window: holds the whole state of the game and of its effects and
 // reaches every widget through its form object `ui`. Members are declared in
 // the order the program has always constructed them.
@@ -237,12 +279,12 @@ public slots:
     void newTextColor(int target, const QColor &color);
     // A gradient target's colour at the stop on the chosen side, its colour at
     // 0 too while the gradient dialog was never opened; then the builder.
-    void newSolidColor(int gradientTarget, const QColor &color);
+    void newSolidColor(int target, const QColor &color);
     // A gradient target's colour at 0 on the chosen side, then the builder.
-    void newGradientColor(int gradientTarget, const QColor &color);
+    void newGradientColor(int target, const QColor &color);
     // Cancel of a gradient dialog never accepted: the colour at 0 of the
     // sides a colour goes to becomes their colour (and name), then the builder.
-    void flattenGradient(int gradientTarget, bool withNames);
+    void flattenGradient(int target, bool withNames);
     // The paint tables from the current fragments.
     void fillRainbowE();
     void fillRainbowUp();
@@ -858,22 +900,19 @@ public:
     bool displayDevanagariOn = false;
 
     // --- Key and character colour fragments ---
-    QString highlightBackgroundCss = QStringLiteral("background-color: gold;");
     QString lowerHighlightColorCss = QStringLiteral("color: black;");
     QString keyGoldHighColorCss = QStringLiteral("color: blue;");
     QString keypressUpperColorCss = QStringLiteral("color: blue;");
-    QString keypressBackgroundCss;
     QString upperColorCss = QStringLiteral("color: white;");
     QString lowerColorCss = QStringLiteral("color: white;");
-    QString keyBackgroundCss;
     QString lowercaseFontCss = QStringLiteral("font-family: Calibri;");
+    QString uppercaseFontCss = QStringLiteral("font-family: Calibri;");
 
     // --- Colour dialogs (target N at index N-1) and finished-key colours ---
     // Built on first use (colorDialog()); the titles wait here until then.
     std::unique_ptr<QColorDialog> colorDialogs[34];
     QString colorDialogTitles[34];
     QString finishedColorCss = QStringLiteral(" color: white; ");
-    QString finishedBackgroundCss;
     QString lowerPreviewFontSizeCss = QStringLiteral("font-size: 20pt;");
     QString samplePreviewFontSizeCss = QStringLiteral("font-size: 20pt;");
     QString upperPreviewFontSizeCss = QStringLiteral("font-size: 20pt;");
@@ -886,118 +925,59 @@ public:
     QString keypressLowerColorCss = QStringLiteral("color: blue;");
     QString mouseoverLowerColorCss = QStringLiteral(" color: blue; ");
     QString mouseoverUpperColorCss = QStringLiteral(" color: blue; ");
-    QString mouseoverBackgroundCss;
-    QString keyBackgroundColor = QStringLiteral("black");
-    QString highlightBackgroundGradientColor = QStringLiteral("gold");
-    QString keyBackgroundGradientColor = QStringLiteral("black");
 
-    // --- Colour names written to the theme files ---
-    QString keyBackgroundColorName = QStringLiteral("black");
-    QString keyBackgroundGradientColorName = QStringLiteral("black");
-    QString keyBorderColorName = QStringLiteral("black");
-    QString keyBorderGradientColorName = QStringLiteral("black");
-    QString keypressBackgroundColorName = QStringLiteral("black");
-    QString keypressBackgroundGradientColorName = QStringLiteral("black");
-    QString keypressBorderColorName = QStringLiteral("black");
-    QString keypressBorderGradientColorName = QStringLiteral("black");
-    QString mouseoverBackgroundColorName = QStringLiteral("gold");
-    QString mouseoverBackgroundGradientColorName = QStringLiteral("gold");
-    QString mouseoverBorderColorName = QStringLiteral("gold");
-    QString mouseoverBorderGradientColorName = QStringLiteral("gold");
-    QString highlightBackgroundColorName = QStringLiteral("gold");
-    QString highlightBackgroundGradientColorName = QStringLiteral("gold");
-    QString highlightBorderColorName = QStringLiteral("gold");
-    QString highlightBorderGradientColorName = QStringLiteral("gold");
-    QString finishedBackgroundColorName = QStringLiteral("rgb(115, 115, 115)");
-    QString finishedBackgroundGradientColorName = QStringLiteral("rgb(115, 115, 115)");
-    QString wallpaperBorderColorName = QStringLiteral("rgb(115, 115, 115)");
-    QString wallpaperBorderGradientColorName = QStringLiteral("rgb(115, 115, 115)");
-    QString lineBarHorizontalColorName = QStringLiteral("transparent");
-    QString lineBarHorizontalGradientColorName = QStringLiteral("transparent");
-    QString lineBarVerticalColorName = QStringLiteral("transparent");
-    QString lineBarVerticalGradientColorName = QStringLiteral("transparent");
-    QString wallpaperBackgroundColorName = QStringLiteral("white");
-    QString wallpaperBackgroundGradientColorName = QStringLiteral("white");
+    // --- Two spare colours of the keyboard theme file ---
     QString spareThemeColors[2] = {QStringLiteral("white"), QStringLiteral("white")};
-    QString paintBackgroundColorName = QStringLiteral("black");
-    QString paintBackgroundGradientColorName = QStringLiteral("black");
-    QString paintBorderColorName = QStringLiteral("black");
-    QString paintBorderGradientColorName = QStringLiteral("black");
-    QString gamePlayBackgroundColorName = QStringLiteral("white");
-    QString gamePlayBackgroundGradientColorName = QStringLiteral("white");
-    QString gamePlayBorderColorName = QStringLiteral("white");
-    QString gamePlayBorderGradientColorName = QStringLiteral("white");
 
-    // --- Gradient targets: key, highlight, keypress, mouse-over ---
-    bool keyGradientColorChosen = false;
-    bool keyColorsSwapped = false;
-    QString keyGradientStop = QStringLiteral(".5");
-    QString highlightBackgroundColor = QStringLiteral("gold");
-    QString highlightGradientStop = QStringLiteral(".5");
-    QString keypressBackgroundGradientColor = QStringLiteral("black");
-    QString keypressBackgroundColor = QStringLiteral("black");
-    QString keypressGradientStop = QStringLiteral(".5");
-    bool keypressColorsSwapped = false;
-    bool keypressGradientColorChosen = false;
-    QString mouseoverBackgroundGradientColor = QStringLiteral("gold");
-    QString mouseoverBackgroundColor = QStringLiteral("gold");
-    QString mouseoverGradientStop = QStringLiteral(".5");
-    bool mouseoverColorsSwapped = false;
-    bool mouseoverGradientColorChosen = false;
-    bool highlightColorsSwapped = false;
-    bool highlightGradientColorChosen = false;
-
-    // --- Gradient targets: finished keys, guide lines, wallpaper ---
-    QString finishedBackgroundGradientColor = QStringLiteral("rgb(115, 115, 115)");
-    QString finishedBackgroundColor = QStringLiteral("rgb(115, 115, 115)");
-    QString finishedGradientStop = QStringLiteral(".5");
-    bool finishedColorsSwapped = false;
-    bool finishedGradientColorChosen = false;
-    QString lineBarHorizontalGradientColor = QStringLiteral("blue");
-    QString lineBarHorizontalColor = QStringLiteral("blue");
-    QString lineBarGradientStop = QStringLiteral(".5");
-    bool lineBarColorsSwapped = false;
-    bool lineBarGradientColorChosen = false;
-    QString lineBarVerticalColor = QStringLiteral("blue");
-    QString lineBarVerticalGradientColor = QStringLiteral("blue");
-    QString wallpaperBackgroundGradientColor = QStringLiteral("white");
-    QString wallpaperBackgroundColor = QStringLiteral("white");
-    QString wallpaperGradientStop = QStringLiteral(".5");
-    bool wallpaperColorsSwapped = false;
-    bool wallpaperGradientColorChosen = false;
-    QString uppercaseFontCss = QStringLiteral("font-family: Calibri;");
-
-    // --- Gradient target: the Game Play fields ---
-    QString gamePlayBackgroundGradientColor = QStringLiteral("white");
-    QString gamePlayBackgroundColor = QStringLiteral("white");
-    QString gamePlayGradientStop = QStringLiteral(".5");
-    bool gamePlayColorsSwapped = false;
-    bool gamePlayGradientColorChosen = false;
-    QString gamePlayBorderColor = QStringLiteral("black");
-    QString gamePlayBorderGradientColor = QStringLiteral("black");
-    int gamePlayBackgroundStopPosition = 5;
-    int gamePlayBackgroundKind = 1;
-    int gamePlayBorderKind = 1;
-    QString gamePlayBorderWidth = QStringLiteral("0");
-    QString gamePlayBorderCss = QStringLiteral("border: 1px solid #6e6e6e;");
-    QString gamePlayBackgroundCss;
-    int gamePlayBorderStopPosition = 5;
+    // --- Gradient targets, in number order: 1 keys, 2 pressed keys, 3
+    //     hovered keys, 4 gold highlight, 5 finished keys, 6 guide lines,
+    //     7 wallpaper, 8 paint, 27 Game Play fields. Each side starts in one
+    //     colour, with the name the theme files write for it. ---
+    GradientTarget gradientTargets[9] = {
+        {gradientSide("black", "black"), gradientSide("black", "black")},
+        {gradientSide("black", "black"),
+         gradientSide("black", "black",
+                      "border-style:none; border-width:0px;  border-color: transparent;")},
+        {gradientSide("gold", "gold"), gradientSide("gold", "gold")},
+        {gradientSide("gold", "gold", "background-color: gold;"), gradientSide("gold", "gold")},
+        // The finished keys have no border side.
+        {gradientSide("rgb(115, 115, 115)", "rgb(115, 115, 115)"), {}},
+        {gradientSide("blue", "transparent"), gradientSide("blue", "transparent")},
+        {gradientSide("white", "white"), gradientSide("transparent", "rgb(115, 115, 115)")},
+        {gradientSide("black", "black"), gradientSide("black", "black")},
+        {gradientSide("white", "white"),
+         gradientSide("black", "white", "border: 1px solid #6e6e6e;")},
+    };
+    // Gradient target n (1..8, 27).
+    GradientTarget &gradientTarget(int number)
+    {
+        Q_ASSERT((number >= 1 && number <= 8) || number == 27);
+        return gradientTargets[number == 27 ? 8 : number - 1];
+    }
+    // The targets by name.
+    GradientTarget &keyGradient = gradientTargets[0];
+    GradientTarget &keypressGradient = gradientTargets[1];
+    GradientTarget &mouseoverGradient = gradientTargets[2];
+    GradientTarget &highlightGradient = gradientTargets[3];
+    GradientTarget &finishedGradient = gradientTargets[4];
+    GradientTarget &lineBarGradient = gradientTargets[5];
+    GradientTarget &wallpaperGradient = gradientTargets[6];
+    GradientTarget &paintGradient = gradientTargets[7];
+    GradientTarget &gamePlayGradient = gradientTargets[8];
+    // The guide lines' two sides are the column bars and the row bars, both
+    // built in the background form.
+    GradientSide &lineBarVertical = lineBarGradient.background;
+    GradientSide &lineBarHorizontal = lineBarGradient.border;
 
     // --- Options frame and panels (colour madness, fonts, photos, shadows,
     //     Vandrix keyboard, game play, audio) ---
     bool optionsFrameOpen = false;
     bool panelOpenFlags[7] = {};
 
-    // --- Paint target and the Game Play gradient pulse ---
-    QString paintBackgroundCss;
+    // --- The Game Play gradient pulse ---
     int pulseTimerId = 0;
     float pulseStop = 0.0f;
     bool pulseFalling = false;
-    QString paintBackgroundGradientColor = QStringLiteral("black");
-    QString paintBackgroundColor = QStringLiteral("black");
-    QString paintGradientStop = QStringLiteral(".5");
-    bool paintColorsSwapped = false;
-    bool paintGradientColorChosen = false;
 
     // --- Paint tables: per character (then the seven special-key captions) and
     //     per key, and which parts of the keyboard take them ---
@@ -1011,60 +991,8 @@ public:
     bool rainbowLowercaseOn = false;
     QString underScorePaintTexts[2];
 
-    // --- Borders of the gradient targets ---
-    QString keyBorderCss;
-    QString keyBorderWidth = QStringLiteral("0");
-    QString keypressBorderCss =
-        QStringLiteral("border-style:none; border-width:0px;  border-color: transparent;");
-    QString keypressBorderWidth = QStringLiteral("0");
-    QString mouseoverBorderCss;
-    QString mouseoverBorderWidth = QStringLiteral("0");
-    QString wallpaperBorderCss;
-    QString wallpaperBorderWidth = QStringLiteral("0");
-    QString keyBorderColor = QStringLiteral("black");
-    QString keypressBorderColor = QStringLiteral("black");
-    QString mouseoverBorderColor = QStringLiteral("gold");
-    QString highlightBorderColor = QStringLiteral("gold");
-    QString wallpaperBorderColor = QStringLiteral("transparent");
-    QString paintBorderColor = QStringLiteral("black");
-    QString keyBorderGradientColor = QStringLiteral("black");
-    QString keypressBorderGradientColor = QStringLiteral("black");
-    QString mouseoverBorderGradientColor = QStringLiteral("gold");
-    QString highlightBorderGradientColor = QStringLiteral("gold");
-    QString wallpaperBorderGradientColor = QStringLiteral("transparent");
-    QString paintBorderGradientColor = QStringLiteral("black");
-
-    // --- Gradient kinds (0 solid .. 5 repeating radial) and stop positions ---
-    int keyBackgroundKind = 1;
-    int keyBorderKind = 1;
-    int keypressBackgroundKind = 1;
-    int keypressBorderKind = 1;
-    int mouseoverBackgroundKind = 1;
-    int mouseoverBorderKind = 1;
-    int highlightBackgroundKind = 1;
-    int highlightBorderKind = 1;
-    int wallpaperBackgroundKind = 1;
-    int wallpaperBorderKind = 1;
-    int paintBackgroundKind = 1;
-    int paintBorderKind = 1;
-    int keyBackgroundStopPosition = 5;
-    int keyBorderStopPosition = 5;
-    int keypressBackgroundStopPosition = 5;
-    int keypressBorderStopPosition = 5;
-    int mouseoverBackgroundStopPosition = 5;
-    int mouseoverBorderStopPosition = 5;
-    int highlightBackgroundStopPosition = 5;
-    int highlightBorderStopPosition = 5;
-    int wallpaperBackgroundStopPosition = 5;
-    int wallpaperBorderStopPosition = 5;
-    int paintBackgroundStopPosition = 5;
-    int paintBorderStopPosition = 5;
-
-    // --- Paint and highlight borders, paint flags ---
-    QString paintBorderWidth = QStringLiteral("0");
-    QString paintBorderCss;
-    QString highlightBorderCss;
-    QString highlightBorderWidth = QStringLiteral("0");
+    // --- Paint borders and flags, the gold highlight's upper colour and
+    //     switch, the gradient kinds and stops as the theme files write them ---
     QString keyPaintBorders[54];
     bool rainbowBorderOn = false;
     int paintBorderWidthValue = 0;
@@ -1092,7 +1020,6 @@ public:
     QMovie mouseoverMovie;
     QMovie wallpaperMovie;
     QString pulseGifPath;
-    QString wallpaperBackgroundCss;
 
     // --- Pulses and explosions: one movie per character ---
     bool explosionDone = false;
@@ -1182,8 +1109,6 @@ public:
     QString wallpaperImageCss;
     bool lineHighlightOn = false;
     bool lineOptionsOpen = false;
-    QString lineBarHorizontalCss;
-    QString lineBarVerticalCss;
 
     // --- Theme files: first and second line markers, file names ---
     QString keyboardThemeKind = QStringLiteral("0");

@@ -85,32 +85,62 @@ const ColorDialogRow &colorDialogRow(int target)
 // ---------------------------------------------------------------------------
 // What each colour target does with its dialog's signals. A target without a
 // live slot shows nothing while its colour moves; without an apply slot OK
-// keeps what the live slot showed. Own steps are hooks: after the accept
-// slot's raise; on Cancel the default look (only while never accepted), then
-// steps before and after the raise.
+// keeps what the live slot showed. Each row names only what its target does;
+// everything else is off.
 
 using Hook = void (*)(pelmora &);
 using ColorSlot = void (*)(pelmora &, const QColor &);
 
 struct ColourTargetRow
 {
+    explicit ColourTargetRow(int number) : target(number) {}
+
     int target;
-    ColorSlot live;
-    ColorSlot apply;
-    Hook acceptSteps;
-    bool focusAfterAccept;
-    Hook defaultLook;
-    Hook beforeRise;
-    Hook afterRise;
-    bool focusAfterReject;
-    // Target 23 keeps no colour to return to.
-    bool savesColor;
-    // Set when the dialog opens: the target's gradient colour was chosen.
-    bool pelmora::*gradientColorChosen;
-    // Last step of the opening.
+    // Opening: the colour is kept for a Cancel; the gradient target whose
+    // gradient colour now counts as chosen (0: none); the last step.
+    bool savesColor = true;
+    int gradientColorChosen = 0;
     Hook opened = nullptr;
-    // A builder that OK runs before the accept slot.
+    // While the colour moves.
+    ColorSlot live = nullptr;
+    // OK, in this order: the builder, the accept steps after the dialogs
+    // are raised (and the focus cleared a second later), the apply slot
+    // with the colour the dialog kept.
     Hook builtOnAccept = nullptr;
+    Hook acceptSteps = nullptr;
+    bool focusAfterAccept = false;
+    ColorSlot apply = nullptr;
+    // Cancel, in this order: the default look (only while the dialog was
+    // never accepted), steps before and after the dialogs are raised, and
+    // the focus cleared a second later.
+    Hook defaultLook = nullptr;
+    Hook beforeRise = nullptr;
+    Hook afterRise = nullptr;
+    bool focusAfterReject = false;
+
+    ColourTargetRow &keepsNoColour() { return set(savesColor, false); }
+    ColourTargetRow &marksGradientColourChosen(int gradientTarget)
+    {
+        return set(gradientColorChosen, gradientTarget);
+    }
+    ColourTargetRow &onOpen(Hook hook) { return set(opened, hook); }
+    ColourTargetRow &showsLive(ColorSlot slot) { return set(live, slot); }
+    ColourTargetRow &firstOnOk(Hook hook) { return set(builtOnAccept, hook); }
+    ColourTargetRow &onOk(Hook hook) { return set(acceptSteps, hook); }
+    ColourTargetRow &clearsFocusAfterOk() { return set(focusAfterAccept, true); }
+    ColourTargetRow &appliesOnOk(ColorSlot slot) { return set(apply, slot); }
+    ColourTargetRow &onCancelWhileNeverAccepted(Hook hook) { return set(defaultLook, hook); }
+    ColourTargetRow &onCancelBeforeRaise(Hook hook) { return set(beforeRise, hook); }
+    ColourTargetRow &onCancelAfterRaise(Hook hook) { return set(afterRise, hook); }
+    ColourTargetRow &clearsFocusAfterCancel() { return set(focusAfterReject, true); }
+
+private:
+    template<typename T>
+    ColourTargetRow &set(T &field, T value)
+    {
+        field = value;
+        return *this;
+    }
 };
 
 void switchPaintModesOff(pelmora &w, std::initializer_list<std::pair<bool pelmora::*, int>> modes)
@@ -126,11 +156,12 @@ void acceptKeyColor(pelmora &w)
 {
     switchPaintModesOff(w, {{&pelmora::rainbowBackgroundOn, 1}, {&pelmora::rainbowBorderOn, 4}});
     const bool radial = w.ui->hoSlider[1]->value() == 4;
-    w.paintBackgroundColor = radial ? w.keyBackgroundColorName : w.keyBackgroundColor;
-    w.paintBackgroundGradientColor =
-        radial ? w.keyBackgroundGradientColorName : w.keyBackgroundGradientColor;
-    w.paintGradientStop = w.keyGradientStop;
-    w.paintBackgroundCss = w.keyBackgroundCss;
+    w.paintGradient.background.color = radial ? w.keyGradient.background.colorName
+                                              : w.keyGradient.background.color;
+    w.paintGradient.background.gradientColor = radial ? w.keyGradient.background.gradientColorName
+                                                      : w.keyGradient.background.gradientColor;
+    w.paintGradient.stop = w.keyGradient.stop;
+    w.paintGradient.background.css = w.keyGradient.background.css;
 }
 
 // Accepting a highlight colour shows it on the highlight button and on the
@@ -138,14 +169,15 @@ void acceptKeyColor(pelmora &w)
 void showGoldSample(pelmora &w)
 {
     restyle(w.ui->goldenHighlight,
-            keylooks::goldSample(w.keyShapeCss, w.highlightBackgroundCss, w.upperHighlightColorCss));
+            keylooks::goldSample(w.keyShapeCss, w.highlightGradient.background.css,
+                                 w.upperHighlightColorCss));
     if (w.goldHighlightOn)
         w.goldHighOn();
 }
 
 void flattenHighlightBackground(pelmora &w)
 {
-    w.highlightBackgroundGradientColor = w.highlightBackgroundColor;
+    w.highlightGradient.background.gradientColor = w.highlightGradient.background.color;
 }
 
 // Cancel of a gradient dialog never accepted (see flattenGradient).
@@ -157,143 +189,204 @@ void flatten(pelmora &w)
 
 void flattenPaintGradient(pelmora &w)
 {
-    w.paintBackgroundGradientColor = w.paintBackgroundColor;
-    w.paintBorderGradientColor = w.paintBorderColor;
+    w.paintGradient.background.gradientColor = w.paintGradient.background.color;
+    w.paintGradient.border.gradientColor = w.paintGradient.border.color;
     w.grad(8);
 }
 
-// In target order; row N-1 is target N.
+// In target order; row N-1 is target N. A row names its steps in the order
+// the dialog's life runs them: opening, live, OK, Cancel.
 const ColourTargetRow kColourTargets[] = {
-    {1, [](pelmora &w, const QColor &c) { w.akoKeysEng_2(c); },
-     [](pelmora &w, const QColor &c) { w.newColor1(c); },
-     [](pelmora &w) { switchPaintModesOff(w, {{&pelmora::rainbowPelmoraOn, 0}}); }, true, nullptr,
-     nullptr,
-     [](pelmora &w) {
-         w.bgColorLoops();
-         w.allChangeColorBack();
-     },
-     true, true, nullptr},
-    {2, [](pelmora &w, const QColor &c) { w.akoKeysDev_2(c); },
-     [](pelmora &w, const QColor &c) { w.newColor2(c); },
-     [](pelmora &w) {
-         switchPaintModesOff(w, {{&pelmora::rainbowUppercaseOn, 2}, {&pelmora::rainbowLowercaseOn, 3}});
-     },
-     true, nullptr, nullptr, [](pelmora &w) { w.allChangeColorBack(); }, true, true, nullptr},
-    {3, [](pelmora &w, const QColor &c) { w.akoKeysBg_2(c); },
-     [](pelmora &w, const QColor &c) { w.newColor3(c); }, acceptKeyColor, true, nullptr,
-     [](pelmora &w) {
-         w.bgColorLoops();
-         w.restyleKeyPreviews();
-     },
-     [](pelmora &w) { w.allChangeColorBack(); }, true, true, nullptr},
-    {4, [](pelmora &w, const QColor &c) { w.newTextColor(4, c); }, nullptr, nullptr, true, nullptr,
-     nullptr, nullptr, true, true, nullptr},
-    {5, [](pelmora &w, const QColor &c) { w.newTextColor(5, c); }, nullptr, nullptr, true, nullptr,
-     nullptr, nullptr, true, true, nullptr},
+    ColourTargetRow(1)
+        .showsLive([](pelmora &w, const QColor &c) { w.akoKeysEng_2(c); })
+        .onOk([](pelmora &w) {
+            switchPaintModesOff(w, {{&pelmora::rainbowPelmoraOn, 0}});
+        })
+        .clearsFocusAfterOk()
+        .appliesOnOk([](pelmora &w, const QColor &c) { w.newColor1(c); })
+        .onCancelAfterRaise([](pelmora &w) {
+            w.bgColorLoops();
+            w.allChangeColorBack();
+        })
+        .clearsFocusAfterCancel(),
+    ColourTargetRow(2)
+        .showsLive([](pelmora &w, const QColor &c) { w.akoKeysDev_2(c); })
+        .onOk([](pelmora &w) {
+            switchPaintModesOff(
+                w, {{&pelmora::rainbowUppercaseOn, 2}, {&pelmora::rainbowLowercaseOn, 3}});
+        })
+        .clearsFocusAfterOk()
+        .appliesOnOk([](pelmora &w, const QColor &c) { w.newColor2(c); })
+        .onCancelAfterRaise([](pelmora &w) { w.allChangeColorBack(); })
+        .clearsFocusAfterCancel(),
+    ColourTargetRow(3)
+        .showsLive([](pelmora &w, const QColor &c) { w.akoKeysBg_2(c); })
+        .onOk(acceptKeyColor)
+        .clearsFocusAfterOk()
+        .appliesOnOk([](pelmora &w, const QColor &c) { w.newColor3(c); })
+        .onCancelBeforeRaise([](pelmora &w) {
+            w.bgColorLoops();
+            w.restyleKeyPreviews();
+        })
+        .onCancelAfterRaise([](pelmora &w) { w.allChangeColorBack(); })
+        .clearsFocusAfterCancel(),
+    ColourTargetRow(4)
+        .showsLive([](pelmora &w, const QColor &c) { w.newTextColor(4, c); })
+        .clearsFocusAfterOk()
+        .clearsFocusAfterCancel(),
+    ColourTargetRow(5)
+        .showsLive([](pelmora &w, const QColor &c) { w.newTextColor(5, c); })
+        .clearsFocusAfterOk()
+        .clearsFocusAfterCancel(),
     // OK with opaque white builds the key-press look once more.
-    {6, [](pelmora &w, const QColor &c) { w.newSolidColor(2, c); }, nullptr,
-     [](pelmora &w) {
-         if (w.colorDialog(6).currentColor() == QColor(Qt::white))
-             w.grad(2);
-     },
-     true, nullptr, nullptr, nullptr, true, true, nullptr},
-    {7, [](pelmora &w, const QColor &c) { w.newTextColor(7, c); }, nullptr, nullptr, true, nullptr,
-     nullptr, nullptr, true, true, nullptr},
-    {8, [](pelmora &w, const QColor &c) { w.newTextColor(8, c); }, nullptr, nullptr, true, nullptr,
-     nullptr, nullptr, true, true, nullptr},
-    {9, [](pelmora &w, const QColor &c) { w.newSolidColor(3, c); }, nullptr, nullptr, true, nullptr,
-     nullptr, nullptr, true, true, nullptr},
-    {10, [](pelmora &w, const QColor &c) { w.akoFinishedKeysColor(c); },
-     [](pelmora &w, const QColor &c) { w.newColor10(c); }, nullptr, true, nullptr, nullptr,
-     nullptr, true, true, nullptr},
-    {11, [](pelmora &w, const QColor &c) { w.akoFinishedKeysBg(c); },
-     [](pelmora &w, const QColor &c) { w.newColor11(c); }, nullptr, true, nullptr,
-     [](pelmora &w) { w.set_dem_StyleSheet(); }, nullptr, true, true, nullptr},
+    ColourTargetRow(6)
+        .showsLive([](pelmora &w, const QColor &c) { w.newSolidColor(2, c); })
+        .onOk([](pelmora &w) {
+            if (w.colorDialog(6).currentColor() == QColor(Qt::white))
+                w.grad(2);
+        })
+        .clearsFocusAfterOk()
+        .clearsFocusAfterCancel(),
+    ColourTargetRow(7)
+        .showsLive([](pelmora &w, const QColor &c) { w.newTextColor(7, c); })
+        .clearsFocusAfterOk()
+        .clearsFocusAfterCancel(),
+    ColourTargetRow(8)
+        .showsLive([](pelmora &w, const QColor &c) { w.newTextColor(8, c); })
+        .clearsFocusAfterOk()
+        .clearsFocusAfterCancel(),
+    ColourTargetRow(9)
+        .showsLive([](pelmora &w, const QColor &c) { w.newSolidColor(3, c); })
+        .clearsFocusAfterOk()
+        .clearsFocusAfterCancel(),
+    ColourTargetRow(10)
+        .showsLive([](pelmora &w, const QColor &c) { w.akoFinishedKeysColor(c); })
+        .clearsFocusAfterOk()
+        .appliesOnOk([](pelmora &w, const QColor &c) { w.newColor10(c); })
+        .clearsFocusAfterCancel(),
+    ColourTargetRow(11)
+        .showsLive([](pelmora &w, const QColor &c) { w.akoFinishedKeysBg(c); })
+        .clearsFocusAfterOk()
+        .appliesOnOk([](pelmora &w, const QColor &c) { w.newColor11(c); })
+        .onCancelBeforeRaise([](pelmora &w) { w.set_dem_StyleSheet(); })
+        .clearsFocusAfterCancel(),
     // Cancel before any OK: no guide line colour, a grey wallpaper.
-    {12, [](pelmora &w, const QColor &c) { w.newSolidColor(6, c); }, nullptr, nullptr, true,
-     [](pelmora &w) { restyle(w.ui->imgBack, QStringLiteral(" background-color: transparent;")); },
-     nullptr, nullptr, true, true, nullptr},
-    {13, [](pelmora &w, const QColor &c) { w.newSolidColor(7, c); }, nullptr, nullptr, true,
-     [](pelmora &w) {
-         restyle(w.ui->wallpaper, QStringLiteral(" background-color:  #E0E0E0; border:none;"));
-     },
-     nullptr, nullptr, true, true, nullptr},
-    {14, [](pelmora &w, const QColor &c) { w.akoKeysBg_3(c); },
-     [](pelmora &w, const QColor &) {
-         w.grad(1);
-         w.restyleKeyBackgrounds();
-     },
-     nullptr, false, flatten<1, true>, nullptr, nullptr, false, true,
-     &pelmora::keyGradientColorChosen},
-    {15, [](pelmora &w, const QColor &c) { w.newTextColor(15, c); },
-     [](pelmora &w, const QColor &c) { w.newColor15(c); }, showGoldSample, false, nullptr, nullptr,
-     nullptr, false, true, nullptr},
-    {16, [](pelmora &w, const QColor &c) { w.akoKeysBg_8(c); },
-     [](pelmora &w, const QColor &c) { w.newColor16(c); }, showGoldSample, false,
-     flattenHighlightBackground, nullptr, nullptr, false, true, nullptr},
+    ColourTargetRow(12)
+        .showsLive([](pelmora &w, const QColor &c) { w.newSolidColor(6, c); })
+        .clearsFocusAfterOk()
+        .onCancelWhileNeverAccepted([](pelmora &w) {
+            restyle(w.ui->imgBack, QStringLiteral(" background-color: transparent;"));
+        })
+        .clearsFocusAfterCancel(),
+    ColourTargetRow(13)
+        .showsLive([](pelmora &w, const QColor &c) { w.newSolidColor(7, c); })
+        .clearsFocusAfterOk()
+        .onCancelWhileNeverAccepted([](pelmora &w) {
+            restyle(w.ui->wallpaper, QStringLiteral(" background-color:  #E0E0E0; border:none;"));
+        })
+        .clearsFocusAfterCancel(),
+    ColourTargetRow(14)
+        .marksGradientColourChosen(1)
+        .showsLive([](pelmora &w, const QColor &c) { w.akoKeysBg_3(c); })
+        .appliesOnOk([](pelmora &w, const QColor &) {
+            w.grad(1);
+            w.restyleKeyBackgrounds();
+        })
+        .onCancelWhileNeverAccepted(flatten<1, true>),
+    ColourTargetRow(15)
+        .showsLive([](pelmora &w, const QColor &c) { w.newTextColor(15, c); })
+        .onOk(showGoldSample)
+        .appliesOnOk([](pelmora &w, const QColor &c) { w.newColor15(c); }),
+    ColourTargetRow(16)
+        .showsLive([](pelmora &w, const QColor &c) { w.akoKeysBg_8(c); })
+        .onOk(showGoldSample)
+        .appliesOnOk([](pelmora &w, const QColor &c) { w.newColor16(c); })
+        .onCancelWhileNeverAccepted(flattenHighlightBackground),
     // The builders restyle their demonstration keys themselves.
-    {17, [](pelmora &w, const QColor &c) { w.akoKeysBg_4(c); },
-     [](pelmora &w, const QColor &) { w.grad(2); }, nullptr, false, flatten<2, false>,
-     nullptr, nullptr, false, true, &pelmora::keypressGradientColorChosen},
-    {18, [](pelmora &w, const QColor &c) { w.akoKeysBg_5(c); },
-     [](pelmora &w, const QColor &) { w.grad(3); }, nullptr, true, flatten<3, false>,
-     nullptr, nullptr, false, true, &pelmora::mouseoverGradientColorChosen},
-    {19, [](pelmora &w, const QColor &c) { w.newGradientColor(4, c); }, nullptr, showGoldSample,
-     false,
-     [](pelmora &w) {
-         flattenHighlightBackground(w);
-         w.grad(4);
-     },
-     nullptr, nullptr, false, true, &pelmora::highlightGradientColorChosen},
-    {20, [](pelmora &w, const QColor &c) { w.newGradientColor(5, c); },
-     [](pelmora &w, const QColor &) {
-         w.grad(5);
-         w.set_dem_StyleSheet();
-         w.bgColorLoops();
-     },
-     nullptr, true, flatten<5, false>, nullptr, nullptr, false, true,
-     &pelmora::finishedGradientColorChosen},
-    {21, [](pelmora &w, const QColor &c) { w.newGradientColor(6, c); }, nullptr, nullptr, false,
-     flatten<6, true>, nullptr, nullptr, false, true, &pelmora::lineBarGradientColorChosen, nullptr,
-     [](pelmora &w) { w.grad(6); }},
-    {22, [](pelmora &w, const QColor &c) { w.newGradientColor(7, c); }, nullptr, nullptr, false,
-     flatten<7, false>, nullptr, nullptr, false, true, &pelmora::wallpaperGradientColorChosen,
-     nullptr, [](pelmora &w) { w.grad(7); }},
+    ColourTargetRow(17)
+        .marksGradientColourChosen(2)
+        .showsLive([](pelmora &w, const QColor &c) { w.akoKeysBg_4(c); })
+        .appliesOnOk([](pelmora &w, const QColor &) { w.grad(2); })
+        .onCancelWhileNeverAccepted(flatten<2, false>),
+    ColourTargetRow(18)
+        .marksGradientColourChosen(3)
+        .showsLive([](pelmora &w, const QColor &c) { w.akoKeysBg_5(c); })
+        .clearsFocusAfterOk()
+        .appliesOnOk([](pelmora &w, const QColor &) { w.grad(3); })
+        .onCancelWhileNeverAccepted(flatten<3, false>),
+    ColourTargetRow(19)
+        .marksGradientColourChosen(4)
+        .showsLive([](pelmora &w, const QColor &c) { w.newGradientColor(4, c); })
+        .onOk(showGoldSample)
+        .onCancelWhileNeverAccepted([](pelmora &w) {
+            flattenHighlightBackground(w);
+            w.grad(4);
+        }),
+    ColourTargetRow(20)
+        .marksGradientColourChosen(5)
+        .showsLive([](pelmora &w, const QColor &c) { w.newGradientColor(5, c); })
+        .clearsFocusAfterOk()
+        .appliesOnOk([](pelmora &w, const QColor &) {
+            w.grad(5);
+            w.set_dem_StyleSheet();
+            w.bgColorLoops();
+        })
+        .onCancelWhileNeverAccepted(flatten<5, false>),
+    ColourTargetRow(21)
+        .marksGradientColourChosen(6)
+        .showsLive([](pelmora &w, const QColor &c) { w.newGradientColor(6, c); })
+        .firstOnOk([](pelmora &w) { w.grad(6); })
+        .onCancelWhileNeverAccepted(flatten<6, true>),
+    ColourTargetRow(22)
+        .marksGradientColourChosen(7)
+        .showsLive([](pelmora &w, const QColor &c) { w.newGradientColor(7, c); })
+        .firstOnOk([](pelmora &w) { w.grad(7); })
+        .onCancelWhileNeverAccepted(flatten<7, false>),
     // The paint colour keeps no colour to return to: Cancel leaves the last
     // one in force, and what was painted with it.
-    {23, [](pelmora &w, const QColor &c) { w.newSolidColor(8, c); },
-     [](pelmora &w, const QColor &c) { w.newColor23(c); },
-     [](pelmora &w) { w.paintDialogAccepted(23); }, false, nullptr, nullptr,
-     [](pelmora &w) { w.paintSolidOpen = false; }, true, false, nullptr,
-     [](pelmora &w) { w.paintDialogOpened(23); }},
-    {24, [](pelmora &w, const QColor &c) { w.newGradientColor(8, c); }, nullptr,
-     [](pelmora &w) { w.paintDialogAccepted(24); }, false, flattenPaintGradient, nullptr,
-     [](pelmora &w) { w.paintGradientOpen = false; }, false, true, &pelmora::paintGradientColorChosen,
-     [](pelmora &w) { w.paintDialogOpened(24); }, [](pelmora &w) { w.grad(8); }},
-    {25, [](pelmora &w, const QColor &c) { w.newTextColor(25, c); },
-     [](pelmora &w, const QColor &c) { w.newColor25(c); }, showGoldSample, true, nullptr, nullptr,
-     nullptr, false, true, nullptr},
+    ColourTargetRow(23)
+        .keepsNoColour()
+        .onOpen([](pelmora &w) { w.paintDialogOpened(23); })
+        .showsLive([](pelmora &w, const QColor &c) { w.newSolidColor(8, c); })
+        .onOk([](pelmora &w) { w.paintDialogAccepted(23); })
+        .appliesOnOk([](pelmora &w, const QColor &c) { w.newColor23(c); })
+        .onCancelAfterRaise([](pelmora &w) { w.paintSolidOpen = false; })
+        .clearsFocusAfterCancel(),
+    ColourTargetRow(24)
+        .marksGradientColourChosen(8)
+        .onOpen([](pelmora &w) { w.paintDialogOpened(24); })
+        .showsLive([](pelmora &w, const QColor &c) { w.newGradientColor(8, c); })
+        .firstOnOk([](pelmora &w) { w.grad(8); })
+        .onOk([](pelmora &w) { w.paintDialogAccepted(24); })
+        .onCancelWhileNeverAccepted(flattenPaintGradient)
+        .onCancelAfterRaise([](pelmora &w) { w.paintGradientOpen = false; }),
+    ColourTargetRow(25)
+        .showsLive([](pelmora &w, const QColor &c) { w.newTextColor(25, c); })
+        .onOk(showGoldSample)
+        .clearsFocusAfterOk()
+        .appliesOnOk([](pelmora &w, const QColor &c) { w.newColor25(c); }),
     // The live colour shows on the swatches; OK also on the shadows.
-    {26, [](pelmora &w, const QColor &c) { w.newShadowColor(26, c, false); },
-     [](pelmora &w, const QColor &c) { w.newShadowColor(26, c, true); }, nullptr, false, nullptr,
-     nullptr, nullptr, false, true, nullptr},
+    ColourTargetRow(26)
+        .showsLive([](pelmora &w, const QColor &c) { w.newShadowColor(26, c, false); })
+        .appliesOnOk([](pelmora &w, const QColor &c) { w.newShadowColor(26, c, true); }),
     // Live and OK alike for the Game Play targets.
-    {27, [](pelmora &w, const QColor &c) { w.newSolidColor(27, c); },
-     [](pelmora &w, const QColor &c) { w.newSolidColor(27, c); }, nullptr, false, nullptr, nullptr,
-     nullptr, false, true, nullptr},
-    {28, [](pelmora &w, const QColor &c) { w.newGradientColor(27, c); },
-     [](pelmora &w, const QColor &c) { w.newGradientColor(27, c); }, nullptr, false, nullptr,
-     nullptr, nullptr, false, true, &pelmora::gamePlayGradientColorChosen},
-    {29, [](pelmora &w, const QColor &c) { w.ako29(c); },
-     [](pelmora &w, const QColor &c) { w.ako29(c); }, nullptr, false, nullptr, nullptr, nullptr,
-     false, true, nullptr},
-    {30, [](pelmora &w, const QColor &c) { w.newShadowColor(30, c, true); },
-     [](pelmora &w, const QColor &c) { w.newShadowColor(30, c, true); }, nullptr, false, nullptr,
-     nullptr, nullptr, false, true, nullptr},
-    {31, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true, nullptr},
-    {32, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true, nullptr},
-    {33, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true, nullptr},
-    {34, nullptr, nullptr, nullptr, false, nullptr, nullptr, nullptr, false, true, nullptr},
+    ColourTargetRow(27)
+        .showsLive([](pelmora &w, const QColor &c) { w.newSolidColor(27, c); })
+        .appliesOnOk([](pelmora &w, const QColor &c) { w.newSolidColor(27, c); }),
+    ColourTargetRow(28)
+        .marksGradientColourChosen(27)
+        .showsLive([](pelmora &w, const QColor &c) { w.newGradientColor(27, c); })
+        .appliesOnOk([](pelmora &w, const QColor &c) { w.newGradientColor(27, c); }),
+    ColourTargetRow(29)
+        .showsLive([](pelmora &w, const QColor &c) { w.ako29(c); })
+        .appliesOnOk([](pelmora &w, const QColor &c) { w.ako29(c); }),
+    ColourTargetRow(30)
+        .showsLive([](pelmora &w, const QColor &c) { w.newShadowColor(30, c, true); })
+        .appliesOnOk([](pelmora &w, const QColor &c) { w.newShadowColor(30, c, true); }),
+    ColourTargetRow(31),
+    ColourTargetRow(32),
+    ColourTargetRow(33),
+    ColourTargetRow(34),
 };
 
 static_assert(sizeof(kColourTargets) / sizeof(kColourTargets[0]) == 34, "one row per colour target");
@@ -377,22 +470,11 @@ void pelmora::setColorDialogTitle(int target, const QString &title)
 
 void pelmora::buildColourFragments()
 {
-    keyBackgroundCss =
-        stylefragments::verticalGradientCss(keyBackgroundGradientColor, keyGradientStop, keyBackgroundColor);
-    keypressBackgroundCss = stylefragments::verticalGradientCss(keypressBackgroundGradientColor,
-                                                keypressGradientStop, keypressBackgroundColor);
-    mouseoverBackgroundCss = stylefragments::verticalGradientCss(mouseoverBackgroundGradientColor,
-                                                 mouseoverGradientStop, mouseoverBackgroundColor);
-    highlightBackgroundCss = stylefragments::verticalGradientCss(highlightBackgroundGradientColor,
-                                                 highlightGradientStop, highlightBackgroundColor);
-    finishedBackgroundCss = stylefragments::verticalGradientCss(finishedBackgroundGradientColor,
-                                                finishedGradientStop, finishedBackgroundColor);
-    wallpaperBackgroundCss = stylefragments::verticalGradientCss(wallpaperBackgroundGradientColor,
-                                                 wallpaperGradientStop, wallpaperBackgroundColor);
-    paintBackgroundCss =
-        stylefragments::verticalGradientCss(paintBackgroundGradientColor, paintGradientStop, paintBackgroundColor);
-    gamePlayBackgroundCss = stylefragments::verticalGradientCss(gamePlayBackgroundGradientColor,
-                                                gamePlayGradientStop, gamePlayBackgroundColor);
+    for (int target : {1, 2, 3, 4, 5, 7, 8, 27}) {
+        GradientTarget &t = gradientTarget(target);
+        t.background.css = stylefragments::verticalGradientCss(t.background.gradientColor, t.stop,
+                                                               t.background.color);
+    }
 }
 
 void pelmora::setUpGradientSliders()
@@ -448,7 +530,7 @@ void pelmora::enableColor(int target)
     if (row.savesColor)
         savedDialogColors[target - 1] = dialog.currentColor();
     if (row.gradientColorChosen)
-        this->*row.gradientColorChosen = true;
+        gradientTarget(row.gradientColorChosen).gradientColorChosen = true;
     run(row.opened, *this);
 }
 
@@ -535,13 +617,13 @@ void pelmora::fillRainbowLow()
 void pelmora::fillRainbowBg()
 {
     for (QString &entry : keyPaintBackgrounds)
-        entry = paintBackgroundCss;
+        entry = paintGradient.background.css;
 }
 
 void pelmora::fillRainbowBorder()
 {
     for (QString &entry : keyPaintBorders)
-        entry = paintBorderCss;
+        entry = paintGradient.border.css;
 }
 
 // ---------------------------------------------------------------------------
@@ -567,15 +649,16 @@ void writeHighlightColor(pelmora &w, const QColor &color, bool twins)
     const QString text = gradients::rgbaText(color, gradients::Ending::Blank);
     const bool background = w.ui->backgroundHi->isChecked();
     if (background) {
-        w.highlightBackgroundColorName = color.name();
-        w.highlightBackgroundColor = text;
+        w.highlightGradient.background.colorName = color.name();
+        w.highlightGradient.background.color = text;
     }
     if (w.ui->borderHi->isChecked()) {
-        w.highlightBorderColorName = color.name();
-        w.highlightBorderColor = text;
+        w.highlightGradient.border.colorName = color.name();
+        w.highlightGradient.border.color = text;
     }
     if (twins)
-        (background ? w.highlightBackgroundGradientColor : w.highlightBorderGradientColor) = text;
+        (background ? w.highlightGradient.background.gradientColor
+                    : w.highlightGradient.border.gradientColor) = text;
     w.grad(4);
 }
 
@@ -583,7 +666,7 @@ void writeHighlightColor(pelmora &w, const QColor &color, bool twins)
 
 void pelmora::akoKeysBg_8(const QColor &color)
 {
-    writeHighlightColor(*this, color, !highlightGradientColorChosen);
+    writeHighlightColor(*this, color, !highlightGradient.gradientColorChosen);
 }
 
 void pelmora::newColor16(const QColor &color)

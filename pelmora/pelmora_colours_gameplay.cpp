@@ -39,7 +39,8 @@ QVector<QLabel *> chosenHeaders(const Ui_pelmora &ui)
 // demonstration keys show the paint look.
 void pelmora::paintBuilt()
 {
-    const QString paintText = QStringLiteral("color: ") + paintBackgroundColor + QLatin1Char(';');
+    const QString paintText = QStringLiteral("color: ") + paintGradient.background.color
+                              + QLatin1Char(';');
     if (ui->rainbowUppercase->isChecked())
         upperColorCss = paintText;
     if (ui->rainbowLowercase->isChecked())
@@ -48,7 +49,7 @@ void pelmora::paintBuilt()
         pelmoraColorCss = paintText;
 
     const QString transparent = QStringLiteral("background-color: transparent;");
-    const QString key = demoKeyShapeCss + paintBackgroundCss + paintBorderCss;
+    const QString key = demoKeyShapeCss + paintGradient.background.css + paintGradient.border.css;
     const QString upper = upperColorCss + upperPreviewFontSizeCss + uppercaseFontCss;
     const QString lower = lowerColorCss + lowerPreviewFontSizeCss + lowercaseFontCss;
     // The Pelmora letters take the lower-case size.
@@ -67,12 +68,13 @@ void pelmora::paintBuilt()
 // Header" their headers take the background alone.
 void pelmora::gamePlayBuilt()
 {
-    const QString field = gamePlayShapeCss + gamePlayBackgroundCss + gamePlayBorderCss;
+    const QString field = gamePlayShapeCss + gamePlayGradient.background.css
+                          + gamePlayGradient.border.css;
     for (QLabel *background : chosenFields(*ui))
         restyle(background, field);
     if (ui->gamePlayCb->isChecked()) {
         for (QLabel *header : chosenHeaders(*ui))
-            restyle(header, gamePlayBackgroundCss);
+            restyle(header, gamePlayGradient.background.css);
     }
 }
 
@@ -94,26 +96,27 @@ void pelmora::stopPulsate()
 
 void pelmora::pulseTick()
 {
-    gamePlayGradientStop = gradients::pulseStep(pulseStop, pulseFalling);
+    gamePlayGradient.stop = gradients::pulseStep(pulseStop, pulseFalling);
     buildGradientSides(27);
     // "Both Background and Border": both sides follow with their own kinds;
     // a solid border gives way to none, as it has no stop to move.
     if (ui->animateGradientBothGamePlay->isChecked()) {
-        const gradients::SideColours border = {gamePlayBorderGradientColor, gamePlayBorderColor,
-                                               gamePlayBorderGradientColorName,
-                                               gamePlayBorderColorName};
-        gamePlayBorderCss = gamePlayBorderKind == gradients::Solid
-                                ? gradients::noBorderCss()
-                                : gradients::borderCss(gamePlayBorderKind, border,
-                                                       gamePlayGradientStop, gamePlayBorderWidth);
+        const gradients::SideColours border = {
+            gamePlayGradient.border.gradientColor, gamePlayGradient.border.color,
+            gamePlayGradient.border.gradientColorName, gamePlayGradient.border.colorName};
+        gamePlayGradient.border.css = gamePlayGradient.border.kind == gradients::Solid
+                                          ? gradients::noBorderCss()
+                                          : gradients::borderCss(gamePlayGradient.border.kind,
+                                                                 border, gamePlayGradient.stop,
+                                                                 gamePlayGradient.borderWidth);
         const gradients::SideColours background = {
-            gamePlayBackgroundGradientColor, gamePlayBackgroundColor,
-            gamePlayBackgroundGradientColorName, gamePlayBackgroundColorName};
-        gamePlayBackgroundCss =
-            gradients::backgroundCss(gamePlayBackgroundKind, background, gamePlayGradientStop);
+            gamePlayGradient.background.gradientColor, gamePlayGradient.background.color,
+            gamePlayGradient.background.gradientColorName, gamePlayGradient.background.colorName};
+        gamePlayGradient.background.css = gradients::backgroundCss(
+            gamePlayGradient.background.kind, background, gamePlayGradient.stop);
     }
     // Square corners while it pulses; the headers do not follow.
-    const QString field = gamePlayBackgroundCss + gamePlayBorderCss;
+    const QString field = gamePlayGradient.background.css + gamePlayGradient.border.css;
     for (QLabel *background : chosenFields(*ui))
         restyle(background, field);
 }

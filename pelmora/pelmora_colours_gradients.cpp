@@ -1,8 +1,9 @@
 // The gradient targets: the builder that turns a target's colours, kind, stop
 // and border width into its background and border fragments, and the
 // target's controls (shape slider, stop slider, swap button, side radios,
-// kind pickers, border width). One table row per target; what a target does
-// beyond the common steps is a hook of its row.
+// kind pickers, border width). The state of a target is its GradientTarget
+// (pelmora.h); here one row per target says how its sides are built, which
+// controls choose them, and what the target does beyond the common steps.
 
 #include "pelmora.h"
 
@@ -17,8 +18,15 @@ namespace {
 
 using Hook = void (*)(pelmora &);
 using ValueHook = void (*)(pelmora &, int value);
-using RadioOf = QRadioButton *(*)(Ui_pelmora &);
 using SideTest = bool (*)(const pelmora &);
+
+// The two side radios of a target.
+struct SideRadios
+{
+    QRadioButton *background;
+    QRadioButton *border;
+};
+using RadiosOf = SideRadios (*)(Ui_pelmora &);
 
 // A member function of the window as a hook of a row.
 template<void (pelmora::*step)()>
@@ -27,33 +35,48 @@ void call(pelmora &w)
     (w.*step)();
 }
 
-// The members of one side of a gradient target. Most targets have a
-// background side and a border side; the guide lines have the column bars
-// and the row bars, both in the background form; the finished keys have a
-// background side alone (a side without `css` does not exist).
-struct GradientSide
+// Own steps of a target beyond the common ones; a null hook does nothing.
+struct GradientHooks
 {
-    QString pelmora::*color = nullptr;
-    QString pelmora::*gradientColor = nullptr;
-    QString pelmora::*colorName = nullptr;
-    QString pelmora::*gradientColorName = nullptr;
-    // Null where the target keeps no kind or stop position per side.
-    int pelmora::*kind = nullptr;
-    int pelmora::*stopPosition = nullptr;
-    QString pelmora::*css = nullptr;
-    bool borderForm = false;
-    // The diagonal kind reads the colour names, as the radial kind does.
-    bool diagonalReadsNames = false;
+    // After the sides are built.
+    Hook afterBuild = nullptr;
+    // The rest of the shape slider's slot.
+    Hook afterShape = nullptr;
+    // After a stop move, a swap and a width change.
+    Hook afterStop = nullptr;
+    Hook afterSwap = nullptr;
+    Hook afterWidth = nullptr;
+    // After the Border radio has put its settings back.
+    Hook afterBorderChosen = nullptr;
+    // Release of the stop slider (null: not connected).
+    Hook stopReleased = nullptr;
+    // Before a width change takes the value.
+    ValueHook beforeWidth = nullptr;
+    // Release of the width slider and every change of the spin box, after
+    // the width slot.
+    Hook widthLoops = nullptr;
 };
 
-// Which side a build, a stop, a swap or a picked kind goes to, and which side
-// a new colour goes to.
-struct GradientChoice
+// How a gradient target's sides are built and chosen, its width controls and
+// its hooks. Built with the named setters below, one per line.
+struct GradientTargetRow
 {
-    // The side radios (null: none). Their clicks put the side's kind and stop
-    // back into the sliders when `radiosChooseSide` is set.
-    RadioOf backgroundRadio = nullptr;
-    RadioOf borderRadio = nullptr;
+    explicit GradientTargetRow(int number) : target(number) {}
+
+    int target;
+    // The finished keys have a background side alone.
+    bool hasBorder = true;
+    // The guide lines build both sides in the background form.
+    bool borderForm = true;
+    // The highlight's border reads the colour names in the diagonal kind
+    // too, as every side does in the radial kind.
+    bool borderDiagonalReadsNames = false;
+    // The finished keys and the guide lines keep no kind or stop position
+    // per side: those live on the sliders alone.
+    bool sidesKeepKindAndStop = true;
+    // The side radios (null: none), and whether their clicks put the side's
+    // kind and stop back into the sliders.
+    RadiosOf radios = nullptr;
     bool radiosChooseSide = false;
     // Where a side is chosen by something else than its radio (null: the radio).
     SideTest backgroundChosen = nullptr;
@@ -61,48 +84,62 @@ struct GradientChoice
     // Where a new colour for the background side goes even though that side
     // is not built (null: when it is chosen).
     SideTest backgroundColoured = nullptr;
-};
-
-// Own steps of a target beyond the common ones.
-struct GradientHooks
-{
-    // After the sides are built; the rest of the shape slider's slot (null:
-    // the builder alone); after a stop move, a swap, a width change, and
-    // after the Border radio has put its settings back.
-    Hook afterBuild = nullptr;
-    Hook afterShape = nullptr;
-    Hook afterStop = nullptr;
-    Hook afterSwap = nullptr;
-    Hook afterWidth = nullptr;
-    Hook afterBorderChosen = nullptr;
-    // Release of the stop slider (null: not connected).
-    Hook stopReleased = nullptr;
-    // Before a width change takes the value; release of the width slider and
-    // every change of the spin box, after the width slot (null: none).
-    ValueHook beforeWidth = nullptr;
-    Hook widthLoops = nullptr;
-};
-
-struct GradientTargetRow
-{
-    int target;
-    GradientSide background, border;
-    QString pelmora::*stop;
-    QString pelmora::*width; // null: no border width
-    bool pelmora::*gradientColorChosen;
-    bool pelmora::*colorsSwapped;
-    GradientChoice choice;
-    // Number of the border width controls and the spin box's maximum (0: none).
-    int widthControls;
-    int widthMaximum;
+    // Number of the border width controls (0: no border width) and the spin
+    // box's maximum.
+    int widthControls = 0;
+    int widthMaximum = 0;
     GradientHooks hooks;
+
+    GradientTargetRow &backgroundOnly() { return set(hasBorder, false); }
+    GradientTargetRow &bothSidesInBackgroundForm() { return set(borderForm, false); }
+    GradientTargetRow &borderDiagonalReadsColourNames()
+    {
+        return set(borderDiagonalReadsNames, true);
+    }
+    GradientTargetRow &kindAndStopOnSlidersOnly() { return set(sidesKeepKindAndStop, false); }
+    GradientTargetRow &sideRadios(RadiosOf r, bool chooseSide)
+    {
+        radios = r;
+        return set(radiosChooseSide, chooseSide);
+    }
+    GradientTargetRow &sidesChosenBy(SideTest background, SideTest border)
+    {
+        backgroundChosen = background;
+        return set(borderChosen, border);
+    }
+    GradientTargetRow &backgroundColouredWhen(SideTest test)
+    {
+        return set(backgroundColoured, test);
+    }
+    GradientTargetRow &borderWidth(int controls, int maximum)
+    {
+        widthControls = controls;
+        return set(widthMaximum, maximum);
+    }
+    GradientTargetRow &afterBuild(Hook h) { return set(hooks.afterBuild, h); }
+    GradientTargetRow &afterShape(Hook h) { return set(hooks.afterShape, h); }
+    GradientTargetRow &afterStop(Hook h) { return set(hooks.afterStop, h); }
+    GradientTargetRow &afterSwap(Hook h) { return set(hooks.afterSwap, h); }
+    GradientTargetRow &afterWidth(Hook h) { return set(hooks.afterWidth, h); }
+    GradientTargetRow &afterBorderChosen(Hook h) { return set(hooks.afterBorderChosen, h); }
+    GradientTargetRow &onStopReleased(Hook h) { return set(hooks.stopReleased, h); }
+    GradientTargetRow &beforeWidth(ValueHook h) { return set(hooks.beforeWidth, h); }
+    GradientTargetRow &widthLoops(Hook h) { return set(hooks.widthLoops, h); }
+
+private:
+    template<typename T>
+    GradientTargetRow &set(T &field, T value)
+    {
+        field = value;
+        return *this;
+    }
 };
 
 // The key target's demonstration keys in the plain key look.
 void demoKeys(pelmora &w)
 {
     Ui_pelmora &ui = *w.ui;
-    const QString key = w.keyBackgroundCss + w.keyBorderCss;
+    const QString key = w.keyGradient.background.css + w.keyGradient.border.css;
     restyle(ui.demoLetter1Bg, w.demoKeyShapeCss + key);
     restyle(ui.aKeysMap5, w.keyShapeCss + key);
     restyle(ui.linePositionBG[1], w.keyShapeCss + key);
@@ -114,15 +151,17 @@ void demoKeys(pelmora &w)
 void keyBuilt(pelmora &w)
 {
     Ui_pelmora &ui = *w.ui;
-    w.paintBackgroundCss = w.keyBackgroundCss;
+    const GradientTarget &key = w.keyGradient;
+    GradientTarget &paint = w.paintGradient;
+    paint.background.css = key.background.css;
     w.fillRainbowBg();
-    w.paintBorderCss = w.keyBorderCss;
+    paint.border.css = key.border.css;
     w.fillRainbowBorder();
     if (w.rainbowBackgroundOn) {
         restyle(ui.demoLetter4Bg, w.demoKeyShapeCss + w.keyPaintBackgrounds[0]
-                                      + (w.rainbowBorderOn ? w.paintBorderCss : w.keyBorderCss));
+                                      + (w.rainbowBorderOn ? paint.border.css : key.border.css));
     } else if (w.rainbowBorderOn) {
-        restyle(ui.demoLetter1Bg, w.demoKeyShapeCss + w.keyBackgroundCss + w.paintBorderCss);
+        restyle(ui.demoLetter1Bg, w.demoKeyShapeCss + key.background.css + paint.border.css);
         // Key 26's entries stand for every painted key.
         const QString painted = w.keyShapeCss + w.keyPaintBackgrounds[25] + w.keyPaintBorders[25];
         restyle(ui.aKeysMap5, painted);
@@ -161,23 +200,28 @@ void keyBorderChosen(pelmora &w)
         ui.sliderBorderWidth[1]->setSliderPosition(w.paintBorderWidthValue);
         ui.spinBox[1]->setValue(w.paintBorderWidthValue);
     }
-    const std::pair<QString pelmora::*, int> themes[] = {{&pelmora::theme1BorderPending, 5},
-                                                         {&pelmora::theme2BorderPending, 4}};
+    const std::pair<QString *, int> themes[] = {{&w.theme1BorderPending, 5},
+                                                {&w.theme2BorderPending, 4}};
     for (const auto &theme : themes) {
-        if (w.*theme.first != QLatin1String("0"))
+        if (*theme.first != QLatin1String("0"))
             continue;
-        w.*theme.first = QStringLiteral("1");
+        *theme.first = QStringLiteral("1");
         ui.slider[1]->setSliderPosition(8);
-        w.keyGradientStop = QStringLiteral(".8");
-        w.keyBorderKind = theme.second;
-        ui.hoSlider[1]->setSliderPosition(w.keyBorderKind);
+        w.keyGradient.stop = QStringLiteral(".8");
+        w.keyGradient.border.kind = theme.second;
+        ui.hoSlider[1]->setSliderPosition(w.keyGradient.border.kind);
     }
+}
+
+void keyPreviews(pelmora &w)
+{
+    w.restyleKeyPreviews();
 }
 
 void keypressDemo(pelmora &w)
 {
     restyle(w.ui->demoLetterCenterBG,
-            w.demoKeyShapeCss + w.keypressBackgroundCss + w.keypressBorderCss);
+            w.demoKeyShapeCss + w.keypressGradient.background.css + w.keypressGradient.border.css);
 }
 
 void keypressShape(pelmora &w)
@@ -187,8 +231,8 @@ void keypressShape(pelmora &w)
 
 void mouseoverDemo(pelmora &w)
 {
-    restyle(w.ui->demoLetterRightBg,
-            w.demoKeyShapeCss + w.mouseoverBackgroundCss + w.mouseoverBorderCss);
+    restyle(w.ui->demoLetterRightBg, w.demoKeyShapeCss + w.mouseoverGradient.background.css
+                                         + w.mouseoverGradient.border.css);
 }
 
 // The column bars colour every bar while Vertical or Both is checked, the row
@@ -217,97 +261,116 @@ bool paintBackgroundColoured(const pelmora &w)
            || ui.rainbowLowercase->isChecked() || ui.rainbowUppercase->isChecked();
 }
 
-#define SIDE_MEMBERS(prefix, Side)                                                           \
-    &pelmora::prefix##Side##Color, &pelmora::prefix##Side##GradientColor,                    \
-        &pelmora::prefix##Side##ColorName, &pelmora::prefix##Side##GradientColorName
+void rememberPaintWidth(pelmora &w, int value)
+{
+    w.paintBorderWidthValue = value;
+}
 
-#define BACKGROUND(prefix)                                                                   \
-    {SIDE_MEMBERS(prefix, Background), &pelmora::prefix##BackgroundKind,                     \
-     &pelmora::prefix##BackgroundStopPosition, &pelmora::prefix##BackgroundCss, false, false}
-#define BORDER(prefix, diagonalNames)                                                        \
-    {SIDE_MEMBERS(prefix, Border), &pelmora::prefix##BorderKind,                             \
-     &pelmora::prefix##BorderStopPosition, &pelmora::prefix##BorderCss, true, diagonalNames}
-// A side that keeps neither kind nor stop position (they live on the sliders).
-#define SLIDER_SIDE(prefix, Side)                                                            \
-    {SIDE_MEMBERS(prefix, Side), nullptr, nullptr, &pelmora::prefix##Side##Css, false, false}
-#define RADIO(name) [](Ui_pelmora &ui) { return ui.name; }
+SideRadios keyRadios(Ui_pelmora &ui)
+{
+    return {ui.backgroundLeft, ui.borderLeft};
+}
 
+SideRadios keypressRadios(Ui_pelmora &ui)
+{
+    return {ui.backgroundCenter, ui.borderCenter};
+}
+
+SideRadios mouseoverRadios(Ui_pelmora &ui)
+{
+    return {ui.backgroundRight, ui.borderRight};
+}
+
+SideRadios highlightRadios(Ui_pelmora &ui)
+{
+    return {ui.backgroundHi, ui.borderHi};
+}
+
+SideRadios wallpaperRadios(Ui_pelmora &ui)
+{
+    return {ui.wallpaperEditor.backgroundRadio, ui.wallpaperEditor.borderRadio};
+}
+
+// The paint sides' radios are the paint layers'; their slots are the paint mode's.
+SideRadios paintRadios(Ui_pelmora &ui)
+{
+    return {ui.rainbowBackground, ui.rainbowBorder};
+}
+
+SideRadios gamePlayRadios(Ui_pelmora &ui)
+{
+    return {ui.gamePlayEditor.backgroundRadio, ui.gamePlayEditor.borderRadio};
+}
+
+// In target-number order.
 const GradientTargetRow kGradientTargets[] = {
-    {1, BACKGROUND(key), BORDER(key, false), &pelmora::keyGradientStop, &pelmora::keyBorderWidth,
-     &pelmora::keyGradientColorChosen, &pelmora::keyColorsSwapped,
-     {RADIO(backgroundLeft), RADIO(borderLeft), true, nullptr, nullptr, nullptr}, 1, 99,
-     {keyBuilt, keyShape, keyStop, keySwap, [](pelmora &w) { w.restyleKeyPreviews(); },
-      keyBorderChosen, call<&pelmora::bgColorLoops2>, nullptr,
-      call<&pelmora::sliderBorderWidth1_loops>}},
-    {2, BACKGROUND(keypress), BORDER(keypress, false), &pelmora::keypressGradientStop,
-     &pelmora::keypressBorderWidth, &pelmora::keypressGradientColorChosen,
-     &pelmora::keypressColorsSwapped,
-     {RADIO(backgroundCenter), RADIO(borderCenter), true, nullptr, nullptr, nullptr}, 2, 99,
-     {keypressDemo, keypressShape, keypressDemo, keypressDemo, keypressDemo, nullptr, nullptr,
-      nullptr, nullptr}},
-    {3, BACKGROUND(mouseover), BORDER(mouseover, false), &pelmora::mouseoverGradientStop,
-     &pelmora::mouseoverBorderWidth, &pelmora::mouseoverGradientColorChosen,
-     &pelmora::mouseoverColorsSwapped,
-     {RADIO(backgroundRight), RADIO(borderRight), true, nullptr, nullptr, nullptr}, 3, 99,
-     {mouseoverDemo, nullptr, nullptr, nullptr, mouseoverDemo, nullptr, nullptr, nullptr,
-      nullptr}},
-    // The highlight's border reads the colour names in the diagonal kind too.
-    {4, BACKGROUND(highlight), BORDER(highlight, true), &pelmora::highlightGradientStop,
-     &pelmora::highlightBorderWidth, &pelmora::highlightGradientColorChosen,
-     &pelmora::highlightColorsSwapped,
-     {RADIO(backgroundHi), RADIO(borderHi), true, nullptr, nullptr, nullptr}, 4, 99,
-     {call<&pelmora::highlightBuilt>, call<&pelmora::highlightShaped>, nullptr, nullptr, nullptr,
-      nullptr, nullptr, nullptr, nullptr}},
-    // The finished keys: one background, no radios, no width.
-    {5, SLIDER_SIDE(finished, Background), {}, &pelmora::finishedGradientStop, nullptr,
-     &pelmora::finishedGradientColorChosen, &pelmora::finishedColorsSwapped,
-     {nullptr, nullptr, false, always, nullptr, nullptr}, 0, 0,
-     {call<&pelmora::set_dem_StyleSheet>, call<&pelmora::bgColorLoops5>,
-      call<&pelmora::set_dem_StyleSheet>, call<&pelmora::swapGradient5_function>, nullptr,
-      nullptr, call<&pelmora::bgColorLoops5>, nullptr, nullptr}},
+    GradientTargetRow(1)
+        .sideRadios(keyRadios, true)
+        .borderWidth(1, 99)
+        .afterBuild(keyBuilt)
+        .afterShape(keyShape)
+        .afterStop(keyStop)
+        .afterSwap(keySwap)
+        .afterWidth(keyPreviews)
+        .afterBorderChosen(keyBorderChosen)
+        .onStopReleased(call<&pelmora::bgColorLoops2>)
+        .widthLoops(call<&pelmora::sliderBorderWidth1_loops>),
+    GradientTargetRow(2)
+        .sideRadios(keypressRadios, true)
+        .borderWidth(2, 99)
+        .afterBuild(keypressDemo)
+        .afterShape(keypressShape)
+        .afterStop(keypressDemo)
+        .afterSwap(keypressDemo)
+        .afterWidth(keypressDemo),
+    GradientTargetRow(3)
+        .sideRadios(mouseoverRadios, true)
+        .borderWidth(3, 99)
+        .afterBuild(mouseoverDemo)
+        .afterWidth(mouseoverDemo),
+    GradientTargetRow(4)
+        .borderDiagonalReadsColourNames()
+        .sideRadios(highlightRadios, true)
+        .borderWidth(4, 99)
+        .afterBuild(call<&pelmora::highlightBuilt>)
+        .afterShape(call<&pelmora::highlightShaped>),
+    // The finished keys: no radios, no width.
+    GradientTargetRow(5)
+        .backgroundOnly()
+        .kindAndStopOnSlidersOnly()
+        .sidesChosenBy(always, nullptr)
+        .afterBuild(call<&pelmora::set_dem_StyleSheet>)
+        .afterShape(call<&pelmora::bgColorLoops5>)
+        .afterStop(call<&pelmora::set_dem_StyleSheet>)
+        .afterSwap(call<&pelmora::swapGradient5_function>)
+        .onStopReleased(call<&pelmora::bgColorLoops5>),
     // The guide lines: column bars and row bars, chosen by Vertical, Both and
     // Horizontal, which have no slot of their own.
-    {6, SLIDER_SIDE(lineBar, Vertical), SLIDER_SIDE(lineBar, Horizontal),
-     &pelmora::lineBarGradientStop, nullptr, &pelmora::lineBarGradientColorChosen,
-     &pelmora::lineBarColorsSwapped, {nullptr, nullptr, false, columnBarsChosen, rowBarsChosen, nullptr},
-     0, 0, {call<&pelmora::lineBarsBuilt>, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-            nullptr, nullptr}},
+    GradientTargetRow(6)
+        .bothSidesInBackgroundForm()
+        .kindAndStopOnSlidersOnly()
+        .sidesChosenBy(columnBarsChosen, rowBarsChosen)
+        .afterBuild(call<&pelmora::lineBarsBuilt>),
     // The wallpaper's width is set by the controls numbered 5.
-    {7, BACKGROUND(wallpaper), BORDER(wallpaper, false), &pelmora::wallpaperGradientStop,
-     &pelmora::wallpaperBorderWidth, &pelmora::wallpaperGradientColorChosen,
-     &pelmora::wallpaperColorsSwapped,
-     {RADIO(wallpaperEditor.backgroundRadio), RADIO(wallpaperEditor.borderRadio), true, nullptr,
-      nullptr, nullptr},
-     5, 1500,
-     {call<&pelmora::wallpaperBuilt>, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-      nullptr, nullptr}},
-    // The paint sides' radios are the paint layers' (their slots are the
-    // paint mode's); the paint colour also goes to the text layers.
-    {8, BACKGROUND(paint), BORDER(paint, false), &pelmora::paintGradientStop,
-     &pelmora::paintBorderWidth, &pelmora::paintGradientColorChosen, &pelmora::paintColorsSwapped,
-     {RADIO(rainbowBackground), RADIO(rainbowBorder), false, nullptr, nullptr,
-      paintBackgroundColoured},
-     8, 99,
-     {call<&pelmora::paintBuilt>, nullptr, nullptr, nullptr,
-      [](pelmora &w) { w.restyleKeyPreviews(); }, nullptr, nullptr,
-      [](pelmora &w, int value) { w.paintBorderWidthValue = value; }, nullptr}},
-    {27, BACKGROUND(gamePlay), BORDER(gamePlay, false), &pelmora::gamePlayGradientStop,
-     &pelmora::gamePlayBorderWidth, &pelmora::gamePlayGradientColorChosen,
-     &pelmora::gamePlayColorsSwapped,
-     {RADIO(gamePlayEditor.backgroundRadio), RADIO(gamePlayEditor.borderRadio), true, nullptr,
-      nullptr, nullptr},
-     27, 199,
-     {call<&pelmora::gamePlayBuilt>, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-      nullptr, nullptr}},
+    GradientTargetRow(7)
+        .sideRadios(wallpaperRadios, true)
+        .borderWidth(5, 1500)
+        .afterBuild(call<&pelmora::wallpaperBuilt>),
+    // The paint colour also goes to the text layers.
+    GradientTargetRow(8)
+        .sideRadios(paintRadios, false)
+        .backgroundColouredWhen(paintBackgroundColoured)
+        .borderWidth(8, 99)
+        .afterBuild(call<&pelmora::paintBuilt>)
+        .afterWidth(keyPreviews)
+        .beforeWidth(rememberPaintWidth),
+    GradientTargetRow(27)
+        .sideRadios(gamePlayRadios, true)
+        .borderWidth(27, 199)
+        .afterBuild(call<&pelmora::gamePlayBuilt>),
 };
 
-#undef RADIO
-#undef SLIDER_SIDE
-#undef BORDER
-#undef BACKGROUND
-#undef SIDE_MEMBERS
-
-const GradientTargetRow &gradientTarget(int target)
+const GradientTargetRow &gradientRow(int target)
 {
     for (const GradientTargetRow &row : kGradientTargets) {
         if (row.target == target)
@@ -322,56 +385,55 @@ void run(Hook hook, pelmora &w)
         hook(w);
 }
 
-QRadioButton *radioOf(const pelmora &w, RadioOf radio)
+SideRadios radiosOf(const pelmora &w, const GradientTargetRow &row)
 {
-    return radio ? radio(*w.ui) : nullptr;
+    return row.radios ? row.radios(*w.ui) : SideRadios{nullptr, nullptr};
 }
 
-bool chosen(const pelmora &w, SideTest test, RadioOf radio)
+bool chosen(const pelmora &w, SideTest test, QRadioButton *radio)
 {
     if (test)
         return test(w);
-    QRadioButton *button = radioOf(w, radio);
-    return button && button->isChecked();
+    return radio && radio->isChecked();
 }
 
 // The sides a build, a stop or a picked kind go to now.
 bool backgroundChosen(const pelmora &w, const GradientTargetRow &row)
 {
-    return chosen(w, row.choice.backgroundChosen, row.choice.backgroundRadio);
+    return chosen(w, row.backgroundChosen, radiosOf(w, row).background);
 }
 
 bool borderChosen(const pelmora &w, const GradientTargetRow &row)
 {
-    return row.border.css && chosen(w, row.choice.borderChosen, row.choice.borderRadio);
+    return row.hasBorder && chosen(w, row.borderChosen, radiosOf(w, row).border);
 }
 
-gradients::SideColours coloursOf(const pelmora &w, const GradientSide &side, int kind)
+gradients::SideColours coloursOf(const GradientSide &side, int kind, bool diagonalReadsNames)
 {
-    if (side.diagonalReadsNames && kind == gradients::Diagonal)
-        return {w.*side.gradientColorName, w.*side.colorName, w.*side.gradientColorName,
-                w.*side.colorName};
-    return {w.*side.gradientColor, w.*side.color, w.*side.gradientColorName, w.*side.colorName};
+    if (diagonalReadsNames && kind == gradients::Diagonal)
+        return {side.gradientColorName, side.colorName, side.gradientColorName, side.colorName};
+    return {side.gradientColor, side.color, side.gradientColorName, side.colorName};
 }
 
 template<typename Fn>
 void forChosenSides(pelmora &w, const GradientTargetRow &row, Fn fn)
 {
+    GradientTarget &target = w.gradientTarget(row.target);
     if (backgroundChosen(w, row))
-        fn(row.background);
+        fn(target.background);
     if (borderChosen(w, row))
-        fn(row.border);
+        fn(target.border);
 }
 
 // The sides a new colour goes to now.
 template<typename Fn>
 void forColouredSides(pelmora &w, const GradientTargetRow &row, Fn fn)
 {
-    if (backgroundChosen(w, row)
-        || (row.choice.backgroundColoured && row.choice.backgroundColoured(w)))
-        fn(row.background);
+    GradientTarget &target = w.gradientTarget(row.target);
+    if (backgroundChosen(w, row) || (row.backgroundColoured && row.backgroundColoured(w)))
+        fn(target.background);
     if (borderChosen(w, row))
-        fn(row.border);
+        fn(target.border);
 }
 
 } // namespace
@@ -381,50 +443,52 @@ void forColouredSides(pelmora &w, const GradientTargetRow &row, Fn fn)
 
 void pelmora::buildGradientSides(int target)
 {
-    const GradientTargetRow &row = gradientTarget(target);
+    const GradientTargetRow &row = gradientRow(target);
+    GradientTarget &state = gradientTarget(target);
     QSlider *shape = ui->hoSlider[target];
-    const QString &stop = this->*row.stop;
     // The border first, then the background, each only while chosen; the
     // kind is the shape slider's.
-    for (const GradientSide *side : {&row.border, &row.background}) {
-        if (side == &row.border ? !borderChosen(*this, row) : !backgroundChosen(*this, row))
+    for (const bool border : {true, false}) {
+        if (border ? !borderChosen(*this, row) : !backgroundChosen(*this, row))
             continue;
+        GradientSide &side = border ? state.border : state.background;
         const int k = shape->value();
-        if (side->kind) {
-            this->*side->kind = k;
+        if (row.sidesKeepKindAndStop) {
+            side.kind = k;
             shape->setSliderPosition(k);
         }
-        const gradients::SideColours colours = coloursOf(*this, *side, k);
-        this->*side->css = side->borderForm
-                               ? gradients::borderCss(k, colours, stop, this->*row.width)
-                               : gradients::backgroundCss(k, colours, stop);
+        const gradients::SideColours colours =
+            coloursOf(side, k, border && row.borderDiagonalReadsNames);
+        side.css = border && row.borderForm
+                       ? gradients::borderCss(k, colours, state.stop, state.borderWidth)
+                       : gradients::backgroundCss(k, colours, state.stop);
     }
 }
 
 void pelmora::grad(int target)
 {
     buildGradientSides(target);
-    run(gradientTarget(target).hooks.afterBuild, *this);
+    run(gradientRow(target).hooks.afterBuild, *this);
 }
 
 void pelmora::gradMain(int target)
 {
     grad(target);
-    run(gradientTarget(target).hooks.afterShape, *this);
+    run(gradientRow(target).hooks.afterShape, *this);
 }
 
 void pelmora::pickGradientKind(int target, int kind)
 {
-    const GradientTargetRow &row = gradientTarget(target);
+    const GradientTargetRow &row = gradientRow(target);
     QSlider *shape = ui->hoSlider[target];
     // A target without side radios builds with the kind the slider still
     // shows, then the slider's move builds the picked one.
-    if (!row.choice.backgroundRadio) {
+    if (!row.radios) {
         gradMain(target);
         shape->setSliderPosition(kind);
         return;
     }
-    forChosenSides(*this, row, [&](const GradientSide &side) { this->*side.kind = kind; });
+    forChosenSides(*this, row, [&](GradientSide &side) { side.kind = kind; });
     // A new position runs the shape slot through the slider; it runs once more here.
     shape->setSliderPosition(kind);
     gradMain(target);
@@ -435,26 +499,26 @@ void pelmora::pickGradientKind(int target, int kind)
 
 void pelmora::slider_function(int target, int value)
 {
-    const GradientTargetRow &row = gradientTarget(target);
-    forChosenSides(*this, row, [&](const GradientSide &side) {
-        if (side.stopPosition)
-            this->*side.stopPosition = value;
-    });
+    const GradientTargetRow &row = gradientRow(target);
+    if (row.sidesKeepKindAndStop)
+        forChosenSides(*this, row, [&](GradientSide &side) { side.stopPosition = value; });
     const QString stop = gradients::stopText(value);
     if (!stop.isNull())
-        this->*row.stop = stop;
+        gradientTarget(target).stop = stop;
     grad(target);
     run(row.hooks.afterStop, *this);
 }
 
 void pelmora::swapFlag_function(int target)
 {
-    const GradientTargetRow &row = gradientTarget(target);
-    this->*row.colorsSwapped = !(this->*row.colorsSwapped);
-    const GradientSide &side = backgroundChosen(*this, row) ? row.background : row.border;
-    if (side.css) {
-        std::swap(this->*side.color, this->*side.gradientColor);
-        std::swap(this->*side.colorName, this->*side.gradientColorName);
+    const GradientTargetRow &row = gradientRow(target);
+    GradientTarget &state = gradientTarget(target);
+    state.colorsSwapped = !state.colorsSwapped;
+    const bool background = backgroundChosen(*this, row);
+    if (background || row.hasBorder) {
+        GradientSide &side = background ? state.background : state.border;
+        std::swap(side.color, side.gradientColor);
+        std::swap(side.colorName, side.gradientColorName);
     }
     grad(target);
     run(row.hooks.afterSwap, *this);
@@ -464,11 +528,13 @@ void pelmora::swapFlag_function(int target)
 // moves rebuilds that side through its slot.
 void pelmora::chooseGradientSide(int target, bool border)
 {
-    const GradientTargetRow &row = gradientTarget(target);
-    radioOf(*this, border ? row.choice.borderRadio : row.choice.backgroundRadio)->setChecked(true);
-    const GradientSide &side = border ? row.border : row.background;
-    ui->hoSlider[target]->setSliderPosition(this->*side.kind);
-    ui->slider[target]->setSliderPosition(this->*side.stopPosition);
+    const GradientTargetRow &row = gradientRow(target);
+    const SideRadios radios = radiosOf(*this, row);
+    (border ? radios.border : radios.background)->setChecked(true);
+    const GradientTarget &state = gradientTarget(target);
+    const GradientSide &side = border ? state.border : state.background;
+    ui->hoSlider[target]->setSliderPosition(side.kind);
+    ui->slider[target]->setSliderPosition(side.stopPosition);
     if (border)
         run(row.hooks.afterBorderChosen, *this);
 }
@@ -478,10 +544,10 @@ void pelmora::chooseGradientSide(int target, bool border)
 
 void pelmora::sliderBorderWidth_function(int target, int value)
 {
-    const GradientTargetRow &row = gradientTarget(target);
+    const GradientTargetRow &row = gradientRow(target);
     if (row.hooks.beforeWidth)
         row.hooks.beforeWidth(*this, value);
-    this->*row.width = gradients::widthText(value, row.widthMaximum);
+    gradientTarget(target).borderWidth = gradients::widthText(value, row.widthMaximum);
     QSlider *slider = ui->sliderBorderWidth[row.widthControls];
     QSpinBox *spin = ui->spinBox[row.widthControls];
     // The slider covers 0..10, the spin box the whole range; each move
@@ -499,8 +565,9 @@ void pelmora::sliderBorderWidth_function(int target, int value)
 
 void pelmora::sliderBorderWidth1_loops()
 {
-    const QString key = keylooks::restingKey(keyShapeCss, keyBackgroundCss, keyBorderCss, QString(),
-                                             QString(), false, false);
+    const QString key = keylooks::restingKey(keyShapeCss, keyGradient.background.css,
+                                             keyGradient.border.css, QString(), QString(), false,
+                                             false);
     for (QLabel *background : qAsConst(keyBackgrounds))
         restyle(background, key);
     if (goldHighlightOn)
@@ -510,61 +577,58 @@ void pelmora::sliderBorderWidth1_loops()
 // ---------------------------------------------------------------------------
 // Colours of the gradient targets
 
-void pelmora::newSolidColor(int gradientTarget_, const QColor &color)
+void pelmora::newSolidColor(int target, const QColor &color)
 {
-    const GradientTargetRow &row = gradientTarget(gradientTarget_);
     const QString text = gradients::rgbaText(color, gradients::Ending::Blank);
     const QString name = color.name();
-    const bool twins = !(this->*row.gradientColorChosen);
-    forColouredSides(*this, row, [&](const GradientSide &side) {
-        this->*side.colorName = name;
-        this->*side.color = text;
+    const bool twins = !gradientTarget(target).gradientColorChosen;
+    forColouredSides(*this, gradientRow(target), [&](GradientSide &side) {
+        side.colorName = name;
+        side.color = text;
         if (twins) {
-            this->*side.gradientColorName = name;
-            this->*side.gradientColor = text;
+            side.gradientColorName = name;
+            side.gradientColor = text;
         }
     });
-    grad(gradientTarget_);
+    grad(target);
 }
 
-void pelmora::newGradientColor(int gradientTarget_, const QColor &color)
+void pelmora::newGradientColor(int target, const QColor &color)
 {
-    const GradientTargetRow &row = gradientTarget(gradientTarget_);
     const QString text = gradients::rgbaText(color, gradients::Ending::Blank);
     const QString name = color.name();
-    forColouredSides(*this, row, [&](const GradientSide &side) {
-        this->*side.gradientColorName = name;
-        this->*side.gradientColor = text;
+    forColouredSides(*this, gradientRow(target), [&](GradientSide &side) {
+        side.gradientColorName = name;
+        side.gradientColor = text;
     });
-    grad(gradientTarget_);
+    grad(target);
 }
 
 // Cancel of a gradient dialog never accepted leaves the sides a colour goes
 // to in one colour: their colour at 0 becomes their colour at the stop (the
 // name too where the target keeps them in step), and the target is built.
-void pelmora::flattenGradient(int gradientTarget_, bool withNames)
+void pelmora::flattenGradient(int target, bool withNames)
 {
-    forColouredSides(*this, gradientTarget(gradientTarget_), [&](const GradientSide &side) {
-        this->*side.gradientColor = this->*side.color;
+    forColouredSides(*this, gradientRow(target), [&](GradientSide &side) {
+        side.gradientColor = side.color;
         if (withNames)
-            this->*side.gradientColorName = this->*side.colorName;
+            side.gradientColorName = side.colorName;
     });
-    grad(gradientTarget_);
+    grad(target);
 }
 
 // The key colour preview: the radial kind reads only the colour names, the
 // others only the colour texts, so only those are written.
 void pelmora::akoKeysBg_2(const QColor &color)
 {
-    const GradientTargetRow &row = gradientTarget(1);
     const bool radial = ui->hoSlider[1]->value() == gradients::Radial;
     const QString value =
         radial ? color.name() : gradients::rgbaText(color, gradients::Ending::Blank);
-    const bool twins = !keyGradientColorChosen;
-    forColouredSides(*this, row, [&](const GradientSide &side) {
-        this->*(radial ? side.colorName : side.color) = value;
+    const bool twins = !keyGradient.gradientColorChosen;
+    forColouredSides(*this, gradientRow(1), [&](GradientSide &side) {
+        (radial ? side.colorName : side.color) = value;
         if (twins)
-            this->*(radial ? side.gradientColorName : side.gradientColor) = value;
+            (radial ? side.gradientColorName : side.gradientColor) = value;
     });
     grad(1);
     restyleKeyBackgrounds();
@@ -590,9 +654,9 @@ void pelmora::newColor3(const QColor &color)
 {
     const QString text = gradients::rgbaText(color, gradients::Ending::Blank);
     const QString name = color.name();
-    forColouredSides(*this, gradientTarget(1), [&](const GradientSide &side) {
-        this->*side.colorName = name;
-        this->*side.color = text;
+    forColouredSides(*this, gradientRow(1), [&](GradientSide &side) {
+        side.colorName = name;
+        side.color = text;
     });
     grad(1);
     restyleKeyBackgrounds();
@@ -606,11 +670,13 @@ void pelmora::newColor3(const QColor &color)
 // entries equal it.
 void pelmora::restyleKeyBackgrounds()
 {
-    const QString key = keylooks::restingKey(keyShapeCss, keyBackgroundCss, keyBorderCss, QString(),
-                                             QString(), false, false);
+    const QString key = keylooks::restingKey(keyShapeCss, keyGradient.background.css,
+                                             keyGradient.border.css, QString(), QString(), false,
+                                             false);
     for (QLabel *background : qAsConst(keyBackgrounds))
         restyle(background, key);
-    const QString cell = keylooks::restingCell(cellShapeCss, keyBackgroundCss, QString(), false);
+    const QString cell =
+        keylooks::restingCell(cellShapeCss, keyGradient.background.css, QString(), false);
     for (QLabel *background : qAsConst(alphabetCellBgs))
         restyle(background, cell);
 }
@@ -677,18 +743,19 @@ void pelmora::connectGradientControls()
 void pelmora::connectGradientSidesAndWidths()
 {
     for (const GradientTargetRow &row : kGradientTargets) {
-        if (!row.choice.radiosChooseSide)
+        if (!row.radiosChooseSide)
             continue;
         const int n = row.target;
-        connect(radioOf(*this, row.choice.backgroundRadio), &QRadioButton::clicked, this,
+        const SideRadios radios = radiosOf(*this, row);
+        connect(radios.background, &QRadioButton::clicked, this,
                 [this, n] { chooseGradientSide(n, false); });
-        connect(radioOf(*this, row.choice.borderRadio), &QRadioButton::clicked, this,
+        connect(radios.border, &QRadioButton::clicked, this,
                 [this, n] { chooseGradientSide(n, true); });
     }
     for (const GradientTargetRow &row : kGradientTargets) {
         const int n = row.target;
         const int controls = row.widthControls;
-        if (!row.width)
+        if (!controls)
             continue;
         auto width = [this, n](int value) { sliderBorderWidth_function(n, value); };
         // The keys' pair also restyles every key background: on release of

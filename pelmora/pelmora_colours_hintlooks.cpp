@@ -12,9 +12,10 @@
 // once while the highlight is on.
 void pelmora::highlightBuilt()
 {
-    restyle(ui->demoLetterHiBg, demoKeyShapeCss + highlightBackgroundCss + highlightBorderCss);
-    restyle(ui->goldenHighlight,
-            keylooks::goldSample(keyShapeCss, highlightBackgroundCss, upperHighlightColorCss));
+    restyle(ui->demoLetterHiBg,
+            demoKeyShapeCss + highlightGradient.background.css + highlightGradient.border.css);
+    restyle(ui->goldenHighlight, keylooks::goldSample(keyShapeCss, highlightGradient.background.css,
+                                                      upperHighlightColorCss));
     if (goldHighlightOn)
         goldHighOn();
 }
@@ -42,8 +43,8 @@ void pelmora::bgColorLoops5()
 // fragment then holds too until the next build with Horizontal.
 void pelmora::lineBarsBuilt()
 {
-    const QString &rows = lineBarHorizontalCss;
-    const QString &columns = lineBarVerticalCss;
+    const QString &rows = lineBarHorizontal.css;
+    const QString &columns = lineBarVertical.css;
     if (ui->lhHorizontalRadio->isChecked()) {
         for (QLabel *bar : qAsConst(lineBarsHorizontal))
             restyle(bar, rows);
@@ -59,7 +60,7 @@ void pelmora::lineBarsBuilt()
             restyle(bar, columns);
         for (QLabel *bar : qAsConst(lineBarsVertical))
             restyle(bar, columns);
-        lineBarHorizontalCss = lineBarVerticalCss;
+        lineBarHorizontal.css = lineBarVertical.css;
         for (QLabel *preview : {ui->liHordisplay, ui->lhVertDisplay, ui->lineScreen[1], ui->lineScreen[2]})
             restyle(preview, columns);
     }
@@ -70,7 +71,7 @@ void pelmora::lineBarsBuilt()
 // form backgrounds so the wallpaper shows through them.
 void pelmora::wallpaperBuilt()
 {
-    restyle(ui->wallpaper, wallpaperBackgroundCss + wallpaperBorderCss);
+    restyle(ui->wallpaper, wallpaperGradient.background.css + wallpaperGradient.border.css);
     restyle(ui->pbQuit, QStringLiteral("font: 16pt 'MS Shell Dlg 2';  color: rgb(85, 0, 0); "
                                        "background-color: transparent; "));
     restyle(ui->hideNonVitals, QStringLiteral("font: 10pt 'MS Shell Dlg 2';   color: rgb(85, 0, 0); "

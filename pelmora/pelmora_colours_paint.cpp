@@ -74,9 +74,10 @@ void switchLayerOn(pelmora &w, const PaintLayer &layer)
 void restoreSideSliders(pelmora &w, Side side)
 {
     const bool border = side == Side::Border;
-    w.ui->hoSlider[8]->setSliderPosition(border ? w.paintBorderKind : w.paintBackgroundKind);
-    w.ui->slider[8]->setSliderPosition(border ? w.paintBorderStopPosition
-                                              : w.paintBackgroundStopPosition);
+    w.ui->hoSlider[8]->setSliderPosition(border ? w.paintGradient.border.kind
+                                                : w.paintGradient.background.kind);
+    w.ui->slider[8]->setSliderPosition(border ? w.paintGradient.border.stopPosition
+                                              : w.paintGradient.background.stopPosition);
 }
 
 // The border puts its settings back before its dialog opens, the background
@@ -178,12 +179,12 @@ void pelmora::newColor23(const QColor &color)
     const QString text = gradients::rgbaText(color, gradients::Ending::Blank);
     if (ui->rainbowBackground->isChecked() || ui->rainbowPelmora->isChecked()
         || ui->rainbowLowercase->isChecked() || ui->rainbowUppercase->isChecked()) {
-        paintBackgroundColorName = color.name();
-        paintBackgroundColor = text;
+        paintGradient.background.colorName = color.name();
+        paintGradient.background.color = text;
     }
     if (ui->rainbowBorder->isChecked()) {
-        paintBorderColorName = color.name();
-        paintBorderColor = text;
+        paintGradient.border.colorName = color.name();
+        paintGradient.border.color = text;
     }
     grad(8);
 }

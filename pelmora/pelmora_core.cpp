@@ -171,7 +171,7 @@ void pelmora::fillLinehighlightH()
         lineBarsHorizontal.append(ui->h_2[n]);
     for (QLabel *bar : qAsConst(lineBarsHorizontal)) {
         bar->hide();
-        bar->setStyleSheet(lineBarHorizontalCss);
+        bar->setStyleSheet(lineBarHorizontal.css);
     }
 }
 
@@ -181,7 +181,7 @@ void pelmora::fillLinehighlightV()
         lineBarsVertical.append(ui->v[n]);
     for (QLabel *bar : qAsConst(lineBarsVertical)) {
         bar->hide();
-        bar->setStyleSheet(lineBarVerticalCss);
+        bar->setStyleSheet(lineBarVertical.css);
     }
 }
 

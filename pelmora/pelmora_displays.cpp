@@ -152,7 +152,7 @@ void pelmora::set_dem_Text()
 void pelmora::set_dem_StyleSheet()
 {
     auto style = [this](const QString &font) {
-        const QString css = demoCellShapeCss + finishedBackgroundCss + finishedColorCss
+        const QString css = demoCellShapeCss + finishedGradient.background.css + finishedColorCss
                             + samplePreviewFontSizeCss + font;
         for (int label : {1, 2, 6})
             ui->dem[label]->setStyleSheet(css);
@@ -243,15 +243,16 @@ void pelmora::newFontLowercase()
 
     restoreDoneAndGold(this);
 
-    ui->demoLetterCenterBG->setStyleSheet(demoKeyShapeCss + keypressBackgroundCss
-                                          + keypressBorderCss);
+    ui->demoLetterCenterBG->setStyleSheet(demoKeyShapeCss + keypressGradient.background.css
+                                          + keypressGradient.border.css);
     ui->demoLetter3->setStyleSheet(keypressLowerColorCss + upperPreviewFontSizeCss
                                    + lowercaseFontCss);
-    ui->demoLetter1Bg->setStyleSheet(demoKeyShapeCss + keyBackgroundCss + keyBorderCss);
+    ui->demoLetter1Bg->setStyleSheet(demoKeyShapeCss + keyGradient.background.css
+                                     + keyGradient.border.css);
     ui->demoLetter3_3->setStyleSheet(mouseoverLowerColorCss + upperPreviewFontSizeCss
                                      + lowercaseFontCss);
-    ui->demoLetterRightBg->setStyleSheet(demoKeyShapeCss + mouseoverBackgroundCss
-                                         + mouseoverBorderCss);
+    ui->demoLetterRightBg->setStyleSheet(demoKeyShapeCss + mouseoverGradient.background.css
+                                         + mouseoverGradient.border.css);
     ui->demoLetterHiLowD->setStyleSheet(lowerHighlightColorCss + samplePreviewFontSizeCss
                                         + lowercaseFontCss);
     // The theme samples keep their themes' own colours.
@@ -370,8 +371,8 @@ void pelmora::setUpFontBoxes()
 
 void pelmora::styleDemoLetters()
 {
-    ui->demoLetterCenterBG->setStyleSheet(demoKeyShapeCss + keypressBackgroundCss
-                                          + keypressBorderCss);
+    ui->demoLetterCenterBG->setStyleSheet(demoKeyShapeCss + keypressGradient.background.css
+                                          + keypressGradient.border.css);
     ui->demoLetter1->setStyleSheet(QStringLiteral("background-color: transparent; color: blue;")
                                    + upperPreviewFontSizeCss + uppercaseFontCss);
     ui->demoLetter3->setStyleSheet(QStringLiteral("background-color: transparent; color: blue;")

@@ -59,7 +59,7 @@ void showDone(pelmora &w, int character)
     if (character < 1 || character > charmap::CharacterCount)
         return;
     w.ui->rbg[character]->setStyleSheet(
-        keylooks::doneCell(w.cellShapeCss, w.finishedBackgroundCss));
+        keylooks::doneCell(w.cellShapeCss, w.finishedGradient.background.css));
     w.ui->r[character]->setStyleSheet(
         keylooks::legend(w.finishedColorCss, bankFont(w, character)));
 }
@@ -98,8 +98,8 @@ void pelmora::matchGameEnable()
     lineHighlightOn = false;
     ui->goldenHighlight->setEnabled(true);
     ui->lineHighlight->setEnabled(true);
-    ui->goldenHighlight->setStyleSheet(
-        keylooks::goldSample(keyShapeCss, highlightBackgroundCss, upperHighlightColorCss));
+    ui->goldenHighlight->setStyleSheet(keylooks::goldSample(
+        keyShapeCss, highlightGradient.background.css, upperHighlightColorCss));
 
     ui->display[3]->clear();
     ui->display[3]->hide();
@@ -197,7 +197,7 @@ void pelmora::matchGameDisable()
     // The lit key keeps its gold look until it is next restored.
     lineHighOff();
     ui->goldenHighlight->setStyleSheet(keylooks::goldSample(
-        keyShapeCss, highlightBackgroundCss, QStringLiteral("color: #6e6e6e")));
+        keyShapeCss, highlightGradient.background.css, QStringLiteral("color: #6e6e6e")));
 
     ui->start->setStyleSheet(
         QStringLiteral("font-size: 16pt; font-family: 'MS Shell Dlg 2'; color: black;"));

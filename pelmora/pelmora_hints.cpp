@@ -80,18 +80,20 @@ void pelmora::goldHighOn()
         ui->img[k]->show();
         ui->img[k]->setMovie(&highlightMovie);
     }
-    restyle(ui->bg[k], keylooks::goldKey(keyShapeCss, highlightBackgroundCss, highlightBorderCss));
+    restyle(ui->bg[k], keylooks::goldKey(keyShapeCss, highlightGradient.background.css,
+                                         highlightGradient.border.css));
     restyle(ui->u[k], keylooks::goldPelmora(pelmoraHighlightColorCss, pelmoraColorCss,
                                             ui->rbLive->isChecked(), pelmoraFontCss,
                                             pelmoraFontSizeCss));
-    restyle(ui->rbg[n], keylooks::goldCell(cellShapeCss, highlightBackgroundCss));
+    restyle(ui->rbg[n], keylooks::goldCell(cellShapeCss, highlightGradient.background.css));
     restyle(ui->r[n], text);
 
     // Lighting "a" also refreshes the button's sample of the highlight look;
     // no other character touches the button.
     if (n == 1)
         restyle(ui->goldenHighlight,
-                keylooks::goldSample(keyShapeCss, highlightBackgroundCss, upperHighlightColorCss));
+                keylooks::goldSample(keyShapeCss, highlightGradient.background.css,
+                                     upperHighlightColorCss));
 }
 
 void pelmora::goldHighOff()
@@ -112,15 +114,15 @@ void pelmora::goldHighOff()
         ui->img[k]->hide();
     }
 
-    restyle(ui->rbg[n], keylooks::restingCell(cellShapeCss, keyBackgroundCss,
+    restyle(ui->rbg[n], keylooks::restingCell(cellShapeCss, keyGradient.background.css,
                                               keyPaintBackgrounds[k - 1], rainbowBackgroundOn));
     restyle(ui->r[n], text);
 }
 
 void pelmora::setGoldHigh()
 {
-    ui->goldenHighlight->setStyleSheet(
-        keylooks::goldSample(keyShapeCss, highlightBackgroundCss, upperHighlightColorCss));
+    ui->goldenHighlight->setStyleSheet(keylooks::goldSample(
+        keyShapeCss, highlightGradient.background.css, upperHighlightColorCss));
     if (!goldHighlightOn) {
         goldHighOn();
         goldHighlightOn = true;
@@ -148,13 +150,15 @@ void pelmora::keyGoldHigh(int n)
     if (keypressImageFlag == pictureOn)
         ui->img[k]->setMovie(&keypressMovie);
     else
-        ui->bg[k]->setStyleSheet(keylooks::pressedGoldKey(keyShapeCss, highlightBackgroundCss));
+        ui->bg[k]->setStyleSheet(
+            keylooks::pressedGoldKey(keyShapeCss, highlightGradient.background.css));
     if (!ui->checkBox->isChecked())
         ui->img[k]->setMovie(&highlightMovie);
 
     // The cell follows only when the pressed character is the target itself.
     if (target == keyChars.value(game.typedIndex)) {
-        ui->rbg[n]->setStyleSheet(keylooks::goldCell(cellShapeCss, highlightBackgroundCss));
+        ui->rbg[n]->setStyleSheet(
+            keylooks::goldCell(cellShapeCss, highlightGradient.background.css));
         ui->r[n]->setStyleSheet(text);
     }
 }
@@ -233,8 +237,8 @@ void pelmora::connectGoldenHighlight()
 void pelmora::styleGoldenHighlightButton()
 {
     // Made while the highlight was still plain gold; it keeps that look.
-    ui->goldenHighlight->setStyleSheet(
-        keylooks::goldSample(keyShapeCss, highlightBackgroundCss, upperHighlightColorCss));
+    ui->goldenHighlight->setStyleSheet(keylooks::goldSample(
+        keyShapeCss, highlightGradient.background.css, upperHighlightColorCss));
 }
 
 void pelmora::setUpGuideLines()
@@ -242,10 +246,10 @@ void pelmora::setUpGuideLines()
     // The guide lines start behind the keys.
     lineHighlightLower();
     ui->frameLinehighlight->hide();
-    lineBarHorizontalCss = stylefragments::verticalGradientCss(lineBarHorizontalGradientColor, lineBarGradientStop,
-                                               lineBarHorizontalColor);
-    lineBarVerticalCss = stylefragments::verticalGradientCss(lineBarVerticalGradientColor, lineBarGradientStop,
-                                             lineBarVerticalColor);
+    lineBarHorizontal.css = stylefragments::verticalGradientCss(
+        lineBarHorizontal.gradientColor, lineBarGradient.stop, lineBarHorizontal.color);
+    lineBarVertical.css = stylefragments::verticalGradientCss(
+        lineBarVertical.gradientColor, lineBarGradient.stop, lineBarVertical.color);
     fillLinehighlightH();
     fillLinehighlightV();
     connect(ui->lineHighlight, &QPushButton::clicked, this, &pelmora::setLineHigh);

@@ -37,9 +37,10 @@ void pelmora::restyleKeyAtRest(int k)
                                                rainbowLowercaseOn, lowercaseFontCss));
     }
 
-    restyle(ui->bg[k], keylooks::restingKey(keyShapeCss, keyBackgroundCss, keyBorderCss,
-                                            keyPaintBackgrounds[k - 1], keyPaintBorders[k - 1],
-                                            rainbowBackgroundOn, rainbowBorderOn));
+    restyle(ui->bg[k],
+            keylooks::restingKey(keyShapeCss, keyGradient.background.css, keyGradient.border.css,
+                                 keyPaintBackgrounds[k - 1], keyPaintBorders[k - 1],
+                                 rainbowBackgroundOn, rainbowBorderOn));
     restyle(ui->u[k], keylooks::restingPelmora(pelmoraColorCss, pelmoraPaintTexts[k - 1],
                                                rainbowPelmoraOn, pelmoraFontCss,
                                                pelmoraFontSizeCss));
@@ -52,10 +53,10 @@ void pelmora::changeColorBack(int n)
     const QString text = restingLegendOf(n);
 
     if (game.keyDone[n - 1]) {
-        restyle(ui->rbg[n], keylooks::doneCell(cellShapeCss, finishedBackgroundCss));
+        restyle(ui->rbg[n], keylooks::doneCell(cellShapeCss, finishedGradient.background.css));
         restyle(ui->r[n], keylooks::legend(finishedColorCss, font));
     } else {
-        restyle(ui->rbg[n], keylooks::restingCell(cellShapeCss, keyBackgroundCss,
+        restyle(ui->rbg[n], keylooks::restingCell(cellShapeCss, keyGradient.background.css,
                                                   keyPaintBackgrounds[k - 1], rainbowBackgroundOn));
         restyle(ui->r[n], text);
     }

@@ -113,14 +113,15 @@ void pelmora::key(int n)
         letterOAlphabet();
     }
 
-    restyle(ui->rbg[n], keylooks::pressedCell(cellShapeCss, keypressBackgroundCss,
-                                              finishedBackgroundCss, game.keyDone[n - 1]));
+    restyle(ui->rbg[n],
+            keylooks::pressedCell(cellShapeCss, keypressGradient.background.css,
+                                  finishedGradient.background.css, game.keyDone[n - 1]));
     restyle(ui->r[n], bankText);
     restyle(ui->r_2[n], bankText);
     restyle(ui->u[k], keylooks::pressedPelmora(pelmoraKeypressColorCss, ui->rbLive->isChecked(),
                                                pelmoraFontCss, pelmoraFontSizeCss));
-    restyle(ui->bg[k], keylooks::pressedKey(keyShapeCss, keypressBackgroundCss,
-                                            keypressBorderCss, pressShowsCornersOnly(n)));
+    restyle(ui->bg[k], keylooks::pressedKey(keyShapeCss, keypressGradient.background.css,
+                                            keypressGradient.border.css, pressShowsCornersOnly(n)));
 
     if (keypressImageFlag == QLatin1String("1")) {
         ui->img[k]->show();

@@ -165,29 +165,34 @@ void pelmora::makeCircle(int)
 
     // 9. Game Play fields, and their headers while "Include Header" is on.
     const QString fieldCorner = circle ? gamePlayShapeCss : QStringLiteral("border-radius:  10px; ");
-    ui->leMatchBg->setStyleSheet(fieldCorner + gamePlayBackgroundCss + gamePlayBorderCss);
-    ui->leUserBg->setStyleSheet(fieldCorner + gamePlayBackgroundCss + gamePlayBorderCss);
+    ui->leMatchBg->setStyleSheet(fieldCorner + gamePlayGradient.background.css
+                                 + gamePlayGradient.border.css);
+    ui->leUserBg->setStyleSheet(fieldCorner + gamePlayGradient.background.css
+                                + gamePlayGradient.border.css);
     if (ui->gamePlayCb->isChecked()) {
         if (ui->matchThisCm->isChecked()) {
-            ui->matchThisBg->setStyleSheet(gamePlayBackgroundCss + gamePlayBorderCss);
+            ui->matchThisBg->setStyleSheet(gamePlayGradient.background.css
+                                           + gamePlayGradient.border.css);
         } else if (ui->yourEntryCm->isChecked()) {
-            ui->yourEntryBg->setStyleSheet(gamePlayBackgroundCss);
+            ui->yourEntryBg->setStyleSheet(gamePlayGradient.background.css);
         } else {
-            ui->matchThisBg->setStyleSheet(gamePlayBackgroundCss);
-            ui->yourEntryBg->setStyleSheet(gamePlayBackgroundCss);
+            ui->matchThisBg->setStyleSheet(gamePlayGradient.background.css);
+            ui->yourEntryBg->setStyleSheet(gamePlayGradient.background.css);
         }
     }
 
     // 10. The demonstration keys and every key's resting look in the new shape.
-    ui->demoLetter1Bg->setStyleSheet(demoKeyShapeCss + keyBackgroundCss + keyBorderCss);
-    ui->demoLetterCenterBG->setStyleSheet(demoKeyShapeCss + keypressBackgroundCss
-                                          + keypressBorderCss);
-    ui->demoLetterRightBg->setStyleSheet(demoKeyShapeCss + mouseoverBackgroundCss
-                                         + mouseoverBorderCss);
+    ui->demoLetter1Bg->setStyleSheet(demoKeyShapeCss + keyGradient.background.css
+                                     + keyGradient.border.css);
+    ui->demoLetterCenterBG->setStyleSheet(demoKeyShapeCss + keypressGradient.background.css
+                                          + keypressGradient.border.css);
+    ui->demoLetterRightBg->setStyleSheet(demoKeyShapeCss + mouseoverGradient.background.css
+                                         + mouseoverGradient.border.css);
     set_dem_StyleSheet();
-    ui->demoLetter4Bg->setStyleSheet(demoKeyShapeCss + paintBackgroundCss + paintBorderCss);
-    ui->demoLetterHiBg->setStyleSheet(demoKeyShapeCss + highlightBackgroundCss
-                                      + highlightBorderCss);
+    ui->demoLetter4Bg->setStyleSheet(demoKeyShapeCss + paintGradient.background.css
+                                     + paintGradient.border.css);
+    ui->demoLetterHiBg->setStyleSheet(demoKeyShapeCss + highlightGradient.background.css
+                                      + highlightGradient.border.css);
     allChangeColorBack();
     if (rainbowLowercaseOn) {
         // The captions' paint entries follow the 94 characters, in key order.
@@ -199,11 +204,12 @@ void pelmora::makeCircle(int)
     for (int key : charmap::specialKeysInKeyOrder) {
         specialKey(ui, key).bg->setStyleSheet(
             painted ? keyShapeCss + keyPaintBackgrounds[key - 1] + keyPaintBorders[key - 1]
-                    : keyShapeCss + keyBackgroundCss + keyBorderCss);
+                    : keyShapeCss + keyGradient.background.css + keyGradient.border.css);
     }
     for (QLabel *sample : samples) {
         sample->setStyleSheet(painted ? keyShapeCss + keyPaintBackgrounds[0] + keyPaintBorders[0]
-                                      : keyShapeCss + keyBackgroundCss + keyBorderCss);
+                                      : keyShapeCss + keyGradient.background.css
+                                            + keyGradient.border.css);
     }
     if (goldHighlightOn)
         goldHighOn();

@@ -418,11 +418,12 @@ void pelmora::clearMainImage_function()
 void pelmora::mainRepeat()
 {
     if (ui->repeatYes->isChecked()) {
-        ui->wallpaper->setStyleSheet(wallpaperBackgroundCss + wallpaperBorderCss + wallpaperImageCss);
+        ui->wallpaper->setStyleSheet(wallpaperGradient.background.css + wallpaperGradient.border.css
+                                     + wallpaperImageCss);
         mainAlign();
     }
     if (ui->repeatNo->isChecked()) {
-        ui->wallpaper->setStyleSheet(wallpaperBackgroundCss + wallpaperBorderCss
+        ui->wallpaper->setStyleSheet(wallpaperGradient.background.css + wallpaperGradient.border.css
                                      + QStringLiteral("background-repeat: no-repeat;"));
         mainAlign();
     }

@@ -111,12 +111,12 @@ int letterPosition(int n)
 
 QString hoverKey(const pelmora &w)
 {
-    return w.keyShapeCss + w.mouseoverBackgroundCss + w.mouseoverBorderCss;
+    return w.keyShapeCss + w.mouseoverGradient.background.css + w.mouseoverGradient.border.css;
 }
 
 QString hoverCell(const pelmora &w)
 {
-    return w.cellShapeCss + w.mouseoverBackgroundCss;
+    return w.cellShapeCss + w.mouseoverGradient.background.css;
 }
 
 QString hoverLegend(const pelmora &w, int n)
@@ -223,9 +223,9 @@ void paintKeyPart(pelmora &w, int key)
     QString &keyBorder = w.keyPaintBorders[key - 1];
     QString &keyBackground = w.keyPaintBackgrounds[key - 1];
     if (border)
-        keyBorder = w.paintBorderCss;
+        keyBorder = w.paintGradient.border.css;
     if (background)
-        keyBackground = w.paintBackgroundCss;
+        keyBackground = w.paintGradient.background.css;
 
     const QString face =
         keylooks::restingKey(w.keyShapeCss, QString(), QString(), keyBackground, keyBorder, true, true);

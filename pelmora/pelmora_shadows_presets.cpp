@@ -1,12 +1,14 @@
 // The shadow presets and the preset themes as data: each is a table of steps
-// in the order the look is put together (set a member, build a fragment, move
-// a slider, set a box or radio, run a shadow group, restyle a widget, call a
-// service), and one function runs a table. Where two presets order the same
-// steps differently, their tables differ, not the code.
+// in the order the look is put together (set a member, set one side of a
+// gradient target, move a slider, set a box or radio, run a shadow group,
+// restyle a widget, call a service), and one function runs a table. Where
+// two presets order the same steps differently, their tables differ, not the
+// code.
 
 #include "pelmora.h"
 
 #include "forms/ui_pelmora.h"
+#include "logic/gradients.h"
 
 #include <vector>
 
@@ -14,42 +16,161 @@ using shadowrules::Group;
 
 namespace {
 
-// A piece of a style sheet: a literal or the current text of a member.
+using gradients::Diagonal;
+using gradients::Radial;
+using gradients::Solid;
+using gradients::Vertical;
+
+// The gradient targets the presets set, by number.
+enum Target { Keys = 1, Keypress = 2, Mouseover = 3, Highlight = 4, Finished = 5,
+              Wallpaper = 7, GamePlay = 27 };
+enum Side { Background, Border };
+
+GradientSide &sideOf(pelmora &w, int target, Side side)
+{
+    GradientTarget &t = w.gradientTarget(target);
+    return side == Border ? t.border : t.background;
+}
+
+// What a preset sets on one side of a gradient target. applyLook() sets the
+// parts a look names in this order: the border width, the colours at 0 and
+// at the stop, their names (the same texts), the stop, the kind, the shape
+// slider (to the kind, or to a position for a target that keeps no kind),
+// and last the fragment, built in a kind's form from what the side holds
+// then, or given. Moving the shape slider runs its builder, so a preset that
+// sets parts on both sides of a slider's move writes its look in parts.
+struct GradientLook
+{
+    GradientLook() = default;
+    GradientLook(Target t, Side s) : target(t), side(s) {}
+
+    int target = 0;
+    Side side = Background;
+    const char *width = nullptr;
+    const char *gradientColor = nullptr;
+    const char *color = nullptr;
+    bool names = false;
+    const char *stop = nullptr;
+    int kind = -1;
+    bool kindOnSlider = false;
+    int sliderPosition = -1;
+    int builtAs = -1;
+    const char *css = nullptr;
+
+    GradientLook &borderWidth(const char *text) { return set(width, text); }
+    GradientLook &colours(const char *atZero, const char *atStop)
+    {
+        gradientColor = atZero;
+        return set(color, atStop);
+    }
+    GradientLook &coloursAndNames(const char *atZero, const char *atStop)
+    {
+        colours(atZero, atStop);
+        return set(names, true);
+    }
+    GradientLook &colourAtStop(const char *text) { return set(color, text); }
+    GradientLook &stopAt(const char *text) { return set(stop, text); }
+    GradientLook &ofKind(int k) { return set(kind, k); }
+    // The kind, shown on the shape slider.
+    GradientLook &kindShown(int k)
+    {
+        kind = k;
+        return set(kindOnSlider, true);
+    }
+    GradientLook &shapeSlider(int position) { return set(sliderPosition, position); }
+    GradientLook &built(gradients::Kind form) { return set(builtAs, int(form)); }
+    GradientLook &given(const char *fragment) { return set(css, fragment); }
+
+private:
+    template<typename T>
+    GradientLook &set(T &field, T value)
+    {
+        field = value;
+        return *this;
+    }
+};
+
+GradientLook look(Target target, Side side)
+{
+    return GradientLook(target, side);
+}
+
+// The one place a preset's look of a gradient side is put together.
+void applyLook(pelmora &w, const GradientLook &look)
+{
+    GradientTarget &target = w.gradientTarget(look.target);
+    GradientSide &side = sideOf(w, look.target, look.side);
+    if (look.width)
+        target.borderWidth = QString::fromUtf8(look.width);
+    if (look.gradientColor)
+        side.gradientColor = QString::fromUtf8(look.gradientColor);
+    if (look.color)
+        side.color = QString::fromUtf8(look.color);
+    if (look.names) {
+        side.gradientColorName = QString::fromUtf8(look.gradientColor);
+        side.colorName = QString::fromUtf8(look.color);
+    }
+    if (look.stop)
+        target.stop = QString::fromUtf8(look.stop);
+    if (look.kind >= 0)
+        side.kind = look.kind;
+    // A new position runs the shape slider's slot.
+    if (look.kindOnSlider)
+        w.ui->hoSlider[look.target]->setSliderPosition(side.kind);
+    if (look.sliderPosition >= 0)
+        w.ui->hoSlider[look.target]->setSliderPosition(look.sliderPosition);
+    if (look.builtAs >= 0) {
+        const gradients::SideColours colours = {side.gradientColor, side.color,
+                                                side.gradientColorName, side.colorName};
+        const QString &stop = target.stop;
+        side.css = look.side == Border
+                       ? gradients::borderCss(look.builtAs, colours, stop, target.borderWidth)
+                       : gradients::backgroundCss(look.builtAs, colours, stop);
+    }
+    if (look.css)
+        side.css = QString::fromUtf8(look.css);
+}
+
+// A piece of a style sheet: a literal, the current text of a member, or the
+// current fragment of a gradient side.
 struct Piece
 {
     const char *text = nullptr;
     QString pelmora::*member = nullptr;
+    int target = 0;
+    Side side = Background;
 };
-Piece L(const char *text) { return {text, nullptr}; }
-Piece M(QString pelmora::*member) { return {nullptr, member}; }
+Piece L(const char *text) { return {text, nullptr, 0, Background}; }
+Piece M(QString pelmora::*member) { return {nullptr, member, 0, Background}; }
+Piece css(Target target, Side side) { return {nullptr, nullptr, target, side}; }
 
 struct Step
 {
     enum Op {
         Flag,
         Text,
-        Number,
+        Look,
         Check,
         Slider,
-        SliderToMember,
         GroupBox,
         GroupSlider,
         GroupColour,
         GroupSwatch,
         RunGroup,
-        Build,
         Style,
         Call
     };
     explicit Step(Op o) : op(o) {}
+    // A gradient look is a step of its own.
+    Step(const GradientLook &l) : op(Look), look(l) {}
     Op op;
     const char *widget = nullptr;
     bool pelmora::*flag = nullptr;
     QString pelmora::*text = nullptr;
-    int pelmora::*number = nullptr;
     int value = 0;
     Group group = Group::UpperAbc;
     std::vector<Piece> pieces;
+    GradientLook look;
     void (*service)(pelmora &) = nullptr;
 };
 
@@ -67,13 +188,6 @@ Step setText(QString pelmora::*member, const char *text)
     s.pieces = {L(text)};
     return s;
 }
-Step setNumber(int pelmora::*member, int value)
-{
-    Step s(Step::Number);
-    s.number = member;
-    s.value = value;
-    return s;
-}
 Step check(const char *widget, bool on)
 {
     Step s(Step::Check);
@@ -89,13 +203,6 @@ Step slider(const char *widget, int position)
     s.value = position;
     return s;
 }
-Step sliderTo(const char *widget, int pelmora::*member)
-{
-    Step s(Step::SliderToMember);
-    s.widget = widget;
-    s.number = member;
-    return s;
-}
 Step runGroup(Group g)
 {
     Step s(Step::RunGroup);
@@ -109,13 +216,6 @@ Step groupStep(Step::Op op, Group g, int value, const char *text)
     s.value = value;
     if (text)
         s.pieces = {L(text)};
-    return s;
-}
-Step build(QString pelmora::*member, std::vector<Piece> pieces)
-{
-    Step s(Step::Build);
-    s.text = member;
-    s.pieces = std::move(pieces);
     return s;
 }
 Step style(const char *widget, std::vector<Piece> pieces)
@@ -139,55 +239,15 @@ void append(Steps &to, const Steps &more)
     to.insert(to.end(), more.begin(), more.end());
 }
 
-// --- Fragment shapes (G colour at stop 0, S stop, C colour at the stop) ------
-
-using Member = QString pelmora::*;
-
-std::vector<Piece> verticalLinear(Member g, Member s, Member c)
-{
-    return {L("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "), M(g),
-            L(", stop: "), M(s), L("  "), M(c), L(");")};
-}
-std::vector<Piece> diagonalLinear(Member g, Member s, Member c)
-{
-    return {L("background-color: qlineargradient(x1: .8, y1: .8, x2: 0, y2: 0, stop: 0 "), M(g),
-            L(", stop: "), M(s), L("  "), M(c), L(");")};
-}
-std::vector<Piece> radial(Member g, Member s, Member c)
-{
-    return {L("background-color: qradialgradient( cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5, "
-              "stop : 0 "),
-            M(g), L(", stop: "), M(s), L("  "), M(c), L(");")};
-}
-std::vector<Piece> solid(Member c)
-{
-    return {L("background-color: "), M(c), L("; ")};
-}
-std::vector<Piece> verticalLinearBorder(Member w, Member g, Member s, Member c)
-{
-    return {L("border-style:solid; border-width:"), M(w),
-            L("px; border-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "), M(g),
-            L(", stop: "), M(s), L("  "), M(c), L(");")};
-}
-std::vector<Piece> diagonalLinearBorder(Member w, Member g, Member s, Member c)
-{
-    return {L("border-style:solid; border-width:"), M(w),
-            L("px; border-color: qlineargradient(x1: .8, y1: .8, x2: 0, y2: 0, stop: 0 "), M(g),
-            L(", stop: "), M(s), L("  "), M(c), L(");")};
-}
-std::vector<Piece> radialBorder(Member w, Member g, Member s, Member c)
-{
-    return {L("border-style:solid; border-width:"), M(w),
-            L("px; border-color: qradialgradient( cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5, "
-              "stop : 0 "),
-            M(g), L(", stop: "), M(s), L("  "), M(c), L(");")};
-}
-
 QString joined(pelmora &w, const std::vector<Piece> &pieces)
 {
     QString text;
-    for (const Piece &p : pieces)
-        text += p.member ? w.*p.member : QString::fromUtf8(p.text);
+    for (const Piece &p : pieces) {
+        if (p.target)
+            text += sideOf(w, p.target, p.side).css;
+        else
+            text += p.member ? w.*p.member : QString::fromUtf8(p.text);
+    }
     return text;
 }
 
@@ -204,15 +264,12 @@ void run(pelmora &w, const Steps &steps)
         switch (s.op) {
         case Step::Flag: w.*s.flag = s.value; break;
         case Step::Text: w.*s.text = QString::fromUtf8(s.pieces.front().text); break;
-        case Step::Number: w.*s.number = s.value; break;
+        case Step::Look: applyLook(w, s.look); break;
         case Step::Check:
             static_cast<QAbstractButton *>(widgetNamed(w, s.widget))->setChecked(s.value);
             break;
         case Step::Slider:
             static_cast<QAbstractSlider *>(widgetNamed(w, s.widget))->setSliderPosition(s.value);
-            break;
-        case Step::SliderToMember:
-            static_cast<QAbstractSlider *>(widgetNamed(w, s.widget))->setSliderPosition(w.*s.number);
             break;
         case Step::RunGroup: w.applyShadowGroup(s.group); break;
         case Step::GroupBox: w.shadowControls(s.group).box->setChecked(s.value); break;
@@ -226,7 +283,6 @@ void run(pelmora &w, const Steps &steps)
             w.shadowControls(s.group).display->setStyleSheet(
                 QString::fromUtf8(s.pieces.front().text));
             break;
-        case Step::Build: w.*s.text = joined(w, s.pieces); break;
         case Step::Style: widgetNamed(w, s.widget)->setStyleSheet(joined(w, s.pieces)); break;
         case Step::Call: s.service(w); break;
         }
@@ -292,9 +348,9 @@ void fieldRestyle(pelmora &w)
 void wholeKeyboard(pelmora &w)
 {
     for (QLabel *bg : qAsConst(w.keyBackgrounds))
-        bg->setStyleSheet(w.keyShapeCss + w.keyBackgroundCss + w.keyBorderCss);
+        bg->setStyleSheet(w.keyShapeCss + w.keyGradient.background.css + w.keyGradient.border.css);
     for (QLabel *cell : qAsConst(w.alphabetCellBgs))
-        cell->setStyleSheet(w.cellShapeCss + w.keyBackgroundCss);
+        cell->setStyleSheet(w.cellShapeCss + w.keyGradient.background.css);
     for (QLabel *legend : qAsConst(w.keyLowerLabels))
         legend->setStyleSheet(w.lowerColorCss + w.lowercaseFontCss);
     for (int i = 0; i < 47; ++i) {
@@ -310,9 +366,9 @@ void wholeKeyboard(pelmora &w)
 void themeKeyboard(pelmora &w)
 {
     for (QLabel *bg : qAsConst(w.keyBackgrounds))
-        bg->setStyleSheet(w.keyShapeCss + w.keyBackgroundCss + w.keyBorderCss);
+        bg->setStyleSheet(w.keyShapeCss + w.keyGradient.background.css + w.keyGradient.border.css);
     for (QLabel *cell : qAsConst(w.alphabetCellBgs))
-        cell->setStyleSheet(w.cellShapeCss + w.keyBackgroundCss);
+        cell->setStyleSheet(w.cellShapeCss + w.keyGradient.background.css);
     for (QLabel *pelmoraLabel : qAsConst(w.keyPelmoraLabels))
         pelmoraLabel->setStyleSheet(w.pelmoraColorCss + w.pelmoraFontCss + w.pelmoraFontSizeCss);
     for (QLabel *legend : qAsConst(w.keyLowerLabels))
@@ -403,14 +459,14 @@ Steps textColourPreviews()
 
 Steps keyPreviews()
 {
-    const std::vector<Piece> sample = {M(&pelmora::keyShapeCss), M(&pelmora::keyBackgroundCss),
-                                       M(&pelmora::keyBorderCss)};
+    const std::vector<Piece> sample = {M(&pelmora::keyShapeCss), css(Keys, Background),
+                                       css(Keys, Border)};
     const std::vector<Piece> upper = {L(kTransparent), M(&pelmora::upperColorCss),
                                       M(&pelmora::uppercaseFontCss)};
     const std::vector<Piece> lower = {L(kTransparent), M(&pelmora::lowerColorCss),
                                       M(&pelmora::lowercaseFontCss)};
-    return {style("demoLetter1Bg", {M(&pelmora::demoKeyShapeCss), M(&pelmora::keyBackgroundCss)}),
-            style("demoLetter4Bg", {M(&pelmora::demoKeyShapeCss), M(&pelmora::keyBackgroundCss)}),
+    return {style("demoLetter1Bg", {M(&pelmora::demoKeyShapeCss), css(Keys, Background)}),
+            style("demoLetter4Bg", {M(&pelmora::demoKeyShapeCss), css(Keys, Background)}),
             style("aKeysMap4", {M(&pelmora::upperColorCss), M(&pelmora::uppercaseFontCss)}),
             style("linePosition1Uppercase", upper),
             style("linePosition2Uppercase", upper),
@@ -424,14 +480,14 @@ Steps keyPreviews()
 
 Step wallpaperLabel()
 {
-    return style("wallpaper", {M(&pelmora::wallpaperBackgroundCss), M(&pelmora::wallpaperBorderCss)});
+    return style("wallpaper", {css(Wallpaper, Background), css(Wallpaper, Border)});
 }
 
 Step keypressPreview()
 {
     return style("demoLetterCenterBG", {M(&pelmora::demoKeyShapeCss),
-                                        M(&pelmora::keypressBackgroundCss),
-                                        M(&pelmora::keypressBorderCss)});
+                                        css(Keypress, Background),
+                                        css(Keypress, Border)});
 }
 
 // The mouse-over previews; the letters with or without a transparent ground.
@@ -446,18 +502,18 @@ Steps mouseoverPreviews(bool transparent)
         lower.insert(lower.begin(), L(kTransparent));
     }
     return {style("demoLetterRightBg", {M(&pelmora::demoKeyShapeCss),
-                                        M(&pelmora::mouseoverBackgroundCss),
-                                        M(&pelmora::mouseoverBorderCss)}),
+                                        css(Mouseover, Background),
+                                        css(Mouseover, Border)}),
             style("demoLetter1_3", upper), style("demoLetter3_3", lower)};
 }
 
 Steps highlightPreviews(bool goldenLast)
 {
     const Step background = style("demoLetterHiBg", {M(&pelmora::demoKeyShapeCss),
-                                                     M(&pelmora::highlightBackgroundCss),
-                                                     M(&pelmora::highlightBorderCss)});
+                                                     css(Highlight, Background),
+                                                     css(Highlight, Border)});
     const Step golden = style("goldenHighlight", {M(&pelmora::keyShapeCss),
-                                                  M(&pelmora::highlightBackgroundCss),
+                                                  css(Highlight, Background),
                                                   M(&pelmora::upperHighlightColorCss)});
     const Step upper = style("demoLetterHiE", {L(kTransparent), M(&pelmora::upperHighlightColorCss),
                                                M(&pelmora::upperPreviewFontSizeCss),
@@ -480,8 +536,25 @@ Steps textColours(const char *colour)
 
 Steps fieldBackgrounds()
 {
-    const std::vector<Piece> field = {M(&pelmora::gamePlayBackgroundCss), M(&pelmora::gamePlayBorderCss)};
+    const std::vector<Piece> field = {css(GamePlay, Background), css(GamePlay, Border)};
     return {style("leUserBg", field), style("leMatchBg", field)};
+}
+
+// Theme 1's key border: a repeating radial gradient with its stop fixed at
+// .8 and one blank before the colour, which is not the builder's form.
+void theme1KeyBorder(pelmora &w)
+{
+    GradientTarget &key = w.keyGradient;
+    key.border.css = QStringLiteral("border-style:solid; border-width:") + key.borderWidth
+                     + QStringLiteral("px; border-color: qradialgradient(spread:repeat, cx:  .5, "
+                                      "cy:  .5, radius: .1,fx:0.5, fy:0.5,   stop : 0 ")
+                     + key.border.gradientColorName + QStringLiteral(", stop: .8 ")
+                     + key.border.colorName + QStringLiteral(");");
+}
+
+void paintBorderFollowsKeys(pelmora &w)
+{
+    w.paintGradient.border.css = w.keyGradient.border.css;
 }
 
 // --- Shadow preset 1 -----------------------------------------------------------
@@ -505,83 +578,50 @@ Steps shadowPreset1()
     for (Group g : {Group::UpperAbc, Group::LowerAbc, Group::UpperKey, Group::LowerKey, Group::Pelmora})
         append(s, shadowGroup(g, false, 2, kGrey, kGreySwatch));
     append(s, textColours("color: #aa0000;"));
-    append(s, {setText(&pelmora::wallpaperBackgroundGradientColor, "#ffff00"),
-               setText(&pelmora::wallpaperBackgroundColor, "#ffff00"),
-               setNumber(&pelmora::wallpaperBackgroundKind, 1),
-               sliderTo("hoSlider7", &pelmora::wallpaperBackgroundKind),
-               build(&pelmora::wallpaperBackgroundCss,
-                     verticalLinear(&pelmora::wallpaperBackgroundGradientColor,
-                                    &pelmora::wallpaperGradientStop, &pelmora::wallpaperBackgroundColor)),
-               setText(&pelmora::wallpaperBorderGradientColor, "#ffff00"),
-               setText(&pelmora::wallpaperBorderColor, "#ffff00"),
-               setNumber(&pelmora::wallpaperBorderKind, 1),
-               build(&pelmora::wallpaperBorderCss,
-                     verticalLinearBorder(&pelmora::wallpaperBorderWidth,
-                                          &pelmora::wallpaperBorderGradientColor,
-                                          &pelmora::wallpaperGradientStop, &pelmora::wallpaperBorderColor)),
-               wallpaperLabel(), setText(&pelmora::keyBackgroundCss, "background-color: #ffff00;")});
+    append(s, {look(Wallpaper, Background).colours("#ffff00", "#ffff00").kindShown(1)
+                   .built(Vertical),
+               look(Wallpaper, Border).colours("#ffff00", "#ffff00").ofKind(1).built(Vertical),
+               wallpaperLabel(), look(Keys, Background).given("background-color: #ffff00;")});
     append(s, keyPreviews());
-    append(s, {setText(&pelmora::keyBorderCss, "border: none;"),
-               setText(&pelmora::gamePlayBackgroundCss, "background-color: #ffff00;"),
+    append(s, {look(Keys, Border).given("border: none;"),
+               look(GamePlay, Background).given("background-color: #ffff00;"),
                // Key press
                setText(&pelmora::keypressUpperColorCss, "color: #ffff00;"),
                setText(&pelmora::keypressLowerColorCss, "color: #ffff00;"),
-               setText(&pelmora::keypressBackgroundGradientColor, "#ffff00"),
-               setText(&pelmora::keypressBackgroundColor, "#ffff00"),
-               setNumber(&pelmora::keypressBackgroundKind, 1),
-               sliderTo("hoSlider2", &pelmora::keypressBackgroundKind),
-               build(&pelmora::keypressBackgroundCss,
-                     verticalLinear(&pelmora::keypressBackgroundGradientColor,
-                                    &pelmora::keypressGradientStop, &pelmora::keypressBackgroundColor)),
+               look(Keypress, Background).colours("#ffff00", "#ffff00").kindShown(1)
+                   .built(Vertical),
                keypressPreview(),
                // Finished keys
                setText(&pelmora::finishedColorCss, "color: #ffff00;"),
-               setText(&pelmora::finishedBackgroundGradientColor, "#550000"),
-               setText(&pelmora::finishedBackgroundColor, "#550000"), slider("hoSlider5", 1),
-               build(&pelmora::finishedBackgroundCss,
-                     verticalLinear(&pelmora::finishedBackgroundGradientColor,
-                                    &pelmora::finishedGradientStop, &pelmora::finishedBackgroundColor)),
+               look(Finished, Background).colours("#550000", "#550000").shapeSlider(1)
+                   .built(Vertical),
                call(demoLetters),
                // Mouse-over
                setText(&pelmora::mouseoverUpperColorCss, "color: blue;"),
                setText(&pelmora::mouseoverLowerColorCss, "color: blue;"),
-               setText(&pelmora::mouseoverBackgroundGradientColor, "gold"),
-               setText(&pelmora::mouseoverBackgroundColor, "gold"),
-               setText(&pelmora::mouseoverGradientStop, ".5"),
-               setNumber(&pelmora::mouseoverBackgroundKind, 1),
-               sliderTo("hoSlider3", &pelmora::mouseoverBackgroundKind),
-               build(&pelmora::mouseoverBackgroundCss,
-                     verticalLinear(&pelmora::mouseoverBackgroundGradientColor,
-                                    &pelmora::mouseoverGradientStop, &pelmora::mouseoverBackgroundColor))});
+               look(Mouseover, Background).colours("gold", "gold").stopAt(".5").kindShown(1)
+                   .built(Vertical)});
     append(s, mouseoverPreviews(false));
-    append(s, {// Highlight: the kind slider shows the border kind, then the background's.
+    append(s, {// Highlight: the kind slider shows the border kind, then the background's;
+               // both fragments are built after.
                setText(&pelmora::upperHighlightColorCss, "color: #005500;"),
                setText(&pelmora::lowerHighlightColorCss, "color: #005500;"),
-               setText(&pelmora::highlightBorderWidth, "4"),
-               setText(&pelmora::highlightBorderGradientColor, "#ffff00"),
-               setText(&pelmora::highlightBorderColor, "#aa0000"),
-               setText(&pelmora::highlightGradientStop, ".8"),
-               setNumber(&pelmora::highlightBorderKind, 3),
-               sliderTo("hoSlider4", &pelmora::highlightBorderKind),
-               setNumber(&pelmora::highlightBackgroundKind, 0),
-               sliderTo("hoSlider4", &pelmora::highlightBackgroundKind),
-               setText(&pelmora::highlightBackgroundColor, "#ffff00"),
-               build(&pelmora::highlightBackgroundCss, solid(&pelmora::highlightBackgroundColor)),
-               build(&pelmora::highlightBorderCss,
-                     diagonalLinearBorder(&pelmora::highlightBorderWidth,
-                                          &pelmora::highlightBorderGradientColor,
-                                          &pelmora::highlightGradientStop, &pelmora::highlightBorderColor))});
+               look(Highlight, Border).borderWidth("4").colours("#ffff00", "#aa0000").stopAt(".8")
+                   .kindShown(3),
+               look(Highlight, Background).kindShown(0),
+               look(Highlight, Background).colourAtStop("#ffff00").built(Solid),
+               look(Highlight, Border).built(Diagonal)});
     append(s, highlightPreviews(false));
     append(s, {check("gamePlayCb", true), setText(&pelmora::targetColorCss, "color: #aa0000;"),
                setText(&pelmora::entryColorCss, "color: #aa0000;"), call(fieldRestyle),
-               setText(&pelmora::gamePlayBorderCss, "border: none;")});
+               look(GamePlay, Border).given("border: none;")});
     append(s, fieldBackgrounds());
     append(s, {style("matchThis",
                      {L("color: #aa0000; background-color: transparent; font: 12pt 'MS Shell Dlg 2';")}),
                style("yourEntry",
                      {L("color: #aa0000; background-color: transparent; font: 12pt 'MS Shell Dlg 2';")}),
-               style("matchThisBg", {M(&pelmora::gamePlayBackgroundCss)}),
-               style("yourEntryBg", {M(&pelmora::gamePlayBackgroundCss)}), call(wholeKeyboard),
+               style("matchThisBg", {css(GamePlay, Background)}),
+               style("yourEntryBg", {css(GamePlay, Background)}), call(wholeKeyboard),
                call(doneKeys), call(gold), call(underscores)});
     return s;
 }
@@ -605,93 +645,41 @@ Steps shadowPreset2()
     for (Group g : {Group::OddKeys, Group::EvenKeys})
         append(s, shadowGroup(g, true, -1, kRed, kRedSwatch));
     append(s, textColours("color: black;"));
-    append(s, {setText(&pelmora::keyBackgroundGradientColor, "#aa0000"),
-               setText(&pelmora::keyBackgroundColor, "black"),
-               setText(&pelmora::keyBackgroundGradientColorName, "#aa0000"),
-               setText(&pelmora::keyBackgroundColorName, "black"),
-               setNumber(&pelmora::keyBackgroundKind, 4), setText(&pelmora::keyGradientStop, "1"),
-               sliderTo("hoSlider1", &pelmora::keyBackgroundKind),
-               build(&pelmora::keyBackgroundCss,
-                     radial(&pelmora::keyBackgroundGradientColorName, &pelmora::keyGradientStop,
-                            &pelmora::keyBackgroundColorName)),
-               setText(&pelmora::keyBorderCss, "border: none;"),
-               // Wallpaper
-               setText(&pelmora::wallpaperBackgroundGradientColor, "#aa0000"),
-               setText(&pelmora::wallpaperBackgroundColor, "black"),
-               setNumber(&pelmora::wallpaperBackgroundKind, 3),
-               setText(&pelmora::wallpaperGradientStop, ".5"),
-               sliderTo("hoSlider7", &pelmora::wallpaperBackgroundKind),
-               build(&pelmora::wallpaperBackgroundCss,
-                     diagonalLinear(&pelmora::wallpaperBackgroundGradientColor,
-                                    &pelmora::wallpaperGradientStop, &pelmora::wallpaperBackgroundColor)),
-               setText(&pelmora::wallpaperBorderGradientColor, "#aa0000"),
-               setText(&pelmora::wallpaperBorderColor, "black"),
-               setNumber(&pelmora::wallpaperBorderKind, 1),
-               build(&pelmora::wallpaperBorderCss,
-                     verticalLinearBorder(&pelmora::wallpaperBorderWidth,
-                                          &pelmora::wallpaperBorderGradientColor,
-                                          &pelmora::wallpaperGradientStop, &pelmora::wallpaperBorderColor)),
+    append(s, {look(Keys, Background).coloursAndNames("#aa0000", "black").stopAt("1").kindShown(4)
+                   .built(Radial),
+               look(Keys, Border).given("border: none;"),
+               look(Wallpaper, Background).colours("#aa0000", "black").stopAt(".5").kindShown(3)
+                   .built(Diagonal),
+               look(Wallpaper, Border).colours("#aa0000", "black").ofKind(1).built(Vertical),
                wallpaperLabel()});
     append(s, keyPreviews());
-    append(s, {// Game Play fields
-               setText(&pelmora::gamePlayBackgroundGradientColor, "#aa0000"),
-               setText(&pelmora::gamePlayBackgroundColor, "black"),
-               setText(&pelmora::gamePlayBackgroundGradientColorName, "#aa0000"),
-               setText(&pelmora::gamePlayBackgroundColorName, "black"),
-               setText(&pelmora::gamePlayGradientStop, "1"),
-               setNumber(&pelmora::gamePlayBackgroundKind, 4),
-               sliderTo("hoSlider27", &pelmora::gamePlayBackgroundKind),
-               build(&pelmora::gamePlayBackgroundCss,
-                     radial(&pelmora::gamePlayBackgroundGradientColorName,
-                            &pelmora::gamePlayGradientStop, &pelmora::gamePlayBackgroundColorName)),
-               setText(&pelmora::gamePlayBorderCss, "border: none;"),
+    append(s, {look(GamePlay, Background).coloursAndNames("#aa0000", "black").stopAt("1")
+                   .kindShown(4).built(Radial),
+               look(GamePlay, Border).given("border: none;"),
                // Key press
                setText(&pelmora::keypressUpperColorCss, "color: black;"),
                setText(&pelmora::keypressLowerColorCss, "color: black;"),
-               setText(&pelmora::keypressBackgroundGradientColor, "#aa0000"),
-               setText(&pelmora::keypressBackgroundColor, "black"),
-               setText(&pelmora::keypressGradientStop, ".5"),
-               setNumber(&pelmora::keypressBackgroundKind, 4),
-               sliderTo("hoSlider2", &pelmora::keypressBackgroundKind),
-               build(&pelmora::keypressBackgroundCss,
-                     verticalLinear(&pelmora::keypressBackgroundGradientColor,
-                                    &pelmora::keypressGradientStop, &pelmora::keypressBackgroundColor)),
+               look(Keypress, Background).colours("#aa0000", "black").stopAt(".5").kindShown(4)
+                   .built(Vertical),
                keypressPreview(),
                // Mouse-over
                setText(&pelmora::mouseoverUpperColorCss, "color: #aa0000;"),
                setText(&pelmora::mouseoverLowerColorCss, "color: #aa0000;"),
-               setText(&pelmora::mouseoverBackgroundGradientColor, "black"),
-               setText(&pelmora::mouseoverBackgroundColor, "black"),
-               setText(&pelmora::mouseoverGradientStop, ".5"),
-               setNumber(&pelmora::mouseoverBackgroundKind, 1),
-               sliderTo("hoSlider3", &pelmora::mouseoverBackgroundKind),
-               build(&pelmora::mouseoverBackgroundCss,
-                     verticalLinear(&pelmora::mouseoverBackgroundGradientColor,
-                                    &pelmora::mouseoverGradientStop, &pelmora::mouseoverBackgroundColor))});
+               look(Mouseover, Background).colours("black", "black").stopAt(".5").kindShown(1)
+                   .built(Vertical)});
     append(s, mouseoverPreviews(true));
-    append(s, {// Highlight
+    append(s, {// Highlight: the border goes flat before the shape slider moves, which
+               // rebuilds the side the radios choose.
                setText(&pelmora::upperHighlightColorCss, "color: #ffd700;"),
                setText(&pelmora::lowerHighlightColorCss, "color: #ffd700;"),
-               setText(&pelmora::highlightBackgroundGradientColor, "#ffd700"),
-               setText(&pelmora::highlightBackgroundColor, "black"),
-               setText(&pelmora::highlightBackgroundGradientColorName, "#ffd700"),
-               setText(&pelmora::highlightBackgroundColorName, "black"),
-               setText(&pelmora::highlightGradientStop, ".7"),
-               setText(&pelmora::highlightBorderCss, "border: none;"),
-               setNumber(&pelmora::highlightBackgroundKind, 4),
-               sliderTo("hoSlider4", &pelmora::highlightBackgroundKind),
-               build(&pelmora::highlightBackgroundCss,
-                     radial(&pelmora::highlightBackgroundGradientColorName,
-                            &pelmora::highlightGradientStop, &pelmora::highlightBackgroundColorName))});
+               look(Highlight, Background).coloursAndNames("#ffd700", "black").stopAt(".7"),
+               look(Highlight, Border).given("border: none;"),
+               look(Highlight, Background).kindShown(4).built(Radial)});
     append(s, highlightPreviews(false));
     append(s, {// Finished keys
                setText(&pelmora::finishedColorCss, "color: black;"),
-               setText(&pelmora::finishedBackgroundGradientColor, "black"),
-               setText(&pelmora::finishedBackgroundColor, "#aa0000"),
-               setText(&pelmora::finishedGradientStop, ".8"), slider("hoSlider5", 4),
-               build(&pelmora::finishedBackgroundCss,
-                     verticalLinear(&pelmora::finishedBackgroundGradientColor,
-                                    &pelmora::finishedGradientStop, &pelmora::finishedBackgroundColor)),
+               look(Finished, Background).colours("black", "#aa0000").stopAt(".8").shapeSlider(4)
+                   .built(Vertical),
                setText(&pelmora::targetColorCss, "color: #aa0000;"),
                setText(&pelmora::entryColorCss, "color: #aa0000;"), call(fieldRestyle),
                call(demoLetters), check("gamePlayCb", false),
@@ -734,101 +722,53 @@ Steps shadowPreset3()
     for (Group g : {Group::UpperAbc, Group::LowerAbc, Group::UpperKey, Group::LowerKey, Group::Pelmora})
         append(s, shadowGroup(g, false, 2, kGrey, kGreySwatch));
     append(s, textColours("color: white;"));
-    append(s, {setText(&pelmora::wallpaperBackgroundGradientColor, "#3e3e3e"),
-               setText(&pelmora::wallpaperBackgroundColor, "#3e3e3e"),
-               setNumber(&pelmora::wallpaperBackgroundKind, 1),
-               sliderTo("hoSlider7", &pelmora::wallpaperBackgroundKind),
-               build(&pelmora::wallpaperBackgroundCss,
-                     verticalLinear(&pelmora::wallpaperBackgroundGradientColor,
-                                    &pelmora::wallpaperGradientStop, &pelmora::wallpaperBackgroundColor)),
-               setText(&pelmora::wallpaperBorderGradientColor, "#3e3e3e"),
-               setText(&pelmora::wallpaperBorderColor, "#3e3e3e"),
-               setNumber(&pelmora::wallpaperBorderKind, 1),
-               build(&pelmora::wallpaperBorderCss,
-                     verticalLinearBorder(&pelmora::wallpaperBorderWidth,
-                                          &pelmora::wallpaperBorderGradientColor,
-                                          &pelmora::wallpaperGradientStop, &pelmora::wallpaperBorderColor)),
-               wallpaperLabel(), setText(&pelmora::keyBackgroundCss, "background-color: black;")});
+    append(s, {look(Wallpaper, Background).colours("#3e3e3e", "#3e3e3e").kindShown(1)
+                   .built(Vertical),
+               look(Wallpaper, Border).colours("#3e3e3e", "#3e3e3e").ofKind(1).built(Vertical),
+               wallpaperLabel(), look(Keys, Background).given("background-color: black;")});
     append(s, keyPreviews());
-    append(s, {setText(&pelmora::keyBorderCss, "border: none;"),
+    append(s, {look(Keys, Border).given("border: none;"),
                // Key press
                setText(&pelmora::keypressUpperColorCss, "color: blue;"),
                setText(&pelmora::keypressLowerColorCss, "color: blue;"),
-               setText(&pelmora::keypressBackgroundGradientColor, "black"),
-               setText(&pelmora::keypressBackgroundColor, "black"),
-               setNumber(&pelmora::keypressBackgroundKind, 1),
-               sliderTo("hoSlider2", &pelmora::keypressBackgroundKind),
-               build(&pelmora::keypressBackgroundCss,
-                     verticalLinear(&pelmora::keypressBackgroundGradientColor,
-                                    &pelmora::keypressGradientStop, &pelmora::keypressBackgroundColor)),
-               setText(&pelmora::keypressBorderCss, "border: none;"), keypressPreview(),
-               // Finished keys
+               look(Keypress, Background).colours("black", "black").kindShown(1).built(Vertical),
+               look(Keypress, Border).given("border: none;"), keypressPreview(),
+               // Finished keys: the shape slider moves before the stop is
+               // set, the stop slider after.
                setText(&pelmora::finishedColorCss, "color: black;"),
-               setText(&pelmora::finishedBackgroundGradientColor, "#fefefe"),
-               setText(&pelmora::finishedBackgroundColor, "#3e3e3e"),
-               setText(&pelmora::finishedBackgroundGradientColorName, "#fefefe"),
-               setText(&pelmora::finishedBackgroundColorName, "#3e3e3e"), slider("hoSlider5", 4),
-               setText(&pelmora::finishedGradientStop, ".5"), slider("slider5", 5),
-               build(&pelmora::finishedBackgroundCss,
-                     radial(&pelmora::finishedBackgroundGradientColorName,
-                            &pelmora::finishedGradientStop, &pelmora::finishedBackgroundColorName)),
+               look(Finished, Background).coloursAndNames("#fefefe", "#3e3e3e").shapeSlider(4),
+               look(Finished, Background).stopAt(".5"), slider("slider5", 5),
+               look(Finished, Background).built(Radial),
                call(demoLetters),
                // Mouse-over
                setText(&pelmora::mouseoverUpperColorCss, "color: black;"),
                setText(&pelmora::mouseoverLowerColorCss, "color: black;"),
-               setText(&pelmora::mouseoverBackgroundGradientColor, "white"),
-               setText(&pelmora::mouseoverBackgroundColor, "white"),
-               setText(&pelmora::mouseoverGradientStop, ".5"),
-               setNumber(&pelmora::mouseoverBackgroundKind, 1),
-               sliderTo("hoSlider3", &pelmora::mouseoverBackgroundKind),
-               build(&pelmora::mouseoverBackgroundCss,
-                     verticalLinear(&pelmora::mouseoverBackgroundGradientColor,
-                                    &pelmora::mouseoverGradientStop, &pelmora::mouseoverBackgroundColor))});
+               look(Mouseover, Background).colours("white", "white").stopAt(".5").kindShown(1)
+                   .built(Vertical)});
     append(s, mouseoverPreviews(true));
-    append(s, {// Highlight
+    append(s, {// Highlight: as in preset 1.
                setText(&pelmora::lowerHighlightColorCss, "color: black;"),
                setText(&pelmora::upperHighlightColorCss, "color: black;"),
-               setText(&pelmora::highlightBorderWidth, "0"),
-               setText(&pelmora::highlightBorderGradientColor, "yellow"),
-               setText(&pelmora::highlightBorderColor, "yellow"),
-               setText(&pelmora::highlightGradientStop, ".5"),
-               setNumber(&pelmora::highlightBorderKind, 1),
-               sliderTo("hoSlider4", &pelmora::highlightBorderKind),
-               setNumber(&pelmora::highlightBackgroundKind, 1),
-               sliderTo("hoSlider4", &pelmora::highlightBackgroundKind),
-               setText(&pelmora::highlightBackgroundColor, "yellow"),
-               build(&pelmora::highlightBackgroundCss, solid(&pelmora::highlightBackgroundColor)),
-               build(&pelmora::highlightBorderCss,
-                     diagonalLinearBorder(&pelmora::highlightBorderWidth,
-                                          &pelmora::highlightBorderGradientColor,
-                                          &pelmora::highlightGradientStop, &pelmora::highlightBorderColor))});
+               look(Highlight, Border).borderWidth("0").colours("yellow", "yellow").stopAt(".5")
+                   .kindShown(1),
+               look(Highlight, Background).kindShown(1),
+               look(Highlight, Background).colourAtStop("yellow").built(Solid),
+               look(Highlight, Border).built(Diagonal)});
     append(s, highlightPreviews(false));
     append(s, {// Game Play fields: background, then a one-pixel white border
-               setText(&pelmora::gamePlayBackgroundGradientColor, "#3e3e3e"),
-               setText(&pelmora::gamePlayBackgroundColor, "#3e3e3e"),
-               setText(&pelmora::gamePlayGradientStop, "0"),
-               setNumber(&pelmora::gamePlayBackgroundKind, 1),
-               sliderTo("hoSlider27", &pelmora::gamePlayBackgroundKind),
-               build(&pelmora::gamePlayBackgroundCss,
-                     verticalLinear(&pelmora::gamePlayBackgroundGradientColor,
-                                    &pelmora::gamePlayGradientStop, &pelmora::gamePlayBackgroundColor)),
-               slider("sliderBorderWidth27", 1), setText(&pelmora::gamePlayBorderWidth, "1"),
-               setText(&pelmora::gamePlayBorderGradientColor, "white"),
-               setText(&pelmora::gamePlayBorderColor, "white"),
-               setNumber(&pelmora::gamePlayBorderKind, 1),
-               sliderTo("hoSlider27", &pelmora::gamePlayBorderKind),
-               build(&pelmora::gamePlayBorderCss,
-                     verticalLinearBorder(&pelmora::gamePlayBorderWidth,
-                                          &pelmora::gamePlayBorderGradientColor,
-                                          &pelmora::gamePlayGradientStop, &pelmora::gamePlayBorderColor)),
+               look(GamePlay, Background).colours("#3e3e3e", "#3e3e3e").stopAt("0").kindShown(1)
+                   .built(Vertical),
+               slider("sliderBorderWidth27", 1),
+               look(GamePlay, Border).borderWidth("1").colours("white", "white").kindShown(1)
+                   .built(Vertical),
                check("gamePlayCb", false), setText(&pelmora::targetColorCss, "color: black;"),
                setText(&pelmora::entryColorCss, "color: black;"), call(fieldRestyle)});
     append(s, fieldBackgrounds());
     const std::vector<Piece> caption = {
         M(&pelmora::targetColorCss), L(" background-color: transparent; font: 12pt 'MS Shell Dlg 2';")};
     append(s, {style("matchThis", caption), style("yourEntry", caption),
-               style("matchThisBg", {M(&pelmora::gamePlayBackgroundCss)}),
-               style("yourEntryBg", {M(&pelmora::gamePlayBackgroundCss)}), call(wholeKeyboard),
+               style("matchThisBg", {css(GamePlay, Background)}),
+               style("yourEntryBg", {css(GamePlay, Background)}), call(wholeKeyboard),
                call(doneKeys), call(gold), call(underscores)});
     return s;
 }
@@ -855,95 +795,40 @@ Steps shadowPreset4()
     for (Group g : {Group::OddKeys, Group::EvenKeys})
         append(s, shadowGroup(g, true, -1, red, redSwatch));
     append(s, textColours("color: #00d3d3;"));
-    append(s, {setText(&pelmora::keyBackgroundGradientColor, "#00d3d3"),
-               setText(&pelmora::keyBackgroundColor, "#00d3d3"),
-               setText(&pelmora::keyBackgroundGradientColorName, "#00d3d3"),
-               setText(&pelmora::keyBackgroundColorName, "#00d3d3"),
-               setNumber(&pelmora::keyBackgroundKind, 0), setText(&pelmora::keyGradientStop, "0"),
-               sliderTo("hoSlider1", &pelmora::keyBackgroundKind),
-               build(&pelmora::keyBackgroundCss,
-                     radial(&pelmora::keyBackgroundGradientColorName, &pelmora::keyGradientStop,
-                            &pelmora::keyBackgroundColorName)),
-               setText(&pelmora::keyBorderCss, "border: none;"),
-               // Wallpaper
-               setText(&pelmora::wallpaperBackgroundGradientColor, "#00d3d3"),
-               setText(&pelmora::wallpaperBackgroundColor, "#00d3d3"),
-               setText(&pelmora::wallpaperBackgroundGradientColorName, "#00d3d3"),
-               setText(&pelmora::wallpaperBackgroundColorName, "#00d3d3"),
-               setNumber(&pelmora::wallpaperBackgroundKind, 0),
-               setText(&pelmora::wallpaperGradientStop, "0"),
-               sliderTo("hoSlider7", &pelmora::wallpaperBackgroundKind),
-               build(&pelmora::wallpaperBackgroundCss,
-                     diagonalLinear(&pelmora::wallpaperBackgroundGradientColor,
-                                    &pelmora::wallpaperGradientStop, &pelmora::wallpaperBackgroundColor)),
-               setText(&pelmora::wallpaperBorderGradientColor, "#00d3d3"),
-               setText(&pelmora::wallpaperBorderColor, "#00d3d3"),
-               setNumber(&pelmora::wallpaperBorderKind, 1),
-               build(&pelmora::wallpaperBorderCss,
-                     verticalLinearBorder(&pelmora::wallpaperBorderWidth,
-                                          &pelmora::wallpaperBorderGradientColor,
-                                          &pelmora::wallpaperGradientStop, &pelmora::wallpaperBorderColor)),
+    append(s, {look(Keys, Background).coloursAndNames("#00d3d3", "#00d3d3").stopAt("0").kindShown(0)
+                   .built(Radial),
+               look(Keys, Border).given("border: none;"),
+               look(Wallpaper, Background).coloursAndNames("#00d3d3", "#00d3d3").stopAt("0")
+                   .kindShown(0).built(Diagonal),
+               look(Wallpaper, Border).colours("#00d3d3", "#00d3d3").ofKind(1).built(Vertical),
                wallpaperLabel()});
     append(s, keyPreviews());
-    append(s, {// Game Play fields
-               setText(&pelmora::gamePlayBackgroundGradientColor, "#00d3d3"),
-               setText(&pelmora::gamePlayBackgroundColor, "#00d3d3"),
-               setText(&pelmora::gamePlayBackgroundGradientColorName, "#00d3d3"),
-               setText(&pelmora::gamePlayBackgroundColorName, "#00d3d3"),
-               setText(&pelmora::gamePlayGradientStop, "0"),
-               setNumber(&pelmora::gamePlayBackgroundKind, 0),
-               sliderTo("hoSlider27", &pelmora::gamePlayBackgroundKind),
-               build(&pelmora::gamePlayBackgroundCss,
-                     radial(&pelmora::gamePlayBackgroundGradientColorName,
-                            &pelmora::gamePlayGradientStop, &pelmora::gamePlayBackgroundColorName)),
-               setText(&pelmora::gamePlayBorderCss, "border: none;"),
+    append(s, {look(GamePlay, Background).coloursAndNames("#00d3d3", "#00d3d3").stopAt("0")
+                   .kindShown(0).built(Radial),
+               look(GamePlay, Border).given("border: none;"),
                // Key press
                setText(&pelmora::keypressUpperColorCss, "color: #00d3d3;"),
                setText(&pelmora::keypressLowerColorCss, "color: #00d3d3;"),
-               setText(&pelmora::keypressBackgroundGradientColor, "#e60000"),
-               setText(&pelmora::keypressBackgroundColor, "#00d3d3"),
-               setText(&pelmora::keypressGradientStop, "1"),
-               setNumber(&pelmora::keypressBackgroundKind, 5),
-               sliderTo("hoSlider2", &pelmora::keypressBackgroundKind),
-               build(&pelmora::keypressBackgroundCss,
-                     verticalLinear(&pelmora::keypressBackgroundGradientColor,
-                                    &pelmora::keypressGradientStop, &pelmora::keypressBackgroundColor)),
+               look(Keypress, Background).colours("#e60000", "#00d3d3").stopAt("1").kindShown(5)
+                   .built(Vertical),
                keypressPreview(),
                // Mouse-over
                setText(&pelmora::mouseoverUpperColorCss, "color: #e60000;"),
                setText(&pelmora::mouseoverLowerColorCss, "color: #e60000;"),
-               setText(&pelmora::mouseoverBackgroundGradientColor, "#00d3d3"),
-               setText(&pelmora::mouseoverBackgroundColor, "#00d3d3"),
-               setText(&pelmora::mouseoverGradientStop, ".5"),
-               setNumber(&pelmora::mouseoverBackgroundKind, 0),
-               sliderTo("hoSlider3", &pelmora::mouseoverBackgroundKind),
-               build(&pelmora::mouseoverBackgroundCss,
-                     verticalLinear(&pelmora::mouseoverBackgroundGradientColor,
-                                    &pelmora::mouseoverGradientStop, &pelmora::mouseoverBackgroundColor))});
+               look(Mouseover, Background).colours("#00d3d3", "#00d3d3").stopAt(".5").kindShown(0)
+                   .built(Vertical)});
     append(s, mouseoverPreviews(true));
-    append(s, {// Highlight
+    append(s, {// Highlight: as in preset 2.
                setText(&pelmora::upperHighlightColorCss, "color: #00d3d3;"),
                setText(&pelmora::lowerHighlightColorCss, "color: #00d3d3;"),
-               setText(&pelmora::highlightBackgroundGradientColor, "#00d3d3"),
-               setText(&pelmora::highlightBackgroundColor, "#e60000"),
-               setText(&pelmora::highlightBackgroundGradientColorName, "#00d3d3"),
-               setText(&pelmora::highlightBackgroundColorName, "#e60000"),
-               setText(&pelmora::highlightGradientStop, "1"),
-               setText(&pelmora::highlightBorderCss, "border: none;"),
-               setNumber(&pelmora::highlightBackgroundKind, 4),
-               sliderTo("hoSlider4", &pelmora::highlightBackgroundKind),
-               build(&pelmora::highlightBackgroundCss,
-                     radial(&pelmora::highlightBackgroundGradientColorName,
-                            &pelmora::highlightGradientStop, &pelmora::highlightBackgroundColorName))});
+               look(Highlight, Background).coloursAndNames("#00d3d3", "#e60000").stopAt("1"),
+               look(Highlight, Border).given("border: none;"),
+               look(Highlight, Background).kindShown(4).built(Radial)});
     append(s, highlightPreviews(true));
     append(s, {// Finished keys
                setText(&pelmora::finishedColorCss, "color: #00d3d3;"),
-               setText(&pelmora::finishedBackgroundGradientColor, "#00ffff"),
-               setText(&pelmora::finishedBackgroundColor, "#00ffff"),
-               setText(&pelmora::finishedGradientStop, ".8"), slider("hoSlider5", 0),
-               build(&pelmora::finishedBackgroundCss,
-                     verticalLinear(&pelmora::finishedBackgroundGradientColor,
-                                    &pelmora::finishedGradientStop, &pelmora::finishedBackgroundColor)),
+               look(Finished, Background).colours("#00ffff", "#00ffff").stopAt(".8").shapeSlider(0)
+                   .built(Vertical),
                call(demoLetters), setText(&pelmora::targetColorCss, "color: #00d3d3;"),
                setText(&pelmora::entryColorCss, "color: #00d3d3;"), call(fieldRestyle),
                check("gamePlayCb", false),
@@ -962,32 +847,17 @@ Steps shadowPreset4()
 // restyles the keys.
 Steps themeBorder(int theme)
 {
-    Steps s = {call(clearShadows), setFlag(&pelmora::rainbowBorderOn, false),
-               setText(&pelmora::keyBorderGradientColor, "#ffd700"),
-               setText(&pelmora::keyBorderColor, "black"),
-               setText(&pelmora::keyBorderGradientColorName, "#ffd700"),
-               setText(&pelmora::keyBorderColorName, "black")};
-    if (theme == 1)
-        s.push_back(setText(&pelmora::keyBorderWidth, "10"));
-    else
-        s.push_back(slider("sliderBorderWidth1", 6));
-    append(s, {slider("slider1", 8), setText(&pelmora::keyGradientStop, ".8"),
-               setNumber(&pelmora::keyBorderKind, theme == 1 ? 5 : 4),
-               sliderTo("hoSlider1", &pelmora::keyBorderKind)});
+    Steps s = {call(clearShadows), setFlag(&pelmora::rainbowBorderOn, false)};
     if (theme == 1) {
-        append(s, {slider("sliderBorderWidth1", 10),
-                   build(&pelmora::keyBorderCss,
-                         {L("border-style:solid; border-width:"), M(&pelmora::keyBorderWidth),
-                          L("px; border-color: qradialgradient(spread:repeat, cx:  .5, cy:  .5, "
-                            "radius: .1,fx:0.5, fy:0.5,   stop : 0 "),
-                          M(&pelmora::keyBorderGradientColorName), L(", stop: .8 "),
-                          M(&pelmora::keyBorderColorName), L(");")})});
+        append(s, {look(Keys, Border).borderWidth("10").coloursAndNames("#ffd700", "black"),
+                   slider("slider1", 8), look(Keys, Border).stopAt(".8").kindShown(5),
+                   slider("sliderBorderWidth1", 10), call(theme1KeyBorder)});
     } else {
-        s.push_back(build(&pelmora::keyBorderCss,
-                          radialBorder(&pelmora::keyBorderWidth, &pelmora::keyBorderGradientColorName,
-                                       &pelmora::keyGradientStop, &pelmora::keyBorderColorName)));
+        append(s, {look(Keys, Border).coloursAndNames("#ffd700", "black"),
+                   slider("sliderBorderWidth1", 6), slider("slider1", 8),
+                   look(Keys, Border).stopAt(".8").kindShown(4).built(Radial)});
     }
-    s.push_back(build(&pelmora::paintBorderCss, {M(&pelmora::keyBorderCss)}));
+    s.push_back(call(paintBorderFollowsKeys));
     return s;
 }
 
@@ -1017,35 +887,23 @@ Steps themeBackground(const ThemeBackground &t)
                setFlag(&pelmora::rainbowLowercaseOn, false), setFlag(&pelmora::rainbowUppercaseOn, false)});
     if (third)
         s.push_back(setFlag(&pelmora::rainbowBorderOn, false));
-    append(s, {slider("slider1", t.stopPosition), setText(&pelmora::keyGradientStop, t.stop),
-               setNumber(&pelmora::keyBackgroundKind, t.kind)});
-    if (t.theme != 1)
-        s.push_back(sliderTo("hoSlider1", &pelmora::keyBackgroundKind));
-    append(s, {setText(&pelmora::keyBackgroundGradientColor, t.gradientColour),
-               setText(&pelmora::keyBackgroundColor, "black"),
-               setText(&pelmora::keyBackgroundGradientColorName, t.gradientColour),
-               setText(&pelmora::keyBackgroundColorName, "black")});
-    if (third) {
-        append(s, {setText(&pelmora::keyBorderGradientColor, "black"),
-                   setText(&pelmora::keyBorderColor, "black"),
-                   setText(&pelmora::keyBorderGradientColorName, "black"),
-                   setText(&pelmora::keyBorderColorName, "black"), slider("sliderBorderWidth1", 0),
-                   setText(&pelmora::keyBorderWidth, "0")});
-    }
+    s.push_back(slider("slider1", t.stopPosition));
     if (t.theme == 1) {
-        s.push_back(build(&pelmora::keyBackgroundCss,
-                          {L("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "),
-                           M(&pelmora::keyBackgroundGradientColor), L(", stop: 1  "),
-                           M(&pelmora::keyBackgroundColor), L(");")}));
+        // The kind stays off the shape slider.
+        s.push_back(look(Keys, Background).coloursAndNames(t.gradientColour, "black").stopAt(t.stop)
+                        .ofKind(t.kind).built(Vertical));
     } else {
-        s.push_back(build(&pelmora::keyBackgroundCss,
-                          radial(&pelmora::keyBackgroundGradientColorName, &pelmora::keyGradientStop,
-                                 &pelmora::keyBackgroundColorName)));
-    }
-    if (third) {
-        s.push_back(build(&pelmora::keyBorderCss,
-                          radialBorder(&pelmora::keyBorderWidth, &pelmora::keyBorderGradientColorName,
-                                       &pelmora::keyGradientStop, &pelmora::keyBorderColorName)));
+        // The shape slider moves before the colours change; theme 3 also
+        // gives the keys a black border of width 0.
+        append(s, {look(Keys, Background).stopAt(t.stop).kindShown(t.kind),
+                   look(Keys, Background).coloursAndNames(t.gradientColour, "black")});
+        if (third) {
+            append(s, {look(Keys, Border).coloursAndNames("black", "black"),
+                       slider("sliderBorderWidth1", 0), look(Keys, Border).borderWidth("0")});
+        }
+        s.push_back(look(Keys, Background).built(Radial));
+        if (third)
+            s.push_back(look(Keys, Border).built(Radial));
     }
 
     // A: upper previews; B: lower previews; C: Pelmora previews.
@@ -1082,38 +940,26 @@ Steps themeBackground(const ThemeBackground &t)
                style("linePosition1Pelm", pelmoraLine), style("linePosition2Pelm", pelmoraLine)});
 
     // Game Play fragments and fields.
-    append(s, {setText(&pelmora::gamePlayBackgroundGradientColor, "transparent"),
-               setText(&pelmora::gamePlayBackgroundColor, "transparent"),
-               build(&pelmora::gamePlayBackgroundCss,
-                     verticalLinear(&pelmora::gamePlayBackgroundGradientColor,
-                                    &pelmora::gamePlayGradientStop, &pelmora::gamePlayBackgroundColor)),
+    append(s, {look(GamePlay, Background).colours("transparent", "transparent").built(Vertical),
                setText(&pelmora::targetColorCss, "color: black;"),
                setText(&pelmora::entryColorCss, "color: black;"), call(themeFieldRestyle),
-               setText(&pelmora::gamePlayBorderCss, "border: 1px solid #6e6e6e;")});
+               look(GamePlay, Border).given("border: 1px solid #6e6e6e;")});
 
     // D: key background previews; E: the whole keyboard.
-    const std::vector<Piece> sample = {M(&pelmora::keyShapeCss), M(&pelmora::keyBackgroundCss),
-                                       M(&pelmora::keyBorderCss)};
-    append(s, {style("demoLetter1Bg", {M(&pelmora::demoKeyShapeCss), M(&pelmora::keyBackgroundCss),
-                                       M(&pelmora::keyBorderCss)}),
+    const std::vector<Piece> sample = {M(&pelmora::keyShapeCss), css(Keys, Background),
+                                       css(Keys, Border)};
+    append(s, {style("demoLetter1Bg", {M(&pelmora::demoKeyShapeCss), css(Keys, Background),
+                                       css(Keys, Border)}),
                style("aKeysMap5", sample), style("linePosition1BG", sample),
                style("linePosition2BG", sample), call(themeKeyboard), call(gold)});
     if (third) {
-        append(s, {setText(&pelmora::wallpaperBackgroundGradientColor, "#00557f"),
-                   setText(&pelmora::wallpaperBackgroundColor, "#34004f"),
-                   setText(&pelmora::wallpaperBackgroundGradientColorName, "#00557f"),
-                   setText(&pelmora::wallpaperBackgroundColorName, "#34004f"),
-                   setText(&pelmora::wallpaperGradientStop, ".3"),
-                   setNumber(&pelmora::wallpaperBackgroundKind, 1), slider("hoSlider7", 1),
-                   build(&pelmora::wallpaperBackgroundCss,
-                         verticalLinear(&pelmora::wallpaperBackgroundGradientColor,
-                                        &pelmora::wallpaperGradientStop,
-                                        &pelmora::wallpaperBackgroundColor)),
+        append(s, {look(Wallpaper, Background).coloursAndNames("#00557f", "#34004f").stopAt(".3")
+                       .kindShown(1).built(Vertical),
                    wallpaperLabel()});
     }
     s.push_back(call(doneKeys));
     if (third)
-        s.push_back(build(&pelmora::paintBorderCss, {M(&pelmora::keyBorderCss)}));
+        s.push_back(call(paintBorderFollowsKeys));
     return s;
 }
 

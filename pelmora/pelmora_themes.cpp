@@ -33,65 +33,71 @@ QVector<QString *> keyboardThemeFields(pelmora &w)
     return {
         &w.keyboardThemeKind, &w.layoutKind,
         // 3-20: background colours at stop 0 and at the stop, per target
-        &w.keyBackgroundGradientColor, &w.keyBackgroundColor,
-        &w.keypressBackgroundGradientColor, &w.keypressBackgroundColor,
-        &w.mouseoverBackgroundGradientColor, &w.mouseoverBackgroundColor,
-        &w.highlightBackgroundGradientColor, &w.highlightBackgroundColor,
-        &w.finishedBackgroundGradientColor, &w.finishedBackgroundColor,
-        &w.lineBarHorizontalGradientColor, &w.lineBarHorizontalColor,
-        &w.wallpaperBackgroundGradientColor, &w.wallpaperBackgroundColor,
-        &w.paintBackgroundGradientColor, &w.paintBackgroundColor,
-        &w.gamePlayBackgroundGradientColor, &w.gamePlayBackgroundColor,
+        &w.keyGradient.background.gradientColor, &w.keyGradient.background.color,
+        &w.keypressGradient.background.gradientColor, &w.keypressGradient.background.color,
+        &w.mouseoverGradient.background.gradientColor, &w.mouseoverGradient.background.color,
+        &w.highlightGradient.background.gradientColor, &w.highlightGradient.background.color,
+        &w.finishedGradient.background.gradientColor, &w.finishedGradient.background.color,
+        &w.lineBarHorizontal.gradientColor, &w.lineBarHorizontal.color,
+        &w.wallpaperGradient.background.gradientColor, &w.wallpaperGradient.background.color,
+        &w.paintGradient.background.gradientColor, &w.paintGradient.background.color,
+        &w.gamePlayGradient.background.gradientColor, &w.gamePlayGradient.background.color,
         // 21-32: border colours, then border colours at stop 0
-        &w.keyBorderColor, &w.keypressBorderColor, &w.mouseoverBorderColor,
-        &w.highlightBorderColor, &w.paintBorderColor, &w.gamePlayBorderColor,
-        &w.keyBorderGradientColor, &w.keypressBorderGradientColor,
-        &w.mouseoverBorderGradientColor, &w.highlightBorderGradientColor,
-        &w.paintBorderGradientColor, &w.gamePlayBorderGradientColor,
+        &w.keyGradient.border.color, &w.keypressGradient.border.color,
+        &w.mouseoverGradient.border.color, &w.highlightGradient.border.color,
+        &w.paintGradient.border.color, &w.gamePlayGradient.border.color,
+        &w.keyGradient.border.gradientColor, &w.keypressGradient.border.gradientColor,
+        &w.mouseoverGradient.border.gradientColor, &w.highlightGradient.border.gradientColor,
+        &w.paintGradient.border.gradientColor, &w.gamePlayGradient.border.gradientColor,
         // 33-41: gradient stops
-        &w.keyGradientStop, &w.keypressGradientStop, &w.mouseoverGradientStop,
-        &w.highlightGradientStop, &w.finishedGradientStop, &w.lineBarGradientStop,
-        &w.wallpaperGradientStop, &w.paintGradientStop, &w.gamePlayGradientStop,
+        &w.keyGradient.stop, &w.keypressGradient.stop, &w.mouseoverGradient.stop,
+        &w.highlightGradient.stop, &w.finishedGradient.stop, &w.lineBarGradient.stop,
+        &w.wallpaperGradient.stop, &w.paintGradient.stop, &w.gamePlayGradient.stop,
         // 42-46: background fragments
-        &w.keyBackgroundCss, &w.keypressBackgroundCss, &w.mouseoverBackgroundCss,
-        &w.highlightBackgroundCss, &w.finishedBackgroundCss,
+        &w.keyGradient.background.css, &w.keypressGradient.background.css,
+        &w.mouseoverGradient.background.css, &w.highlightGradient.background.css,
+        &w.finishedGradient.background.css,
         // 47-50: border widths
-        &w.keyBorderWidth, &w.keypressBorderWidth, &w.mouseoverBorderWidth,
-        &w.paintBorderWidth,
+        &w.keyGradient.borderWidth, &w.keypressGradient.borderWidth,
+        &w.mouseoverGradient.borderWidth, &w.paintGradient.borderWidth,
         // 51-60: text colours
         &w.upperColorCss, &w.lowerColorCss, &w.upperColorCss, &w.keypressUpperColorCss,
         &w.keypressLowerColorCss, &w.mouseoverUpperColorCss, &w.mouseoverLowerColorCss,
         &w.finishedColorCss, &w.lowerHighlightColorCss, &w.upperHighlightColorCss,
         // 61-66: border fragments, the wallpaper's background
-        &w.keyBorderCss, &w.keypressBorderCss, &w.mouseoverBorderCss, &w.highlightBorderCss,
-        &w.wallpaperBorderCss, &w.wallpaperBackgroundCss,
+        &w.keyGradient.border.css, &w.keypressGradient.border.css,
+        &w.mouseoverGradient.border.css, &w.highlightGradient.border.css,
+        &w.wallpaperGradient.border.css, &w.wallpaperGradient.background.css,
         // 67-82: border kinds, background kinds, background and border stop
         // positions of the key, keypress, mouseover and highlight targets
         &g[0], &g[1], &g[2], &g[3], &g[5], &g[6], &g[7], &g[8],
         &g[10], &g[11], &g[12], &g[13], &g[15], &g[16], &g[17], &g[18],
         // 83-108: colour names
-        &w.keyBackgroundColorName, &w.keyBackgroundGradientColorName,
-        &w.keyBorderColorName, &w.keyBorderGradientColorName,
-        &w.keypressBackgroundColorName, &w.keypressBackgroundGradientColorName,
-        &w.keypressBorderColorName, &w.keypressBorderGradientColorName,
-        &w.mouseoverBackgroundColorName, &w.mouseoverBackgroundGradientColorName,
-        &w.mouseoverBorderColorName, &w.mouseoverBorderGradientColorName,
-        &w.highlightBackgroundColorName, &w.highlightBackgroundGradientColorName,
-        &w.highlightBorderColorName, &w.highlightBorderGradientColorName,
-        &w.finishedBackgroundColorName, &w.finishedBackgroundGradientColorName,
-        &w.wallpaperBorderColorName, &w.wallpaperBorderGradientColorName,
-        &w.lineBarHorizontalColorName, &w.lineBarHorizontalGradientColorName,
-        &w.lineBarVerticalColorName, &w.lineBarVerticalGradientColorName,
-        &w.wallpaperBackgroundColorName, &w.wallpaperBackgroundGradientColorName,
+        &w.keyGradient.background.colorName, &w.keyGradient.background.gradientColorName,
+        &w.keyGradient.border.colorName, &w.keyGradient.border.gradientColorName,
+        &w.keypressGradient.background.colorName, &w.keypressGradient.background.gradientColorName,
+        &w.keypressGradient.border.colorName, &w.keypressGradient.border.gradientColorName,
+        &w.mouseoverGradient.background.colorName,
+        &w.mouseoverGradient.background.gradientColorName,
+        &w.mouseoverGradient.border.colorName, &w.mouseoverGradient.border.gradientColorName,
+        &w.highlightGradient.background.colorName,
+        &w.highlightGradient.background.gradientColorName,
+        &w.highlightGradient.border.colorName, &w.highlightGradient.border.gradientColorName,
+        &w.finishedGradient.background.colorName, &w.finishedGradient.background.gradientColorName,
+        &w.wallpaperGradient.border.colorName, &w.wallpaperGradient.border.gradientColorName,
+        &w.lineBarHorizontal.colorName, &w.lineBarHorizontal.gradientColorName,
+        &w.lineBarVertical.colorName, &w.lineBarVertical.gradientColorName,
+        &w.wallpaperGradient.background.colorName,
+        &w.wallpaperGradient.background.gradientColorName,
         // 109-110: spare colours
         &w.spareThemeColors[0], &w.spareThemeColors[1],
         // 111-118: colour names of the paint and Game Play targets
-        &w.paintBackgroundColorName, &w.paintBackgroundGradientColorName,
-        &w.paintBorderColorName, &w.paintBorderGradientColorName,
-        &w.gamePlayBackgroundColorName, &w.gamePlayBackgroundGradientColorName,
-        &w.gamePlayBorderColorName, &w.gamePlayBorderGradientColorName,
+        &w.paintGradient.background.colorName, &w.paintGradient.background.gradientColorName,
+        &w.paintGradient.border.colorName, &w.paintGradient.border.gradientColorName,
+        &w.gamePlayGradient.background.colorName, &w.gamePlayGradient.background.gradientColorName,
+        &w.gamePlayGradient.border.colorName, &w.gamePlayGradient.border.gradientColorName,
         // 119-121: the Game Play fields
-        &w.targetColorCss, &w.gamePlayBorderCss, &w.gamePlayBackgroundCss,
+        &w.targetColorCss, &w.gamePlayGradient.border.css, &w.gamePlayGradient.background.css,
         // 122-127: fonts
         &w.lowercaseFontCss, &w.uppercaseFontCss, &w.lowercaseFontName,
         &w.uppercaseFontName, &w.pelmoraFontName, &w.pelmoraFontCss,
@@ -117,10 +123,11 @@ QVector<QString *> paintThemeFields(pelmora &w)
     QString *const flags = w.rainbowFlagTexts;
     QString *const g = w.gradientSettingTexts;
     fields << &flags[0] << &flags[2] << &flags[3] << &flags[1] << &flags[4] // 212-216
-           << &g[4] << &g[9] << &w.keyBorderWidth << &w.paintGradientColorChosenText
+           << &g[4] << &g[9] << &w.keyGradient.borderWidth << &w.paintGradientColorChosenText
            << &g[14] << &g[19] // 217-222
-           << &w.upperColorCss << &w.upperColorCss << &w.lowerColorCss << &w.paintBorderWidth
-           << &w.underScorePaintTexts[0] << &w.underScorePaintTexts[1] // 223-228
+           << &w.upperColorCss << &w.upperColorCss << &w.lowerColorCss
+           << &w.paintGradient.borderWidth << &w.underScorePaintTexts[0]
+           << &w.underScorePaintTexts[1] // 223-228
            << &w.lowercaseFontCss << &w.uppercaseFontCss << &w.lowercaseFontName
            << &w.uppercaseFontName; // 229-232
     for (int k = 0; k < 47; ++k) // 233-279
@@ -151,51 +158,69 @@ void settingFromText(int &value, const QString &text, int maximum)
 
 // Where the themes keep the gradient kinds (0..5) and stop positions
 // (0..10) among the file's gradient setting texts.
+enum class Side { Background, Border };
+enum class Setting { Kind, StopPosition };
+
 struct GradientSetting
 {
-    int pelmora::*value;
+    int target;
+    Side side;
+    Setting setting;
     int element;
-    int maximum;
 };
 
 constexpr GradientSetting kKeyboardGradientSettings[] = {
-    {&pelmora::keyBorderKind, 0, 5},
-    {&pelmora::keypressBorderKind, 1, 5},
-    {&pelmora::mouseoverBorderKind, 2, 5},
-    {&pelmora::highlightBorderKind, 3, 5},
-    {&pelmora::keyBackgroundKind, 5, 5},
-    {&pelmora::keypressBackgroundKind, 6, 5},
-    {&pelmora::mouseoverBackgroundKind, 7, 5},
-    {&pelmora::highlightBackgroundKind, 8, 5},
-    {&pelmora::keyBackgroundStopPosition, 10, 10},
-    {&pelmora::keypressBackgroundStopPosition, 11, 10},
-    {&pelmora::mouseoverBackgroundStopPosition, 12, 10},
-    {&pelmora::highlightBackgroundStopPosition, 13, 10},
-    {&pelmora::keyBorderStopPosition, 15, 10},
-    {&pelmora::keypressBorderStopPosition, 16, 10},
-    {&pelmora::mouseoverBorderStopPosition, 17, 10},
-    {&pelmora::highlightBorderStopPosition, 18, 10},
+    {1, Side::Border, Setting::Kind, 0},
+    {2, Side::Border, Setting::Kind, 1},
+    {3, Side::Border, Setting::Kind, 2},
+    {4, Side::Border, Setting::Kind, 3},
+    {1, Side::Background, Setting::Kind, 5},
+    {2, Side::Background, Setting::Kind, 6},
+    {3, Side::Background, Setting::Kind, 7},
+    {4, Side::Background, Setting::Kind, 8},
+    {1, Side::Background, Setting::StopPosition, 10},
+    {2, Side::Background, Setting::StopPosition, 11},
+    {3, Side::Background, Setting::StopPosition, 12},
+    {4, Side::Background, Setting::StopPosition, 13},
+    {1, Side::Border, Setting::StopPosition, 15},
+    {2, Side::Border, Setting::StopPosition, 16},
+    {3, Side::Border, Setting::StopPosition, 17},
+    {4, Side::Border, Setting::StopPosition, 18},
 };
 
 constexpr GradientSetting kPaintGradientSettings[] = {
-    {&pelmora::paintBorderKind, 4, 5},
-    {&pelmora::paintBackgroundKind, 9, 5},
-    {&pelmora::paintBackgroundStopPosition, 14, 10},
-    {&pelmora::paintBorderStopPosition, 19, 10},
+    {8, Side::Border, Setting::Kind, 4},
+    {8, Side::Background, Setting::Kind, 9},
+    {8, Side::Background, Setting::StopPosition, 14},
+    {8, Side::Border, Setting::StopPosition, 19},
 };
+
+int &settingValue(pelmora &w, const GradientSetting &setting)
+{
+    GradientTarget &target = w.gradientTarget(setting.target);
+    GradientSide &side = setting.side == Side::Border ? target.border : target.background;
+    return setting.setting == Setting::Kind ? side.kind : side.stopPosition;
+}
+
+int settingMaximum(const GradientSetting &setting)
+{
+    return setting.setting == Setting::Kind ? 5 : 10;
+}
 
 template<std::size_t N>
 void gradientSettingsToTexts(pelmora &w, const GradientSetting (&settings)[N])
 {
     for (const GradientSetting &setting : settings)
-        convertSetting(w.gradientSettingTexts[setting.element], w.*setting.value, setting.maximum);
+        convertSetting(w.gradientSettingTexts[setting.element], settingValue(w, setting),
+                       settingMaximum(setting));
 }
 
 template<std::size_t N>
 void gradientSettingsFromTexts(pelmora &w, const GradientSetting (&settings)[N])
 {
     for (const GradientSetting &setting : settings)
-        settingFromText(w.*setting.value, w.gradientSettingTexts[setting.element], setting.maximum);
+        settingFromText(settingValue(w, setting), w.gradientSettingTexts[setting.element],
+                        settingMaximum(setting));
 }
 
 // The name a theme is shown under: the file name without its last four
@@ -345,8 +370,8 @@ void setFontBoxes(pelmora &w)
 
 void pelmora::saveKeyboard_Function()
 {
-    const QString path = dialogs().saveFileName(this, QStringLiteral("Save Keyboard"),
-                                                QStringLiteral("./Keyboard Theme.txt"), themeFilter);
+    const QString path = dialogs().saveFileName(
+        this, QStringLiteral("Save Keyboard"), QStringLiteral("./Keyboard Theme.txt"), themeFilter);
     gradientSettingsToTexts(*this, kKeyboardGradientSettings);
     refreshFontNames(*this);
     saveThemeFile(*this, Kind::Keyboard, path);
@@ -365,20 +390,23 @@ void pelmora::loadKeyboard()
 
     gradientSettingsFromTexts(*this, kKeyboardGradientSettings);
 
-    ui->wallpaper->setStyleSheet(wallpaperBackgroundCss + wallpaperBorderCss);
+    ui->wallpaper->setStyleSheet(wallpaperGradient.background.css + wallpaperGradient.border.css);
 
     // A slider that moves has its builder rebuild the target's fragment.
     const std::pair<int, int> sliders[] = {
-        {1, keyBackgroundKind}, {2, keypressBackgroundKind}, {3, mouseoverBackgroundKind},
-        {4, highlightBackgroundKind}, {7, wallpaperBackgroundKind}, {8, paintBackgroundKind},
-        {27, gamePlayBackgroundKind}};
+        {1, keyGradient.background.kind},       {2, keypressGradient.background.kind},
+        {3, mouseoverGradient.background.kind}, {4, highlightGradient.background.kind},
+        {7, wallpaperGradient.background.kind}, {8, paintGradient.background.kind},
+        {27, gamePlayGradient.background.kind}};
     for (const auto &slider : sliders)
         ui->hoSlider[slider.first]->setValue(slider.second);
-    const std::pair<int, int> stops[] = {
-        {1, keyBackgroundStopPosition},  {2, keypressBackgroundStopPosition},
-        {3, mouseoverBackgroundStopPosition}, {4, highlightBackgroundStopPosition},
-        {7, wallpaperBackgroundStopPosition}, {8, paintBackgroundStopPosition},
-        {27, gamePlayBackgroundStopPosition}};
+    const std::pair<int, int> stops[] = {{1, keyGradient.background.stopPosition},
+                                         {2, keypressGradient.background.stopPosition},
+                                         {3, mouseoverGradient.background.stopPosition},
+                                         {4, highlightGradient.background.stopPosition},
+                                         {7, wallpaperGradient.background.stopPosition},
+                                         {8, paintGradient.background.stopPosition},
+                                         {27, gamePlayGradient.background.stopPosition}};
     for (const auto &stop : stops)
         ui->slider[stop.first]->setValue(stop.second);
 
@@ -386,7 +414,8 @@ void pelmora::loadKeyboard()
     // take the lower bank's look), then the upper legends and Pelmora labels
     // of the 47 character keys.
     for (QLabel *background : qAsConst(keyBackgrounds))
-        background->setStyleSheet(keyShapeCss + keyBackgroundCss + keyBorderCss);
+        background->setStyleSheet(keyShapeCss + keyGradient.background.css
+                                  + keyGradient.border.css);
     for (QLabel *legend : qAsConst(keyLowerLabels))
         legend->setStyleSheet(keylooks::legend(lowerColorCss, lowercaseFontCss));
     for (int k = 0; k < 47; ++k) {
@@ -397,7 +426,7 @@ void pelmora::loadKeyboard()
 
     // Alphabet Bar: each cell its bank's plain look.
     for (int n = 1; n <= 94; ++n) {
-        alphabetCellBgs[n - 1]->setStyleSheet(cellShapeCss + keyBackgroundCss);
+        alphabetCellBgs[n - 1]->setStyleSheet(cellShapeCss + keyGradient.background.css);
         const bool lower = charmap::isLowerBank(n);
         alphabetCells[n - 1]->setStyleSheet(
             keylooks::legend(lower ? lowerColorCss : upperColorCss,
@@ -405,8 +434,9 @@ void pelmora::loadKeyboard()
     }
 
     // The samples of the option panels.
-    const QString keyFace = keyShapeCss + keyBackgroundCss + keyBorderCss;
-    ui->demoLetter1Bg->setStyleSheet(demoKeyShapeCss + keyBackgroundCss + keyBorderCss);
+    const QString keyFace = keyShapeCss + keyGradient.background.css + keyGradient.border.css;
+    ui->demoLetter1Bg->setStyleSheet(demoKeyShapeCss + keyGradient.background.css
+                                     + keyGradient.border.css);
     ui->aKeysMap5->setStyleSheet(keyFace);
     ui->linePositionBG[1]->setStyleSheet(keyFace);
     ui->linePositionBG[2]->setStyleSheet(keyFace);
@@ -432,28 +462,29 @@ void pelmora::loadKeyboard()
     ui->aKeysMapPelm->setStyleSheet(pelmoraColorCss + pelmoraFontCss);
     ui->linePositionPelm[1]->setStyleSheet(transparent + pelmoraColorCss + pelmoraFontCss);
     ui->linePositionPelm[2]->setStyleSheet(transparent + pelmoraColorCss + pelmoraFontCss);
-    ui->demoLetterCenterBG->setStyleSheet(demoKeyShapeCss + keypressBackgroundCss
-                                          + keypressBorderCss);
+    ui->demoLetterCenterBG->setStyleSheet(demoKeyShapeCss + keypressGradient.background.css
+                                          + keypressGradient.border.css);
     ui->demoLetter3->setStyleSheet(transparent + keypressLowerColorCss + upperPreviewFontSizeCss
                                    + lowercaseFontCss);
     ui->demoLetter1->setStyleSheet(transparent + keypressUpperColorCss + upperPreviewFontSizeCss
                                    + uppercaseFontCss);
-    ui->demoLetterRightBg->setStyleSheet(demoKeyShapeCss + mouseoverBackgroundCss
-                                         + mouseoverBorderCss);
+    ui->demoLetterRightBg->setStyleSheet(demoKeyShapeCss + mouseoverGradient.background.css
+                                         + mouseoverGradient.border.css);
     ui->demoLetter1_3->setStyleSheet(transparent + mouseoverUpperColorCss + upperPreviewFontSizeCss
                                      + uppercaseFontCss);
     ui->demoLetter3_3->setStyleSheet(transparent + mouseoverLowerColorCss + lowerPreviewFontSizeCss
                                      + lowercaseFontCss);
     set_dem_StyleSheet();
-    ui->demoLetter4Bg->setStyleSheet(demoKeyShapeCss + keyPaintBackgrounds[0] + paintBorderCss);
+    ui->demoLetter4Bg->setStyleSheet(demoKeyShapeCss + keyPaintBackgrounds[0]
+                                     + paintGradient.border.css);
     ui->demoLetter4Uppercase->setStyleSheet(characterPaintTexts[26] + upperPreviewFontSizeCss
                                             + uppercaseFontCss);
     ui->demoLetter4LowerCase->setStyleSheet(characterPaintTexts[0] + lowerPreviewFontSizeCss
                                             + lowercaseFontCss);
-    ui->demoLetterHiBg->setStyleSheet(demoKeyShapeCss + highlightBackgroundCss
-                                      + highlightBorderCss);
-    ui->goldenHighlight->setStyleSheet(
-        keylooks::goldSample(keyShapeCss, highlightBackgroundCss, upperHighlightColorCss));
+    ui->demoLetterHiBg->setStyleSheet(demoKeyShapeCss + highlightGradient.background.css
+                                      + highlightGradient.border.css);
+    ui->goldenHighlight->setStyleSheet(keylooks::goldSample(
+        keyShapeCss, highlightGradient.background.css, upperHighlightColorCss));
     ui->demoLetterHiE->setStyleSheet(transparent + upperHighlightColorCss + upperPreviewFontSizeCss
                                      + uppercaseFontCss);
     ui->demoLetterHiLowD->setStyleSheet(transparent + lowerHighlightColorCss
@@ -462,7 +493,8 @@ void pelmora::loadKeyboard()
     // The target and entry fields by the Game Play radios ("Both" when
     // neither of the other two is checked); captions only with "Include Header".
     const QString header = QStringLiteral("background-color: transparent; font: 12pt 'MS Shell Dlg 2';");
-    const QString field = gamePlayShapeCss + gamePlayBackgroundCss + gamePlayBorderCss;
+    const QString field = gamePlayShapeCss + gamePlayGradient.background.css
+                          + gamePlayGradient.border.css;
     const bool withHeader = ui->gamePlayCb->isChecked();
     if (ui->matchThisCm->isChecked()) {
         set_Match_StyleSheet();
@@ -472,14 +504,14 @@ void pelmora::loadKeyboard()
                 + targetColorCss);
         ui->leMatchBg->setStyleSheet(field);
         if (withHeader)
-            ui->matchThisBg->setStyleSheet(gamePlayBackgroundCss);
+            ui->matchThisBg->setStyleSheet(gamePlayGradient.background.css);
     } else if (ui->yourEntryCm->isChecked()) {
         set_User_StyleSheet();
         if (withHeader)
             ui->yourEntry->setStyleSheet(header + targetColorCss);
         ui->leUserBg->setStyleSheet(field);
         if (withHeader)
-            ui->yourEntryBg->setStyleSheet(gamePlayBackgroundCss);
+            ui->yourEntryBg->setStyleSheet(gamePlayGradient.background.css);
     } else {
         set_Match_StyleSheet();
         set_User_StyleSheet();
@@ -490,8 +522,8 @@ void pelmora::loadKeyboard()
         ui->leUserBg->setStyleSheet(field);
         ui->leMatchBg->setStyleSheet(field);
         if (withHeader) {
-            ui->matchThisBg->setStyleSheet(gamePlayBackgroundCss);
-            ui->yourEntryBg->setStyleSheet(gamePlayBackgroundCss);
+            ui->matchThisBg->setStyleSheet(gamePlayGradient.background.css);
+            ui->yourEntryBg->setStyleSheet(gamePlayGradient.background.css);
         }
     }
 
@@ -519,7 +551,8 @@ void pelmora::savePaint_Function()
     for (int i = 0; i < 5; ++i)
         rainbowFlagTexts[i] = switches[i] ? QStringLiteral("1") : QStringLiteral("0");
     gradientSettingsToTexts(*this, kPaintGradientSettings);
-    paintGradientColorChosenText = paintGradientColorChosen ? QStringLiteral("1") : QStringLiteral("0");
+    paintGradientColorChosenText = paintGradient.gradientColorChosen ? QStringLiteral("1")
+                                                                     : QStringLiteral("0");
     refreshFontNames(*this);
     saveThemeFile(*this, Kind::Paint, path);
 }
@@ -533,13 +566,13 @@ void pelmora::openPaint_Function()
 void pelmora::loadPaint1()
 {
     // The plain look of a key is now key 1's paint.
-    keyBackgroundCss = keyPaintBackgrounds[0];
-    keyBorderCss = keyPaintBorders[0];
+    keyGradient.background.css = keyPaintBackgrounds[0];
+    keyGradient.border.css = keyPaintBorders[0];
     // The theme files carry no shadow settings: every drop shadow goes off.
     shadowThClear();
 
     // The slider holds 0..10, the spin box up to 99.
-    const int width = paintBorderWidth.toInt();
+    const int width = paintGradient.borderWidth.toInt();
     ui->sliderBorderWidth[8]->setValue(width);
     ui->spinBox[8]->setValue(width);
 
@@ -551,9 +584,9 @@ void pelmora::loadPaint1()
     rainbowPelmoraOn = rainbowFlagTexts[0] == on;
 
     gradientSettingsFromTexts(*this, kPaintGradientSettings);
-    ui->hoSlider[8]->setValue(paintBackgroundKind);
-    paintGradientColorChosen = paintGradientColorChosenText != QLatin1String("0");
-    ui->slider[8]->setValue(paintBackgroundStopPosition);
+    ui->hoSlider[8]->setValue(paintGradient.background.kind);
+    paintGradient.gradientColorChosen = paintGradientColorChosenText != QLatin1String("0");
+    ui->slider[8]->setValue(paintGradient.background.stopPosition);
 
     // The samples show key 1's paint and the paint colours of "a", "A" and
     // Pelmora label 1, whatever the switches say.
@@ -589,8 +622,8 @@ void pelmora::loadPaint1()
     QLabel *const specialBackgrounds[7] = {ui->bgBackSpace, ui->bgTab,        ui->bgCapsLock,
                                            ui->bgEnter,     ui->bgShiftLeft,  ui->bgShiftRight,
                                            ui->bgSpacebar};
-    QLabel *const specialCaptions[7] = {ui->labelBackSpace, ui->labelTab,        ui->labelCapsLock,
-                                        ui->labelEnter,     ui->labelShiftLeft,  ui->labelShiftRight,
+    QLabel *const specialCaptions[7] = {ui->labelBackSpace, ui->labelTab,       ui->labelCapsLock,
+                                        ui->labelEnter,     ui->labelShiftLeft, ui->labelShiftRight,
                                         ui->labelSpacebar};
     for (int i = 0; i < 7; ++i) {
         specialBackgrounds[i]->setStyleSheet(keyShapeCss + keyPaintBackgrounds[47 + i]

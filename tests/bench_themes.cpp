@@ -68,10 +68,10 @@ QStringList BenchThemes::saveTwoThemes(const QTemporaryDir &dir, bool keyboard)
         const QString colour = i ? QStringLiteral("color: yellow;") : QStringLiteral("color: pink;");
         w.upperColorCss = colour;
         w.lowerColorCss = colour;
-        w.keyBackgroundCss = i ? QStringLiteral("background-color: navy;")
-                               : QStringLiteral("background-color: teal;");
+        w.keyGradient.background.css = i ? QStringLiteral("background-color: navy;")
+                                         : QStringLiteral("background-color: teal;");
         for (int k = 0; k < 54; ++k)
-            w.keyPaintBackgrounds[k] = w.keyBackgroundCss;
+            w.keyPaintBackgrounds[k] = w.keyGradient.background.css;
         for (QString &text : w.characterPaintTexts)
             text = colour;
         w.rainbowBackgroundOn = i;

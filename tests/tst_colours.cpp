@@ -25,17 +25,18 @@ QStringList probe(pelmora &w, int target)
     case 2:
         return {w.lowerColorCss, w.keyLowerLabels[53]->styleSheet(), w.ui->underScoreLeft->styleSheet()};
     case 3:
-        return {w.keyBorderColor, w.keyBorderColorName, w.keyBorderGradientColor, w.keyBorderCss,
-                w.keyBackgroundColor, w.keyBackgrounds[0]->styleSheet()};
+        return {w.keyGradient.border.color,         w.keyGradient.border.colorName,
+                w.keyGradient.border.gradientColor, w.keyGradient.border.css,
+                w.keyGradient.background.color,     w.keyBackgrounds[0]->styleSheet()};
     case 4:
         return {w.keypressUpperColorCss, w.ui->demoLetter1->styleSheet()};
     case 6:
-        return {w.keypressBackgroundColor, w.keypressBackgroundColorName,
-                w.keypressBackgroundGradientColor, w.keypressBackgroundGradientColorName,
-                w.keypressBackgroundCss};
+        return {w.keypressGradient.background.color, w.keypressGradient.background.colorName,
+                w.keypressGradient.background.gradientColor,
+                w.keypressGradient.background.gradientColorName, w.keypressGradient.background.css};
     case 14:
-        return {w.keyBackgroundGradientColor, w.keyBackgroundGradientColorName, w.keyBackgroundCss,
-                w.alphabetCellBgs[93]->styleSheet()};
+        return {w.keyGradient.background.gradientColor, w.keyGradient.background.gradientColorName,
+                w.keyGradient.background.css, w.alphabetCellBgs[93]->styleSheet()};
     }
     return {};
 }
@@ -160,17 +161,17 @@ void TestColours::keypressColourFillsTheGradientUntilItsDialogOpened()
     pelmora w;
     w.enableColor(6);
     changeColour(w, 6, Qt::red);
-    QCOMPARE(w.keypressBackgroundGradientColor, QStringLiteral("rgba(255, 0, 0, 255 ) "));
+    QCOMPARE(w.keypressGradient.background.gradientColor, QStringLiteral("rgba(255, 0, 0, 255 ) "));
     // Opening the gradient dialog, even without a change, ends the twinning.
     w.enableColor(17);
     w.colorDialog(17).reject();
     changeColour(w, 6, kOrange);
-    QCOMPARE(w.keypressBackgroundColor, kOrangeBlank);
-    QCOMPARE(w.keypressBackgroundColorName, kOrangeName);
+    QCOMPARE(w.keypressGradient.background.color, kOrangeBlank);
+    QCOMPARE(w.keypressGradient.background.colorName, kOrangeName);
     // The Cancel of the gradient dialog, never accepted, left it at red.
-    QCOMPARE(w.keypressBackgroundGradientColor, QStringLiteral("rgba(255, 0, 0, 255 ) "));
+    QCOMPARE(w.keypressGradient.background.gradientColor, QStringLiteral("rgba(255, 0, 0, 255 ) "));
     // The border side was never chosen.
-    QCOMPARE(w.keypressBorderColor, QStringLiteral("black"));
+    QCOMPARE(w.keypressGradient.border.color, QStringLiteral("black"));
 }
 
 void TestColours::keyColourInTheRadialKindWritesNamesOnly()
@@ -179,13 +180,14 @@ void TestColours::keyColourInTheRadialKindWritesNamesOnly()
     w.ui->hoSlider[1]->setValue(4);
     w.enableColor(3);
     changeColour(w, 3, kOrange);
-    QCOMPARE(w.keyBackgroundColorName, kOrangeName);
-    QCOMPARE(w.keyBackgroundGradientColorName, kOrangeName);
-    QCOMPARE(w.keyBackgroundColor, QStringLiteral("black"));
-    QCOMPARE(w.keyBackgroundCss,
+    QCOMPARE(w.keyGradient.background.colorName, kOrangeName);
+    QCOMPARE(w.keyGradient.background.gradientColorName, kOrangeName);
+    QCOMPARE(w.keyGradient.background.color, QStringLiteral("black"));
+    QCOMPARE(w.keyGradient.background.css,
              QStringLiteral("background-color: qradialgradient( cx: .5,  cy: .5, radius: .5, "
                             "fx:0.5, fy:0.5, stop : 0 #ff8000, stop: .5  #ff8000);"));
-    QCOMPARE(w.keyBackgrounds[53]->styleSheet(), "border-radius: 10px;" + w.keyBackgroundCss);
+    QCOMPARE(w.keyBackgrounds[53]->styleSheet(),
+             "border-radius: 10px;" + w.keyGradient.background.css);
 }
 
 // OK switches the painted lower legends off before the applier re-applies the
@@ -230,9 +232,9 @@ void TestColours::cancelOfAGradientNeverAcceptedFlattensIt()
     w.enableColor(14);
     changeColour(w, 14, Qt::blue);
     w.colorDialog(14).reject();
-    QCOMPARE(w.keyBackgroundGradientColor, red);
-    QCOMPARE(w.keyBackgroundGradientColorName, QStringLiteral("#ff0000"));
-    QCOMPARE(w.keyBackgroundCss,
+    QCOMPARE(w.keyGradient.background.gradientColor, red);
+    QCOMPARE(w.keyGradient.background.gradientColorName, QStringLiteral("#ff0000"));
+    QCOMPARE(w.keyGradient.background.css,
              "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 " + red
                  + ", stop: .5  " + red + ");");
 
@@ -243,7 +245,7 @@ void TestColours::cancelOfAGradientNeverAcceptedFlattensIt()
     w.enableColor(14);
     changeColour(w, 14, Qt::blue);
     w.colorDialog(14).reject();
-    QCOMPARE(w.keyBackgroundGradientColor, green);
+    QCOMPARE(w.keyGradient.background.gradientColor, green);
     QCOMPARE(w.keyBackgrounds[0]->styleSheet(),
              "border-radius: 10px;background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
              "stop: 0 " + green + ", stop: .5  " + red + ");");
@@ -262,7 +264,7 @@ void TestColours::closingTheWindowCancelsTheOpenDialogs()
     // Back to the colours of the openings: dialog 4's blue, and the key
     // gradient flat again since dialog 14 was never accepted.
     QCOMPARE(w.keypressUpperColorCss, QStringLiteral("color: rgba(0, 0, 255, 255 );;"));
-    QCOMPARE(w.keyBackgroundCss, kBlackGradient);
+    QCOMPARE(w.keyGradient.background.css, kBlackGradient);
 }
 
 void TestColours::focusReturnsAfterASecond_data()
@@ -302,18 +304,18 @@ void TestColours::stopRememberedPerSide()
     pelmora w;
     QSlider *stop = w.ui->slider[1];
     stop->setValue(0);
-    QCOMPARE(w.keyGradientStop, QStringLiteral("0"));
-    QCOMPARE(w.keyBackgroundCss,
+    QCOMPARE(w.keyGradient.stop, QStringLiteral("0"));
+    QCOMPARE(w.keyGradient.background.css,
              QStringLiteral("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
                             "black, stop: 0  black);"));
     w.ui->borderLeft->click();
     QCOMPARE(stop->value(), 5);
-    QCOMPARE(w.keyGradientStop, QStringLiteral(".5"));
+    QCOMPARE(w.keyGradient.stop, QStringLiteral(".5"));
     w.ui->backgroundLeft->click();
     QCOMPARE(stop->value(), 0);
-    QCOMPARE(w.keyGradientStop, QStringLiteral("0"));
-    QCOMPARE(w.keyBackgroundStopPosition, 0);
-    QCOMPARE(w.keyBorderStopPosition, 5);
+    QCOMPARE(w.keyGradient.stop, QStringLiteral("0"));
+    QCOMPARE(w.keyGradient.background.stopPosition, 0);
+    QCOMPARE(w.keyGradient.border.stopPosition, 5);
 
     // The mouse-over target keeps its two sides apart the same way.
     w.ui->slider[3]->setValue(2);
@@ -322,41 +324,41 @@ void TestColours::stopRememberedPerSide()
     w.ui->backgroundRight->click();
     QCOMPARE(w.ui->slider[3]->value(), 2);
     QCOMPARE(w.ui->hoSlider[3]->value(), 1);
-    QCOMPARE(w.mouseoverBorderKind, 0);
-    QCOMPARE(w.mouseoverBorderCss,
+    QCOMPARE(w.mouseoverGradient.border.kind, 0);
+    QCOMPARE(w.mouseoverGradient.border.css,
              QStringLiteral("border-style:solid; border-width: 0px; border-color: gold;"));
 }
 
 void TestColours::twoSwapsRestore()
 {
     pelmora w;
-    w.keyBackgroundColor = QStringLiteral("red");
-    w.keyBackgroundColorName = QStringLiteral("#ff0000");
-    const QString borderBefore = w.keyBorderColor;
+    w.keyGradient.background.color = QStringLiteral("red");
+    w.keyGradient.background.colorName = QStringLiteral("#ff0000");
+    const QString borderBefore = w.keyGradient.border.color;
     QPushButton *swap = w.ui->swapGradient[1];
     swap->click();
-    QVERIFY(w.keyColorsSwapped);
-    QCOMPARE(w.keyBackgroundColor, QStringLiteral("black"));
-    QCOMPARE(w.keyBackgroundGradientColor, QStringLiteral("red"));
-    QCOMPARE(w.keyBackgroundGradientColorName, QStringLiteral("#ff0000"));
+    QVERIFY(w.keyGradient.colorsSwapped);
+    QCOMPARE(w.keyGradient.background.color, QStringLiteral("black"));
+    QCOMPARE(w.keyGradient.background.gradientColor, QStringLiteral("red"));
+    QCOMPARE(w.keyGradient.background.gradientColorName, QStringLiteral("#ff0000"));
     QCOMPARE(w.keyBackgrounds[0]->styleSheet(),
              QStringLiteral("border-radius: 10px;background-color: qlineargradient(x1: 0, y1: 0, "
                             "x2: 0, y2: 1, stop: 0 red, stop: .5  black);"));
     swap->click();
-    QVERIFY(!w.keyColorsSwapped);
-    QCOMPARE(w.keyBackgroundColor, QStringLiteral("red"));
-    QCOMPARE(w.keyBackgroundGradientColor, QStringLiteral("black"));
-    QCOMPARE(w.keyBackgroundColorName, QStringLiteral("#ff0000"));
-    QCOMPARE(w.keyBorderColor, borderBefore);
+    QVERIFY(!w.keyGradient.colorsSwapped);
+    QCOMPARE(w.keyGradient.background.color, QStringLiteral("red"));
+    QCOMPARE(w.keyGradient.background.gradientColor, QStringLiteral("black"));
+    QCOMPARE(w.keyGradient.background.colorName, QStringLiteral("#ff0000"));
+    QCOMPARE(w.keyGradient.border.color, borderBefore);
 
     // A key-press swap on the border side leaves the background alone.
     w.ui->borderCenter->click();
-    w.keypressBorderColor = QStringLiteral("blue");
+    w.keypressGradient.border.color = QStringLiteral("blue");
     w.ui->swapGradient[2]->click();
-    QCOMPARE(w.keypressBorderGradientColor, QStringLiteral("blue"));
-    QCOMPARE(w.keypressBackgroundColor, QStringLiteral("black"));
+    QCOMPARE(w.keypressGradient.border.gradientColor, QStringLiteral("blue"));
+    QCOMPARE(w.keypressGradient.background.color, QStringLiteral("black"));
     QCOMPARE(w.ui->demoLetterCenterBG->styleSheet(),
-             w.demoKeyShapeCss + w.keypressBackgroundCss + w.keypressBorderCss);
+             w.demoKeyShapeCss + w.keypressGradient.background.css + w.keypressGradient.border.css);
 }
 
 void TestColours::borderBuiltFromWidthAndKind()
@@ -365,15 +367,15 @@ void TestColours::borderBuiltFromWidthAndKind()
     w.ui->borderLeft->click();
     w.ui->spinBox[1]->setValue(7);
     w.ui->hoSlider[1]->setValue(2);
-    QCOMPARE(w.keyBorderKind, 2);
-    QCOMPARE(w.keyBackgroundKind, 1);
+    QCOMPARE(w.keyGradient.border.kind, 2);
+    QCOMPARE(w.keyGradient.background.kind, 1);
     QCOMPARE(w.ui->bg[1]->styleSheet(),
              "border-radius: 10px;" + kBlackGradient
                  + "border-style:solid; border-width:7px; border-color: qlineargradient(x1: 0, "
                    "y1: 0, x2: 1, y2: 0, stop: 0 black, stop: .5  black);");
     QCOMPARE(w.ui->demoLetter1Bg->styleSheet(), w.ui->bg[1]->styleSheet());
     // Every build is also the paint look of every key.
-    QCOMPARE(w.keyPaintBorders[53], w.keyBorderCss);
+    QCOMPARE(w.keyPaintBorders[53], w.keyGradient.border.css);
 }
 
 void TestColours::widthPairStaysInStep()
@@ -383,15 +385,15 @@ void TestColours::widthPairStaysInStep()
     QSlider *slider = w.ui->sliderBorderWidth[2];
     w.ui->borderCenter->click();
     spin->setValue(42);
-    QCOMPARE(w.keypressBorderWidth, QStringLiteral("42"));
+    QCOMPARE(w.keypressGradient.borderWidth, QStringLiteral("42"));
     QCOMPARE(slider->value(), 10);
     QCOMPARE(spin->value(), 42);
-    QVERIFY(w.keypressBorderCss.contains(QLatin1String("border-width:42px;")));
+    QVERIFY(w.keypressGradient.border.css.contains(QLatin1String("border-width:42px;")));
     slider->setValue(3);
-    QCOMPARE(w.keypressBorderWidth, QStringLiteral("3"));
+    QCOMPARE(w.keypressGradient.borderWidth, QStringLiteral("3"));
     QCOMPARE(spin->value(), 3);
     QCOMPARE(w.ui->demoLetterCenterBG->styleSheet(),
-             w.demoKeyShapeCss + w.keypressBackgroundCss + w.keypressBorderCss);
+             w.demoKeyShapeCss + w.keypressGradient.background.css + w.keypressGradient.border.css);
 }
 
 void TestColours::widthOutOfRange()
@@ -399,11 +401,11 @@ void TestColours::widthOutOfRange()
     pelmora w;
     w.ui->spinBox[3]->setValue(5);
     w.sliderBorderWidth_function(3, 150);
-    QCOMPARE(w.mouseoverBorderWidth, QStringLiteral("99"));
+    QCOMPARE(w.mouseoverGradient.borderWidth, QStringLiteral("99"));
     QCOMPARE(w.ui->spinBox[3]->value(), 99);
     QCOMPARE(w.ui->sliderBorderWidth[3]->value(), 10);
     w.sliderBorderWidth_function(3, -4);
-    QCOMPARE(w.mouseoverBorderWidth, QStringLiteral("0"));
+    QCOMPARE(w.mouseoverGradient.borderWidth, QStringLiteral("0"));
     QCOMPARE(w.ui->spinBox[3]->value(), 99);
     QCOMPARE(w.ui->sliderBorderWidth[3]->value(), 10);
 }
@@ -417,11 +419,12 @@ void TestColours::keyBuildResetsThePaintTables()
     w.keyPaintBackgrounds[0] = QStringLiteral("background-color: red;");
     w.ui->hoSlider[1]->setValue(0);
     const QString solid = QStringLiteral("background-color: black; ");
-    QCOMPARE(w.keyBackgroundCss, solid);
-    QCOMPARE(w.paintBackgroundCss, solid);
+    QCOMPARE(w.keyGradient.background.css, solid);
+    QCOMPARE(w.paintGradient.background.css, solid);
     for (const QString &entry : w.keyPaintBackgrounds)
         QCOMPARE(entry, solid);
-    QCOMPARE(w.ui->demoLetter4Bg->styleSheet(), w.demoKeyShapeCss + solid + w.keyBorderCss);
+    QCOMPARE(w.ui->demoLetter4Bg->styleSheet(),
+             w.demoKeyShapeCss + solid + w.keyGradient.border.css);
 }
 
 void TestColours::paintTableResets()

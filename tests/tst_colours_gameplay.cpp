@@ -102,9 +102,10 @@ void TestColoursGamePlay::includeHeaderBuilds()
     pelmora w;
     w.ui->gamePlayCb->click();
     QVERIFY(w.ui->gamePlayCb->isChecked());
-    QCOMPARE(w.ui->matchThisBg->styleSheet(), w.gamePlayBackgroundCss);
-    QCOMPARE(w.ui->yourEntryBg->styleSheet(), w.gamePlayBackgroundCss);
-    QCOMPARE(w.ui->leMatchBg->styleSheet(), kCorner + w.gamePlayBackgroundCss + w.gamePlayBorderCss);
+    QCOMPARE(w.ui->matchThisBg->styleSheet(), w.gamePlayGradient.background.css);
+    QCOMPARE(w.ui->yourEntryBg->styleSheet(), w.gamePlayGradient.background.css);
+    QCOMPARE(w.ui->leMatchBg->styleSheet(),
+             kCorner + w.gamePlayGradient.background.css + w.gamePlayGradient.border.css);
     // Unchecked, the headers take their plain strip again.
     w.ui->gamePlayCb->click();
     QCOMPARE(w.ui->matchThisBg->styleSheet(),
@@ -121,22 +122,24 @@ void TestColoursGamePlay::gamePlaySidesAndKinds()
     ui.gamePlayEditor.borderRadio->click();
     QCOMPARE(ui.slider[27]->value(), 5);
     ui.hoSlider[27]->setValue(4);
-    QCOMPARE(w.gamePlayBorderCss,
-             QStringLiteral("border-style:solid; border-width:0px; border-color: qradialgradient( "
-                            "cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5, stop : 0 white, stop: .5  white);"));
+    QCOMPARE(w.gamePlayGradient.border.css,
+             QStringLiteral(
+                 "border-style:solid; border-width:0px; border-color: qradialgradient( "
+                 "cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5, stop : 0 white, stop: .5  white);"));
     ui.hoSlider[27]->setValue(0);
-    QCOMPARE(w.gamePlayBorderCss, QStringLiteral("border-style:solid; border-width: 0px; border-color: black;"));
-    QCOMPARE(w.gamePlayBackgroundKind, 1);
+    QCOMPARE(w.gamePlayGradient.border.css,
+             QStringLiteral("border-style:solid; border-width: 0px; border-color: black;"));
+    QCOMPARE(w.gamePlayGradient.background.kind, 1);
 
     ui.swapGradient[27]->click();
     ui.swapGradient[27]->click();
-    QCOMPARE(w.gamePlayBorderColor, QStringLiteral("black"));
-    QCOMPARE(w.gamePlayBorderGradientColorName, QStringLiteral("white"));
+    QCOMPARE(w.gamePlayGradient.border.color, QStringLiteral("black"));
+    QCOMPARE(w.gamePlayGradient.border.gradientColorName, QStringLiteral("white"));
 
     ui.gamePlayEditor.backgroundRadio->click();
     QCOMPARE(ui.hoSlider[27]->value(), 1);
     QCOMPARE(ui.slider[27]->value(), 0);
-    QCOMPARE(w.gamePlayGradientStop, QStringLiteral("0"));
+    QCOMPARE(w.gamePlayGradient.stop, QStringLiteral("0"));
 }
 
 void TestColoursGamePlay::paintLayers_data()
@@ -165,22 +168,23 @@ void TestColoursGamePlay::paintLayers()
     pelmora w;
     Ui_pelmora &ui = *w.ui;
     w.findChild<QRadioButton *>(radio)->setChecked(true);
-    const QString oldBackground = w.paintBackgroundCss;
-    const QString oldBorder = w.paintBorderCss;
+    const QString oldBackground = w.paintGradient.background.css;
+    const QString oldBorder = w.paintGradient.border.css;
     const QString upper = w.upperColorCss, lower = w.lowerColorCss, pelmoraText = w.pelmoraColorCss;
     w.newSolidColor(8, QColor(255, 128, 0));
 
     const QString orange = QStringLiteral("rgba(255, 128, 0, 255 ) ");
-    QCOMPARE(border ? w.paintBorderColor : w.paintBackgroundColor, orange);
-    QCOMPARE(border ? w.paintBackgroundColor : w.paintBorderColor, QStringLiteral("black"));
+    QCOMPARE(border ? w.paintGradient.border.color : w.paintGradient.background.color, orange);
+    QCOMPARE(border ? w.paintGradient.background.color : w.paintGradient.border.color,
+             QStringLiteral("black"));
     const QString painted = QStringLiteral("color: ") + orange + QLatin1Char(';');
     QCOMPARE(w.upperColorCss, text == QLatin1String("upper") ? painted : upper);
     QCOMPARE(w.lowerColorCss, text == QLatin1String("lower") ? painted : lower);
     QCOMPARE(w.pelmoraColorCss, text == QLatin1String("pelmora") ? painted : pelmoraText);
-    QCOMPARE(w.paintBackgroundCss != oldBackground, background);
-    QCOMPARE(w.paintBorderCss != oldBorder, border);
+    QCOMPARE(w.paintGradient.background.css != oldBackground, background);
+    QCOMPARE(w.paintGradient.border.css != oldBorder, border);
 
-    const QString key = kCorner + w.paintBackgroundCss + w.paintBorderCss;
+    const QString key = kCorner + w.paintGradient.background.css + w.paintGradient.border.css;
     QCOMPARE(ui.demoLetter4Bg->styleSheet(), key);
     QCOMPARE(ui.demoLetter1Bg->styleSheet(), key);
     QCOMPARE(ui.demoLetter4Uppercase->styleSheet(),
@@ -193,11 +197,13 @@ void TestColoursGamePlay::paintLayers()
 
     // The swap exchanges the background pair on the background side only,
     // the border pair otherwise.
-    w.paintBackgroundGradientColor = QStringLiteral("red");
-    w.paintBorderGradientColor = QStringLiteral("green");
+    w.paintGradient.background.gradientColor = QStringLiteral("red");
+    w.paintGradient.border.gradientColor = QStringLiteral("green");
     ui.swapGradient[8]->click();
-    QCOMPARE(w.paintBackgroundColor, background ? QStringLiteral("red") : (border ? QStringLiteral("black") : orange));
-    QCOMPARE(w.paintBorderColor, background ? QStringLiteral("black") : QStringLiteral("green"));
+    QCOMPARE(w.paintGradient.background.color,
+             background ? QStringLiteral("red") : (border ? QStringLiteral("black") : orange));
+    QCOMPARE(w.paintGradient.border.color,
+             background ? QStringLiteral("black") : QStringLiteral("green"));
 }
 
 // The paint width keeps the value it was given; the keys' sample then shows
@@ -209,15 +215,17 @@ void TestColoursGamePlay::paintWidthKeepsTheKeyLookOnTheKeysSample()
     w.ui->rainbowBorder->setChecked(true);
     ui.spinBox[8]->setValue(42);
     QCOMPARE(w.paintBorderWidthValue, 42);
-    QCOMPARE(w.paintBorderWidth, QStringLiteral("42"));
+    QCOMPARE(w.paintGradient.borderWidth, QStringLiteral("42"));
     QCOMPARE(ui.sliderBorderWidth[8]->value(), 10);
-    QVERIFY(w.paintBorderCss.contains(QLatin1String("border-width:42px;")));
-    QCOMPARE(ui.demoLetter1Bg->styleSheet(), kCorner + w.keyBackgroundCss + w.keyBorderCss);
-    QCOMPARE(ui.demoLetter4Bg->styleSheet(), kCorner + w.paintBackgroundCss + w.paintBorderCss);
+    QVERIFY(w.paintGradient.border.css.contains(QLatin1String("border-width:42px;")));
+    QCOMPARE(ui.demoLetter1Bg->styleSheet(),
+             kCorner + w.keyGradient.background.css + w.keyGradient.border.css);
+    QCOMPARE(ui.demoLetter4Bg->styleSheet(),
+             kCorner + w.paintGradient.background.css + w.paintGradient.border.css);
     // The keys' border radio in paint border mode takes the paint width.
     w.rainbowBorderOn = true;
     ui.borderLeft->click();
-    QCOMPARE(w.keyBorderWidth, QStringLiteral("42"));
+    QCOMPARE(w.keyGradient.borderWidth, QStringLiteral("42"));
 }
 
 void TestColoursGamePlay::gamePlayWidth()
@@ -226,13 +234,15 @@ void TestColoursGamePlay::gamePlayWidth()
     Ui_pelmora &ui = *w.ui;
     ui.gamePlayEditor.borderRadio->click();
     ui.spinBox[27]->setValue(199);
-    QCOMPARE(w.gamePlayBorderWidth, QStringLiteral("199"));
+    QCOMPARE(w.gamePlayGradient.borderWidth, QStringLiteral("199"));
     QCOMPARE(ui.spinBox[27]->maximum(), 199);
-    QVERIFY(w.gamePlayBorderCss.startsWith(QLatin1String("border-style:solid; border-width:199px;")));
-    QCOMPARE(ui.leUserBg->styleSheet(), kCorner + w.gamePlayBackgroundCss + w.gamePlayBorderCss);
+    QVERIFY(w.gamePlayGradient.border.css.startsWith(
+        QLatin1String("border-style:solid; border-width:199px;")));
+    QCOMPARE(ui.leUserBg->styleSheet(),
+             kCorner + w.gamePlayGradient.background.css + w.gamePlayGradient.border.css);
     ui.sliderBorderWidth[27]->setValue(3);
     QCOMPARE(ui.spinBox[27]->value(), 3);
-    QCOMPARE(w.gamePlayBorderWidth, QStringLiteral("3"));
+    QCOMPARE(w.gamePlayGradient.borderWidth, QStringLiteral("3"));
 }
 
 // The stop rises by hundredths from 0 in 32-bit steps, turns at 0.9 and at
@@ -249,12 +259,12 @@ void TestColoursGamePlay::pulseStopTexts()
     for (int n = 1; n <= 175; ++n) {
         tick(w);
         if (expected.contains(n))
-            QCOMPARE(w.gamePlayGradientStop, expected.value(n));
+            QCOMPARE(w.gamePlayGradient.stop, expected.value(n));
     }
     // The built background carries the stop text; the slider did not move.
-    QVERIFY(w.gamePlayBackgroundCss.contains(QLatin1String("stop: 0.1  white")));
+    QVERIFY(w.gamePlayGradient.background.css.contains(QLatin1String("stop: 0.1  white")));
     QCOMPARE(w.ui->slider[27]->value(), 5);
-    QCOMPARE(w.gamePlayBackgroundStopPosition, 5);
+    QCOMPARE(w.gamePlayGradient.background.stopPosition, 5);
 }
 
 void TestColoursGamePlay::pulsePausesAndGoesOn()
@@ -266,10 +276,10 @@ void TestColoursGamePlay::pulsePausesAndGoesOn()
     w.ui->pulsateOffGamePlay->click();
     QCOMPARE(w.pulseTimerId, 0);
     QVERIFY(w.ui->pulsateOffGamePlay->isChecked());
-    QCOMPARE(w.gamePlayGradientStop, QStringLiteral("0.02"));
+    QCOMPARE(w.gamePlayGradient.stop, QStringLiteral("0.02"));
     w.ui->pulsateOnGamePlay->click();
     tick(w);
-    QCOMPARE(w.gamePlayGradientStop, QStringLiteral("0.03"));
+    QCOMPARE(w.gamePlayGradient.stop, QStringLiteral("0.03"));
 }
 
 void TestColoursGamePlay::pulseRestylesTheChosenFieldsOnly_data()
@@ -295,8 +305,9 @@ void TestColoursGamePlay::pulseRestylesTheChosenFieldsOnly()
     tick(w);
     QCOMPARE(changedWidgets(before, styleSnapshot(w)), changed);
     for (const QString &name : changed)
-        QCOMPARE(w.findChild<QLabel *>(name)->styleSheet(), w.gamePlayBackgroundCss + w.gamePlayBorderCss);
-    QVERIFY(w.gamePlayBackgroundCss.contains(QLatin1String("stop: 0  white")));
+        QCOMPARE(w.findChild<QLabel *>(name)->styleSheet(),
+                 w.gamePlayGradient.background.css + w.gamePlayGradient.border.css);
+    QVERIFY(w.gamePlayGradient.background.css.contains(QLatin1String("stop: 0  white")));
 }
 
 // "Both Background and Border" rebuilds both sides with their own kinds; a
@@ -307,22 +318,23 @@ void TestColoursGamePlay::pulseBothSidesDropsASolidBorder()
     Ui_pelmora &ui = *w.ui;
     ui.gamePlayEditor.borderRadio->click();
     ui.hoSlider[27]->setValue(0);
-    QCOMPARE(w.gamePlayBorderKind, 0);
+    QCOMPARE(w.gamePlayGradient.border.kind, 0);
     ui.animateGradientBothGamePlay->setChecked(true);
     ui.pulsateOnGamePlay->click();
     tick(w);
     tick(w);
-    QCOMPARE(w.gamePlayBorderCss, kNoBorder);
-    QCOMPARE(w.gamePlayBackgroundCss,
+    QCOMPARE(w.gamePlayGradient.border.css, kNoBorder);
+    QCOMPARE(w.gamePlayGradient.background.css,
              QStringLiteral("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
                             "white, stop: 0.01  white);"));
-    QCOMPARE(ui.leMatchBg->styleSheet(), w.gamePlayBackgroundCss + kNoBorder);
+    QCOMPARE(ui.leMatchBg->styleSheet(), w.gamePlayGradient.background.css + kNoBorder);
 
     // Without the box only the chosen side follows: the solid border is back.
     ui.animateGradientBothGamePlay->setChecked(false);
     tick(w);
-    QCOMPARE(w.gamePlayBorderCss, QStringLiteral("border-style:solid; border-width: 0px; border-color: black;"));
-    QVERIFY(w.gamePlayBackgroundCss.contains(QLatin1String("stop: 0.01  white")));
+    QCOMPARE(w.gamePlayGradient.border.css,
+             QStringLiteral("border-style:solid; border-width: 0px; border-color: black;"));
+    QVERIFY(w.gamePlayGradient.background.css.contains(QLatin1String("stop: 0.01  white")));
 }
 
 void TestColoursGamePlay::onOnOffLeavesNoTimer()
@@ -338,13 +350,13 @@ void TestColoursGamePlay::onOnOffLeavesNoTimer()
     QVERIFY(w.pulseTimerId != 0);
     w.ui->pulsateOffGamePlay->click();
     QCOMPARE(w.pulseTimerId, 0);
-    const QString stop = w.gamePlayGradientStop;
+    const QString stop = w.gamePlayGradient.stop;
     const float pulseStop = w.pulseStop;
     // No timer is left to move the pulse, and a stale id is no pulse tick.
     QTest::qWait(350);
     tick(w, first);
     QCOMPARE(w.pulseStop, pulseStop);
-    QCOMPARE(w.gamePlayGradientStop, stop);
+    QCOMPARE(w.gamePlayGradient.stop, stop);
 }
 
 void TestColoursGamePlay::otherTimersAreNoPulse()
@@ -357,7 +369,7 @@ void TestColoursGamePlay::otherTimersAreNoPulse()
     tick(w, w.clockTimerId);
     tick(w, 0);
     QCOMPARE(w.pulseStop, 0.0f);
-    QCOMPARE(w.gamePlayGradientStop, QStringLiteral(".5"));
+    QCOMPARE(w.gamePlayGradient.stop, QStringLiteral(".5"));
 }
 
 void TestColoursGamePlay::laterBuildBringsTheCornersBack()
@@ -371,11 +383,12 @@ void TestColoursGamePlay::laterBuildBringsTheCornersBack()
     ui.pulsateOffGamePlay->click();
     QVERIFY(!ui.leUserBg->styleSheet().startsWith(kCorner));
     ui.slider[27]->setValue(3);
-    QCOMPARE(w.gamePlayGradientStop, QStringLiteral(".3"));
-    const QString field = kCorner + w.gamePlayBackgroundCss + w.gamePlayBorderCss;
+    QCOMPARE(w.gamePlayGradient.stop, QStringLiteral(".3"));
+    const QString field = kCorner + w.gamePlayGradient.background.css
+                          + w.gamePlayGradient.border.css;
     QCOMPARE(ui.leUserBg->styleSheet(), field);
     QCOMPARE(ui.leMatchBg->styleSheet(), field);
-    QCOMPARE(ui.matchThisBg->styleSheet(), w.gamePlayBackgroundCss);
+    QCOMPARE(ui.matchThisBg->styleSheet(), w.gamePlayGradient.background.css);
 }
 
 QTEST_MAIN(TestColoursGamePlay)

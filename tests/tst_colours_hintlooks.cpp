@@ -96,8 +96,9 @@ void TestColoursHintLooks::borderKindsReadNamesOrTexts()
     const gradients::SideColours nameColours = {texts.gradientName, texts.colorName,
                                                 texts.gradientName, texts.colorName};
     const gradients::SideColours &used = names ? nameColours : texts;
-    const QString built = target == 4 ? (border ? w.highlightBorderCss : w.highlightBackgroundCss)
-                                      : w.mouseoverBorderCss;
+    const QString built =
+        target == 4 ? (border ? w.highlightGradient.border.css : w.highlightGradient.background.css)
+                    : w.mouseoverGradient.border.css;
     QCOMPARE(built, border ? gradients::borderCss(kind, used, QStringLiteral(".5"), QStringLiteral("0"))
                            : gradients::backgroundCss(kind, used, QStringLiteral(".5")));
     if (target == 4 && border && kind == gradients::Diagonal) {
@@ -113,22 +114,23 @@ void TestColoursHintLooks::highlightSidesPutTheirSettingsBack()
     Ui_pelmora &ui = *w.ui;
     ui.slider[4]->setValue(0);
     ui.hoSlider[4]->setValue(3);
-    const QString background = w.highlightBackgroundCss;
+    const QString background = w.highlightGradient.background.css;
 
     ui.borderHi->click();
     QVERIFY(ui.borderHi->isChecked());
     QCOMPARE(ui.hoSlider[4]->value(), 1);
     QCOMPARE(ui.slider[4]->value(), 5);
-    QCOMPARE(w.highlightGradientStop, QStringLiteral(".5"));
+    QCOMPARE(w.highlightGradient.stop, QStringLiteral(".5"));
     // Putting the border's settings back built the border only.
-    QVERIFY(w.highlightBorderCss.startsWith(QLatin1String("border-style:solid; border-width:0px;")));
-    QCOMPARE(w.highlightBackgroundCss, background);
+    QVERIFY(w.highlightGradient.border.css.startsWith(
+        QLatin1String("border-style:solid; border-width:0px;")));
+    QCOMPARE(w.highlightGradient.background.css, background);
 
     ui.backgroundHi->click();
     QCOMPARE(ui.hoSlider[4]->value(), 3);
     QCOMPARE(ui.slider[4]->value(), 0);
-    QCOMPARE(w.highlightGradientStop, QStringLiteral("0"));
-    QCOMPARE(w.highlightBackgroundCss, background);
+    QCOMPARE(w.highlightGradient.stop, QStringLiteral("0"));
+    QCOMPARE(w.highlightGradient.background.css, background);
 }
 
 void TestColoursHintLooks::highlightReachesTheNextKey_data()
@@ -172,12 +174,13 @@ void TestColoursHintLooks::highlightReachesTheNextKey()
     expected.sort();
     QCOMPARE(changedWidgets(before, styleSnapshot(w)), expected);
     QCOMPARE(ui.demoLetterHiBg->styleSheet(),
-             kCorner + w.highlightBackgroundCss + w.highlightBorderCss);
+             kCorner + w.highlightGradient.background.css + w.highlightGradient.border.css);
     QCOMPARE(ui.goldenHighlight->styleSheet(),
-             kCorner + w.highlightBackgroundCss + w.upperHighlightColorCss);
+             kCorner + w.highlightGradient.background.css + w.upperHighlightColorCss);
     if (goldOn) {
-        QCOMPARE(ui.bg[1]->styleSheet(), kCorner + w.highlightBackgroundCss + w.highlightBorderCss);
-        QCOMPARE(ui.rbg[1]->styleSheet(), kCorner + w.highlightBackgroundCss);
+        QCOMPARE(ui.bg[1]->styleSheet(),
+                 kCorner + w.highlightGradient.background.css + w.highlightGradient.border.css);
+        QCOMPARE(ui.rbg[1]->styleSheet(), kCorner + w.highlightGradient.background.css);
     }
 }
 
@@ -199,24 +202,26 @@ void TestColoursHintLooks::finishedReachesTheDoneKeysOnRelease()
     w.game.keyDone[0] = true; // a
     w.game.correctCount = correctCount;
     const QString resting = ui.rbg[1]->styleSheet();
-    auto doneCell = [&] { return kCorner + w.finishedBackgroundCss; };
+    auto doneCell = [&] { return kCorner + w.finishedGradient.background.css; };
 
     ui.hoSlider[5]->setValue(0);
-    QCOMPARE(w.finishedBackgroundCss, QStringLiteral("background-color: rgb(115, 115, 115); "));
-    QVERIFY(ui.dem[1]->styleSheet().contains(w.finishedBackgroundCss));
+    QCOMPARE(w.finishedGradient.background.css,
+             QStringLiteral("background-color: rgb(115, 115, 115); "));
+    QVERIFY(ui.dem[1]->styleSheet().contains(w.finishedGradient.background.css));
     QCOMPARE(ui.rbg[1]->styleSheet(), correctCount ? doneCell() : resting);
 
     ui.hoSlider[5]->setValue(1);
     ui.slider[5]->setValue(2);
-    QCOMPARE(w.finishedGradientStop, QStringLiteral(".2"));
-    QVERIFY(w.finishedBackgroundCss.contains(QLatin1String("stop: .2  rgb(115, 115, 115)")));
-    QVERIFY(ui.dem[2]->styleSheet().contains(w.finishedBackgroundCss));
+    QCOMPARE(w.finishedGradient.stop, QStringLiteral(".2"));
+    QVERIFY(
+        w.finishedGradient.background.css.contains(QLatin1String("stop: .2  rgb(115, 115, 115)")));
+    QVERIFY(ui.dem[2]->styleSheet().contains(w.finishedGradient.background.css));
     const QString duringDrag = ui.rbg[1]->styleSheet();
     QVERIFY(duringDrag != doneCell());
     emit ui.slider[5]->sliderReleased();
     QCOMPARE(ui.rbg[1]->styleSheet(), correctCount ? doneCell() : resting);
     // The finished keys keep no stop position of their own.
-    QCOMPARE(w.keyBackgroundStopPosition, 5);
+    QCOMPARE(w.keyGradient.background.stopPosition, 5);
 }
 
 void TestColoursHintLooks::finishedSwapRefreshes()
@@ -227,13 +232,13 @@ void TestColoursHintLooks::finishedSwapRefreshes()
     w.game.correctCount = 1;
     w.newGradientColor(5, QColor(255, 0, 0));
     ui.swapGradient[5]->click();
-    QCOMPARE(w.finishedBackgroundColor, QStringLiteral("rgba(255, 0, 0, 255 ) "));
-    QCOMPARE(w.finishedBackgroundGradientColor, QStringLiteral("rgb(115, 115, 115)"));
-    QCOMPARE(w.finishedBackgroundGradientColorName, QStringLiteral("rgb(115, 115, 115)"));
-    QCOMPARE(ui.rbg[27]->styleSheet(), kCorner + w.finishedBackgroundCss);
+    QCOMPARE(w.finishedGradient.background.color, QStringLiteral("rgba(255, 0, 0, 255 ) "));
+    QCOMPARE(w.finishedGradient.background.gradientColor, QStringLiteral("rgb(115, 115, 115)"));
+    QCOMPARE(w.finishedGradient.background.gradientColorName, QStringLiteral("rgb(115, 115, 115)"));
+    QCOMPARE(ui.rbg[27]->styleSheet(), kCorner + w.finishedGradient.background.css);
     ui.swapGradient[5]->click();
-    QCOMPARE(w.finishedBackgroundColor, QStringLiteral("rgb(115, 115, 115)"));
-    QCOMPARE(w.finishedBackgroundColorName, QStringLiteral("rgb(115, 115, 115)"));
+    QCOMPARE(w.finishedGradient.background.color, QStringLiteral("rgb(115, 115, 115)"));
+    QCOMPARE(w.finishedGradient.background.colorName, QStringLiteral("rgb(115, 115, 115)"));
 }
 
 void TestColoursHintLooks::guideLinesByChoice_data()
@@ -255,19 +260,19 @@ void TestColoursHintLooks::guideLinesByChoice()
     QFETCH(bool, columns);
 
     pelmora w;
-    w.lineBarVerticalColor = QStringLiteral("red");
-    w.lineBarHorizontalColor = QStringLiteral("green");
+    w.lineBarVertical.color = QStringLiteral("red");
+    w.lineBarHorizontal.color = QStringLiteral("green");
     w.findChild<QRadioButton *>(radio)->setChecked(true);
-    const QString oldRows = w.lineBarHorizontalCss;
-    const QString oldColumns = w.lineBarVerticalCss;
+    const QString oldRows = w.lineBarHorizontal.css;
+    const QString oldColumns = w.lineBarVertical.css;
     const auto before = styleSnapshot(w);
     w.ui->hoSlider[6]->setValue(0);
 
     const bool both = rows && columns;
     const QString red = QStringLiteral("background-color: red; ");
     const QString green = QStringLiteral("background-color: green; ");
-    QCOMPARE(w.lineBarVerticalCss, columns ? red : oldColumns);
-    QCOMPARE(w.lineBarHorizontalCss, both ? red : rows ? green : oldRows);
+    QCOMPARE(w.lineBarVertical.css, columns ? red : oldColumns);
+    QCOMPARE(w.lineBarHorizontal.css, both ? red : rows ? green : oldRows);
     QStringList expected;
     if (rows)
         expected << names(w.lineBarsHorizontal) << QStringLiteral("liHordisplay")
@@ -305,10 +310,11 @@ void TestColoursHintLooks::guideLineColoursAndSwapByChoice()
     w.newGradientColor(6, QColor(0, 255, 0));
     const QString red = QStringLiteral("rgba(255, 0, 0, 255 ) ");
     const QString green = QStringLiteral("rgba(0, 255, 0, 255 ) ");
-    QString *color = columnPair ? &w.lineBarVerticalColor : &w.lineBarHorizontalColor;
-    QString *gradient = columnPair ? &w.lineBarVerticalGradientColor : &w.lineBarHorizontalGradientColor;
-    QString *name = columnPair ? &w.lineBarVerticalColorName : &w.lineBarHorizontalColorName;
-    QString *other = columnPair ? &w.lineBarHorizontalColor : &w.lineBarVerticalColor;
+    QString *color = columnPair ? &w.lineBarVertical.color : &w.lineBarHorizontal.color;
+    QString *gradient = columnPair ? &w.lineBarVertical.gradientColor
+                                   : &w.lineBarHorizontal.gradientColor;
+    QString *name = columnPair ? &w.lineBarVertical.colorName : &w.lineBarHorizontal.colorName;
+    QString *other = columnPair ? &w.lineBarHorizontal.color : &w.lineBarVertical.color;
     QCOMPARE(*color, red);
     QCOMPARE(*gradient, green);
     QCOMPARE(*other, QStringLiteral("blue"));
@@ -337,13 +343,15 @@ void TestColoursHintLooks::wallpaperTakesItsFragmentsAlone()
     ui.wallpaperEditor.borderRadio->click();
     w.newSolidColor(7, QColor(255, 0, 0));
     ui.spinBox[5]->setValue(1300);
-    QCOMPARE(w.wallpaperBorderWidth, QStringLiteral("1300"));
+    QCOMPARE(w.wallpaperGradient.borderWidth, QStringLiteral("1300"));
     QCOMPARE(ui.sliderBorderWidth[5]->value(), 10);
-    QCOMPARE(w.wallpaperBorderKind, 1);
-    QVERIFY(w.wallpaperBorderCss.startsWith(QLatin1String("border-style:solid; border-width:1300px;")));
-    QCOMPARE(ui.wallpaper->styleSheet(), QStringLiteral("background-color: white; ") + w.wallpaperBorderCss);
+    QCOMPARE(w.wallpaperGradient.border.kind, 1);
+    QVERIFY(w.wallpaperGradient.border.css.startsWith(
+        QLatin1String("border-style:solid; border-width:1300px;")));
+    QCOMPARE(ui.wallpaper->styleSheet(),
+             QStringLiteral("background-color: white; ") + w.wallpaperGradient.border.css);
     // The background kept its colours.
-    QCOMPARE(w.wallpaperBackgroundColor, QStringLiteral("white"));
+    QCOMPARE(w.wallpaperGradient.background.color, QStringLiteral("white"));
 }
 
 void TestColoursHintLooks::wallpaperStopRememberedPerSide()
@@ -351,13 +359,13 @@ void TestColoursHintLooks::wallpaperStopRememberedPerSide()
     pelmora w;
     Ui_pelmora &ui = *w.ui;
     ui.slider[7]->setValue(0);
-    QCOMPARE(w.wallpaperBackgroundStopPosition, 0);
+    QCOMPARE(w.wallpaperGradient.background.stopPosition, 0);
     ui.wallpaperEditor.borderRadio->click();
     QCOMPARE(ui.slider[7]->value(), 5);
     ui.wallpaperEditor.backgroundRadio->click();
     QCOMPARE(ui.slider[7]->value(), 0);
-    QCOMPARE(w.wallpaperGradientStop, QStringLiteral("0"));
-    QCOMPARE(w.wallpaperBorderStopPosition, 5);
+    QCOMPARE(w.wallpaperGradient.stop, QStringLiteral("0"));
+    QCOMPARE(w.wallpaperGradient.border.stopPosition, 5);
 }
 
 void TestColoursHintLooks::widthPairs_data()
@@ -392,7 +400,8 @@ void TestColoursHintLooks::widthPairs()
         ui.spinBox[controls]->setValue(value);
     else
         ui.sliderBorderWidth[controls]->setValue(value);
-    QCOMPARE(controls == 4 ? w.highlightBorderWidth : w.wallpaperBorderWidth, text);
+    QCOMPARE(controls == 4 ? w.highlightGradient.borderWidth : w.wallpaperGradient.borderWidth,
+             text);
     QCOMPARE(ui.spinBox[controls]->value(), value);
     QCOMPARE(ui.sliderBorderWidth[controls]->value(), slider);
 }

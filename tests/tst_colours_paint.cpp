@@ -143,10 +143,10 @@ void TestColoursPaint::toggle()
     QFETCH(int, stop);
 
     pelmora w;
-    w.paintBackgroundKind = 2;
-    w.paintBackgroundStopPosition = 3;
-    w.paintBorderKind = 4;
-    w.paintBorderStopPosition = 7;
+    w.paintGradient.background.kind = 2;
+    w.paintGradient.background.stopPosition = 3;
+    w.paintGradient.border.kind = 4;
+    w.paintGradient.border.stopPosition = 7;
     // The icon a Pelmora toggle clears was set by an earlier upper-case one.
     if (dialog == 23 && !icon)
         w.rainbowUppercase();
@@ -178,7 +178,7 @@ void TestColoursPaint::toggle()
     QVERIFY(!d.isModal());
     QCOMPARE(w.paintSolidOpen, dialog == 23);
     QCOMPARE(w.paintGradientOpen, dialog == 24);
-    QCOMPARE(w.paintGradientColorChosen, dialog == 24);
+    QCOMPARE(w.paintGradient.gradientColorChosen, dialog == 24);
 
     QCOMPARE(w.ui->hoSlider[8]->value(), shape);
     QCOMPARE(w.ui->slider[8]->value(), stop);
@@ -224,7 +224,7 @@ void TestColoursPaint::cancelOfThePaintColourKeepsFlagAndColour()
     QCOMPARE(w.rainbowFlagTexts[3], QStringLiteral("1"));
     QVERIFY(!w.paintSolidOpen);
     QCOMPARE(w.colorDialog(23).currentColor(), QColor(Qt::red));
-    QCOMPARE(w.paintBackgroundColor, QStringLiteral("rgba(255, 0, 0, 255 ) "));
+    QCOMPARE(w.paintGradient.background.color, QStringLiteral("rgba(255, 0, 0, 255 ) "));
     QCOMPARE(w.lowerColorCss, QStringLiteral("color: rgba(255, 0, 0, 255 ) ;"));
     QCOMPARE(clock.timeline,
              (QList<QPair<qint64, QString>>{{1000, QStringLiteral("clearFocusEverywhere")}}));
@@ -290,13 +290,13 @@ void TestColoursPaint::gradientDialogOpening()
     QColorDialog &dialog = w.colorDialog(24);
     QCOMPARE(w.savedDialogColors[23], QColor(Qt::black));
     dialog.setCurrentColor(Qt::red);
-    QCOMPARE(w.paintBackgroundGradientColor, QStringLiteral("rgba(255, 0, 0, 255 ) "));
+    QCOMPARE(w.paintGradient.background.gradientColor, QStringLiteral("rgba(255, 0, 0, 255 ) "));
     dialog.reject();
     QCOMPARE(dialog.currentColor(), QColor(Qt::black));
     QVERIFY(!w.paintGradientOpen);
-    QVERIFY(w.paintGradientColorChosen);
-    QCOMPARE(w.paintBackgroundGradientColor, w.paintBackgroundColor);
-    QCOMPARE(w.paintBorderGradientColor, w.paintBorderColor);
+    QVERIFY(w.paintGradient.gradientColorChosen);
+    QCOMPARE(w.paintGradient.background.gradientColor, w.paintGradient.background.color);
+    QCOMPARE(w.paintGradient.border.gradientColor, w.paintGradient.border.color);
 }
 
 // The brush reaches a key only between the opening and the end of a paint

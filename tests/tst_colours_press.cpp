@@ -117,10 +117,11 @@ void TestColoursPress::row()
         QCOMPARE(w->ui->hoSlider[target]->value(), kind);
         // The background side is checked; the finished keys and guide lines
         // keep no kind of their own.
-        const QMap<int, int> kinds = {{1, w->keyBackgroundKind},       {2, w->keypressBackgroundKind},
-                                      {3, w->mouseoverBackgroundKind}, {4, w->highlightBackgroundKind},
-                                      {7, w->wallpaperBackgroundKind}, {8, w->paintBackgroundKind},
-                                      {27, w->gamePlayBackgroundKind}};
+        const QMap<int, int> kinds = {
+            {1, w->keyGradient.background.kind},       {2, w->keypressGradient.background.kind},
+            {3, w->mouseoverGradient.background.kind}, {4, w->highlightGradient.background.kind},
+            {7, w->wallpaperGradient.background.kind}, {8, w->paintGradient.background.kind},
+            {27, w->gamePlayGradient.background.kind}};
         if (kinds.contains(target))
             QCOMPARE(kinds.value(target), kind);
         QVERIFY(openDialogs(*w).isEmpty());
@@ -153,15 +154,15 @@ void TestColoursPress::kindPickerWritesTheCheckedSide()
     pelmora fresh;
     fresh.ui->borderRight->click();
     press(fresh, QStringLiteral("grad34"));
-    QCOMPARE(fresh.mouseoverBorderKind, 4);
-    QCOMPARE(fresh.mouseoverBackgroundKind, 1);
-    QCOMPARE(fresh.mouseoverBorderCss,
+    QCOMPARE(fresh.mouseoverGradient.border.kind, 4);
+    QCOMPARE(fresh.mouseoverGradient.background.kind, 1);
+    QCOMPARE(fresh.mouseoverGradient.border.css,
              QStringLiteral("border-style:solid; border-width:0px; border-color: qradialgradient( "
                             "cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5, stop : 0 gold, stop: .5  "
                             "gold);"));
     // The kind the slider already shows builds once more, the same.
     press(fresh, QStringLiteral("grad34"));
-    QCOMPARE(fresh.mouseoverBorderKind, 4);
+    QCOMPARE(fresh.mouseoverGradient.border.kind, 4);
 }
 
 void TestColoursPress::wallpaperPageBringsItsFrame()

@@ -84,42 +84,42 @@ const QString kOrangeName = QStringLiteral("#ff8000");
 // The colour members the tables below read, by name.
 QString member(pelmora &w, const QString &name)
 {
-    static const QMap<QString, QString pelmora::*> members = {
-        {"finishedBackgroundColor", &pelmora::finishedBackgroundColor},
-        {"finishedBackgroundGradientColor", &pelmora::finishedBackgroundGradientColor},
-        {"finishedBackgroundColorName", &pelmora::finishedBackgroundColorName},
-        {"finishedBackgroundCss", &pelmora::finishedBackgroundCss},
-        {"lineBarVerticalColor", &pelmora::lineBarVerticalColor},
-        {"lineBarVerticalGradientColor", &pelmora::lineBarVerticalGradientColor},
-        {"lineBarVerticalGradientColorName", &pelmora::lineBarVerticalGradientColorName},
-        {"lineBarHorizontalColor", &pelmora::lineBarHorizontalColor},
-        {"lineBarHorizontalGradientColor", &pelmora::lineBarHorizontalGradientColor},
-        {"lineBarHorizontalGradientColorName", &pelmora::lineBarHorizontalGradientColorName},
-        {"lineBarVerticalCss", &pelmora::lineBarVerticalCss},
-        {"lineBarHorizontalCss", &pelmora::lineBarHorizontalCss},
-        {"wallpaperBackgroundColor", &pelmora::wallpaperBackgroundColor},
-        {"wallpaperBorderColor", &pelmora::wallpaperBorderColor},
-        {"wallpaperBorderGradientColor", &pelmora::wallpaperBorderGradientColor},
-        {"highlightBackgroundColor", &pelmora::highlightBackgroundColor},
-        {"highlightBorderColor", &pelmora::highlightBorderColor},
-        {"highlightBorderColorName", &pelmora::highlightBorderColorName},
-        {"highlightBorderGradientColor", &pelmora::highlightBorderGradientColor},
-        {"highlightBorderGradientColorName", &pelmora::highlightBorderGradientColorName},
-        {"highlightBackgroundGradientColor", &pelmora::highlightBackgroundGradientColor},
-        {"highlightBackgroundGradientColorName", &pelmora::highlightBackgroundGradientColorName},
-        {"paintBackgroundColor", &pelmora::paintBackgroundColor},
-        {"paintBackgroundGradientColor", &pelmora::paintBackgroundGradientColor},
-        {"paintBorderColor", &pelmora::paintBorderColor},
-        {"paintBorderGradientColor", &pelmora::paintBorderGradientColor},
-        {"paintBackgroundCss", &pelmora::paintBackgroundCss},
-        {"lowerColorCss", &pelmora::lowerColorCss},
-        {"gamePlayBackgroundColor", &pelmora::gamePlayBackgroundColor},
-        {"gamePlayBorderColor", &pelmora::gamePlayBorderColor},
-        {"gamePlayBorderGradientColor", &pelmora::gamePlayBorderGradientColor},
-        {"gamePlayBackgroundGradientColor", &pelmora::gamePlayBackgroundGradientColor},
+    const QMap<QString, QString *> members = {
+        {"finishedBackgroundColor", &w.finishedGradient.background.color},
+        {"finishedBackgroundGradientColor", &w.finishedGradient.background.gradientColor},
+        {"finishedBackgroundColorName", &w.finishedGradient.background.colorName},
+        {"finishedBackgroundCss", &w.finishedGradient.background.css},
+        {"lineBarVerticalColor", &w.lineBarVertical.color},
+        {"lineBarVerticalGradientColor", &w.lineBarVertical.gradientColor},
+        {"lineBarVerticalGradientColorName", &w.lineBarVertical.gradientColorName},
+        {"lineBarHorizontalColor", &w.lineBarHorizontal.color},
+        {"lineBarHorizontalGradientColor", &w.lineBarHorizontal.gradientColor},
+        {"lineBarHorizontalGradientColorName", &w.lineBarHorizontal.gradientColorName},
+        {"lineBarVerticalCss", &w.lineBarVertical.css},
+        {"lineBarHorizontalCss", &w.lineBarHorizontal.css},
+        {"wallpaperBackgroundColor", &w.wallpaperGradient.background.color},
+        {"wallpaperBorderColor", &w.wallpaperGradient.border.color},
+        {"wallpaperBorderGradientColor", &w.wallpaperGradient.border.gradientColor},
+        {"highlightBackgroundColor", &w.highlightGradient.background.color},
+        {"highlightBorderColor", &w.highlightGradient.border.color},
+        {"highlightBorderColorName", &w.highlightGradient.border.colorName},
+        {"highlightBorderGradientColor", &w.highlightGradient.border.gradientColor},
+        {"highlightBorderGradientColorName", &w.highlightGradient.border.gradientColorName},
+        {"highlightBackgroundGradientColor", &w.highlightGradient.background.gradientColor},
+        {"highlightBackgroundGradientColorName", &w.highlightGradient.background.gradientColorName},
+        {"paintBackgroundColor", &w.paintGradient.background.color},
+        {"paintBackgroundGradientColor", &w.paintGradient.background.gradientColor},
+        {"paintBorderColor", &w.paintGradient.border.color},
+        {"paintBorderGradientColor", &w.paintGradient.border.gradientColor},
+        {"paintBackgroundCss", &w.paintGradient.background.css},
+        {"lowerColorCss", &w.lowerColorCss},
+        {"gamePlayBackgroundColor", &w.gamePlayGradient.background.color},
+        {"gamePlayBorderColor", &w.gamePlayGradient.border.color},
+        {"gamePlayBorderGradientColor", &w.gamePlayGradient.border.gradientColor},
+        {"gamePlayBackgroundGradientColor", &w.gamePlayGradient.background.gradientColor},
     };
     Q_ASSERT(members.contains(name));
-    return w.*members.value(name);
+    return *members.value(name);
 }
 
 QStringList members(pelmora &w, const QStringList &names)
@@ -566,8 +566,8 @@ void TestColoursTargets::doneKeysBackgroundOkRefreshesTheDoneKeys()
     w.colorDialog(target).setCurrentColor(kOpaqueOrange);
     QCOMPARE(w.ui->rbg[1]->styleSheet(), QStringLiteral("sentinel"));
     w.colorDialog(target).accept();
-    QCOMPARE(w.ui->rbg[1]->styleSheet(), w.cellShapeCss + w.finishedBackgroundCss);
-    QVERIFY(w.finishedBackgroundCss.contains(kOrangeText));
+    QCOMPARE(w.ui->rbg[1]->styleSheet(), w.cellShapeCss + w.finishedGradient.background.css);
+    QVERIFY(w.finishedGradient.background.css.contains(kOrangeText));
 }
 
 void TestColoursTargets::finishedPassKeepsItsDoneCells_data()
@@ -609,8 +609,8 @@ void TestColoursTargets::finishedPassKeepsItsDoneCells()
         w.colorDialog(target).reject();
     clock.advance(2000);
     for (int n = 27; n <= 52; ++n)
-        QCOMPARE(w.ui->rbg[n]->styleSheet(), w.cellShapeCss + w.finishedBackgroundCss);
-    QCOMPARE(w.ui->rbg[1]->styleSheet(), w.cellShapeCss + w.keyBackgroundCss);
+        QCOMPARE(w.ui->rbg[n]->styleSheet(), w.cellShapeCss + w.finishedGradient.background.css);
+    QCOMPARE(w.ui->rbg[1]->styleSheet(), w.cellShapeCss + w.keyGradient.background.css);
 }
 
 QTEST_MAIN(TestColoursTargets)

@@ -314,7 +314,7 @@ void TestDisplays::demonstrationLetters()
     w.set_dem_Text();
     w.set_dem_StyleSheet();
     QCOMPARE((QStringList{w.ui->dem[1]->text(), w.ui->dem[6]->text(), w.ui->dem[2]->text()}), letters);
-    const QString style = QStringLiteral("border-radius: 17px;") + w.finishedBackgroundCss
+    const QString style = QStringLiteral("border-radius: 17px;") + w.finishedGradient.background.css
                           + QStringLiteral(" color: pink; font-size: 20pt;") + font;
     for (int label : {1, 2, 6})
         QCOMPARE(w.ui->dem[label]->styleSheet(), style);
@@ -478,7 +478,7 @@ void TestDisplays::fontChangeRelightsTheGold()
     // The restyle of the bank made the legend plain; the gold is put back on.
     QCOMPARE(w.ui->r_2[7]->styleSheet(), w.lowerHighlightColorCss + "font-family: Courier New;");
     QCOMPARE(w.ui->r[7]->styleSheet(), w.lowerHighlightColorCss + "font-family: Courier New;");
-    QCOMPARE(w.ui->rbg[7]->styleSheet(), w.cellShapeCss + w.highlightBackgroundCss);
+    QCOMPARE(w.ui->rbg[7]->styleSheet(), w.cellShapeCss + w.highlightGradient.background.css);
 
     w.goldHighlightOn = false;
     chooseFamily(w.ui->fontComboBoxLowercase, QStringLiteral("Noto Serif"));

@@ -62,7 +62,7 @@ struct Game
 
     bool cellFinished(int n)
     {
-        return ui()->rbg[n]->styleSheet() == w.cellShapeCss + w.finishedBackgroundCss
+        return ui()->rbg[n]->styleSheet() == w.cellShapeCss + w.finishedGradient.background.css
                && ui()->r[n]->styleSheet()
                       == w.finishedColorCss
                              + (n <= 26 || (n >= 53 && n <= 65) || (n >= 79 && n <= 86)
@@ -332,7 +332,7 @@ void TestGame::goldHighlightMovesToTheNewTarget()
     g.ui()->start->click();
     g.ui()->goldenHighlight->click();
     QVERIFY(g.w.goldHighlightOn);
-    const QString gold = g.w.cellShapeCss + g.w.highlightBackgroundCss;
+    const QString gold = g.w.cellShapeCss + g.w.highlightGradient.background.css;
     const int typedCharacter = g.w.keyChars.indexOf(QString(typed)) + 1;
     QCOMPARE(g.ui()->rbg[typedCharacter]->styleSheet(), gold);
 
@@ -378,7 +378,8 @@ void TestGame::randomPassEndsAt200()
     // matched character keeps its gold look after the mode is turned off.
     QVERIFY(!g.w.goldHighlightOn);
     const int lastCharacter = g.w.keyChars.indexOf(last) + 1;
-    QCOMPARE(g.ui()->rbg[lastCharacter]->styleSheet(), g.w.cellShapeCss + g.w.highlightBackgroundCss);
+    QCOMPARE(g.ui()->rbg[lastCharacter]->styleSheet(),
+             g.w.cellShapeCss + g.w.highlightGradient.background.css);
     QCOMPARE(g.w.clockTimerId, 0);
     g.clock.advance(2000);
     QCOMPARE(g.ui()->display[2]->text(), playAgain);

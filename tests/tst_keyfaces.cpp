@@ -64,9 +64,9 @@ void TestKeyFaces::init()
     w->lowerColorCss = QStringLiteral("color: lower;");
     w->upperColorCss = QStringLiteral("color: upper;");
     w->finishedColorCss = QStringLiteral("color: done;");
-    w->finishedBackgroundCss = QStringLiteral("background: done;");
-    w->keyBackgroundCss = QStringLiteral("background: plain;");
-    w->keyBorderCss = QStringLiteral("border: plain;");
+    w->finishedGradient.background.css = QStringLiteral("background: done;");
+    w->keyGradient.background.css = QStringLiteral("background: plain;");
+    w->keyGradient.border.css = QStringLiteral("border: plain;");
     w->pelmoraColorCss = QStringLiteral("color: pelmora;");
     w->pelmoraFontCss = QStringLiteral("font-family: PF;");
     w->pelmoraFontSizeCss = QStringLiteral(" font-size: 20px;");
@@ -270,12 +270,12 @@ void TestKeyFaces::goldTargetIsLitAgain()
 
     w->goldHighlightOn = true;
     w->changeColorBack(4);
-    QCOMPARE(w->ui->rbg[4]->styleSheet(), corners + w->highlightBackgroundCss);
+    QCOMPARE(w->ui->rbg[4]->styleSheet(), corners + w->highlightGradient.background.css);
     QVERIFY(w->ui->rbg[4]->styleSheet() != resting);
     // Restoring another character lights the target all the same.
     w->ui->rbg[4]->clear();
     w->changeColorBack(30);
-    QCOMPARE(w->ui->rbg[4]->styleSheet(), corners + w->highlightBackgroundCss);
+    QCOMPARE(w->ui->rbg[4]->styleSheet(), corners + w->highlightGradient.background.css);
 }
 
 void TestKeyFaces::walkHighlight_data()

@@ -240,7 +240,7 @@ void TestKeys::doneCharacterKeepsFinishedCell()
 {
     w->game.keyDone[1] = true;
     press(Qt::Key_B);
-    QCOMPARE(w->ui->rbg[2]->styleSheet(), corners + w->finishedBackgroundCss);
+    QCOMPARE(w->ui->rbg[2]->styleSheet(), corners + w->finishedGradient.background.css);
     QCOMPARE(w->ui->r[2]->styleSheet(), pressedText);
     QCOMPARE(w->ui->bg[2]->styleSheet(), corners + pressedBackground + pressedBorder);
 }
@@ -289,7 +289,7 @@ void TestKeys::keypressPicture()
 
 void TestKeys::goldFollowUpCoversThePressedLook()
 {
-    const QString gold = w->highlightBackgroundCss;
+    const QString gold = w->highlightGradient.background.css;
     w->ui->leMatch->setText(QStringLiteral("c"));
     w->goldHighlightOn = true;
     // The target itself: its key and cell show the hint over the pressed look.
@@ -313,8 +313,9 @@ void TestKeys::constantModeRestoresBothCharactersOnRelease()
     release(Qt::Key_A, Qt::ShiftModifier);
     QCOMPARE(w->ui->r[27]->styleSheet(), restingUpperText);
     QCOMPARE(w->ui->r[1]->styleSheet(), QStringLiteral("color: white;font-family: Calibri;"));
-    QCOMPARE(w->ui->rbg[27]->styleSheet(), corners + w->keyBackgroundCss);
-    QCOMPARE(w->ui->bg[1]->styleSheet(), corners + w->keyBackgroundCss + w->keyBorderCss);
+    QCOMPARE(w->ui->rbg[27]->styleSheet(), corners + w->keyGradient.background.css);
+    QCOMPARE(w->ui->bg[1]->styleSheet(),
+             corners + w->keyGradient.background.css + w->keyGradient.border.css);
 
     // Keys without a character restore nothing.
     press(Qt::Key_B);

@@ -126,10 +126,12 @@ void TestKeyShape::fragmentsCaptionsAndSamples()
     QCOMPARE(w.ui->theme3_7->styleSheet(),
              QStringLiteral("border-radius: 39px; background-color: qlineargradient(x1: 0, y1: 0, "
                             "x2: 0, y2: 1,stop: 0 #00557f,  stop:  .3 #34004f );  color: #00557f;"));
-    QCOMPARE(w.ui->aKeysMap5->styleSheet(),
-             QStringLiteral("border-radius: 31px;") + w.keyBackgroundCss + w.keyBorderCss);
-    QCOMPARE(w.ui->demoLetter1Bg->styleSheet(),
-             QStringLiteral("border-radius: 39px;") + w.keyBackgroundCss + w.keyBorderCss);
+    QCOMPARE(w.ui->aKeysMap5->styleSheet(), QStringLiteral("border-radius: 31px;")
+                                                + w.keyGradient.background.css
+                                                + w.keyGradient.border.css);
+    QCOMPARE(w.ui->demoLetter1Bg->styleSheet(), QStringLiteral("border-radius: 39px;")
+                                                    + w.keyGradient.background.css
+                                                    + w.keyGradient.border.css);
     QVERIFY(w.ui->bg[3]->styleSheet().startsWith(QStringLiteral("border-radius: 31px;")));
 
     w.ui->sliderKeyShape->setValue(0);
@@ -164,16 +166,18 @@ void TestKeyShape::gamePlayFieldsAndHeaders()
     w.ui->gamePlayCb->setChecked(false);
     w.ui->sliderKeyShape->setValue(1);
     QCOMPARE(w.ui->leMatchBg->styleSheet(), QStringLiteral("border-radius: 30px;")
-                                                + w.gamePlayBackgroundCss + w.gamePlayBorderCss);
+                                                + w.gamePlayGradient.background.css
+                                                + w.gamePlayGradient.border.css);
     QCOMPARE(w.ui->matchThisBg->styleSheet(), header);
     w.ui->sliderKeyShape->setValue(0);
     QCOMPARE(w.ui->leUserBg->styleSheet(), QStringLiteral("border-radius:  10px; ")
-                                               + w.gamePlayBackgroundCss + w.gamePlayBorderCss);
+                                               + w.gamePlayGradient.background.css
+                                               + w.gamePlayGradient.border.css);
 
     // Header on with "Your Entry": only its header background follows.
     w.ui->gamePlayCb->setChecked(true);
     w.ui->yourEntryCm->setChecked(true);
-    w.gamePlayBackgroundCss = QStringLiteral("background-color: red;");
+    w.gamePlayGradient.background.css = QStringLiteral("background-color: red;");
     w.ui->sliderKeyShape->setValue(1);
     QCOMPARE(w.ui->yourEntryBg->styleSheet(), QStringLiteral("background-color: red;"));
     QCOMPARE(w.ui->matchThisBg->styleSheet(), header);

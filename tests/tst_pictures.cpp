@@ -610,7 +610,7 @@ void TestPictures::wallpaperRepeatStretchAndClear()
              QStringLiteral("background-color: white; border:none; border-radius: 0px;"));
 
     w.ui->repeatYes->click();
-    const QString fragments = w.wallpaperBackgroundCss + w.wallpaperBorderCss;
+    const QString fragments = w.wallpaperGradient.background.css + w.wallpaperGradient.border.css;
     QCOMPARE(w.ui->wallpaper->styleSheet(), fragments + w.wallpaperImageCss);
     w.ui->stretchYes->click();
     QVERIFY(w.ui->wallpaper->hasScaledContents());

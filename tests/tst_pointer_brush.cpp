@@ -132,8 +132,8 @@ struct Fixture
     {
         w.keyShapeCss = face;
         w.cellShapeCss = cellFace;
-        w.paintBackgroundCss = paintBg;
-        w.paintBorderCss = paintBorder;
+        w.paintGradient.background.css = paintBg;
+        w.paintGradient.border.css = paintBorder;
         w.lowerColorCss = QStringLiteral("color: #0000a3;");
         w.upperColorCss = QStringLiteral("color: #0000a4;");
         w.pelmoraColorCss = QStringLiteral("color: #0000a5;");
@@ -280,10 +280,10 @@ void TestPointerBrush::strokeTakesTheFragmentsOfTheMoment()
     w.paintSolidOpen = true;
     QVERIFY(moveTo(w.ui->r[5]));
     QTest::mouseMove(&w, restingSpot);
-    w.paintBackgroundCss = QStringLiteral("background-color: #0000b1;");
+    w.paintGradient.background.css = QStringLiteral("background-color: #0000b1;");
     w.lowerColorCss = QStringLiteral("color: #0000b3;");
     // An empty border fragment paints no border.
-    w.paintBorderCss.clear();
+    w.paintGradient.border.css.clear();
     QVERIFY(moveTo(w.ui->r[5]));
     QCOMPARE(w.keyPaintBackgrounds[4], QStringLiteral("background-color: #0000b1;"));
     QCOMPARE(w.keyPaintBorders[4], QString());

@@ -30,8 +30,8 @@ struct Fixture
         w.setFileDialogs(std::make_unique<ScriptedDialogs>(&answers));
         w.mouseoverLowerColorCss = QStringLiteral("color: lowHover;");
         w.mouseoverUpperColorCss = QStringLiteral("color: upHover;");
-        w.mouseoverBackgroundCss = QStringLiteral("background-color: hoverBg;");
-        w.mouseoverBorderCss = QStringLiteral("border: hoverBorder;");
+        w.mouseoverGradient.background.css = QStringLiteral("background-color: hoverBg;");
+        w.mouseoverGradient.border.css = QStringLiteral("border: hoverBorder;");
         w.pelmoraMouseoverColorCss = QStringLiteral("color: pelmHover;");
         w.pelmoraFontCss = QStringLiteral("font-family: Pelm;");
         w.pelmoraFontSizeCss = QStringLiteral("font-size: 9pt;");

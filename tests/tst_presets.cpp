@@ -49,12 +49,13 @@ QStringList snapshot(pelmora &w)
         state << b->objectName() + (b->isChecked() ? " on" : " off");
     for (QAbstractSlider *s : w.findChildren<QAbstractSlider *>())
         state << s->objectName() + ' ' + QString::number(s->sliderPosition());
-    state << w.keyBackgroundCss << w.keyBorderCss << w.upperColorCss << w.lowerColorCss
-          << w.pelmoraColorCss << w.wallpaperBackgroundCss << w.gamePlayBackgroundCss
-          << w.gamePlayBorderCss << w.highlightBackgroundCss << w.highlightBorderCss
-          << w.finishedBackgroundCss << w.keypressBackgroundCss << w.mouseoverBackgroundCss
-          << w.targetColorCss << w.entryColorCss << w.paintBorderCss << w.theme1BorderPending
-          << w.theme2BorderPending;
+    state << w.keyGradient.background.css << w.keyGradient.border.css << w.upperColorCss
+          << w.lowerColorCss << w.pelmoraColorCss << w.wallpaperGradient.background.css
+          << w.gamePlayGradient.background.css << w.gamePlayGradient.border.css
+          << w.highlightGradient.background.css << w.highlightGradient.border.css
+          << w.finishedGradient.background.css << w.keypressGradient.background.css
+          << w.mouseoverGradient.background.css << w.targetColorCss << w.entryColorCss
+          << w.paintGradient.border.css << w.theme1BorderPending << w.theme2BorderPending;
     return state;
 }
 
@@ -158,10 +159,10 @@ void TestPresets::endStates()
     w.rainbowUppercaseOn = true;
     press(w, label);
 
-    QCOMPARE(w.keyBackgroundCss, keyBackground);
+    QCOMPARE(w.keyGradient.background.css, keyBackground);
     QCOMPARE(w.upperColorCss, upper);
-    QCOMPARE(w.ui->bg[1]->styleSheet(), corner + keyBackground + w.keyBorderCss);
-    QCOMPARE(w.ui->bgSpacebar->styleSheet(), corner + keyBackground + w.keyBorderCss);
+    QCOMPARE(w.ui->bg[1]->styleSheet(), corner + keyBackground + w.keyGradient.border.css);
+    QCOMPARE(w.ui->bgSpacebar->styleSheet(), corner + keyBackground + w.keyGradient.border.css);
     QCOMPARE(w.ui->rbg[40]->styleSheet(), corner + keyBackground);
     QCOMPARE(w.ui->r_2[30]->styleSheet(), upper + w.uppercaseFontCss);
     QVERIFY(!w.rainbowBackgroundOn);
@@ -242,8 +243,8 @@ void TestPresets::doneMarksKeptOnlyInForwardOrReverse()
     w.game.correctCount = correct;
     w.game.keyDone[0] = true;
     press(w, label);
-    QCOMPARE(w.ui->rbg[1]->styleSheet().contains(w.finishedBackgroundCss), kept);
-    QVERIFY(!w.ui->rbg[2]->styleSheet().contains(w.finishedBackgroundCss));
+    QCOMPARE(w.ui->rbg[1]->styleSheet().contains(w.finishedGradient.background.css), kept);
+    QVERIFY(!w.ui->rbg[2]->styleSheet().contains(w.finishedGradient.background.css));
 }
 
 void TestPresets::goldIsKept_data()
@@ -260,8 +261,8 @@ void TestPresets::goldIsKept()
     w.ui->leMatch->setText(QStringLiteral("g"));
     w.goldHighlightOn = true;
     press(w, label);
-    QVERIFY(w.ui->bg[7]->styleSheet().contains(w.highlightBackgroundCss));
-    QVERIFY(!w.ui->bg[8]->styleSheet().contains(w.highlightBackgroundCss));
+    QVERIFY(w.ui->bg[7]->styleSheet().contains(w.highlightGradient.background.css));
+    QVERIFY(!w.ui->bg[8]->styleSheet().contains(w.highlightGradient.background.css));
 
     pelmora off;
     off.ui->leMatch->setText(QStringLiteral("g"));
@@ -272,7 +273,7 @@ void TestPresets::goldIsKept()
 void TestPresets::presetOneKeepsThePreviewsOldBorder()
 {
     pelmora w;
-    w.keyBorderCss = QStringLiteral("border: 2px solid red;");
+    w.keyGradient.border.css = QStringLiteral("border: 2px solid red;");
     w.shadowTh1();
     QCOMPARE(w.ui->aKeysMap5->styleSheet(),
              corner + QStringLiteral("background-color: #ffff00;border: 2px solid red;"));
@@ -292,11 +293,12 @@ void TestPresets::themeBordersAndPendingFlags()
     for (int g = 0; g < shadowrules::GroupCount; ++g)
         w.shadowControls(shadowrules::Group(g)).box->setChecked(true);
     press(w, "themePelm1");
-    QCOMPARE(w.keyBorderCss,
-             QStringLiteral("border-style:solid; border-width:10px; border-color: qradialgradient("
-                            "spread:repeat, cx:  .5, cy:  .5, radius: .1,fx:0.5, fy:0.5,   stop : 0 "
-                            "#ffd700, stop: .8 black);"));
-    QCOMPARE(w.paintBorderCss, w.keyBorderCss);
+    QCOMPARE(
+        w.keyGradient.border.css,
+        QStringLiteral("border-style:solid; border-width:10px; border-color: qradialgradient("
+                       "spread:repeat, cx:  .5, cy:  .5, radius: .1,fx:0.5, fy:0.5,   stop : 0 "
+                       "#ffd700, stop: .8 black);"));
+    QCOMPARE(w.paintGradient.border.css, w.keyGradient.border.css);
     QCOMPARE(w.theme1BorderPending, QStringLiteral("0"));
     QCOMPARE(w.theme2BorderPending, QStringLiteral("2"));
     QCOMPARE(w.ui->hoSlider[1]->sliderPosition(), 5);
@@ -307,18 +309,20 @@ void TestPresets::themeBordersAndPendingFlags()
     QCOMPARE(shadowOf(w.ui->bg[1])->color(), QColor(Qt::transparent));
 
     press(w, "themePelm3");
-    QCOMPARE(w.keyBorderCss,
-             QStringLiteral("border-style:solid; border-width:0px; border-color: qradialgradient( "
-                            "cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5, stop : 0 black, stop: .3  "
-                            "black);"));
-    QCOMPARE(w.wallpaperBackgroundCss,
+    QCOMPARE(
+        w.keyGradient.border.css,
+        QStringLiteral("border-style:solid; border-width:0px; border-color: qradialgradient( "
+                       "cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5, stop : 0 black, stop: .3  "
+                       "black);"));
+    QCOMPARE(w.wallpaperGradient.background.css,
              QStringLiteral("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
                             "#00557f, stop: .3  #34004f);"));
-    QCOMPARE(w.ui->wallpaper->styleSheet(), w.wallpaperBackgroundCss + w.wallpaperBorderCss);
+    QCOMPARE(w.ui->wallpaper->styleSheet(),
+             w.wallpaperGradient.background.css + w.wallpaperGradient.border.css);
     QCOMPARE(w.lowerColorCss, QStringLiteral("color: #00557f;"));
     QCOMPARE(w.theme1BorderPending, QStringLiteral("0"));
     QCOMPARE(w.theme2BorderPending, QStringLiteral("2"));
-    QCOMPARE(w.gamePlayBorderCss, QStringLiteral("border: 1px solid #6e6e6e;"));
+    QCOMPARE(w.gamePlayGradient.border.css, QStringLiteral("border: 1px solid #6e6e6e;"));
     QCOMPARE(w.targetColorCss, QStringLiteral("color: black;"));
 }
 

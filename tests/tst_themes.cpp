@@ -44,9 +44,9 @@ QByteArray withLine(QByteArray bytes, int line, const QByteArray &text)
 QStringList lookSnapshot(pelmora &w)
 {
     QStringList look;
-    look << w.keyBackgroundCss << w.keyBorderCss << w.upperColorCss << w.lowerColorCss
-         << w.keyGradientStop << QString::number(w.keyBackgroundKind)
-         << QString::number(w.paintBackgroundKind) << w.rainbowFlagTexts[1]
+    look << w.keyGradient.background.css << w.keyGradient.border.css << w.upperColorCss
+         << w.lowerColorCss << w.keyGradient.stop << QString::number(w.keyGradient.background.kind)
+         << QString::number(w.paintGradient.background.kind) << w.rainbowFlagTexts[1]
          << QString::number(w.rainbowBackgroundOn) << w.keyPaintBackgrounds[0]
          << w.ui->bg[1]->styleSheet() << w.ui->r[1]->styleSheet()
          << QString::number(w.ui->hoSlider[1]->value());
@@ -256,8 +256,8 @@ void TestThemes::saveOpenSaveGivesTheSameBytes()
         win.w.keyPaintBackgrounds[5] = QStringLiteral("background-color: red;");
         win.w.characterPaintTexts[40] = QStringLiteral("color: #00ff00;");
         win.w.rainbowUppercaseOn = true;
-        win.w.paintBackgroundKind = 4;
-        win.w.paintBorderWidth = QStringLiteral("7");
+        win.w.paintGradient.background.kind = 4;
+        win.w.paintGradient.borderWidth = QStringLiteral("7");
         win.answers << first;
         keyboard ? win.w.saveKeyboard_Function() : win.w.savePaint_Function();
         saved = fileBytes(first);
@@ -276,10 +276,10 @@ void TestThemes::cancelledSaveStillConverts()
 {
     QTemporaryDir dir;
     Window win;
-    win.w.keyBorderKind = 4;
-    win.w.highlightBorderStopPosition = 9;
+    win.w.keyGradient.border.kind = 4;
+    win.w.highlightGradient.border.stopPosition = 9;
     win.w.rainbowPelmoraOn = true;
-    win.w.paintGradientColorChosen = true;
+    win.w.paintGradient.gradientColorChosen = true;
     win.answers << QString() << QString();
     win.w.saveKeyboard_Function();
     win.w.savePaint_Function();
@@ -373,7 +373,7 @@ void TestThemes::refusedFilesOpenNothing()
     win.answers << good << good;
     keyboard ? win.w.saveKeyboard_Function() : win.w.savePaint_Function();
     keyboard ? win.w.openKeyboard_Function() : win.w.openPaint_Function();
-    win.w.keyBackgroundCss = QStringLiteral("background-color: teal;");
+    win.w.keyGradient.background.css = QStringLiteral("background-color: teal;");
     win.w.rainbowFlagTexts[1] = QStringLiteral("1"); // would switch paint on if applied
     const QStringList before = lookSnapshot(win.w);
     win.answers << path;
@@ -447,7 +447,7 @@ void TestThemes::wrongHeaderChangesNothing()
     keyboard ? win.w.saveKeyboard_Function() : win.w.savePaint_Function();
     win.answers << good;
     keyboard ? win.w.openKeyboard_Function() : win.w.openPaint_Function();
-    win.w.keyBackgroundCss = QStringLiteral("background-color: teal;");
+    win.w.keyGradient.background.css = QStringLiteral("background-color: teal;");
     const QStringList before = lookSnapshot(win.w);
 
     win.answers << foreign;
@@ -466,14 +466,14 @@ void TestThemes::cancelledOpenPaintAppliesNothing()
     Window win;
     // Paint switched on as the paint buttons do, the texts not yet converted.
     win.w.rainbowBackgroundOn = true;
-    win.w.keyBackgroundCss = QStringLiteral("background-color: teal;");
+    win.w.keyGradient.background.css = QStringLiteral("background-color: teal;");
     win.w.keyPaintBackgrounds[0] = QStringLiteral("background-color: red;");
     const QStringList before = lookSnapshot(win.w);
     win.answers << QString();
     win.w.openPaint_Function();
     QCOMPARE(lookSnapshot(win.w), before);
     QVERIFY(win.w.rainbowBackgroundOn);
-    QCOMPARE(win.w.keyBackgroundCss, QStringLiteral("background-color: teal;"));
+    QCOMPARE(win.w.keyGradient.background.css, QStringLiteral("background-color: teal;"));
 }
 
 void TestThemes::namesShowOnlyTheLastTheme()
@@ -531,15 +531,15 @@ void TestThemes::refusedLinesKeepTheirMembers()
     bytes = bytes.split('\n').mid(0, 119).join('\n') + '\n';
     writeBytes(path, bytes);
 
-    win.w.keyBackgroundCss = QStringLiteral("background-color: teal;");
-    win.w.keyBackgroundGradientColor = QStringLiteral("navy");
-    win.w.keyBorderWidth = QStringLiteral("3");
+    win.w.keyGradient.background.css = QStringLiteral("background-color: teal;");
+    win.w.keyGradient.background.gradientColor = QStringLiteral("navy");
+    win.w.keyGradient.borderWidth = QStringLiteral("3");
     win.w.entryColorCss = QStringLiteral("color: purple;");
     win.answers << path;
     win.w.openKeyboard_Function();
-    QCOMPARE(win.w.keyBackgroundCss, QStringLiteral("background-color: teal;"));
-    QCOMPARE(win.w.keyBackgroundGradientColor, QStringLiteral("navy"));
-    QCOMPARE(win.w.keyBorderWidth, QStringLiteral("3"));
+    QCOMPARE(win.w.keyGradient.background.css, QStringLiteral("background-color: teal;"));
+    QCOMPARE(win.w.keyGradient.background.gradientColor, QStringLiteral("navy"));
+    QCOMPARE(win.w.keyGradient.borderWidth, QStringLiteral("3"));
     QCOMPARE(win.w.entryColorCss, QStringLiteral("color: purple;"));
     QCOMPARE(win.w.lowerColorCss, QStringLiteral("color: green;"));
     QCOMPARE(win.w.ui->r[1]->styleSheet(), QStringLiteral("color: green;") + win.w.lowercaseFontCss);
@@ -576,8 +576,8 @@ void TestThemes::keyboardSlidersTakeTheLoadedSettings()
     win.w.gradientSettingTexts[10] = QStringLiteral("4");
     win.answers << path;
     win.w.openKeyboard_Function();
-    QCOMPARE(win.w.keyBackgroundKind, kind);
-    QCOMPARE(win.w.keyBackgroundStopPosition, position);
+    QCOMPARE(win.w.keyGradient.background.kind, kind);
+    QCOMPARE(win.w.keyGradient.background.stopPosition, position);
     QCOMPARE(win.w.ui->hoSlider[1]->value(), kind);
     QCOMPARE(win.w.ui->slider[1]->value(), position);
 }
@@ -588,13 +588,14 @@ void TestThemes::keyboardLookGoesOnKeysCellsAndSamples()
     const QString path = dir.filePath(QStringLiteral("Look.txt"));
     Window win;
     pelmora &w = win.w;
-    w.keyBackgroundCss = QStringLiteral("background-color: navy;");
-    w.keyBorderCss = QStringLiteral("border-style:solid; border-width:2px; border-color: red;");
+    w.keyGradient.background.css = QStringLiteral("background-color: navy;");
+    w.keyGradient.border.css =
+        QStringLiteral("border-style:solid; border-width:2px; border-color: red;");
     w.upperColorCss = QStringLiteral("color: yellow;");
     w.lowerColorCss = QStringLiteral("color: pink;");
     w.keypressUpperColorCss = QStringLiteral("color: orange;");
     w.keypressLowerColorCss = QStringLiteral("color: olive;");
-    w.gamePlayBackgroundCss = QStringLiteral("background-color: silver;");
+    w.gamePlayGradient.background.css = QStringLiteral("background-color: silver;");
     win.answers << path;
     w.saveKeyboard_Function();
 
@@ -604,7 +605,7 @@ void TestThemes::keyboardLookGoesOnKeysCellsAndSamples()
     fresh.answers << path;
     v.openKeyboard_Function();
     const QString shape = QStringLiteral("border-radius: 10px;");
-    const QString face = shape + w.keyBackgroundCss + w.keyBorderCss;
+    const QString face = shape + w.keyGradient.background.css + w.keyGradient.border.css;
     QCOMPARE(v.ui->bg[5]->styleSheet(), face);
     QCOMPARE(v.ui->bgSpacebar->styleSheet(), face);
     QCOMPARE(v.ui->labelTab->styleSheet(), QStringLiteral("color: pink;") + v.lowercaseFontCss);
@@ -612,17 +613,18 @@ void TestThemes::keyboardLookGoesOnKeysCellsAndSamples()
     // Each cell in its own bank's plain look.
     QCOMPARE(v.ui->r[1]->styleSheet(), QStringLiteral("color: pink;") + v.lowercaseFontCss);
     QCOMPARE(v.ui->r[27]->styleSheet(), QStringLiteral("color: yellow;") + v.uppercaseFontCss);
-    QCOMPARE(v.ui->rbg[40]->styleSheet(), shape + w.keyBackgroundCss);
+    QCOMPARE(v.ui->rbg[40]->styleSheet(), shape + w.keyGradient.background.css);
     QCOMPARE(v.ui->demoLetter1->styleSheet(), QStringLiteral("background-color: transparent;color: orange;font-size: 20pt;")
                                                   + v.uppercaseFontCss);
     QCOMPARE(v.ui->demoLetter3->styleSheet(), QStringLiteral("background-color: transparent;color: olive;font-size: 20pt;")
                                                   + v.lowercaseFontCss);
     // "Both" at start, without the header: both fields, no captions.
-    const QString field = shape + w.gamePlayBackgroundCss + v.gamePlayBorderCss;
+    const QString field = shape + w.gamePlayGradient.background.css + v.gamePlayGradient.border.css;
     QCOMPARE(v.ui->leMatchBg->styleSheet(), field);
     QCOMPARE(v.ui->leUserBg->styleSheet(), field);
     QCOMPARE(v.ui->matchThisBg->styleSheet(), w.ui->matchThisBg->styleSheet());
-    QCOMPARE(v.ui->wallpaper->styleSheet(), v.wallpaperBackgroundCss + v.wallpaperBorderCss);
+    QCOMPARE(v.ui->wallpaper->styleSheet(),
+             v.wallpaperGradient.background.css + v.wallpaperGradient.border.css);
     QCOMPARE(v.ui->pbQuit->styleSheet(),
              QStringLiteral("font: 16pt 'MS Shell Dlg 2';  color: rgb(85, 0, 0); background-color: transparent;"));
 }
@@ -651,8 +653,8 @@ void TestThemes::paintWidthsFlagsAndSpecialKeys()
     w.characterPaintTexts[95] = QStringLiteral("color: lime;"); // the Tab caption
     w.rainbowBackgroundOn = true;
     w.rainbowLowercaseOn = true;
-    w.paintBackgroundKind = 3;
-    w.paintBackgroundStopPosition = 8;
+    w.paintGradient.background.kind = 3;
+    w.paintGradient.background.stopPosition = 8;
     win.answers << path;
     w.savePaint_Function();
     writeBytes(path, withLine(fileBytes(path), 226, width));
@@ -663,16 +665,16 @@ void TestThemes::paintWidthsFlagsAndSpecialKeys()
     v.openPaint_Function();
     QCOMPARE(v.ui->sliderBorderWidth[8]->value(), slider);
     QCOMPARE(v.ui->spinBox[8]->value(), spinBox);
-    QCOMPARE(v.paintBorderWidth, QString::fromLatin1(width));
+    QCOMPARE(v.paintGradient.borderWidth, QString::fromLatin1(width));
     QVERIFY(v.rainbowBackgroundOn && v.rainbowLowercaseOn);
     QVERIFY(!v.rainbowUppercaseOn && !v.rainbowBorderOn && !v.rainbowPelmoraOn);
-    QCOMPARE(v.paintBackgroundKind, 3);
+    QCOMPARE(v.paintGradient.background.kind, 3);
     QCOMPARE(v.ui->hoSlider[8]->value(), 3);
-    QCOMPARE(v.paintBackgroundStopPosition, 8);
+    QCOMPARE(v.paintGradient.background.stopPosition, 8);
     QCOMPARE(v.ui->slider[8]->value(), 8);
-    QVERIFY(!v.paintGradientColorChosen);
+    QVERIFY(!v.paintGradient.gradientColorChosen);
     // The plain look of a key is key 1's paint; painted keys wear their own.
-    QCOMPARE(v.keyBackgroundCss, w.keyPaintBackgrounds[0]);
+    QCOMPARE(v.keyGradient.background.css, w.keyPaintBackgrounds[0]);
     QVERIFY(v.ui->bg[5]->styleSheet().contains(w.keyPaintBackgrounds[4]));
     QVERIFY(v.ui->rbg[1]->styleSheet().endsWith(w.keyPaintBackgrounds[charmap::keyOfCharacter(1) - 1]));
     // The special keys always take their own paint entries (key 49 is Tab).
