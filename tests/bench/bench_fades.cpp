@@ -4,9 +4,9 @@
 // press with its repaint is timed; the aim is under 16.7 ms, one frame at
 // 60 Hz. A plain repaint of the keyboard under opacity effects is measured too.
 
-#include "fakeseams.h"
 #include "forms/ui_pelmora.h"
 #include "pelmora.h"
+#include "windowfixture.h"
 
 #include <QElapsedTimer>
 #include <QGraphicsDropShadowEffect>
@@ -80,9 +80,8 @@ Figures run(pelmora &w, int ms)
     return f;
 }
 
-void showWindow(pelmora &w, QStringList *sounds)
+void showWindow(pelmora &w)
 {
-    w.setSoundPlayer(std::make_unique<RecordingSound>(sounds));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCoreApplication::processEvents();
@@ -105,9 +104,9 @@ private slots:
 // brings them back and their shadows follow.
 void BenchFades::allFadeInWhileTyping()
 {
-    QStringList sounds;
-    pelmora w;
-    showWindow(w, &sounds);
+    TestWindow t(FakeSound);
+    pelmora &w = t.w;
+    showWindow(w);
     for (int k = 1; k <= 47; ++k)
         w.fadeOut(k);
     run(w, 1100);
@@ -120,9 +119,9 @@ void BenchFades::allFadeInWhileTyping()
 // The end of a "Fade Out/In" pass over All: the whole keyboard sweeps out and in.
 void BenchFades::fadeAllWhileTyping()
 {
-    QStringList sounds;
-    pelmora w;
-    showWindow(w, &sounds);
+    TestWindow t(FakeSound);
+    pelmora &w = t.w;
+    showWindow(w);
     w.fadeAll();
     const Figures f = run(w, 6500);
     report("fadeAll, a key press every 100 ms:", f);
@@ -147,9 +146,9 @@ void BenchFades::repaintKeyboard_data()
 void BenchFades::repaintKeyboard()
 {
     QFETCH(QString, effects);
-    QStringList sounds;
-    pelmora w;
-    showWindow(w, &sounds);
+    TestWindow t(FakeSound);
+    pelmora &w = t.w;
+    showWindow(w);
     if (effects != QLatin1String("none")) {
         w.ui->shadow3dOn->setChecked(effects != QLatin1String("opacity"));
         for (int k = 1; k <= 54; ++k)

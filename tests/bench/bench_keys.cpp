@@ -2,8 +2,8 @@
 // handler with its key-press feedback and sound, then the release with the
 // restore of both characters of the key.
 
-#include "fakeseams.h"
 #include "pelmora.h"
+#include "windowfixture.h"
 
 #include <QKeyEvent>
 #include <QtTest>
@@ -51,9 +51,8 @@ void BenchKeys::run(bool repaint)
     QFETCH(int, key);
     QFETCH(int, modifiers);
 
-    QStringList sounds;
-    pelmora w;
-    w.setSoundPlayer(std::make_unique<RecordingSound>(&sounds));
+    TestWindow t(FakeSound);
+    pelmora &w = t.w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCoreApplication::processEvents();
@@ -69,7 +68,7 @@ void BenchKeys::run(bool repaint)
         if (repaint)
             QCoreApplication::processEvents();
     }
-    QVERIFY(!sounds.isEmpty());
+    QVERIFY(!t.sounds.isEmpty());
 }
 
 // A player types different keys: each press changes the looks of a new key
@@ -77,9 +76,8 @@ void BenchKeys::run(bool repaint)
 // each pressed and released with its repaint.
 void BenchKeys::typingAlphabetRepainted()
 {
-    QStringList sounds;
-    pelmora w;
-    w.setSoundPlayer(std::make_unique<RecordingSound>(&sounds));
+    TestWindow t(FakeSound);
+    pelmora &w = t.w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCoreApplication::processEvents();

@@ -2,7 +2,6 @@
 // a built-in layout's load button, "Load Custom" with every cell filled, and
 // one colour change of target 31 (which runs on every move in its dialog).
 
-#include "fakeseams.h"
 #include "forms/ui_makekeyboard.h"
 #include "makekeyboard.h"
 #include "pelmora.h"

@@ -3,9 +3,8 @@
 // restored on Leave), a move inside one key, and a click on an empty spot
 // that runs through every press row.
 
-#include "fakeseams.h"
-#include "forms/ui_pelmora.h"
 #include "pelmora.h"
+#include "pointersupport.h"
 
 #include <QtTest>
 
@@ -13,9 +12,10 @@ namespace {
 
 // Ten keys of the home row, left to right: a s d f g h j k l ;
 constexpr int homeRow[10] = {1, 19, 4, 6, 7, 8, 10, 11, 12, 43};
-const QPoint restingSpot(5, 5);
 
 } // namespace
+
+using pointertest::restingSpot;
 
 class BenchPointer : public QObject
 {
@@ -26,9 +26,6 @@ private slots:
     void sweepTenKeys();
     void moveInsideAKey();
     void clickOnAnEmptySpot();
-
-private:
-    QStringList sounds;
 };
 
 void BenchPointer::sweepTenKeys_data()
@@ -45,8 +42,8 @@ void BenchPointer::sweepTenKeys_data()
 void BenchPointer::sweepTenKeys()
 {
     QFETCH(bool, repaint);
-    pelmora w;
-    w.setSoundPlayer(std::make_unique<RecordingSound>(&sounds));
+    TestWindow t(FakeSound);
+    pelmora &w = t.w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTest::mouseMove(&w, restingSpot);

@@ -5,9 +5,9 @@
 // (each turn takes the due frames and timers to pixels) and of a key press
 // with its repaint. The aim for both is one frame at 60 Hz, 16.7 ms.
 
-#include "fakeseams.h"
 #include "forms/ui_pelmora.h"
 #include "pelmora.h"
+#include "windowfixture.h"
 
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -49,9 +49,8 @@ private slots:
 
 void BenchPulses::allFinaleWithKeyPresses()
 {
-    QStringList sounds;
-    pelmora w;
-    w.setSoundPlayer(std::make_unique<RecordingSound>(&sounds));
+    TestWindow t(FakeSound);
+    pelmora &w = t.w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCoreApplication::processEvents();

@@ -3,26 +3,11 @@
 // shape change. Every iteration makes two changes that undo each other, so
 // no iteration finds the look already in place; the figure covers both.
 
-#include "fakeseams.h"
 #include "forms/ui_pelmora.h"
 #include "pelmora.h"
+#include "windowfixture.h"
 
 #include <QtTest>
-
-namespace {
-
-void press(pelmora &w, const QString &label)
-{
-    for (const pelmora::ShadowPressRow &row : w.shadowPressRows()) {
-        if (row.label->objectName() == label) {
-            row.action();
-            return;
-        }
-    }
-    qFatal("no press row for %s", qPrintable(label));
-}
-
-} // namespace
 
 class BenchShadows : public QObject
 {
@@ -87,9 +72,9 @@ private slots:
         QFETCH(QString, second);
         QBENCHMARK
         {
-            press(*w, first);
+            pressLabel(*w, first);
             QCoreApplication::processEvents();
-            press(*w, second);
+            pressLabel(*w, second);
             QCoreApplication::processEvents();
         }
     }
@@ -101,8 +86,8 @@ private slots:
         QFETCH(QString, second);
         QBENCHMARK
         {
-            press(*w, first);
-            press(*w, second);
+            pressLabel(*w, first);
+            pressLabel(*w, second);
         }
     }
 

@@ -13,34 +13,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
-// Answers every dialog with the next of its names, round and round.
-class TurnDialogs : public FileDialogs
-{
-public:
-    explicit TurnDialogs(QStringList names) : names(std::move(names)) {}
-    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override
-    {
-        return next();
-    }
-    QStringList openFileNames(QWidget *, const QString &, const QString &, const QString &) override
-    {
-        return {next()};
-    }
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override
-    {
-        return next();
-    }
-
-private:
-    QString next() { return names.at(turn++ % names.size()); }
-    QStringList names;
-    int turn = 0;
-};
-
-} // namespace
-
 class BenchThemes : public QObject
 {
     Q_OBJECT
@@ -62,8 +34,10 @@ QStringList BenchThemes::saveTwoThemes(const QTemporaryDir &dir, bool keyboard)
 {
     const QStringList paths = {dir.filePath(QStringLiteral("One.txt")),
                                dir.filePath(QStringLiteral("Two.txt"))};
+    // The dialogs answer with the paths in turn, round and round.
+    QStringList answers = paths;
     pelmora w;
-    w.setFileDialogs(std::make_unique<TurnDialogs>(paths));
+    w.setFileDialogs(std::make_unique<ScriptedDialogs>(&answers, nullptr, ScriptedDialogs::RoundAndRound));
     for (int i = 0; i < 2; ++i) {
         const QString colour = i ? QStringLiteral("color: yellow;") : QStringLiteral("color: pink;");
         w.upperColorCss = colour;
@@ -93,8 +67,10 @@ void BenchThemes::openTheme()
     QFETCH(bool, keyboard);
     QTemporaryDir dir;
     const QStringList paths = saveTwoThemes(dir, keyboard);
+    // The dialogs answer with the paths in turn, round and round.
+    QStringList answers = paths;
     pelmora w;
-    w.setFileDialogs(std::make_unique<TurnDialogs>(paths));
+    w.setFileDialogs(std::make_unique<ScriptedDialogs>(&answers, nullptr, ScriptedDialogs::RoundAndRound));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCoreApplication::processEvents();
@@ -150,8 +126,10 @@ void BenchThemes::repaintAfterTheWorstTheme()
         for (const std::optional<QString> &line : read.lines)
             QVERIFY(line.has_value());
     }
+    // The dialogs answer with the paths in turn, round and round.
+    QStringList answers = paths;
     pelmora w;
-    w.setFileDialogs(std::make_unique<TurnDialogs>(paths));
+    w.setFileDialogs(std::make_unique<ScriptedDialogs>(&answers, nullptr, ScriptedDialogs::RoundAndRound));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     if (worst) {

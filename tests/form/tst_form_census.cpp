@@ -2,27 +2,12 @@
 // the form creates, how many stand directly on the central widget, how many of
 // those are parked outside the window, and the central widget's stacking.
 
+#include "formcensus.h"
 #include "forms/ui_pelmora.h"
 
 #include <QtTest>
 
 #include <QHash>
-
-namespace {
-
-// Widgets the form created. Qt's own inner widgets carry no name or a name
-// starting "qt_" (the tab bar and page stack of a tab widget, the line edit of
-// a spin box, the viewport and scroll bar holders of a table, the popup of a
-// combo box), except the scroll buttons of a tab bar ("ScrollLeftButton",
-// "ScrollRightButton").
-bool createdByForm(const QObject *o)
-{
-    const QString name = o->objectName();
-    return o->isWidgetType() && !name.isEmpty() && !name.startsWith(QLatin1String("qt_"))
-        && !qobject_cast<const QTabBar *>(o->parent());
-}
-
-} // namespace
 
 class TestFormCensus : public QObject
 {

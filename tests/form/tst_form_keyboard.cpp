@@ -3,6 +3,7 @@
 // central widget's stacking and the window style sheet.
 
 #include "forms/ui_pelmora.h"
+#include "windowfixture.h"
 
 #include <QtTest>
 
@@ -118,7 +119,6 @@ private slots:
 
 private:
     QLabel *labelNamed(const QString &objectName) const;
-    int stackIndex(const QString &objectName) const;
     QList<QPair<QLabel *, QString>> keyboardWidgets() const;
 
     QMainWindow window;
@@ -133,12 +133,6 @@ void TestFormKeyboard::initTestCase()
 QLabel *TestFormKeyboard::labelNamed(const QString &objectName) const
 {
     return ui.centralWidget->findChild<QLabel *>(objectName, Qt::FindDirectChildrenOnly);
-}
-
-int TestFormKeyboard::stackIndex(const QString &objectName) const
-{
-    QObject *child = ui.centralWidget->findChild<QObject *>(objectName, Qt::FindDirectChildrenOnly);
-    return child ? ui.centralWidget->children().indexOf(child) : -1;
 }
 
 QList<QPair<QLabel *, QString>> TestFormKeyboard::keyboardWidgets() const
@@ -715,8 +709,8 @@ void TestFormKeyboard::stackingPairs()
 {
     QFETCH(QString, below);
     QFETCH(QString, above);
-    const int b = stackIndex(below);
-    const int a = stackIndex(above);
+    const int b = stackIndex(ui.centralWidget, below);
+    const int a = stackIndex(ui.centralWidget, above);
     QVERIFY(b >= 0 && a >= 0);
     QVERIFY2(b < a, qPrintable(QString("%1 at %2, %3 at %4").arg(below).arg(b).arg(above).arg(a)));
 }
@@ -724,14 +718,14 @@ void TestFormKeyboard::stackingPairs()
 void TestFormKeyboard::layersOfEveryKey()
 {
     for (int k = 1; k <= 47; ++k) {
-        const int pulse = stackIndex(name("pulsate", k));
-        const int bg = stackIndex(name("bg", k));
-        const int img = stackIndex(name("img", k));
-        const int lower = stackIndex(name("r", lowerOf(k), "_2"));
-        const int upper = stackIndex(name("r", upperOf(k), "_2"));
-        const int shield = stackIndex(name("shield", k));
-        const int cover = stackIndex(name("displayNone", k));
-        const int pelmora = stackIndex(name("u", k));
+        const int pulse = stackIndex(ui.centralWidget, name("pulsate", k));
+        const int bg = stackIndex(ui.centralWidget, name("bg", k));
+        const int img = stackIndex(ui.centralWidget, name("img", k));
+        const int lower = stackIndex(ui.centralWidget, name("r", lowerOf(k), "_2"));
+        const int upper = stackIndex(ui.centralWidget, name("r", upperOf(k), "_2"));
+        const int shield = stackIndex(ui.centralWidget, name("shield", k));
+        const int cover = stackIndex(ui.centralWidget, name("displayNone", k));
+        const int pelmora = stackIndex(ui.centralWidget, name("u", k));
         const QByteArray key = name("key ", k).toLatin1();
         // Key 27's background lies below the pulse labels.
         QVERIFY2(k == 27 ? bg < pulse : pulse < bg, key);
@@ -744,12 +738,12 @@ void TestFormKeyboard::layersOfEveryKey()
     }
     for (int k = 48; k <= 54; ++k) {
         const QString keyName = specialNames.value(k);
-        const int pulse = stackIndex(name("pulsate", k));
-        const int bg = stackIndex("bg" + keyName);
-        const int img = stackIndex("img" + keyName);
-        const int caption = stackIndex("label" + keyName);
-        const int cover = stackIndex(name("displayNone", k));
-        const int pelmora = stackIndex(name("u", k));
+        const int pulse = stackIndex(ui.centralWidget, name("pulsate", k));
+        const int bg = stackIndex(ui.centralWidget, "bg" + keyName);
+        const int img = stackIndex(ui.centralWidget, "img" + keyName);
+        const int caption = stackIndex(ui.centralWidget, "label" + keyName);
+        const int cover = stackIndex(ui.centralWidget, name("displayNone", k));
+        const int pelmora = stackIndex(ui.centralWidget, name("u", k));
         const QByteArray key = keyName.toLatin1();
         QVERIFY2(k == 54 ? bg < pulse : pulse < bg, key);
         QVERIFY2(bg < img, key);
@@ -763,13 +757,13 @@ void TestFormKeyboard::pulseLabelsAboveAlphabetBarAndBelowKeys()
     int lowestPulse = INT_MAX;
     int highestPulse = -1;
     for (int k = 1; k <= 54; ++k) {
-        lowestPulse = std::min(lowestPulse, stackIndex(name("pulsate", k)));
-        highestPulse = std::max(highestPulse, stackIndex(name("pulsate", k)));
+        lowestPulse = std::min(lowestPulse, stackIndex(ui.centralWidget, name("pulsate", k)));
+        highestPulse = std::max(highestPulse, stackIndex(ui.centralWidget, name("pulsate", k)));
     }
-    const int wallpaper = stackIndex("wallpaper");
+    const int wallpaper = stackIndex(ui.centralWidget, "wallpaper");
     for (int n = 1; n <= 94; ++n) {
-        const int cell = stackIndex(name("r", n));
-        const int bg = stackIndex(name("r", n, "bg"));
+        const int cell = stackIndex(ui.centralWidget, name("r", n));
+        const int bg = stackIndex(ui.centralWidget, name("r", n, "bg"));
         QVERIFY2(bg < cell, qPrintable(name("r", n)));
         QVERIFY2(cell < lowestPulse, qPrintable(name("r", n)));
         if (wallpaper >= 0)
@@ -778,10 +772,10 @@ void TestFormKeyboard::pulseLabelsAboveAlphabetBarAndBelowKeys()
     // Every other key background lies above every pulse label.
     for (int k = 1; k <= 47; ++k) {
         if (k != 27)
-            QVERIFY2(highestPulse < stackIndex(name("bg", k)), qPrintable(name("bg", k)));
+            QVERIFY2(highestPulse < stackIndex(ui.centralWidget, name("bg", k)), qPrintable(name("bg", k)));
     }
     for (int k = 48; k <= 53; ++k)
-        QVERIFY(highestPulse < stackIndex("bg" + specialNames.value(k)));
+        QVERIFY(highestPulse < stackIndex(ui.centralWidget, "bg" + specialNames.value(k)));
 }
 
 void TestFormKeyboard::windowStyleRules_data()

@@ -3,6 +3,7 @@
 // the radio frame, the stacking, the focus chain and every text; and the
 // editor window, which builds the form only when it is first shown.
 
+#include "formcensus.h"
 #include "forms/ui_makekeyboard.h"
 #include "logic/layoutcatalogue.h"
 #include "makekeyboard.h"
@@ -152,15 +153,6 @@ QStringList namesOf(const QObject *parent)
     for (const QObject *child : parent->children())
         names << child->objectName();
     return names;
-}
-
-// Widgets the form created: Qt's own inner widgets of the tab widget have no
-// name or one starting "qt_", or belong to the tab bar.
-bool createdByForm(const QObject *o)
-{
-    const QString name = o->objectName();
-    return o->isWidgetType() && !name.isEmpty() && !name.startsWith(QLatin1String("qt_"))
-        && !qobject_cast<const QTabBar *>(o->parent());
 }
 
 const char *const customCaptions[47] = {

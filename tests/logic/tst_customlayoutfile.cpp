@@ -1,3 +1,4 @@
+#include "bytes.h"
 #include "logic/customlayoutfile.h"
 #include "logic/names.h"
 #include "logic/settingsfile.h"
@@ -8,26 +9,6 @@
 namespace cf = customlayoutfile;
 
 namespace {
-
-QByteArray utf16le(const QString &text)
-{
-    QByteArray bytes;
-    for (const QChar c : text) {
-        bytes.append(char(c.unicode() & 0xff));
-        bytes.append(char(c.unicode() >> 8));
-    }
-    return bytes;
-}
-
-QByteArray utf16be(const QString &text)
-{
-    QByteArray bytes;
-    for (const QChar c : text) {
-        bytes.append(char(c.unicode() >> 8));
-        bytes.append(char(c.unicode() & 0xff));
-    }
-    return bytes;
-}
 
 const QString emoji = QString::fromUtf8("\xF0\x9F\x8E\xB9");
 

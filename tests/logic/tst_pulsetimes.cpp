@@ -1,6 +1,7 @@
 // The pulse tables on their own: group ends, the end-of-pass runs, the column
 // sweep, the pulse animation choices and the check of an uploaded GIF.
 
+#include "bytes.h"
 #include "logic/gifcheck.h"
 #include "logic/pulsetimes.h"
 
@@ -17,25 +18,17 @@ Q_DECLARE_METATYPE(GroupAction)
 
 namespace {
 
-QByteArray word(int value)
-{
-    QByteArray bytes;
-    bytes.append(char(value & 0xFF));
-    bytes.append(char((value >> 8) & 0xFF));
-    return bytes;
-}
-
 // A GIF with the picture size and one frame of the frame size; its pixel
 // data is a token (the check never decodes it).
 QByteArray gif(int width, int height, int frameWidth, int frameHeight, int frames = 1)
 {
     QByteArray bytes("GIF89a");
-    bytes += word(width) + word(height);
+    bytes += le16(width) + le16(height);
     bytes += QByteArray("\x80\x00\x00", 3);                    // 2-colour table follows
     bytes += QByteArray("\xff\xff\xff\x00\x00\x00", 6);
     for (int i = 0; i < frames; ++i) {
         bytes += QByteArray("\x21\xf9\x04\x00\x0a\x00\x00\x00", 8); // graphic control
-        bytes += '\x2c' + word(0) + word(0) + word(frameWidth) + word(frameHeight);
+        bytes += '\x2c' + le16(0) + le16(0) + le16(frameWidth) + le16(frameHeight);
         bytes += QByteArray("\x00\x02\x02\x44\x01\x00", 6);   // code size, one sub-block
     }
     bytes += '\x3b';

@@ -1,3 +1,4 @@
+#include "bytes.h"
 #include "logic/settingsfile.h"
 #include "plainrights.h"
 
@@ -12,26 +13,6 @@
 namespace sf = settingsfile;
 
 namespace {
-
-QByteArray utf16le(const QString &text)
-{
-    QByteArray bytes;
-    for (const QChar c : text) {
-        bytes.append(char(c.unicode() & 0xff));
-        bytes.append(char(c.unicode() >> 8));
-    }
-    return bytes;
-}
-
-QByteArray utf16be(const QString &text)
-{
-    QByteArray bytes;
-    for (const QChar c : text) {
-        bytes.append(char(c.unicode() >> 8));
-        bytes.append(char(c.unicode() & 0xff));
-    }
-    return bytes;
-}
 
 const QByteArray markLE("\xff\xfe", 2);
 const QByteArray markBE("\xfe\xff", 2);

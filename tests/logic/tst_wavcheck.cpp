@@ -1,3 +1,4 @@
+#include "bytes.h"
 #include "logic/wavcheck.h"
 #include "resourcesinit.h"
 
@@ -9,19 +10,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QByteArray le16(int v)
-{
-    QByteArray b(2, '\0');
-    b[0] = char(v & 0xff);
-    b[1] = char((v >> 8) & 0xff);
-    return b;
-}
-
-QByteArray le32(quint32 v)
-{
-    return le16(int(v & 0xffff)) + le16(int(v >> 16));
-}
 
 QByteArray chunk(const char *id, const QByteArray &body)
 {

@@ -4,7 +4,6 @@
 // theme files asking for costly looks: the repaint after opening them stays
 // short.
 
-#include "fakeseams.h"
 #include "forms/ui_openingwindow.h"
 #include "forms/ui_pelmora.h"
 #include "logic/names.h"
@@ -12,6 +11,7 @@
 #include "longlinefiles.h"
 #include "openingwindow.h"
 #include "pelmora.h"
+#include "windowfixture.h"
 #include "worsttheme.h"
 
 #include <QAbstractButton>
@@ -21,13 +21,6 @@
 #include <QtTest>
 
 namespace {
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
-}
 
 // Every text a widget of the program shows: labels, buttons, fields, window
 // titles and tool tips.
@@ -130,11 +123,10 @@ void TestBoundedCost::repaintAfterACostlyThemeStaysShort()
 {
     QFETCH(QByteArray, keyboard);
     QFETCH(QByteArray, paint);
-    QStringList answers;
-    pelmora w;
-    w.setFileDialogs(std::make_unique<ScriptedDialogs>(&answers));
+    TestWindow t(FakeDialogs);
+    pelmora &w = t.w;
     if (keyboard.isEmpty()) {
-        answers << QStringLiteral("keyboard.txt");
+        t.answers << QStringLiteral("keyboard.txt");
         w.saveKeyboard_Function();
         QFile file(QStringLiteral("keyboard.txt"));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -146,10 +138,10 @@ void TestBoundedCost::repaintAfterACostlyThemeStaysShort()
     writeBytes(QStringLiteral("paint.txt"), paint);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    answers << QStringLiteral("keyboard.txt");
+    t.answers << QStringLiteral("keyboard.txt");
     w.openKeyboard_Function();
     if (!paint.isEmpty()) {
-        answers << QStringLiteral("paint.txt");
+        t.answers << QStringLiteral("paint.txt");
         w.openPaint_Function();
     }
     Ui_pelmora &ui = *w.ui;

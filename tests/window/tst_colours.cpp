@@ -1,6 +1,6 @@
-#include "fakeseams.h"
 #include "forms/ui_pelmora.h"
 #include "pelmora.h"
+#include "windowfixture.h"
 
 #include <QtTest>
 
@@ -283,9 +283,8 @@ void TestColours::focusReturnsAfterASecond()
     QFETCH(int, target);
     QFETCH(bool, ok);
     QFETCH(bool, focus);
-    VirtualClock clock;
-    pelmora w;
-    w.setScheduler(clock.handle());
+    TestWindow t(FakeClock);
+    pelmora &w = t.w;
     w.enableColor(target);
     if (ok)
         w.colorDialog(target).accept();
@@ -294,7 +293,7 @@ void TestColours::focusReturnsAfterASecond()
     QList<QPair<qint64, QString>> expected;
     if (focus)
         expected.append({1000, QStringLiteral("clearFocusEverywhere")});
-    QCOMPARE(clock.timeline, expected);
+    QCOMPARE(t.clock.timeline, expected);
 }
 
 void TestColours::stopRememberedPerSide()

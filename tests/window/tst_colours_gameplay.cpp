@@ -1,6 +1,6 @@
 #include "forms/ui_pelmora.h"
 #include "pelmora.h"
-#include "stylesnapshot.h"
+#include "windowfixture.h"
 
 #include <QtTest>
 
@@ -16,22 +16,6 @@ using stylesnapshot::styleSnapshot;
 const QString kCorner = QStringLiteral("border-radius: 10px;");
 const QString kNoBorder = QStringLiteral("border-style:none; border-width:0px;  border-color: transparent;");
 
-void tick(pelmora &w, int id)
-{
-    QTimerEvent event(id);
-    QCoreApplication::sendEvent(&w, &event);
-}
-
-void tick(pelmora &w)
-{
-    tick(w, w.pulseTimerId);
-}
-
-QStringList sorted(QStringList list)
-{
-    list.sort();
-    return list;
-}
 
 } // namespace
 
@@ -247,7 +231,7 @@ void TestColoursGamePlay::pulseStopTexts()
                                          {85, "0.839999"},   {92, "0.909999"},  {93, "0.899999"},
                                          {173, "0.1"},       {174, "0.09"},     {175, "0.1"}};
     for (int n = 1; n <= 175; ++n) {
-        tick(w);
+        tick(w, w.pulseTimerId);
         if (expected.contains(n))
             QCOMPARE(w.gamePlayGradientStop, expected.value(n));
     }
@@ -262,13 +246,13 @@ void TestColoursGamePlay::pulsePausesAndGoesOn()
     pelmora w;
     w.ui->pulsateOnGamePlay->click();
     for (int n = 0; n < 3; ++n)
-        tick(w);
+        tick(w, w.pulseTimerId);
     w.ui->pulsateOffGamePlay->click();
     QCOMPARE(w.pulseTimerId, 0);
     QVERIFY(w.ui->pulsateOffGamePlay->isChecked());
     QCOMPARE(w.gamePlayGradientStop, QStringLiteral("0.02"));
     w.ui->pulsateOnGamePlay->click();
-    tick(w);
+    tick(w, w.pulseTimerId);
     QCOMPARE(w.gamePlayGradientStop, QStringLiteral("0.03"));
 }
 
@@ -292,7 +276,7 @@ void TestColoursGamePlay::pulseRestylesTheChosenFieldsOnly()
     w.findChild<QRadioButton *>(field)->setChecked(true);
     w.ui->pulsateOnGamePlay->click();
     const auto before = styleSnapshot(w);
-    tick(w);
+    tick(w, w.pulseTimerId);
     QCOMPARE(changedWidgets(before, styleSnapshot(w)), changed);
     for (const QString &name : changed)
         QCOMPARE(w.findChild<QLabel *>(name)->styleSheet(), w.gamePlayBackgroundCss + w.gamePlayBorderCss);
@@ -310,8 +294,8 @@ void TestColoursGamePlay::pulseBothSidesDropsASolidBorder()
     QCOMPARE(w.gamePlayBorderKind, 0);
     ui.animateGradientBothGamePlay->setChecked(true);
     ui.pulsateOnGamePlay->click();
-    tick(w);
-    tick(w);
+    tick(w, w.pulseTimerId);
+    tick(w, w.pulseTimerId);
     QCOMPARE(w.gamePlayBorderCss, kNoBorder);
     QCOMPARE(w.gamePlayBackgroundCss,
              QStringLiteral("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
@@ -320,7 +304,7 @@ void TestColoursGamePlay::pulseBothSidesDropsASolidBorder()
 
     // Without the box only the chosen side follows: the solid border is back.
     ui.animateGradientBothGamePlay->setChecked(false);
-    tick(w);
+    tick(w, w.pulseTimerId);
     QCOMPARE(w.gamePlayBorderCss, QStringLiteral("border-style:solid; border-width: 0px; border-color: black;"));
     QVERIFY(w.gamePlayBackgroundCss.contains(QLatin1String("stop: 0.01  white")));
 }
@@ -366,8 +350,8 @@ void TestColoursGamePlay::laterBuildBringsTheCornersBack()
     Ui_pelmora &ui = *w.ui;
     ui.gamePlayCb->setChecked(true);
     ui.pulsateOnGamePlay->click();
-    tick(w);
-    tick(w);
+    tick(w, w.pulseTimerId);
+    tick(w, w.pulseTimerId);
     ui.pulsateOffGamePlay->click();
     QVERIFY(!ui.leUserBg->styleSheet().startsWith(kCorner));
     ui.slider[27]->setValue(3);

@@ -1,7 +1,7 @@
-#include "fakeseams.h"
 #include "forms/ui_pelmora.h"
 #include "keylooks.h"
 #include "pelmora.h"
+#include "windowfixture.h"
 
 #include <QtTest>
 
@@ -54,27 +54,6 @@ QList<bool> flags(const pelmora &w)
 QStringList flagTexts(const pelmora &w)
 {
     return {w.rainbowFlagTexts, w.rainbowFlagTexts + 5};
-}
-
-QList<int> openDialogs(pelmora &w)
-{
-    QList<int> open;
-    for (int target = 1; target <= 34; ++target) {
-        if (QColorDialog *dialog = w.colorDialogIfBuilt(target); dialog && dialog->isVisible())
-            open << target;
-    }
-    return open;
-}
-
-void press(pelmora &w, const QString &name)
-{
-    QWidget *label = w.findChild<QWidget *>(name);
-    QVERIFY2(label, qPrintable(name));
-    label->setAttribute(Qt::WA_UnderMouse, true);
-    QMouseEvent event(QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(label, &event);
-    label->setAttribute(Qt::WA_UnderMouse, false);
 }
 
 } // namespace
@@ -170,7 +149,7 @@ void TestColoursPaint::toggle()
     expectedTexts[layer] = QStringLiteral("1");
     QCOMPARE(flagTexts(w), expectedTexts);
 
-    QCOMPARE(openDialogs(w), QList<int>{dialog});
+    QCOMPARE(openColourDialogs(w), QList<int>{dialog});
     QColorDialog &d = w.colorDialog(dialog);
     QCOMPARE(d.windowTitle(), title);
     QCOMPARE(d.pos(), position);
@@ -199,7 +178,7 @@ void TestColoursPaint::toggleKeepsTheEarlierLayersFlags()
     // Clicking a toggle again runs it again and keeps one dialog open.
     w.ui->rainbowPelmora->click();
     w.ui->rainbowPelmora->click();
-    QCOMPARE(openDialogs(w), QList<int>({23, 24}));
+    QCOMPARE(openColourDialogs(w), QList<int>({23, 24}));
 }
 
 void TestColoursPaint::pelmoraTitleFollowsTheLayout()
@@ -214,9 +193,8 @@ void TestColoursPaint::pelmoraTitleFollowsTheLayout()
 // moved to stays the paint colour, and the layer stays switched on.
 void TestColoursPaint::cancelOfThePaintColourKeepsFlagAndColour()
 {
-    VirtualClock clock;
-    pelmora w;
-    w.setScheduler(clock.handle());
+    TestWindow t(FakeClock);
+    pelmora &w = t.w;
     w.ui->rainbowLowercase->click();
     w.colorDialog(23).setCurrentColor(Qt::red);
     w.colorDialog(23).reject();
@@ -226,7 +204,7 @@ void TestColoursPaint::cancelOfThePaintColourKeepsFlagAndColour()
     QCOMPARE(w.colorDialog(23).currentColor(), QColor(Qt::red));
     QCOMPARE(w.paintBackgroundColor, QStringLiteral("rgba(255, 0, 0, 255 ) "));
     QCOMPARE(w.lowerColorCss, QStringLiteral("color: rgba(255, 0, 0, 255 ) ;"));
-    QCOMPARE(clock.timeline,
+    QCOMPARE(t.clock.timeline,
              (QList<QPair<qint64, QString>>{{1000, QStringLiteral("clearFocusEverywhere")}}));
     // Never accepted: the next opening shows the same colour again.
     w.ui->rainbowLowercase->click();
@@ -254,9 +232,8 @@ void TestColoursPaint::okSetsTheFlagsOfTheCheckedLayers()
     QFETCH(int, toggle);
     QFETCH(QList<bool>, flags);
 
-    VirtualClock clock;
-    pelmora w;
-    w.setScheduler(clock.handle());
+    TestWindow t(FakeClock);
+    pelmora &w = t.w;
     runToggle(w, Toggle(toggle));
     const int dialog = toggle >= BackgroundGradient ? 24 : 23;
     for (bool *flag : {&w.rainbowPelmoraOn, &w.rainbowBackgroundOn, &w.rainbowUppercaseOn,
@@ -277,7 +254,7 @@ void TestColoursPaint::okSetsTheFlagsOfTheCheckedLayers()
     QVERIFY(w.colorDialog(dialog).isHidden());
     QVERIFY(w.colorAccepted[dialog - 1]);
     // The paint dialogs leave the focus where it is.
-    QVERIFY(clock.timeline.isEmpty());
+    QVERIFY(t.clock.timeline.isEmpty());
 }
 
 // Opening the gradient dialog saves its colour for a Cancel and marks the
@@ -374,13 +351,13 @@ void TestColoursPaint::paintSwatches()
 
     pelmora w;
     w.findChild<QRadioButton *>(layer)->setChecked(true);
-    press(w, label);
+    pressLabel(w, label);
     if (dialog == 0) {
-        QVERIFY(openDialogs(w).isEmpty());
+        QVERIFY(openColourDialogs(w).isEmpty());
         QCOMPARE(flags(w), QList<bool>({false, false, false, false, false}));
         return;
     }
-    QCOMPARE(openDialogs(w), QList<int>{dialog});
+    QCOMPARE(openColourDialogs(w), QList<int>{dialog});
     QCOMPARE(w.colorDialog(dialog).windowTitle(), title);
     QVERIFY(w.findChild<QRadioButton *>(layer)->isChecked());
 }

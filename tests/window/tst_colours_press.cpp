@@ -1,5 +1,6 @@
 #include "forms/ui_pelmora.h"
 #include "pelmora.h"
+#include "windowfixture.h"
 
 #include <QtTest>
 
@@ -10,30 +11,6 @@
 namespace {
 
 enum Row { Swatch, Kind, Tab };
-
-// Presses on the label as the window system would: the label lets the press
-// through to the main window, which asks each label whether it is under the
-// mouse.
-void press(pelmora &w, const QString &name, Qt::MouseButtons buttons = Qt::LeftButton)
-{
-    QWidget *label = w.findChild<QWidget *>(name);
-    QVERIFY2(label, qPrintable(name));
-    label->setAttribute(Qt::WA_UnderMouse, true);
-    const Qt::MouseButton button = buttons & Qt::LeftButton ? Qt::LeftButton : Qt::RightButton;
-    QMouseEvent event(QEvent::MouseButtonPress, QPointF(1, 1), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(label, &event);
-    label->setAttribute(Qt::WA_UnderMouse, false);
-}
-
-QList<int> openDialogs(pelmora &w)
-{
-    QList<int> open;
-    for (int target = 1; target <= 34; ++target) {
-        if (QColorDialog *dialog = w.colorDialogIfBuilt(target); dialog && dialog->isVisible())
-            open << target;
-    }
-    return open;
-}
 
 } // namespace
 
@@ -106,10 +83,10 @@ void TestColoursPress::row()
 
     // The handler finds its labels by name: each name is one widget.
     QCOMPARE(w->findChildren<QWidget *>(label).size(), 1);
-    press(*w, label);
+    pressLabel(*w, label);
     switch (row) {
     case Swatch:
-        QCOMPARE(openDialogs(*w), QList<int>{value});
+        QCOMPARE(openColourDialogs(*w), QList<int>{value});
         break;
     case Kind: {
         const int target = value / 10;
@@ -123,7 +100,7 @@ void TestColoursPress::row()
                                       {27, w->gamePlayBackgroundKind}};
         if (kinds.contains(target))
             QCOMPARE(kinds.value(target), kind);
-        QVERIFY(openDialogs(*w).isEmpty());
+        QVERIFY(openColourDialogs(*w).isEmpty());
         break;
     }
     case Tab:
@@ -140,19 +117,19 @@ void TestColoursPress::row()
 
 void TestColoursPress::onlyTheLeftButtonAlone()
 {
-    press(*w, QStringLiteral("colorPickerE"), Qt::RightButton);
-    press(*w, QStringLiteral("colorPickerE"), Qt::MiddleButton);
-    press(*w, QStringLiteral("colorPickerE"), Qt::LeftButton | Qt::RightButton);
-    QVERIFY(openDialogs(*w).isEmpty());
-    press(*w, QStringLiteral("colorPickerE"));
-    QCOMPARE(openDialogs(*w), QList<int>{1});
+    pressLabel(*w, QStringLiteral("colorPickerE"), Qt::RightButton);
+    pressLabel(*w, QStringLiteral("colorPickerE"), Qt::MiddleButton);
+    pressLabel(*w, QStringLiteral("colorPickerE"), Qt::LeftButton | Qt::RightButton);
+    QVERIFY(openColourDialogs(*w).isEmpty());
+    pressLabel(*w, QStringLiteral("colorPickerE"));
+    QCOMPARE(openColourDialogs(*w), QList<int>{1});
 }
 
 void TestColoursPress::kindPickerWritesTheCheckedSide()
 {
     pelmora fresh;
     fresh.ui->borderRight->click();
-    press(fresh, QStringLiteral("grad34"));
+    pressLabel(fresh, QStringLiteral("grad34"));
     QCOMPARE(fresh.mouseoverBorderKind, 4);
     QCOMPARE(fresh.mouseoverBackgroundKind, 1);
     QCOMPARE(fresh.mouseoverBorderCss,
@@ -160,18 +137,18 @@ void TestColoursPress::kindPickerWritesTheCheckedSide()
                             "cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5, stop : 0 gold, stop: .5  "
                             "gold);"));
     // The kind the slider already shows builds once more, the same.
-    press(fresh, QStringLiteral("grad34"));
+    pressLabel(fresh, QStringLiteral("grad34"));
     QCOMPARE(fresh.mouseoverBorderKind, 4);
 }
 
 void TestColoursPress::wallpaperPageBringsItsFrame()
 {
-    press(*w, QStringLiteral("labelTab6"));
+    pressLabel(*w, QStringLiteral("labelTab6"));
     QVERIFY(!w->ui->frameWallpaper->isHidden());
     QVERIFY(!w->ui->swapGradient[7]->isHidden());
-    press(*w, QStringLiteral("labelTab6"));
+    pressLabel(*w, QStringLiteral("labelTab6"));
     QCOMPARE(w->ui->labelTabs[6]->styleSheet(), w->tabStyles[0]);
-    press(*w, QStringLiteral("labelTab3"));
+    pressLabel(*w, QStringLiteral("labelTab3"));
     QVERIFY(w->ui->frameWallpaper->isHidden());
     QVERIFY(w->ui->swapGradient[7]->isHidden());
 }
@@ -181,9 +158,9 @@ void TestColoursPress::pictureRowsRunInTheTable()
 {
     pelmora fresh;
     QVERIFY(!fresh.ui->radioKeypress->isChecked());
-    press(fresh, QStringLiteral("displayKeypress"), Qt::RightButton);
+    pressLabel(fresh, QStringLiteral("displayKeypress"), Qt::RightButton);
     QVERIFY(!fresh.ui->radioKeypress->isChecked());
-    press(fresh, QStringLiteral("displayKeypress"));
+    pressLabel(fresh, QStringLiteral("displayKeypress"));
     QVERIFY(fresh.ui->radioKeypress->isChecked());
 }
 

@@ -1,8 +1,8 @@
-#include "fakeseams.h"
 #include "forms/shadowgroup.h"
 #include "forms/ui_pelmora.h"
 #include "logic/shadowrules.h"
 #include "pelmora.h"
+#include "windowfixture.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QtTest>
@@ -61,7 +61,7 @@ QStringList gamePlayProbe(pelmora &w)
 
 QString effectColour(QWidget *widget)
 {
-    auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(widget->graphicsEffect());
+    auto *shadow = shadowOf(widget);
     return shadow ? shadow->color().name() : QStringLiteral("none");
 }
 

@@ -10,6 +10,7 @@
 #include "openingwindow.h"
 #include "pelmora.h"
 #include "selfexplore.h"
+#include "windowfixture.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -41,19 +42,7 @@ QStringList objectNames(const QList<QLabel *> &labels)
 // endian with a byte order mark, lines ending CR LF.
 void writeSettings(const QString &text, bool byteOrderMark = true)
 {
-    QByteArray bytes;
-    if (byteOrderMark)
-        bytes.append("\xff\xfe", 2);
-    bytes.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
-    QFile file(settingsFile);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
-}
-
-// Index of a widget among its siblings: higher lies above.
-int stackIndex(QWidget *widget)
-{
-    return widget->parentWidget()->children().indexOf(widget);
+    writeBytes(settingsFile, (byteOrderMark ? QByteArray("\xff\xfe", 2) : QByteArray()) + utf16le(text));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
-#include "fakeseams.h"
 #include "forms/ui_pelmora.h"
 #include "logic/stylefragments.h"
 #include "pelmora.h"
+#include "windowfixture.h"
 
 #include <QtTest>
 
@@ -152,11 +152,8 @@ void TestDisplays::typedCharacterStylesTheEntryField()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(QString, font);
-    VirtualClock clock;
-    QStringList sounds;
-    pelmora w;
-    w.setScheduler(clock.handle());
-    w.setSoundPlayer(std::make_unique<RecordingSound>(&sounds));
+    TestWindow t(FakeClock | FakeSound);
+    pelmora &w = t.w;
     w.matchGameEnable();
     w.matchGameChooser();
     distinctFragments(w);
@@ -263,11 +260,8 @@ void TestDisplays::endOfPass()
 
 void TestDisplays::endOfARealPass()
 {
-    VirtualClock clock;
-    QStringList sounds;
-    pelmora w;
-    w.setScheduler(clock.handle());
-    w.setSoundPlayer(std::make_unique<RecordingSound>(&sounds));
+    TestWindow t(FakeClock | FakeSound);
+    pelmora &w = t.w;
     w.ui->pbForwardVarious->click();
     w.matchGameEnable();
     w.matchGameChooser();
@@ -322,9 +316,8 @@ void TestDisplays::demonstrationLetters()
 
 void TestDisplays::walkButtonsShowTheirSet()
 {
-    VirtualClock clock;
-    pelmora w;
-    w.setScheduler(clock.handle());
+    TestWindow t(FakeClock);
+    pelmora &w = t.w;
     // The walk checks the set's radio button before the letters are chosen.
     w.ui->pbReverseConsonants->click();
     QCOMPARE((QStringList{w.ui->dem[1]->text(), w.ui->dem[6]->text(), w.ui->dem[2]->text()}),

@@ -3,11 +3,11 @@
 // a correct entry through the real key handler, the wave after a stopped game
 // and the fade example of the options panel.
 
-#include "fakeseams.h"
 #include "forms/ui_pelmora.h"
 #include "logic/charmap.h"
 #include "logic/fadetimes.h"
 #include "pelmora.h"
+#include "windowfixture.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
@@ -18,33 +18,12 @@ namespace {
 
 using Timeline = QList<QPair<qint64, QString>>;
 
-struct Window
+// The window on the virtual clock, with the shots a fade schedules.
+struct Window : TestWindow
 {
-    VirtualClock clock;
-    QStringList sounds;
-    pelmora w;
-
     explicit Window(QList<int> randomValues = {0})
+        : TestWindow(FakeClock | FakeSound | FakeRandom, std::move(randomValues))
     {
-        w.setScheduler(clock.handle());
-        w.setSoundPlayer(std::make_unique<RecordingSound>(&sounds));
-        w.setRandomSource(scriptedRandom(std::move(randomValues)));
-    }
-
-    Ui_pelmora *ui() { return w.ui; }
-
-    // One entry through the key handler in Soft mode: the character's key
-    // (Shift for a capital letter, the character's own code otherwise), then
-    // the space bar.
-    void enter(int character)
-    {
-        const QChar c = charmap::character(character).at(0);
-        if (c.isLetter())
-            QTest::keyClick(&w, Qt::Key(c.toUpper().unicode()),
-                            c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
-        else
-            QTest::keyClick(&w, Qt::Key(c.unicode()));
-        QTest::keyClick(&w, Qt::Key_Space);
     }
 
     // The shots scheduled from `from` on whose slot names start with one of
@@ -63,12 +42,6 @@ struct Window
     Timeline shotsSince(int from, const QString &prefix) const
     {
         return shotsSince(from, QStringList{prefix});
-    }
-
-    void tick(int timerId)
-    {
-        QTimerEvent event(timerId);
-        QCoreApplication::sendEvent(&w, &event);
     }
 };
 
@@ -111,12 +84,6 @@ Timeline asTimeline(const fadetimes::Timetable &t, qint64 at)
     for (const fadetimes::Shot &s : t)
         shots.append({at + s.ms, s.what()});
     return shots;
-}
-
-QStringList sorted(QStringList list)
-{
-    list.sort();
-    return list;
 }
 
 } // namespace
@@ -436,28 +403,28 @@ void TestFades::reverseNumberLineUnderFadeOut()
 
     int mark = g.clock.timeline.size();
     for (int n = 94; n >= 88; --n)
-        g.enter(n);
+        g.enterCharacter(n);
     QVERIFY(g.ui()->shield[47]->isHidden());
     QVERIFY(g.ui()->shield[41]->isHidden());
     QCOMPARE(opacityOf(g.ui()->bg[47]), 1.0); // the fade has only begun
     QVERIFY(g.shotsSince(mark, "fadeIn").isEmpty());
 
     mark = g.clock.timeline.size();
-    g.enter(87);
+    g.enterCharacter(87);
     QCOMPARE(g.shotsSince(mark, "fadeIn"),
              (Timeline{{500, "fadeIn42"}, {550, "fadeIn41"}, {600, "fadeIn44"}, {650, "fadeIn40"},
                        {750, "fadeIn47"}, {800, "fadeIn43"}, {850, "fadeIn46"}, {900, "fadeIn45"}}));
 
     for (int n = 86; n >= 67; --n)
-        g.enter(n);
+        g.enterCharacter(n);
     mark = g.clock.timeline.size();
-    g.enter(66);
+    g.enterCharacter(66);
     QCOMPARE(g.shotsSince(mark, "fadeIn"), asTimeline(fadetimes::fadeInTable(fadetimes::Table::F), 0));
 
     for (int n = 65; n >= 54; --n)
-        g.enter(n);
+        g.enterCharacter(n);
     mark = g.clock.timeline.size();
-    g.enter(53);
+    g.enterCharacter(53);
     QVERIFY(!g.w.game.matchGameOn);
     QVERIFY(g.w.game.passFinished);
     // The end of the pass runs no wave of its own on top of table D.
@@ -489,8 +456,8 @@ void TestFades::stopBringsTheFadedKeysBack()
     g.w.makeReverse();
     g.w.gameisConsonants();
     g.ui()->start->click();
-    g.enter(52);
-    g.enter(51);
+    g.enterCharacter(52);
+    g.enterCharacter(51);
     QVERIFY(g.w.keysFaded);
     QVERIFY(g.ui()->shield[26]->isHidden());
 
@@ -529,10 +496,10 @@ void TestFades::forwardPassFadesItsLastKeyAfterTheEnd()
     g.w.gameisVarious();
     g.ui()->start->click();
     for (int n = 1; n <= 25; ++n)
-        g.enter(n);
+        g.enterCharacter(n);
     QVERIFY(g.shotsSince(0, "shadow3dpart2").isEmpty());
     const int mark = g.clock.timeline.size();
-    g.enter(26);
+    g.enterCharacter(26);
     QVERIFY(g.w.game.passFinished);
     QVERIFY(g.w.keysFaded);
     QVERIFY(g.ui()->shield[26]->isHidden());
@@ -562,7 +529,7 @@ void TestFades::randomUnderFadeOutOnlySetsTheFlags()
     g.w.pulseEffectOn = true;
     g.ui()->start->click();
     QCOMPARE(g.ui()->leMatch->text(), QStringLiteral("a"));
-    g.enter(1);
+    g.enterCharacter(1);
     QCOMPARE(g.w.game.correctCount, 1);
     QVERIFY(g.w.keysFaded);
     QVERIFY(!g.w.pulseEffectOn);
@@ -579,7 +546,7 @@ void TestFades::fadeOutInBringsTheKeyBack()
     g.w.makeForward();
     g.w.gameisConsonants();
     g.ui()->start->click();
-    g.enter(27);
+    g.enterCharacter(27);
     QVERIFY(g.ui()->shield[1]->isHidden());
     QCOMPARE(widgetsWith(g.w, "QGraphicsOpacityEffect"),
              sorted({"bg1", "img1", "r1_2", "r27_2", "u1"}));

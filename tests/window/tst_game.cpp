@@ -1,8 +1,7 @@
-#include "fakeseams.h"
 #include "forms/ui_pelmora.h"
 #include "pelmora.h"
+#include "windowfixture.h"
 
-#include <QAbstractEventDispatcher>
 #include <QtTest>
 
 namespace {
@@ -12,52 +11,11 @@ const QString plainCount = QStringLiteral("background-color: transparent; font-s
 const QString italicCount = QStringLiteral("background-color: transparent; font-style:italic;");
 
 // A main window on a virtual clock with a scripted random source.
-struct Game
+struct Game : TestWindow
 {
-    VirtualClock clock;
-    QStringList sounds;
-    pelmora w;
-
     explicit Game(QList<int> randomValues = {0})
+        : TestWindow(FakeClock | FakeSound | FakeRandom, std::move(randomValues))
     {
-        w.setScheduler(clock.handle());
-        w.setSoundPlayer(std::make_unique<RecordingSound>(&sounds));
-        w.setRandomSource(scriptedRandom(std::move(randomValues)));
-    }
-
-    Ui_pelmora *ui() { return w.ui; }
-
-    // Types a letter on the real keyboard: Shift for a capital.
-    void type(QChar c)
-    {
-        QTest::keyClick(&w, Qt::Key(c.toUpper().unicode()),
-                        c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
-    }
-    void space() { QTest::keyClick(&w, Qt::Key_Space); }
-    // One entry in Soft mode: the character, then the space bar.
-    void enter(QChar c)
-    {
-        type(c);
-        space();
-    }
-
-    // The timer's tick, as the event loop would deliver it.
-    void tick(int timerId)
-    {
-        QTimerEvent event(timerId);
-        QCoreApplication::sendEvent(&w, &event);
-    }
-
-    bool timerRuns(int id) const
-    {
-        if (id == 0)
-            return false;
-        const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(
-            const_cast<pelmora *>(&w));
-        return std::any_of(timers.begin(), timers.end(),
-                           [id](const QAbstractEventDispatcher::TimerInfo &t) {
-                               return t.timerId == id;
-                           });
     }
 
     bool cellFinished(int n)

@@ -1,6 +1,6 @@
-#include "fakeseams.h"
 #include "forms/ui_pelmora.h"
 #include "pelmora.h"
+#include "windowfixture.h"
 
 #include <QtTest>
 
@@ -10,18 +10,9 @@ using Shot = QPair<qint64, QString>;
 
 const QString walkLight = QStringLiteral("background-color: black; color:blue;");
 
-struct Window
+struct Window : TestWindow
 {
-    VirtualClock clock;
-    QStringList sounds;
-    pelmora w;
-
-    Window()
-    {
-        w.setScheduler(clock.handle());
-        w.setSoundPlayer(std::make_unique<RecordingSound>(&sounds));
-    }
-    Ui_pelmora *ui() { return w.ui; }
+    Window() : TestWindow(FakeClock | FakeSound) {}
     QPushButton *button(const QString &name) { return w.findChild<QPushButton *>(name); }
 
     QList<QLabel *> shields()

@@ -1,30 +1,20 @@
-#include "fakeseams.h"
-#include "stylesnapshot.h"
 #include "forms/ui_pelmora.h"
 #include "logic/charmap.h"
 #include "pelmora.h"
+#include "windowfixture.h"
 
 #include <QtTest>
 
 namespace {
 
 using stylesnapshot::changedWidgets;
+using stylesnapshot::styleSnapshot;
 
 const QString calibri = QStringLiteral("font-family: Calibri;");
 const QString goldGradient = QStringLiteral(
     "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 gold, stop: .5  gold);");
 const QString blackGradient = QStringLiteral(
     "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 black, stop: .5  black);");
-
-// The style sheets of every widget the hints may touch, to show what changed.
-QMap<QString, QString> styleSnapshot(pelmora &w)
-{
-    QMap<QString, QString> styles;
-    for (QLabel *label : w.findChildren<QLabel *>())
-        styles.insert(label->objectName(), label->styleSheet());
-    styles.insert(QStringLiteral("goldenHighlight"), w.ui->goldenHighlight->styleSheet());
-    return styles;
-}
 
 QStringList shownBars(pelmora &w)
 {
@@ -34,11 +24,6 @@ QStringList shownBars(pelmora &w)
             shown << bar->objectName();
     }
     return shown;
-}
-
-int stackIndex(QWidget *widget)
-{
-    return widget->parentWidget()->children().indexOf(widget);
 }
 
 } // namespace
@@ -314,11 +299,8 @@ void TestHints::goldFollowsTheTarget()
 
 void TestHints::goldAndLinesFollowTheTargetInAGame()
 {
-    VirtualClock clock;
-    QStringList sounds;
-    pelmora w;
-    w.setScheduler(clock.handle());
-    w.setSoundPlayer(std::make_unique<RecordingSound>(&sounds));
+    TestWindow t(FakeClock | FakeSound);
+    pelmora &w = t.w;
     w.matchGameEnable();
     w.matchGameChooser();
     QCOMPARE(w.ui->leMatch->text(), QStringLiteral("a"));
@@ -346,9 +328,8 @@ void TestHints::goldAndLinesFollowTheTargetInAGame()
 
 void TestHints::highlightButtonSwitches()
 {
-    VirtualClock clock;
-    pelmora w;
-    w.setScheduler(clock.handle());
+    TestWindow t(FakeClock);
+    pelmora &w = t.w;
     w.ui->goldenHighlight->setEnabled(true);
     w.ui->goldenHighlight->setStyleSheet(QStringLiteral("color: #6e6e6e"));
     w.ui->leMatch->setText(QStringLiteral("q"));
@@ -361,11 +342,11 @@ void TestHints::highlightButtonSwitches()
     QCOMPARE(w.ui->goldenHighlight->styleSheet(), buttonLook);
     QCOMPARE(w.ui->bg[17]->styleSheet(), QStringLiteral("border-radius: 10px;") + goldGradient);
     QVERIFY(w.ui->letterOfAlphabet2->text().isEmpty());
-    QCOMPARE(clock.timeline, (QList<QPair<qint64, QString>>{{5000, QStringLiteral("clearGoodJob")}}));
+    QCOMPARE(t.clock.timeline, (QList<QPair<qint64, QString>>{{5000, QStringLiteral("clearGoodJob")}}));
 
     // A message shown meanwhile is still cleared at 5000 ms, though the
     // highlight is off again by then.
-    clock.advance(1000);
+    t.clock.advance(1000);
     w.ui->letterOfAlphabet2->setText(QStringLiteral("17"));
     w.ui->display[2]->setText(QStringLiteral("a hint"));
     w.ui->goldenHighlight->click();
@@ -373,10 +354,10 @@ void TestHints::highlightButtonSwitches()
     QCOMPARE(w.ui->goldenHighlight->styleSheet(), buttonLook);
     QCOMPARE(w.ui->bg[17]->styleSheet(), QStringLiteral("border-radius: 10px;") + blackGradient);
     QCOMPARE(w.ui->letterOfAlphabet2->text(), QStringLiteral("17"));
-    QCOMPARE(clock.timeline.size(), 1);
-    clock.advance(3999);
+    QCOMPARE(t.clock.timeline.size(), 1);
+    t.clock.advance(3999);
     QCOMPARE(w.ui->display[2]->text(), QStringLiteral("a hint"));
-    clock.advance(1);
+    t.clock.advance(1);
     QVERIFY(w.ui->display[2]->text().isEmpty());
 }
 
@@ -480,9 +461,8 @@ void TestHints::guideLinesShowOnlyTheTargetsBars()
 
 void TestHints::linesButtonSwitches()
 {
-    VirtualClock clock;
-    pelmora w;
-    w.setScheduler(clock.handle());
+    TestWindow t(FakeClock);
+    pelmora &w = t.w;
     w.ui->lineHighlight->setEnabled(true);
     w.ui->leMatch->setText(QStringLiteral("a"));
     w.ui->lineHighlight->click();
@@ -491,7 +471,7 @@ void TestHints::linesButtonSwitches()
     w.ui->lineHighlight->click();
     QVERIFY(!w.lineHighlightOn);
     QVERIFY(shownBars(w).isEmpty());
-    QCOMPARE(clock.timeline, (QList<QPair<qint64, QString>>{{5000, QStringLiteral("clearGoodJob")}}));
+    QCOMPARE(t.clock.timeline, (QList<QPair<qint64, QString>>{{5000, QStringLiteral("clearGoodJob")}}));
 
     // The game's order: off for the old target, on for the new one.
     w.ui->lineHighlight->click();

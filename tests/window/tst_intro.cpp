@@ -1,7 +1,7 @@
-#include "fakeseams.h"
 #include "forms/ui_pelmora.h"
 #include "openingwindow.h"
 #include "pelmora.h"
+#include "windowfixture.h"
 
 #include <QStyle>
 #include <QtTest>
@@ -41,20 +41,19 @@ private slots:
     void fusionStyle();
 
 private:
-    VirtualClock clock;
+    std::unique_ptr<TestWindow> t;
     pelmora *w = nullptr;
 };
 
 void TestIntro::init()
 {
-    clock = VirtualClock();
-    w = new pelmora;
-    w->setScheduler(clock.handle());
+    t = std::make_unique<TestWindow>(FakeClock);
+    w = &t->w;
 }
 
 void TestIntro::cleanup()
 {
-    delete w;
+    t.reset();
     w = nullptr;
 }
 
@@ -91,7 +90,7 @@ void TestIntro::tourTimeLine()
 
     // "Start" on the start window shows the main window and starts the tour.
     w->openingWin->findChild<QPushButton *>(QStringLiteral("startLearnRussianTyping"))->click();
-    clock.advance(at);
+    t->clock.advance(at);
     for (int box = 1; box <= 4; ++box)
         QCOMPARE(w->ui->demo[box]->styleSheet(), boxes[box - 1]);
     for (int arrow = 1; arrow <= 3; ++arrow)
@@ -105,7 +104,7 @@ void TestIntro::tourTimeLine()
 void TestIntro::tourRearmsEachCycle()
 {
     w->demo();
-    clock.advance(2 * 17550);
+    t->clock.advance(2 * 17550);
     using Shot = QPair<qint64, QString>;
     QList<Shot> expected;
     for (qint64 start : {0, 17550, 2 * 17550}) {
@@ -120,9 +119,9 @@ void TestIntro::tourRearmsEachCycle()
                  << Shot{start + 17500, QStringLiteral("arrowShow")};
     }
     // The third cycle's steps are scheduled by the demo() at 35100.
-    const QList<Shot> recorded = clock.timeline.mid(0, expected.size());
+    const QList<Shot> recorded = t->clock.timeline.mid(0, expected.size());
     QCOMPARE(recorded, expected);
-    QCOMPARE(clock.pending(), 5);
+    QCOMPARE(t->clock.pending(), 5);
 }
 
 void TestIntro::startedGameStopsTheTourForGood()
@@ -130,7 +129,7 @@ void TestIntro::startedGameStopsTheTourForGood()
     // The tour's own shots, later than the given time.
     auto tourShotsAfter = [this](qint64 time) {
         int count = 0;
-        for (const auto &shot : qAsConst(clock.timeline))
+        for (const auto &shot : qAsConst(t->clock.timeline))
             if (shot.first > time
                 && (shot.second.startsWith(QLatin1String("demo"))
                     || shot.second == QLatin1String("arrowShow")))
@@ -139,7 +138,7 @@ void TestIntro::startedGameStopsTheTourForGood()
     };
 
     w->demo();
-    clock.advance(5000);
+    t->clock.advance(5000);
     QVERIFY(!w->ui->arrow[1]->isHidden());
     w->matchGameEnable();
     QVERIFY(w->introDemoOff);
@@ -152,20 +151,20 @@ void TestIntro::startedGameStopsTheTourForGood()
 
     // The steps already scheduled still run, out of sight; the cycle's end
     // schedules nothing further.
-    clock.advance(17500 - 5000);
+    t->clock.advance(17500 - 5000);
     QVERIFY(!w->ui->arrow[6]->isHidden());
     QCOMPARE(w->ui->arrow[6]->y(), -400);
-    clock.advance(50);
+    t->clock.advance(50);
     QVERIFY(w->ui->arrow[6]->isHidden());
     QCOMPARE(tourShotsAfter(17550), 0);
-    clock.advance(40000);
+    t->clock.advance(40000);
     QCOMPARE(tourShotsAfter(17550), 0);
     for (int box = 1; box <= 4; ++box)
         QVERIFY(w->ui->demo[box]->isHidden());
 
     // A later "Start" only hides the tour.
     w->demo();
-    clock.advance(20000);
+    t->clock.advance(20000);
     QCOMPARE(tourShotsAfter(17550), 0);
 }
 

@@ -1,10 +1,10 @@
 // The resting look a restore gives a character's cell, legend, key, Pelmora
 // label, home-row mark and picture; the walk highlight; re-applying all looks.
 
-#include "fakeseams.h"
 #include "forms/ui_pelmora.h"
 #include "logic/charmap.h"
 #include "pelmora.h"
+#include "windowfixture.h"
 
 #include <QtTest>
 #include <memory>
@@ -45,18 +45,14 @@ private slots:
     void restyleAll();
 
 private:
-    std::unique_ptr<VirtualClock> clock;
-    QStringList sounds;
-    std::unique_ptr<pelmora> w;
+    std::unique_ptr<TestWindow> t;
+    pelmora *w = nullptr;
 };
 
 void TestKeyFaces::init()
 {
-    clock = std::make_unique<VirtualClock>();
-    sounds.clear();
-    w = std::make_unique<pelmora>();
-    w->setScheduler(clock->handle());
-    w->setSoundPlayer(std::make_unique<RecordingSound>(&sounds));
+    t = std::make_unique<TestWindow>(FakeClock | FakeSound);
+    w = &t->w;
 
     // Distinct fragments, so every expected text names where it comes from.
     w->lowercaseFontCss = lowerFont;
@@ -83,8 +79,8 @@ void TestKeyFaces::init()
 
 void TestKeyFaces::cleanup()
 {
-    w.reset();
-    clock.reset();
+    t.reset();
+    w = nullptr;
 }
 
 void TestKeyFaces::restore_data()

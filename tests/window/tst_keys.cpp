@@ -1,9 +1,9 @@
 // Typing on the keyboard: which character a key event stands for, the pressed
 // look and its return to rest, the sounds, the entry gate and the key sweep.
 
-#include "fakeseams.h"
 #include "forms/ui_pelmora.h"
 #include "pelmora.h"
+#include "windowfixture.h"
 
 #include <QKeyEvent>
 #include <QtTest>
@@ -67,21 +67,14 @@ private:
                const QString &text = QString(), bool autoRepeat = false);
     void release(int key, Qt::KeyboardModifiers mods = Qt::NoModifier);
 
-    std::unique_ptr<VirtualClock> clock;
-    QStringList sounds;
-    QStringList answers;
-    std::unique_ptr<pelmora> w;
+    std::unique_ptr<TestWindow> t;
+    pelmora *w = nullptr;
 };
 
 void TestKeys::init()
 {
-    clock = std::make_unique<VirtualClock>();
-    sounds.clear();
-    answers.clear();
-    w = std::make_unique<pelmora>();
-    w->setScheduler(clock->handle());
-    w->setSoundPlayer(std::make_unique<RecordingSound>(&sounds));
-    w->setFileDialogs(std::make_unique<ScriptedDialogs>(&answers));
+    t = std::make_unique<TestWindow>(FakeClock | FakeSound | FakeDialogs);
+    w = &t->w;
     // Files the dialogs answer with, in the test's own working folder: real
     // WAVs (the program plays nothing else) and a text file named like one.
     for (const char *name : {"ding.wav", "a.wav", "boom.wav"}) {
@@ -95,20 +88,20 @@ void TestKeys::init()
 
 void TestKeys::cleanup()
 {
-    w.reset();
-    clock.reset();
+    t.reset();
+    w = nullptr;
 }
 
 void TestKeys::press(int key, Qt::KeyboardModifiers mods, const QString &text, bool autoRepeat)
 {
     QKeyEvent event(QEvent::KeyPress, key, mods, text, autoRepeat);
-    QCoreApplication::sendEvent(w.get(), &event);
+    QCoreApplication::sendEvent(w, &event);
 }
 
 void TestKeys::release(int key, Qt::KeyboardModifiers mods)
 {
     QKeyEvent event(QEvent::KeyRelease, key, mods);
-    QCoreApplication::sendEvent(w.get(), &event);
+    QCoreApplication::sendEvent(w, &event);
 }
 
 void TestKeys::keyEventsMapToCharacters_data()
@@ -153,14 +146,14 @@ void TestKeys::keyEventsMapToCharacters()
 
     if (character == 0) {
         QCOMPARE(w->game.typedIndex, 40);
-        QVERIFY(sounds.isEmpty());
+        QVERIFY(t->sounds.isEmpty());
         for (int n = 1; n <= 94; ++n)
             QVERIFY2(w->ui->r[n]->styleSheet() != pressedText, qPrintable(QString::number(n)));
         return;
     }
     QCOMPARE(w->game.typedIndex, character - 1);
     QCOMPARE(w->ui->r[character]->styleSheet(), pressedText);
-    QCOMPARE(sounds, QStringList{silence});
+    QCOMPARE(t->sounds, QStringList{silence});
     // Exactly one character lights up.
     int lit = 0;
     for (int n = 1; n <= 94; ++n)
@@ -223,7 +216,7 @@ void TestKeys::pressedLook()
     QCOMPARE(w->ui->r_2[n]->styleSheet(), pressedText);
     QCOMPARE(w->ui->u[k]->styleSheet(), QStringLiteral("color: blue;") + w->pelmoraFontSizeCss);
     QCOMPARE(w->ui->bg[k]->styleSheet(), keyBackground);
-    QVERIFY(clock->timeline.isEmpty()); // Constant mode schedules nothing
+    QVERIFY(t->clock.timeline.isEmpty()); // Constant mode schedules nothing
 
     // The bank's own fragments are used.
     w->keypressUpperColorCss = QStringLiteral("color: U;");
@@ -355,19 +348,19 @@ void TestKeys::flashModeRestoresAfter300ms()
     press(Qt::Key_A, Qt::ShiftModifier);
     release(Qt::Key_A, Qt::ShiftModifier);
     QCOMPARE(w->ui->r[27]->styleSheet(), pressedText);
-    clock->advance(200);
+    t->clock.advance(200);
     press(Qt::Key_A, Qt::ShiftModifier); // a second press 200 ms later
-    clock->advance(99);
+    t->clock.advance(99);
     QCOMPARE(w->ui->r[27]->styleSheet(), pressedText);
-    clock->advance(1);
+    t->clock.advance(1);
     QCOMPARE(w->ui->r[27]->styleSheet(), restingUpperText);
     w->ui->r[27]->setStyleSheet(pressedText);
-    clock->advance(200);
+    t->clock.advance(200);
     QCOMPARE(w->ui->r[27]->styleSheet(), restingUpperText);
 
     const QList<QPair<qint64, QString>> expected = {{300, QStringLiteral("changeColorBack27")},
                                                     {500, QStringLiteral("changeColorBack27")}};
-    QCOMPARE(clock->timeline, expected);
+    QCOMPARE(t->clock.timeline, expected);
 }
 
 void TestKeys::keySoundFollowsTheRadio_data()
@@ -417,22 +410,22 @@ void TestKeys::keySoundFollowsTheRadio()
     if (upload != QLatin1String("-")) {
         // An earlier choice must not survive the dialog.
         w->ui->audioBark->click();
-        answers << upload;
+        t->answers << upload;
         w->ui->openAudio->click();
         QVERIFY(w->ui->useUploadedAudio->isEnabled());
         QVERIFY(w->ui->useUploadedAudio->isChecked());
     }
     if (!radio.isEmpty())
         w->findChild<QRadioButton *>(radio)->click();
-    QVERIFY(sounds.isEmpty()); // choosing plays nothing
+    QVERIFY(t->sounds.isEmpty()); // choosing plays nothing
     press(Qt::Key_K);
-    QCOMPARE(sounds, played);
+    QCOMPARE(t->sounds, played);
 }
 
 void TestKeys::uploadedSoundCanBeChosenAgain()
 {
     QVERIFY(!w->ui->useUploadedAudio->isEnabled());
-    answers << QStringLiteral("a.wav");
+    t->answers << QStringLiteral("a.wav");
     w->ui->openAudio->click();
     w->ui->audioBark->click();
     QCOMPARE(w->keySound, QStringLiteral(":/new/prefix1/bark.wav"));
@@ -486,7 +479,7 @@ void TestKeys::silentPresses()
     w->game.keyDone[2] = done;
     w->findChild<QRadioButton *>(fade)->setChecked(true);
     w->key(3);
-    QCOMPARE(sounds,
+    QCOMPARE(t->sounds,
              QStringList{silent ? silence : QStringLiteral(":/new/prefix1/typewriter.wav")});
 }
 
@@ -515,7 +508,7 @@ void TestKeys::pulseSoundFollowsApplyAudio()
     QFETCH(QString, unchecked);
 
     QVERIFY(!w->ui->applyAudioToPulse->isEnabled());
-    answers << QStringLiteral("boom.wav");
+    t->answers << QStringLiteral("boom.wav");
     w->ui->openAudioPulse->click();
     QCOMPARE(w->pulseSound, QStringLiteral("boom.wav"));
     QVERIFY(w->ui->applyAudioToPulse->isEnabled());
@@ -538,9 +531,9 @@ void TestKeys::uploadedPreviewsPlayNothingBeforeAnUpload()
 {
     w->audioUploadedAudio();
     w->audioUploadedAudioPulse();
-    QVERIFY(sounds.isEmpty());
+    QVERIFY(t->sounds.isEmpty());
 
-    answers << QStringLiteral("a.wav") << QString();
+    t->answers << QStringLiteral("a.wav") << QString();
     w->ui->openAudio->click();
     w->ui->openAudioPulse->click();
     // The uploaded key sound plays even while another key sound is chosen.
@@ -549,44 +542,17 @@ void TestKeys::uploadedPreviewsPlayNothingBeforeAnUpload()
     w->audioUploadedAudioPulse();
     w->audioPlayWhistle();
     w->audioPlayPhoton2();
-    QCOMPARE(sounds, (QStringList{"a.wav", silence, ":/new/prefix1/whistle.wav",
+    QCOMPARE(t->sounds, (QStringList{"a.wav", silence, ":/new/prefix1/whistle.wav",
                                   ":/new/prefix1/photon2.wav"}));
 }
 
-namespace {
-
-// Remembers how each dialog was asked, answering with a cancel.
-class RecordingDialogs : public ScriptedDialogs
-{
-public:
-    RecordingDialogs(QStringList *answers, QStringList *asked)
-        : ScriptedDialogs(answers), asked(asked)
-    {
-    }
-    QString openFileName(QWidget *parent, const QString &caption, const QString &dir,
-                         const QString &filter) override
-    {
-        asked->append(QStringLiteral("%1|%2|%3|%4")
-                          .arg(parent ? parent->objectName() : QStringLiteral("no parent"),
-                               caption, dir, filter));
-        return ScriptedDialogs::openFileName(parent, caption, dir, filter);
-    }
-
-private:
-    QStringList *asked;
-};
-
-} // namespace
-
 void TestKeys::soundDialogsAskForWavFiles()
 {
-    QStringList asked;
     w->setObjectName(QStringLiteral("main"));
-    w->setFileDialogs(std::make_unique<RecordingDialogs>(&answers, &asked));
     w->ui->openAudio->click();
     w->ui->openAudioPulse->click();
     // Owned by the main window, no caption, no start folder, WAV files only.
-    QCOMPARE(asked, (QStringList{"main|||Audio(*wav)", "main|||Audio(*wav)"}));
+    QCOMPARE(t->asked, (QStringList{"main|||Audio(*wav)", "main|||Audio(*wav)"}));
 }
 
 void TestKeys::strictEntryIsJudgedOnce()
@@ -608,13 +574,13 @@ void TestKeys::strictEntryIsJudgedOnce()
     press(Qt::Key_B);
     QCOMPARE(w->game.incorrectCount, 2);
     // So is an auto-repeat into the cleared field.
-    clock->advance(1000);
+    t->clock.advance(1000);
     QCOMPARE(w->ui->leUser->text(), QString());
     press(Qt::Key_B, Qt::NoModifier, "b", true);
     QCOMPARE(w->game.incorrectCount, 3);
 
     // A correct entry is counted once too.
-    clock->advance(1000);
+    t->clock.advance(1000);
     press(Qt::Key_A);
     press(Qt::Key_Shift, Qt::ShiftModifier);
     QCOMPARE(w->game.correctCount, 1);
@@ -647,7 +613,7 @@ void TestKeys::softSpaceSubmitsOnce()
     press(Qt::Key_Space, Qt::NoModifier, " ", true);
     QCOMPARE(w->game.incorrectCount, 1);
     // An empty field is never judged.
-    clock->advance(1000);
+    t->clock.advance(1000);
     press(Qt::Key_Space, Qt::NoModifier, " ");
     QCOMPARE(w->game.incorrectCount, 1);
     press(Qt::Key_A);
@@ -718,21 +684,21 @@ void TestKeys::sweepRunsForwardsAndBackwards()
     w->ui->demoSlider->setValue(slider);
     w->startAnimation();
     QCOMPARE(w->sweepStep, 51);
-    QCOMPARE(clock->timeline.size(), 34);
-    QCOMPARE(clock->timeline.first(), qMakePair(qint64(51), first));
-    QCOMPARE(clock->timeline.at(32), qMakePair(qint64(1683), last));
-    QCOMPARE(clock->timeline.last(), qMakePair(qint64(1734), QStringLiteral("boolFlag")));
+    QCOMPARE(t->clock.timeline.size(), 34);
+    QCOMPARE(t->clock.timeline.first(), qMakePair(qint64(51), first));
+    QCOMPARE(t->clock.timeline.at(32), qMakePair(qint64(1683), last));
+    QCOMPARE(t->clock.timeline.last(), qMakePair(qint64(1734), QStringLiteral("boolFlag")));
 
-    clock->advance(1734);
+    t->clock.advance(1734);
     QCOMPARE(w->ui->r[1]->styleSheet(), pressedText);
     QCOMPARE(w->ui->r[33]->styleSheet(), pressedText);
     QCOMPARE(w->ui->r[34]->styleSheet(), w->ui->r[35]->styleSheet()); // 34 untouched
-    QCOMPARE(sounds.size(), 33);
+    QCOMPARE(t->sounds.size(), 33);
     QVERIFY(w->sweepIdle);
 
     // The next sweep uses the raised step.
     w->startAnimation();
-    QCOMPARE(clock->timeline.at(34), qMakePair(qint64(1734 + 52), first));
+    QCOMPARE(t->clock.timeline.at(34), qMakePair(qint64(1734 + 52), first));
 }
 
 void TestKeys::sweepCallWhileBlockedOnlyRaisesTheStep()
@@ -741,8 +707,8 @@ void TestKeys::sweepCallWhileBlockedOnlyRaisesTheStep()
     w->startAnimation();
     w->startAnimation();
     QCOMPARE(w->sweepStep, 53);
-    QCOMPARE(clock->timeline.size(), 34);
-    QCOMPARE(clock->timeline.last().first, qint64(34 * 51));
+    QCOMPARE(t->clock.timeline.size(), 34);
+    QCOMPARE(t->clock.timeline.last().first, qint64(34 * 51));
 }
 
 QTEST_MAIN(TestKeys)

@@ -1,4 +1,3 @@
-#include "fakeseams.h"
 #include "forms/ui_pelmora.h"
 #include "pelmora.h"
 

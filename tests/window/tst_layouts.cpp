@@ -2,6 +2,7 @@
 // look, the editor's page choice and state radios, the default settings file
 // at start-up and from the default box, and the row's colour targets.
 
+#include "bytes.h"
 #include "fakeseams.h"
 #include "forms/ui_makekeyboard.h"
 #include "forms/ui_openingwindow.h"
@@ -22,29 +23,6 @@ namespace lc = layoutcatalogue;
 namespace {
 
 const QString settingsName = QStringLiteral("default settings.txt");
-
-QByteArray utf16le(const QString &text)
-{
-    QByteArray bytes;
-    for (const QChar c : text) {
-        bytes.append(char(c.unicode() & 0xff));
-        bytes.append(char(c.unicode() >> 8));
-    }
-    return bytes;
-}
-
-void writeFile(const QString &name, const QByteArray &bytes)
-{
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
-}
-
-QByteArray readFile(const QString &name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QStringList rowTexts(pelmora &w, int from = 1, int to = 47)
 {
@@ -283,7 +261,7 @@ void TestLayouts::loaderNamesTheRowAfterItsOwnLayout()
 {
     // A file whose line 1 names no layout leaves page 5 current with the Dayi
     // radio checked: Load Devanagari still names the row Devanagari.
-    writeFile(settingsName, utf16le("Klingon\r\nx\r\n"));
+    writeBytes(settingsName, utf16le("Klingon\r\nx\r\n"));
     auto w = makeWindow();
     makeKeyboard *editor = w->keyboardEditor;
     editor->ensureBuilt();
@@ -376,7 +354,7 @@ void TestLayouts::startUpPerFile()
     QFETCH(int, rowPage);
 
     if (!file.isNull())
-        writeFile(settingsName, file);
+        writeBytes(settingsName, file);
     auto w = makeWindow();
     makeKeyboard *editor = w->keyboardEditor;
     QVERIFY(!editor->isBuilt());
@@ -398,7 +376,7 @@ void TestLayouts::startUpPerFile()
     QCOMPARE(checkedRadio(editor->ui), radio);
     QVERIFY(!editor->ui->defaultKeyboard->isChecked());
     // The default file is only read at start-up.
-    QCOMPARE(readFile(settingsName), file);
+    QCOMPARE(readBytes(settingsName), file);
 }
 
 void TestLayouts::defaultBoxWritesAndApplies_data()
@@ -423,7 +401,7 @@ void TestLayouts::defaultBoxWritesAndApplies()
         editor->ui->defaultKeyboard->click();
         QCOMPARE(editor->ui->defaultKeyboard->isChecked(), checked);
         const QString lineOne = QString::fromUtf8(lc::entry(page).lineOneName);
-        QCOMPARE(readFile(settingsName), utf16le(lineOne + "\r\nAwesome Mix 1\r\n"));
+        QCOMPARE(readBytes(settingsName), utf16le(lineOne + "\r\nAwesome Mix 1\r\n"));
         const QString shown = page == lc::CustomPage ? QStringLiteral("Awesome Mix 1") : lineOne;
         QCOMPARE(w->pelmoraLayoutName, shown);
         QCOMPARE(w->openingWin->ui->currentDefaultKeybaord->text(), shown);
@@ -434,7 +412,7 @@ void TestLayouts::defaultBoxWritesAndApplies()
             QCOMPARE(rowTexts(*w), expectedRow(page));
     }
     if (page == 14)
-        QCOMPARE(readFile(settingsName).size(), 48);
+        QCOMPARE(readBytes(settingsName).size(), 48);
 }
 
 void TestLayouts::defaultBoxOnCustomLoadsOnce()
@@ -448,7 +426,7 @@ void TestLayouts::defaultBoxOnCustomLoadsOnce()
     // A custom name that is a later layout's line-1 name loads nothing more.
     editor->ui->nameOfLanguage->setText("Russian");
     editor->ui->defaultKeyboard->click();
-    QCOMPARE(readFile(settingsName), utf16le("Custom\r\nRussian\r\n"));
+    QCOMPARE(readBytes(settingsName), utf16le("Custom\r\nRussian\r\n"));
     QCOMPARE(w->ui->u[1]->text(), QStringLiteral(" z"));
     QCOMPARE(w->pelmoraLayoutName, QStringLiteral("Russian"));
     QCOMPARE(editor->ui->tabWidget->currentIndex(), lc::CustomPage);
@@ -463,7 +441,7 @@ void TestLayouts::defaultBoxOnCustomLoadsOnce()
 
 void TestLayouts::defaultBoxWriteFailureAppliesTheOldFile()
 {
-    writeFile(settingsName, utf16le("Greek\r\nOld\r\n"));
+    writeBytes(settingsName, utf16le("Greek\r\nOld\r\n"));
     auto w = makeWindow();
     makeKeyboard *editor = w->keyboardEditor;
     editor->ensureBuilt();
@@ -478,7 +456,7 @@ void TestLayouts::defaultBoxWriteFailureAppliesTheOldFile()
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
     editor->ui->defaultKeyboard->click();
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &saved), 0);
-    QCOMPARE(readFile(settingsName), utf16le("Greek\r\nOld\r\n"));
+    QCOMPARE(readBytes(settingsName), utf16le("Greek\r\nOld\r\n"));
     QCOMPARE(w->pelmoraLayoutName, QStringLiteral("Greek"));
     QCOMPARE(editor->ui->tabWidget->currentIndex(), 7);
 }

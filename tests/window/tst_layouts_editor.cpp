@@ -2,65 +2,14 @@
 // saving and opening a custom layout file, and the two pictures that act as
 // the Save and Open buttons.
 
+#include "bytes.h"
+#include "fakeseams.h"
 #include "forms/ui_makekeyboard.h"
 #include "logic/customlayoutfile.h"
 #include "makekeyboard.h"
 #include "resourcesinit.h"
-#include "seams.h"
 
 #include <QtTest>
-
-namespace {
-
-QByteArray utf16le(const QString &text)
-{
-    QByteArray bytes;
-    for (const QChar c : text) {
-        bytes.append(char(c.unicode() & 0xff));
-        bytes.append(char(c.unicode() >> 8));
-    }
-    return bytes;
-}
-
-// Answers each dialog with the next scripted name and records what it was asked.
-class RecordingDialogs : public FileDialogs
-{
-public:
-    QStringList answers;
-    QStringList asked; // caption | dir | filter | suffix
-
-    QString openFileName(QWidget *, const QString &caption, const QString &dir,
-                         const QString &filter) override
-    {
-        asked << caption + "|" + dir + "|" + filter;
-        return next();
-    }
-    QStringList openFileNames(QWidget *, const QString &, const QString &, const QString &) override
-    {
-        return {next()};
-    }
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override
-    {
-        return next();
-    }
-    QString saveFileNameWithSuffix(QWidget *, const QString &caption, const QString &dir,
-                                   const QString &filter, const QString &suffix) override
-    {
-        asked << caption + "|" + dir + "|" + filter + "|" + suffix;
-        return next();
-    }
-
-private:
-    QString next() { return answers.isEmpty() ? QString() : answers.takeFirst(); }
-};
-
-QByteArray readFile(const QString &name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 class TestLayoutsEditor : public QObject
 {
@@ -86,7 +35,9 @@ private slots:
 
 private:
     std::unique_ptr<makeKeyboard> editor;
-    RecordingDialogs dialogs;
+    QStringList answers;
+    QStringList asked;
+    ScriptedDialogs dialogs{&answers, &asked};
     QTemporaryDir dir;
 };
 
@@ -100,8 +51,8 @@ void TestLayoutsEditor::init()
     editor = std::make_unique<makeKeyboard>();
     editor->setDialogs([this]() -> FileDialogs & { return dialogs; });
     editor->ensureBuilt();
-    dialogs.answers.clear();
-    dialogs.asked.clear();
+    answers.clear();
+    asked.clear();
 }
 
 void TestLayoutsEditor::chainIsTheFormsTabOrder()
@@ -220,17 +171,17 @@ void TestLayoutsEditor::saveNamePerChosenPath()
     editor->ui->nameOfLanguage->setText(nameBefore);
     editor->ui->cell[1]->setText("q");
     const QString path = chosen.isEmpty() ? QString() : dir.filePath(chosen);
-    dialogs.answers << path;
+    answers << path;
     editor->ui->saveCustomKeyboard->click();
-    QCOMPARE(dialogs.asked,
-             QStringList{"Save Custom Keybaord|" + proposed + "|Text Files (*.txt)|txt"});
+    QCOMPARE(asked,
+             QStringList{"makeKeyboard|Save Custom Keybaord|" + proposed + "|Text Files (*.txt)|txt"});
     QCOMPARE(editor->ui->nameOfLanguage->text(), nameAfter);
     if (path.isEmpty())
         return;
     QString lines = "q\r\n";
     for (int k = 2; k <= 47; ++k)
         lines += "\r\n";
-    QCOMPARE(readFile(path), utf16le(lines + nameAfter + "\r\n"));
+    QCOMPARE(readBytes(path), utf16le(lines + nameAfter + "\r\n"));
 }
 
 void TestLayoutsEditor::saveThenOpenRestores()
@@ -238,16 +189,16 @@ void TestLayoutsEditor::saveThenOpenRestores()
     const QString path = dir.filePath("Round Trip.txt");
     for (int k = 1; k <= 47; ++k)
         editor->ui->cell[k]->setText(QString(QChar(0x3040 + k)));
-    dialogs.answers << path;
+    answers << path;
     editor->ui->saveCustomKeyboard->click();
-    QCOMPARE(readFile(path).size(), 188 + 47 * 2 + 10 * 2 + 4);
+    QCOMPARE(readBytes(path).size(), 188 + 47 * 2 + 10 * 2 + 4);
 
     auto other = std::make_unique<makeKeyboard>();
     other->setDialogs([this]() -> FileDialogs & { return dialogs; });
     other->ensureBuilt();
-    dialogs.answers << path;
+    answers << path;
     other->ui->openCustomKeyboard->click();
-    QCOMPARE(dialogs.asked.last(), QStringLiteral("Open Custom Keyboard|.|Text Files (*.txt)"));
+    QCOMPARE(asked.last(), QStringLiteral("makeKeyboard|Open Custom Keyboard|.|Text Files (*.txt)"));
     for (int k = 1; k <= 47; ++k)
         QCOMPARE(other->ui->cell[k]->text(), QString(QChar(0x3040 + k)));
     QCOMPARE(other->ui->nameOfLanguage->text(), QStringLiteral("Round Trip"));
@@ -305,7 +256,7 @@ void TestLayoutsEditor::openCustom()
     } else if (kind == "directory") {
         QVERIFY(QDir(dir.path()).mkpath(kind + ".txt"));
     }
-    dialogs.answers << (kind == "cancel" ? QString() : path);
+    answers << (kind == "cancel" ? QString() : path);
     editor->ui->openCustomKeyboard->click();
     QCOMPARE(editor->ui->fileNote->isHidden(), note.isEmpty());
     QCOMPARE(editor->ui->fileNote->text(), note);
@@ -328,18 +279,18 @@ void TestLayoutsEditor::noteGoesWithTheNextSuccess()
     QLabel *note = editor->ui->fileNote;
     editor->ui->nameOfLanguage->setText("Mine");
 
-    dialogs.answers << gone;
+    answers << gone;
     editor->ui->saveCustomKeyboard->click();
     QCOMPARE(note->text(), QStringLiteral("Could not save: the folder does not exist."));
     QVERIFY(!note->isHidden());
     QCOMPARE(editor->ui->nameOfLanguage->text(), QStringLiteral("Mine"));
 
-    dialogs.answers << good;
+    answers << good;
     editor->ui->saveCustomKeyboard->click();
     QVERIFY(note->isHidden());
     QCOMPARE(editor->ui->nameOfLanguage->text(), QStringLiteral("Good"));
 
-    dialogs.answers << gone;
+    answers << gone;
     editor->ui->openCustomKeyboard->click();
     QCOMPARE(note->text(), QStringLiteral("Could not open: the file does not exist."));
     QVERIFY(!note->isHidden());
@@ -347,7 +298,7 @@ void TestLayoutsEditor::noteGoesWithTheNextSuccess()
     editor->ui->openCustomKeyboard->click();
     QVERIFY(!note->isHidden());
 
-    dialogs.answers << good;
+    answers << good;
     editor->ui->openCustomKeyboard->click();
     QVERIFY(note->isHidden());
 }
@@ -356,7 +307,7 @@ void TestLayoutsEditor::picturePresses_data()
 {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<int>("buttons");
-    QTest::addColumn<QString>("asked"); // the start of the dialog's caption, or empty
+    QTest::addColumn<QString>("caption"); // the start of the dialog's caption, or empty
     QTest::newRow("save picture, left") << "saveFolder" << int(Qt::LeftButton) << "Save";
     QTest::newRow("open picture, left") << "openFolder" << int(Qt::LeftButton) << "Open";
     QTest::newRow("left and right together") << "openFolder"
@@ -369,7 +320,7 @@ void TestLayoutsEditor::picturePresses()
 {
     QFETCH(QString, picture);
     QFETCH(int, buttons);
-    QFETCH(QString, asked);
+    QFETCH(QString, caption);
     editor->ui->select[4]->click();
     editor->show();
     QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
@@ -383,10 +334,10 @@ void TestLayoutsEditor::picturePresses()
     QMouseEvent press(QEvent::MouseButtonPress, at, editor->mapToGlobal(at), Qt::LeftButton,
                       Qt::MouseButtons(buttons), Qt::NoModifier);
     QApplication::sendEvent(editor.get(), &press);
-    if (asked.isEmpty())
-        QVERIFY(dialogs.asked.isEmpty());
+    if (caption.isEmpty())
+        QVERIFY(asked.isEmpty());
     else
-        QVERIFY2(dialogs.asked.value(0).startsWith(asked), qPrintable(dialogs.asked.join(';')));
+        QVERIFY2(asked.value(0).startsWith("makeKeyboard|" + caption), qPrintable(asked.join(';')));
     editor->hide();
 }
 

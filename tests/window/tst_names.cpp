@@ -2,6 +2,7 @@
 // control or bidirectional-control character, "&" as itself in a caption,
 // "[*]" as itself in a window title.
 
+#include "bytes.h"
 #include "forms/ui_makekeyboard.h"
 #include "forms/ui_openingwindow.h"
 #include "forms/ui_pelmora.h"
@@ -21,13 +22,6 @@ namespace {
 QString withChar(const char *before, char16_t c, const char *after)
 {
     return QString::fromUtf8(before) + QChar(c) + QString::fromUtf8(after);
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
 }
 
 // The title the window system is given for `title`.

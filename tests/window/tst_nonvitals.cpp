@@ -1,6 +1,6 @@
-#include "fakeseams.h"
 #include "forms/ui_pelmora.h"
 #include "pelmora.h"
+#include "windowfixture.h"
 
 #include <QtTest>
 
@@ -28,11 +28,6 @@ QList<QWidget *> shields(pelmora &w)
                              "shieldNumberLine"})
         list << w.findChild<QWidget *>(QLatin1String(name));
     return list;
-}
-
-int stackIndex(QWidget *widget)
-{
-    return widget->parentWidget()->children().indexOf(widget);
 }
 
 } // namespace

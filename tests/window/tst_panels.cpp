@@ -1,6 +1,6 @@
-#include "fakeseams.h"
 #include "forms/ui_pelmora.h"
 #include "pelmora.h"
+#include "windowfixture.h"
 
 #include <QAbstractEventDispatcher>
 #include <QPropertyAnimation>
@@ -88,20 +88,19 @@ private:
         button->click();
     }
 
-    VirtualClock clock;
+    std::unique_ptr<TestWindow> t;
     pelmora *w = nullptr;
 };
 
 void TestPanels::init()
 {
-    clock = VirtualClock();
-    w = new pelmora;
-    w->setScheduler(clock.handle());
+    t = std::make_unique<TestWindow>(FakeClock);
+    w = &t->w;
 }
 
 void TestPanels::cleanup()
 {
-    delete w;
+    t.reset();
     w = nullptr;
 }
 
@@ -158,11 +157,11 @@ void TestPanels::frameSlides()
     QWidget *piece = widget(name);
     QVERIFY(piece);
     click(QStringLiteral("options"));
-    clock.advance(1200);
+    t->clock.advance(1200);
     if (closing) {
         finishSlides(piece);
         click(QStringLiteral("closeX"));
-        clock.advance(200);
+        t->clock.advance(200);
     }
     const QList<QPropertyAnimation *> slides = runningSlides(piece);
     QCOMPARE(slides.size(), 1);
@@ -189,30 +188,30 @@ void TestPanels::frameTimeLine()
              QStringLiteral("color: white;   font: 10pt 'MS Shell Dlg 2';"));
     // The arrows wait for the shield.
     QVERIFY(runningSlides(w->ui->optionsArrow[1]).isEmpty());
-    clock.advance(1200);
+    t->clock.advance(1200);
     using Shot = QPair<qint64, QString>;
     const QList<Shot> opening = {{1000, "masterAnimateIn"},
                                  {1000, "masterOptionsTextIn"},
                                  {1050, "optionsText1In"},
                                  {1200, "optionsText2In"}};
-    QCOMPARE(clock.timeline, opening);
+    QCOMPARE(t->clock.timeline, opening);
 
-    clock.timeline.clear();
+    t->clock.timeline.clear();
     click(QStringLiteral("closeX"));
     QCOMPARE(w->ui->letterOfAlphabet2->styleSheet(),
              QStringLiteral("color: #6e6e6e;   font: 10pt 'MS Shell Dlg 2';"));
     // The frame counts as open until the slide-outs are under way.
-    clock.advance(59);
+    t->clock.advance(59);
     QVERIFY(w->optionsFrameOpen);
-    clock.advance(1);
+    t->clock.advance(1);
     QVERIFY(!w->optionsFrameOpen);
-    clock.advance(1000);
+    t->clock.advance(1000);
     const QList<Shot> closing = {{1400, "animateOptionsShieldOut"},
                                  {1400, "animateTableOfContentsOut"},
                                  {1250, "optionsText1Out"},
                                  {1400, "optionsText2Out"},
                                  {1260, "tocFlagTrue"}};
-    QCOMPARE(clock.timeline, closing);
+    QCOMPARE(t->clock.timeline, closing);
 }
 
 void TestPanels::secondOpenDoesNothing()
@@ -220,17 +219,17 @@ void TestPanels::secondOpenDoesNothing()
     click(QStringLiteral("options"));
     click(QStringLiteral("options"));
     QCOMPARE(runningSlides(w->ui->optionsShield).size(), 1);
-    QCOMPARE(clock.timeline.size(), 2);
+    QCOMPARE(t->clock.timeline.size(), 2);
 
     // Within 60 ms of closing, "options" is still ignored; after that it opens.
     click(QStringLiteral("closeX"));
-    clock.advance(30);
+    t->clock.advance(30);
     click(QStringLiteral("options"));
-    QCOMPARE(clock.timeline.count({1000, QStringLiteral("masterAnimateIn")}), 1);
-    clock.advance(30);
+    QCOMPARE(t->clock.timeline.count({1000, QStringLiteral("masterAnimateIn")}), 1);
+    t->clock.advance(30);
     click(QStringLiteral("options"));
     QVERIFY(w->optionsFrameOpen);
-    QCOMPARE(clock.timeline.count({1060, QStringLiteral("masterAnimateIn")}), 1);
+    QCOMPARE(t->clock.timeline.count({1060, QStringLiteral("masterAnimateIn")}), 1);
 }
 
 void TestPanels::closingFrameClosesEverything()

@@ -1,8 +1,8 @@
-#include "fakeseams.h"
 #include "forms/ui_pelmora.h"
 #include "logic/charmap.h"
 #include "logic/picturecheck.h"
 #include "pelmora.h"
+#include "windowfixture.h"
 
 #include <QImageReader>
 #include <QImageWriter>
@@ -16,13 +16,6 @@ namespace {
 const QString blankGif = QStringLiteral(":/new/prefix1/blank.gif");
 const QString blue = QStringLiteral("border: 1px solid blue;");
 const QString black = QStringLiteral("border: 1px solid black;");
-
-struct Window
-{
-    QStringList answers;
-    pelmora w;
-    Window() { w.setFileDialogs(std::make_unique<ScriptedDialogs>(&answers)); }
-};
 
 QString picture(const QTemporaryDir &dir, const QString &name, int width, int height)
 {
@@ -65,19 +58,6 @@ QString hugeHeader(const QTemporaryDir &dir)
     file.open(QIODevice::WriteOnly);
     file.write(bytes);
     return path;
-}
-
-QByteArray le16(int v)
-{
-    QByteArray b(2, '\0');
-    b[0] = char(v & 0xff);
-    b[1] = char((v >> 8) & 0xff);
-    return b;
-}
-
-QByteArray le32(quint32 v)
-{
-    return le16(int(v & 0xffff)) + le16(int(v >> 16));
 }
 
 // A GIF of `frames` red frames of frameSize (the screen's size when invalid)
@@ -225,7 +205,7 @@ void TestPictures::ownPictureIsFittedToTheKeyWidth()
 {
     QFETCH(int, slot);
     QTemporaryDir dir;
-    Window win;
+    TestWindow win(FakeDialogs);
     pelmora &w = win.w;
     const QString path = picture(dir, QStringLiteral("wide.png"), 108, 50);
     win.answers << path;
@@ -266,7 +246,7 @@ void TestPictures::cancelledDialogPerSlot()
 {
     QFETCH(int, slot);
     QTemporaryDir dir;
-    Window win;
+    TestWindow win(FakeDialogs);
     pelmora &w = win.w;
     const QString path = picture(dir, QStringLiteral("tall.png"), 50, 100);
     win.answers << path << QString();
@@ -419,7 +399,7 @@ void TestPictures::refusedPicturesCountAsCancelled()
 
     QVERIFY(!path.isEmpty());
 
-    Window win;
+    TestWindow win(FakeDialogs);
     pelmora &w = win.w;
     const QString keys = picture(dir, QStringLiteral("keys.png"), 54, 54);
     win.answers << keys << path << path << path;
@@ -463,7 +443,7 @@ void TestPictures::choosingATargetLoadsTheCheckedGif()
     QFETCH(QString, radio);
     QFETCH(QString, file);
     QFETCH(QSize, size);
-    Window win;
+    TestWindow win(FakeDialogs);
     pelmora &w = win.w;
     w.findChild<QRadioButton *>(radio)->setChecked(true);
     w.chooseImageSlot(slot);
@@ -500,7 +480,7 @@ void TestPictures::choosingATargetLoadsTheCheckedGif()
 void TestPictures::highlightPictureLightsTheTargetAtOnce()
 {
     QTemporaryDir dir;
-    Window win;
+    TestWindow win(FakeDialogs);
     pelmora &w = win.w;
     w.goldHighlightOn = true;
     w.ui->leMatch->setText(w.keyChars.at(0));
@@ -519,7 +499,7 @@ void TestPictures::highlightPictureLightsTheTargetAtOnce()
 
 void TestPictures::sizesOnlyTouchFilledSlots()
 {
-    Window win;
+    TestWindow win(FakeDialogs);
     pelmora &w = win.w;
     w.normalSize_function();
     w.setToFit_function();
@@ -541,7 +521,7 @@ void TestPictures::sizesOnlyTouchFilledSlots()
 
 void TestPictures::clearingASlot()
 {
-    Window win;
+    TestWindow win(FakeDialogs);
     pelmora &w = win.w;
     w.ui->radioSwirl->setChecked(true);
     w.chooseImageSlot(0);
@@ -586,7 +566,7 @@ void TestPictures::wallpaperUrlIsQuoted()
     QFETCH(bool, named);
     QTemporaryDir dir;
     const QString path = picture(dir, name, 20, 10);
-    Window win;
+    TestWindow win(FakeDialogs);
     pelmora &w = win.w;
     win.answers << path;
     w.openImageMain_Function();
@@ -601,7 +581,7 @@ void TestPictures::wallpaperRepeatStretchAndClear()
 {
     QTemporaryDir dir;
     const QString path = picture(dir, QStringLiteral("wall.png"), 20, 10);
-    Window win;
+    TestWindow win(FakeDialogs);
     pelmora &w = win.w;
     win.answers << path;
     w.openImageMain_Function();
@@ -650,7 +630,7 @@ void TestPictures::nineAlignments()
 {
     QFETCH(QString, radio);
     QFETCH(int, alignment);
-    Window win;
+    TestWindow win(FakeDialogs);
     pelmora &w = win.w;
     const Qt::Alignment start = w.ui->wallpaper->alignment();
     // With "Repeat" the position is only remembered.
@@ -663,7 +643,7 @@ void TestPictures::nineAlignments()
 
 void TestPictures::xRayHidesAndShowsTheCover()
 {
-    Window win;
+    TestWindow win(FakeDialogs);
     pelmora &w = win.w;
     w.showPhotos();
     w.ui->optionsShield->show();
@@ -686,7 +666,7 @@ void TestPictures::pressRows()
 {
     QTemporaryDir dir;
     const QString path = picture(dir, QStringLiteral("p.png"), 54, 54);
-    Window win;
+    TestWindow win(FakeDialogs);
     pelmora &w = win.w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -2,8 +2,6 @@
 // a special key's caption or an Alphabet Bar cell paints the chosen part of
 // that key into the paint tables and onto the screen.
 
-#include "fakeseams.h"
-#include "forms/ui_pelmora.h"
 #include "logic/charmap.h"
 #include "pelmora.h"
 #include "pointersupport.h"
@@ -124,11 +122,9 @@ Stroke onCell(int n, Target target, bool both)
 
 // A shown window with fragments and old paint entries that tell every piece
 // of a style sheet apart.
-struct Fixture
+struct Fixture : TestWindow
 {
-    pelmora w;
-
-    Fixture()
+    Fixture() : TestWindow(NoFake)
     {
         w.keyShapeCss = face;
         w.cellShapeCss = cellFace;

@@ -2,8 +2,6 @@
 // made by moving the mouse, reach the window's filter on the watched keys,
 // Alphabet Bar cells and controls.
 
-#include "fakeseams.h"
-#include "forms/ui_pelmora.h"
 #include "logic/charmap.h"
 #include "pelmora.h"
 #include "pointersupport.h"
@@ -18,16 +16,10 @@ const QString shape = QStringLiteral("border-radius: 10px;");
 const QString calibri = QStringLiteral("font-family: Calibri;");
 
 // A shown window with fragments that tell the banks and looks apart.
-struct Fixture
+struct Fixture : TestWindow
 {
-    QStringList sounds;
-    QStringList answers;
-    pelmora w;
-
-    Fixture()
+    Fixture() : TestWindow(FakeSound | FakeDialogs)
     {
-        w.setSoundPlayer(std::make_unique<RecordingSound>(&sounds));
-        w.setFileDialogs(std::make_unique<ScriptedDialogs>(&answers));
         w.mouseoverLowerColorCss = QStringLiteral("color: lowHover;");
         w.mouseoverUpperColorCss = QStringLiteral("color: upHover;");
         w.mouseoverBackgroundCss = QStringLiteral("background-color: hoverBg;");

@@ -2,8 +2,6 @@
 // the main window's press handler, which runs the rows of the labels under
 // the pointer.
 
-#include "fakeseams.h"
-#include "forms/ui_pelmora.h"
 #include "logic/pulsetimes.h"
 #include "pelmora.h"
 #include "pointersupport.h"
@@ -73,16 +71,10 @@ const QList<QPair<int, QString>> fontBoxRows = {{102, "fontComboBoxUppercase"},
                                                 {187, "fontComboBoxLowercase"},
                                                 {188, "fontComboBoxLowercase"}};
 
-struct Fixture
+struct Fixture : TestWindow
 {
-    QStringList sounds;
-    QStringList answers;
-    pelmora w;
-
-    Fixture()
+    Fixture() : TestWindow(FakeSound | FakeDialogs)
     {
-        w.setSoundPlayer(std::make_unique<RecordingSound>(&sounds));
-        w.setFileDialogs(std::make_unique<ScriptedDialogs>(&answers));
         w.show();
         QApplication::setActiveWindow(&w);
         QTest::mouseMove(&w, restingSpot);
@@ -98,11 +90,6 @@ bool clickOn(QWidget *widget, Qt::MouseButton button = Qt::LeftButton)
     const QPoint spot = widget->mapFrom(widget->window(), uncoveredSpot(widget));
     QTest::mouseClick(widget, button, Qt::NoModifier, spot);
     return true;
-}
-
-int stackIndex(QWidget *widget)
-{
-    return widget->parentWidget()->children().indexOf(widget);
 }
 
 // Which display mode the legends are in.

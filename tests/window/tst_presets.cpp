@@ -1,37 +1,11 @@
-#include "fakeseams.h"
 #include "forms/ui_pelmora.h"
 #include "pelmora.h"
+#include "windowfixture.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QtTest>
 
 namespace {
-
-QGraphicsDropShadowEffect *shadowOf(QWidget *w)
-{
-    return qobject_cast<QGraphicsDropShadowEffect *>(w->graphicsEffect());
-}
-
-template <typename T = QWidget>
-T *named(pelmora &w, const QString &name)
-{
-    T *widget = w.findChild<T *>(name);
-    if (!widget)
-        qFatal("no widget %s", qPrintable(name));
-    return widget;
-}
-
-// What a click on a thumbnail runs: the press rows of the presets.
-void press(pelmora &w, const QString &label)
-{
-    for (const pelmora::ShadowPressRow &row : w.shadowPressRows()) {
-        if (row.label->objectName() == label) {
-            row.action();
-            return;
-        }
-    }
-    qFatal("no press row for %s", qPrintable(label));
-}
 
 // Everything a preset may change: label styles, box and slider states, the
 // shadows' colours and offsets, and the members it writes.
@@ -156,7 +130,7 @@ void TestPresets::endStates()
     pelmora w;
     w.rainbowBackgroundOn = true;
     w.rainbowUppercaseOn = true;
-    press(w, label);
+    pressLabel(w, label);
 
     QCOMPARE(w.keyBackgroundCss, keyBackground);
     QCOMPARE(w.upperColorCss, upper);
@@ -191,9 +165,9 @@ void TestPresets::aSecondClickChangesNothing()
     QFETCH(QString, label);
     pelmora w;
     w.ui->tricksOdd.slider->setValue(2);
-    press(w, label);
+    pressLabel(w, label);
     const QStringList once = snapshot(w);
-    press(w, label);
+    pressLabel(w, label);
     const QStringList twice = snapshot(w);
     QStringList changed;
     for (int i = 0; i < once.size(); ++i) {
@@ -211,7 +185,7 @@ void TestPresets::aSecondClickChangesNothing()
     if (label == "shadowTheme1")
         expected << "matchThis";
     QCOMPARE(changed, expected);
-    press(w, label);
+    pressLabel(w, label);
     QCOMPARE(snapshot(w), twice);
 }
 
@@ -241,7 +215,7 @@ void TestPresets::doneMarksKeptOnlyInForwardOrReverse()
     named<QRadioButton>(w, direction)->setChecked(true);
     w.game.correctCount = correct;
     w.game.keyDone[0] = true;
-    press(w, label);
+    pressLabel(w, label);
     QCOMPARE(w.ui->rbg[1]->styleSheet().contains(w.finishedBackgroundCss), kept);
     QVERIFY(!w.ui->rbg[2]->styleSheet().contains(w.finishedBackgroundCss));
 }
@@ -259,13 +233,13 @@ void TestPresets::goldIsKept()
     pelmora w;
     w.ui->leMatch->setText(QStringLiteral("g"));
     w.goldHighlightOn = true;
-    press(w, label);
+    pressLabel(w, label);
     QVERIFY(w.ui->bg[7]->styleSheet().contains(w.highlightBackgroundCss));
     QVERIFY(!w.ui->bg[8]->styleSheet().contains(w.highlightBackgroundCss));
 
     pelmora off;
     off.ui->leMatch->setText(QStringLiteral("g"));
-    press(off, label);
+    pressLabel(off, label);
     QCOMPARE(off.ui->bg[7]->styleSheet(), off.ui->bg[8]->styleSheet());
 }
 
@@ -291,7 +265,7 @@ void TestPresets::themeBordersAndPendingFlags()
     pelmora w;
     for (int g = 0; g < shadowrules::GroupCount; ++g)
         w.shadowControls(shadowrules::Group(g)).box->setChecked(true);
-    press(w, "themePelm1");
+    pressLabel(w, "themePelm1");
     QCOMPARE(w.keyBorderCss,
              QStringLiteral("border-style:solid; border-width:10px; border-color: qradialgradient("
                             "spread:repeat, cx:  .5, cy:  .5, radius: .1,fx:0.5, fy:0.5,   stop : 0 "
@@ -306,7 +280,7 @@ void TestPresets::themeBordersAndPendingFlags()
         QVERIFY(!w.shadowControls(shadowrules::Group(g)).box->isChecked());
     QCOMPARE(shadowOf(w.ui->bg[1])->color(), QColor(Qt::transparent));
 
-    press(w, "themePelm3");
+    pressLabel(w, "themePelm3");
     QCOMPARE(w.keyBorderCss,
              QStringLiteral("border-style:solid; border-width:0px; border-color: qradialgradient( "
                             "cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5, stop : 0 black, stop: .3  "

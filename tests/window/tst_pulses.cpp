@@ -3,9 +3,9 @@
 // GIF choices and uploads, the end-of-pass shows through the real key handler
 // and the evaluators, the key GIFs in the picture slots and the mascot spin.
 
-#include "fakeseams.h"
 #include "forms/ui_pelmora.h"
 #include "pelmora.h"
+#include "windowfixture.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -15,22 +15,8 @@ namespace {
 const QString butterflyGif = QStringLiteral(":/new/prefix1/butterfly1.gif");
 const QString blankGif = QStringLiteral(":/new/prefix1/blank.gif");
 
-struct Window
+struct Window : TestWindow
 {
-    VirtualClock clock;
-    QStringList sounds;
-    QStringList answers;
-    pelmora w;
-
-    Window()
-    {
-        w.setScheduler(clock.handle());
-        w.setSoundPlayer(std::make_unique<RecordingSound>(&sounds));
-        w.setFileDialogs(std::make_unique<ScriptedDialogs>(&answers));
-        w.setRandomSource(scriptedRandom({0}));
-    }
-
-    Ui_pelmora *ui() { return w.ui; }
 
     // A pulse GIF in every player, as 1400 ms after the options frame closes.
     void chooseLoadedButterfly()
@@ -40,13 +26,6 @@ struct Window
     }
 
     void walk(const char *button) { w.findChild<QPushButton *>(QLatin1String(button))->click(); }
-
-    // One Soft-mode entry of a lower-case letter through the key handler.
-    void enter(QChar c)
-    {
-        QTest::keyClick(&w, Qt::Key(c.toUpper().unicode()));
-        QTest::keyClick(&w, Qt::Key_Space);
-    }
 
     // Runs the pass to its end through the evaluator of the checked direction.
     void finishPass()

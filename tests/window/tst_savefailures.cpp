@@ -3,7 +3,6 @@
 // is left beside it, the window is as after a cancelled save, and the save's
 // note says why.
 
-#include "fakeseams.h"
 #include "forms/ui_makekeyboard.h"
 #include "forms/ui_pelmora.h"
 #include "logic/customlayoutfile.h"
@@ -11,6 +10,7 @@
 #include "logic/themefiles.h"
 #include "makekeyboard.h"
 #include "pelmora.h"
+#include "windowfixture.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -66,13 +66,6 @@ void enterOwnMountNamespace()
             return;
     }
     ownMounts = ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
 }
 
 // Every file under the folder with its bytes, and every folder.
@@ -219,13 +212,10 @@ QByteArray oldFileOf(Save save)
 // A window in the state the save starts from: a layout chosen in the editor
 // that is not the one the old settings name, and a custom name the save
 // would replace.
-struct Window
+struct Window : TestWindow
 {
-    QStringList answers;
-    pelmora w;
-    Window()
+    Window() : TestWindow(FakeDialogs)
     {
-        w.setFileDialogs(std::make_unique<ScriptedDialogs>(&answers));
         w.keyboardEditor->ensureBuilt();
         w.keyboardEditor->ui->select[14]->click();
         w.keyboardEditor->ui->nameOfLanguage->setText(QStringLiteral("Awesome Mix 1"));

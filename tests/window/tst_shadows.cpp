@@ -1,7 +1,7 @@
-#include "fakeseams.h"
 #include "forms/ui_pelmora.h"
 #include "logic/charmap.h"
 #include "pelmora.h"
+#include "windowfixture.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
@@ -14,11 +14,6 @@ Q_DECLARE_METATYPE(shadowrules::Group)
 namespace {
 
 const QColor grey(QStringLiteral("#484848"));
-
-QGraphicsDropShadowEffect *shadowOf(QWidget *w)
-{
-    return qobject_cast<QGraphicsDropShadowEffect *>(w->graphicsEffect());
-}
 
 ShadowSettings &record(pelmora &w, Group g)
 {
@@ -37,15 +32,6 @@ ShadowSettings &record(pelmora &w, Group g)
     case Group::EntryText: return w.entryTextShadow;
     default: return w.entryBgShadow;
     }
-}
-
-template <typename T = QWidget>
-T *named(pelmora &w, const QString &name)
-{
-    T *widget = w.findChild<T *>(name);
-    if (!widget)
-        qFatal("no widget %s", qPrintable(name));
-    return widget;
 }
 
 QStringList range(const QString &prefix, int from, int to, const QString &suffix = QString())

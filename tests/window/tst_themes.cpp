@@ -1,9 +1,9 @@
-#include "fakeseams.h"
 #include "forms/ui_pelmora.h"
 #include "logic/charmap.h"
 #include "logic/themefiles.h"
 #include "pelmora.h"
 #include "plainrights.h"
+#include "windowfixture.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -11,27 +11,6 @@
 #include <sys/types.h>
 
 namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-// A window whose file dialogs answer from `answers`.
-struct Window
-{
-    QStringList answers;
-    pelmora w;
-    Window() { w.setFileDialogs(std::make_unique<ScriptedDialogs>(&answers)); }
-};
 
 QByteArray withLine(QByteArray bytes, int line, const QByteArray &text)
 {
@@ -97,14 +76,14 @@ void TestThemes::savedAtStartAsTheGoldenFiles()
     QFETCH(bool, keyboard);
     QFETCH(QString, golden);
     QTemporaryDir dir;
-    Window win;
+    TestWindow win(FakeDialogs);
     const QString path = dir.filePath(QStringLiteral("Theme.txt"));
     win.answers << path;
     if (keyboard)
         win.w.saveKeyboard_Function();
     else
         win.w.savePaint_Function();
-    QByteArray saved = fileBytes(path);
+    QByteArray saved = readBytes(path);
     // The font boxes show whatever family the machine gives "Calibri": the
     // golden files hold a stand-in on the three font-name lines.
     for (int line : keyboard ? QList<int>{124, 125, 126} : QList<int>{231, 232, 281}) {
@@ -116,7 +95,7 @@ void TestThemes::savedAtStartAsTheGoldenFiles()
     // writes the new golden files; review their difference before committing.
     if (qEnvironmentVariableIsSet("PELMORA_UPDATE_GOLDEN"))
         writeBytes(dataDir + QLatin1Char('/') + golden, saved);
-    QCOMPARE(saved, fileBytes(dataDir + QLatin1Char('/') + golden));
+    QCOMPARE(saved, readBytes(dataDir + QLatin1Char('/') + golden));
 
     // What a save right after start writes, line by line.
     const QList<QByteArray> lines = saved.split('\n');
@@ -168,7 +147,7 @@ void TestThemes::everyLookTheProgramMakesOpensWhole()
 {
     QFETCH(QString, look);
     QTemporaryDir dir;
-    Window win;
+    TestWindow win(FakeDialogs);
     pelmora &w = win.w;
     Ui_pelmora &ui = *w.ui;
     if (look.startsWith(QLatin1String("kind"))) {
@@ -222,7 +201,7 @@ void TestThemes::everyLookTheProgramMakesOpensWhole()
         const QString path = dir.filePath(keyboard ? QStringLiteral("k.txt") : QStringLiteral("p.txt"));
         win.answers << path;
         keyboard ? w.saveKeyboard_Function() : w.savePaint_Function();
-        const QByteArray saved = fileBytes(path);
+        const QByteArray saved = readBytes(path);
         const themefiles::ReadResult read = themefiles::readTheme(kind, saved);
         QCOMPARE(read.verdict, themefiles::Verdict::Read);
         const QList<QByteArray> lines = saved.split('\n');
@@ -248,7 +227,7 @@ void TestThemes::saveOpenSaveGivesTheSameBytes()
     const QString second = dir.filePath(QStringLiteral("Second.txt"));
     QByteArray saved;
     {
-        Window win;
+        TestWindow win(FakeDialogs);
         // A look away from the start, so the file carries more than defaults;
         // the key look through its controls, as loading rebuilds it.
         win.w.ui->hoSlider[1]->setValue(3);
@@ -260,22 +239,22 @@ void TestThemes::saveOpenSaveGivesTheSameBytes()
         win.w.paintBorderWidth = QStringLiteral("7");
         win.answers << first;
         keyboard ? win.w.saveKeyboard_Function() : win.w.savePaint_Function();
-        saved = fileBytes(first);
+        saved = readBytes(first);
     }
-    Window win;
+    TestWindow win(FakeDialogs);
     // The files carry no shadows: an opened theme leaves every shadow box off.
     win.w.ui->shadowOdd.box->setChecked(true);
     win.answers << first << second;
     keyboard ? win.w.openKeyboard_Function() : win.w.openPaint_Function();
     QVERIFY(!win.w.ui->shadowOdd.box->isChecked());
     keyboard ? win.w.saveKeyboard_Function() : win.w.savePaint_Function();
-    QCOMPARE(fileBytes(second), saved);
+    QCOMPARE(readBytes(second), saved);
 }
 
 void TestThemes::cancelledSaveStillConverts()
 {
     QTemporaryDir dir;
-    Window win;
+    TestWindow win(FakeDialogs);
     win.w.keyBorderKind = 4;
     win.w.highlightBorderStopPosition = 9;
     win.w.rainbowPelmoraOn = true;
@@ -296,7 +275,7 @@ void TestThemes::savingOntoADirectoryWritesNothing()
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("Folder.txt"));
     QVERIFY(QDir().mkdir(target));
-    Window win;
+    TestWindow win(FakeDialogs);
     win.answers << target << target;
     win.w.saveKeyboard_Function();
     win.w.savePaint_Function();
@@ -347,7 +326,7 @@ void TestThemes::refusedFilesOpenNothing()
     const QByteArray pathBytes = QFile::encodeName(path);
     if (what == QLatin1String("2 MiB") || what == QLatin1String("unreadable")) {
         // A real theme file that goes on and on, or that may not be read.
-        Window saver;
+        TestWindow saver(FakeDialogs);
         saver.answers << path;
         keyboard ? saver.w.saveKeyboard_Function() : saver.w.savePaint_Function();
         QFile file(path);
@@ -369,7 +348,7 @@ void TestThemes::refusedFilesOpenNothing()
         QVERIFY(QFile::link(path, other));
     }
 
-    Window win;
+    TestWindow win(FakeDialogs);
     win.answers << good << good;
     keyboard ? win.w.saveKeyboard_Function() : win.w.savePaint_Function();
     keyboard ? win.w.openKeyboard_Function() : win.w.openPaint_Function();
@@ -415,12 +394,12 @@ void TestThemes::wrongHeaderChangesNothing_data()
     QByteArray paintFile, keyboardFile;
     {
         QTemporaryDir dir;
-        Window saver;
+        TestWindow saver(FakeDialogs);
         saver.answers << dir.filePath(QStringLiteral("k")) << dir.filePath(QStringLiteral("p"));
         saver.w.saveKeyboard_Function();
         saver.w.savePaint_Function();
-        keyboardFile = fileBytes(dir.filePath(QStringLiteral("k")));
-        paintFile = fileBytes(dir.filePath(QStringLiteral("p")));
+        keyboardFile = readBytes(dir.filePath(QStringLiteral("k")));
+        paintFile = readBytes(dir.filePath(QStringLiteral("p")));
     }
     const QString notOurs = QStringLiteral("This is not a Ru Zozidaz Theme.");
     QTest::newRow("paint file as keyboard") << true << paintFile << QStringLiteral("This is not a Keyboard theme");
@@ -442,7 +421,7 @@ void TestThemes::wrongHeaderChangesNothing()
     const QString foreign = dir.filePath(QStringLiteral("Foreign.txt"));
     writeBytes(foreign, bytes);
 
-    Window win;
+    TestWindow win(FakeDialogs);
     win.answers << good;
     keyboard ? win.w.saveKeyboard_Function() : win.w.savePaint_Function();
     win.answers << good;
@@ -463,7 +442,7 @@ void TestThemes::wrongHeaderChangesNothing()
 
 void TestThemes::cancelledOpenPaintAppliesNothing()
 {
-    Window win;
+    TestWindow win(FakeDialogs);
     // Paint switched on as the paint buttons do, the texts not yet converted.
     win.w.rainbowBackgroundOn = true;
     win.w.keyBackgroundCss = QStringLiteral("background-color: teal;");
@@ -481,7 +460,7 @@ void TestThemes::namesShowOnlyTheLastTheme()
     QTemporaryDir dir;
     const QString keyboardPath = dir.filePath(QStringLiteral("<b>Blue<b>.txt"));
     const QString paintPath = dir.filePath(QStringLiteral("Rainbow.txt"));
-    Window win;
+    TestWindow win(FakeDialogs);
     auto &ui = *win.w.ui;
     win.answers << keyboardPath << paintPath;
     win.w.saveKeyboard_Function();
@@ -519,10 +498,10 @@ void TestThemes::refusedLinesKeepTheirMembers()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Edited.txt"));
-    Window win;
+    TestWindow win(FakeDialogs);
     win.answers << path;
     win.w.saveKeyboard_Function();
-    QByteArray bytes = fileBytes(path);
+    QByteArray bytes = readBytes(path);
     bytes = withLine(bytes, 42, "background-image: url(/etc/passwd);");
     bytes = withLine(bytes, 3, "red; border: 40px solid red");
     bytes = withLine(bytes, 47, "100");
@@ -566,10 +545,10 @@ void TestThemes::keyboardSlidersTakeTheLoadedSettings()
     QFETCH(int, position);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Kinds.txt"));
-    Window win;
+    TestWindow win(FakeDialogs);
     win.answers << path;
     win.w.saveKeyboard_Function();
-    writeBytes(path, withLine(withLine(fileBytes(path), 71, kindText), 75, positionText));
+    writeBytes(path, withLine(withLine(readBytes(path), 71, kindText), 75, positionText));
 
     // Whatever was converted before, the settings now stand elsewhere.
     win.w.gradientSettingTexts[5] = QStringLiteral("2");
@@ -586,7 +565,7 @@ void TestThemes::keyboardLookGoesOnKeysCellsAndSamples()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Look.txt"));
-    Window win;
+    TestWindow win(FakeDialogs);
     pelmora &w = win.w;
     w.keyBackgroundCss = QStringLiteral("background-color: navy;");
     w.keyBorderCss = QStringLiteral("border-style:solid; border-width:2px; border-color: red;");
@@ -598,7 +577,7 @@ void TestThemes::keyboardLookGoesOnKeysCellsAndSamples()
     win.answers << path;
     w.saveKeyboard_Function();
 
-    Window fresh;
+    TestWindow fresh(FakeDialogs);
     pelmora &v = fresh.w;
     v.ui->bg[5]->setStyleSheet(QString());
     fresh.answers << path;
@@ -644,7 +623,7 @@ void TestThemes::paintWidthsFlagsAndSpecialKeys()
     QFETCH(int, spinBox);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Paint.txt"));
-    Window win;
+    TestWindow win(FakeDialogs);
     pelmora &w = win.w;
     for (int k = 0; k < 54; ++k)
         w.keyPaintBackgrounds[k] = QStringLiteral("background-color: #%1;").arg(k + 100, 6, 10, QLatin1Char('0'));
@@ -655,9 +634,9 @@ void TestThemes::paintWidthsFlagsAndSpecialKeys()
     w.paintBackgroundStopPosition = 8;
     win.answers << path;
     w.savePaint_Function();
-    writeBytes(path, withLine(fileBytes(path), 226, width));
+    writeBytes(path, withLine(readBytes(path), 226, width));
 
-    Window fresh;
+    TestWindow fresh(FakeDialogs);
     pelmora &v = fresh.w;
     fresh.answers << path;
     v.openPaint_Function();
