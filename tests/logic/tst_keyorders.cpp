@@ -88,6 +88,38 @@ QList<int> characterRange(int first, int last)
     return list;
 }
 
+// A time line as "ms in|out key" lines, in the order the shots are registered.
+QStringList linesOf(const Timetable &t)
+{
+    QStringList lines;
+    for (const Shot &s : t)
+        lines << QStringLiteral("%1 %2 %3")
+                     .arg(s.ms)
+                     .arg(s.slot == Slot::FadeOut ? "out" : s.slot == Slot::FadeIn ? "in" : "shadow")
+                     .arg(s.key);
+    return lines;
+}
+
+// Fade-ins of the keys in turn, `step` ms apart from `from` on.
+QStringList fadeIns(int from, std::initializer_list<int> keys, int step = 50)
+{
+    QStringList lines;
+    for (int key : keys) {
+        lines << QStringLiteral("%1 in %2").arg(from).arg(key);
+        from += step;
+    }
+    return lines;
+}
+
+// Fade-ins as (ms, key) pairs.
+QStringList fadeIns(const Pairs &shots)
+{
+    QStringList lines;
+    for (const auto &shot : shots)
+        lines << QStringLiteral("%1 in %2").arg(shot.first).arg(shot.second);
+    return lines;
+}
+
 } // namespace
 
 class TestKeyOrders : public QObject
@@ -110,6 +142,8 @@ private slots:
     void fadeOutReset_data();
     void fadeOutReset();
     void fadeOutResetOfAFullPass();
+    void wholeTimetables_data();
+    void wholeTimetables();
 };
 
 void TestKeyOrders::columnsOfTheKeyboard()
@@ -533,6 +567,127 @@ void TestKeyOrders::fadeOutResetOfAFullPass()
                                                              doneMarks(characterRange(2, 27)));
     QCOMPARE(reverseLetters.size(), size_t(26));
     QCOMPARE(pairsOf({reverseLetters.front(), reverseLetters.back()}), (Pairs{{450, 16}, {1700, 17}}));
+}
+
+// The sweeps and the fade-in wave after a game, every shot of each against
+// the tables they reproduce, in the order they are registered.
+void TestKeyOrders::wholeTimetables_data()
+{
+    QTest::addColumn<QStringList>("timetable");
+    QTest::addColumn<QStringList>("expected");
+
+    // The keyboard columns, each in the order its shots are registered.
+    const QList<QList<int>> columns = {
+        {27, Tab, Caps, ShL}, {28, 17, 1, 26},  {29, 23, 19, 24}, {30, 5, 4, 3, Space},
+        {31, 18, 6, 22},      {32, 20, 7, 2},   {33, 25, 8, 14},  {34, 21, 10, 13},
+        {35, 9, 11, 45},      {36, 15, 12, 46}, {37, 16, 43, 47}, {38, 40, 44, ShR},
+        {39, 41, Enter},      {BS, 42}};
+    for (const bool fromLeft : {true, false}) {
+        QStringList outs, ins;
+        for (int i = 0; i < columns.size(); ++i) {
+            const int c = fromLeft ? i : int(columns.size()) - 1 - i;
+            for (int key : columns.at(c)) {
+                outs << QStringLiteral("%1 out %2").arg(2000 + 100 * i).arg(key);
+                ins << QStringLiteral("%1 in %2").arg(3000 + 100 * i).arg(key);
+            }
+        }
+        QTest::newRow(fromLeft ? "fadeAll" : "fadeAllReverse")
+            << linesOf(fromLeft ? fadetimes::fadeAll() : fadetimes::fadeAllReverse()) << outs + ins;
+    }
+
+    QTest::newRow("allFadeIn")
+        << linesOf(fadetimes::allFadeIn())
+        << fadeIns(500, {27, 28, 17, 1, 26}) + fadeIns(750, {29, 23, 19, 24, 5})
+               + fadeIns(1000, {4, 30, 3, 18, 6}) + fadeIns(1250, {31, 22, 20, 7, 32})
+               + fadeIns(1500, {2, 25, 8, 33, 14}) + fadeIns(1750, {21, 10, 34, 13, 9})
+               + fadeIns(2050, {11, 35, 45, 15, 12}) + fadeIns(2300, {36, 46, 16, 43, 37})
+               + fadeIns(2550, {47, 40, 44, 38, 41}) + fadeIns(2800, {42, 39});
+    QTest::newRow("allFadeInReverse")
+        << linesOf(fadetimes::allFadeInReverse())
+        << fadeIns(450, {39, 42, 41, 38, 44}) + fadeIns(700, {40, 47, 37, 43, 16})
+               + fadeIns(950, {46, 36, 12, 15, 45}) + fadeIns(1200, {35})
+               + fadeIns(1300, {11, 9, 13, 34, 10}) + fadeIns(1550, {21, 14, 33, 8, 25})
+               + fadeIns(1800, {2, 32, 7, 20, 22}) + fadeIns(2050, {31, 6, 18, 3, 30})
+               + fadeIns(2300, {4, 5}) + fadeIns(2500, {24, 19, 23}) + fadeIns(2600, {29})
+               + fadeIns(2700, {26, 1, 17, 28, 27});
+
+    // The wave after a stopped game, every key of the set done.
+    const auto wave = [](Direction direction, LetterSet set, const QList<int> &done) {
+        return linesOf(fadetimes::fadeOutReset(direction, set, doneMarks(done)));
+    };
+    const QList<int> everything = characterRange(1, 94);
+    const QStringList forwardAll =
+        fadeIns(450, {27, 28, 17, 1, 26, 29, 23, 19, 24, 5, 4, 30, 3, 18, 6, 31,
+                      22, 20, 7, 32, 2, 25, 8, 33, 14, 21, 10, 34, 13, 9, 11, 35,
+                      45, 15, 12, 36, 46, 16, 43, 37, 47, 40, 44, 38, 41, 42, 39});
+    const QStringList forwardLetters =
+        fadeIns(Pairs{{500, 17}, {550, 1}, {600, 26}, {650, 23}, {700, 19}, {750, 24}, {800, 5},
+                      {850, 4}, {900, 3}, {950, 18}, {1000, 6}, {1050, 22}, {1100, 20},
+                      {1150, 7}, {1200, 2}, {1250, 25}, {1300, 8}, {1350, 14}, {1400, 21},
+                      {1450, 10}, {1500, 13}, {1550, 9}, {1600, 11}, {1700, 15}, {1750, 12},
+                      {1850, 16}});
+    QTest::newRow("wave: Forward All") << wave(Direction::Forward, LetterSet::All, everything)
+                                       << forwardAll;
+    QTest::newRow("wave: Reverse All")
+        << wave(Direction::Reverse, LetterSet::All, everything)
+        << fadeIns(Pairs{{450, 39}, {500, 42}, {550, 41}, {600, 38}, {650, 44}, {700, 40},
+                         {750, 47}, {800, 37}, {850, 43}, {900, 16}, {950, 46}, {1000, 36},
+                         {1050, 12}, {1100, 15}, {1150, 45}, {1200, 35}, {1300, 11}, {1350, 9},
+                         {1400, 13}, {1450, 34}, {1500, 10}, {1550, 21}, {1600, 14}, {1650, 33},
+                         {1700, 8}, {1750, 25}, {1800, 2}, {1850, 32}, {1900, 7}, {1950, 20},
+                         {2000, 22}, {2050, 31}, {2100, 6}, {2150, 18}, {2200, 3}, {2250, 30},
+                         {2300, 4}, {2350, 5}, {2400, 24}, {2450, 19}, {2500, 23}, {2500, 29},
+                         {2600, 26}, {2650, 1}, {2700, 17}, {2750, 28}, {2800, 27}});
+    QTest::newRow("wave: Forward Consonants")
+        << wave(Direction::Forward, LetterSet::Consonants, characterRange(27, 52)) << forwardLetters;
+    QTest::newRow("wave: Forward Various")
+        << wave(Direction::Forward, LetterSet::Various, characterRange(1, 26)) << forwardLetters;
+    const QStringList reverseLetters =
+        fadeIns(450, {16, 12, 15, 11, 9, 13, 10, 21, 14, 8, 25, 2, 7, 20, 22, 6, 18, 3, 4, 5, 24,
+                      19, 23, 26, 1, 17});
+    QTest::newRow("wave: Reverse Consonants")
+        << wave(Direction::Reverse, LetterSet::Consonants, characterRange(27, 52)) << reverseLetters;
+    QTest::newRow("wave: Reverse Various")
+        << wave(Direction::Reverse, LetterSet::Various, characterRange(1, 26)) << reverseLetters;
+
+    // Number Line with every character done but those that end a group's
+    // first bank, so all four groups run.
+    QList<int> forwardNumberLine = characterRange(53, 94);
+    forwardNumberLine.removeAll(65);
+    forwardNumberLine.removeAll(86);
+    QTest::newRow("wave: Forward Number Line, all four groups")
+        << wave(Direction::Forward, LetterSet::NumberLine, forwardNumberLine)
+        << fadeIns(450, {27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38})
+               + fadeIns(450, {27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39})
+               + fadeIns(Pairs{{500, 40}, {550, 41}, {500, 42}, {550, 43}, {500, 44}, {550, 45},
+                               {500, 46}})
+               + fadeIns(Pairs{{500, 40}, {550, 41}, {500, 42}, {550, 43}, {500, 44}, {550, 45},
+                               {500, 46}, {550, 47}});
+    QList<int> reverseNumberLine = characterRange(53, 94);
+    reverseNumberLine.removeAll(87);
+    reverseNumberLine.removeAll(66);
+    QTest::newRow("wave: Reverse Number Line, all four groups")
+        << wave(Direction::Reverse, LetterSet::NumberLine, reverseNumberLine)
+        << fadeIns(500, {47, 46, 45, 44, 43, 42, 41})
+               + fadeIns(Pairs{{500, 47}, {500, 46}, {600, 45}, {650, 44}, {700, 43}, {750, 42},
+                               {800, 41}, {850, 40}})
+               + fadeIns(500, {39, 38, 37, 36, 35, 34, 33, 32, 31, 30, 29, 28})
+               + fadeIns(500, {39, 38, 37, 36, 35, 34, 33, 32, 31, 30, 29, 28, 27});
+    // Random: Forward All, Forward letters, then Forward Number Line, whose
+    // first-bank groups are skipped once = and / are done.
+    QTest::newRow("wave: Random")
+        << wave(Direction::Random, LetterSet::All, everything)
+        << forwardAll + forwardLetters
+               + fadeIns(450, {27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39})
+               + fadeIns(Pairs{{500, 40}, {550, 41}, {500, 42}, {550, 43}, {500, 44}, {550, 45},
+                               {500, 46}, {550, 47}});
+}
+
+void TestKeyOrders::wholeTimetables()
+{
+    QFETCH(QStringList, timetable);
+    QFETCH(QStringList, expected);
+    QCOMPARE(timetable, expected);
 }
 
 QTEST_APPLESS_MAIN(TestKeyOrders)
