@@ -86,6 +86,27 @@ Timeline asTimeline(const fadetimes::Timetable &t, qint64 at)
     return shots;
 }
 
+// Which named widgets are hidden.
+QMap<QString, bool> hiddenSnapshot(pelmora &w)
+{
+    QMap<QString, bool> hidden;
+    for (QWidget *widget : w.findChildren<QWidget *>()) {
+        if (!widget->objectName().isEmpty())
+            hidden.insert(widget->objectName(), widget->isHidden());
+    }
+    return hidden;
+}
+
+QStringList visibilityChanges(const QMap<QString, bool> &before, const QMap<QString, bool> &after)
+{
+    QStringList changed;
+    for (auto it = after.begin(); it != after.end(); ++it) {
+        if (before.value(it.key()) != it.value())
+            changed << it.key();
+    }
+    return changed;
+}
+
 } // namespace
 
 class TestFades : public QObject
@@ -132,6 +153,34 @@ void TestFades::fadeTouchesExactlyTheKeysWidgets_data()
     QTest::newRow("Spacebar") << int(charmap::Spacebar)
                               << QStringList{"labelSpacebar", "bgSpacebar", "imgSpacebar", "u54"}
                               << QString();
+
+    // Every other key: a character key fades its background, both legends,
+    // its Pelmora-row label and its picture and hides its shield; a special
+    // key fades its caption, background, picture and Pelmora-row label.
+    for (int key = 1; key <= charmap::CharacterKeyCount; ++key) {
+        if (key == 1 || key == 6 || key == 10 || key == 27 || key == 47)
+            continue;
+        QTest::newRow(qPrintable(QString::number(key)))
+            << key
+            << QStringList{QStringLiteral("bg%1").arg(key),
+                           QStringLiteral("r%1_2").arg(charmap::upperCharacterOfKey(key)),
+                           QStringLiteral("u%1").arg(key),
+                           QStringLiteral("r%1_2").arg(charmap::lowerCharacterOfKey(key)),
+                           QStringLiteral("img%1").arg(key)}
+            << QStringLiteral("shield%1").arg(key);
+    }
+    const QList<QPair<int, QString>> specials = {{charmap::BackSpace, "BackSpace"},
+                                                 {charmap::CapsLock, "CapsLock"},
+                                                 {charmap::Enter, "Enter"},
+                                                 {charmap::ShiftLeft, "ShiftLeft"},
+                                                 {charmap::ShiftRight, "ShiftRight"}};
+    for (const auto &special : specials) {
+        QTest::newRow(qPrintable(special.second))
+            << special.first
+            << QStringList{"label" + special.second, "bg" + special.second, "img" + special.second,
+                           QStringLiteral("u%1").arg(special.first)}
+            << QString();
+    }
 }
 
 void TestFades::fadeTouchesExactlyTheKeysWidgets()
@@ -143,6 +192,7 @@ void TestFades::fadeTouchesExactlyTheKeysWidgets()
     Window g;
     QCOMPARE(widgetsWith(g.w, "QGraphicsEffect"), QStringList());
     QLabel *cover = shield.isEmpty() ? nullptr : g.w.findChild<QLabel *>(shield);
+    const QMap<QString, bool> shown = hiddenSnapshot(g.w);
 
     g.w.fadeOut(key);
     QCOMPARE(widgetsWith(g.w, "QGraphicsOpacityEffect"), sorted(widgets));
@@ -150,6 +200,9 @@ void TestFades::fadeTouchesExactlyTheKeysWidgets()
     QCOMPARE(animations(g.w).size(), widgets.size());
     if (cover)
         QVERIFY(cover->isHidden());
+    // The shield is all a fade-out hides; the faded widgets stay shown.
+    QCOMPARE(visibilityChanges(shown, hiddenSnapshot(g.w)),
+             shield.isEmpty() ? QStringList() : QStringList{shield});
     // A fade-out schedules nothing.
     QCOMPARE(g.clock.pending(), 0);
 
@@ -160,6 +213,7 @@ void TestFades::fadeTouchesExactlyTheKeysWidgets()
         QCOMPARE(opacityOf(g.w.findChild<QWidget *>(name)), 0.0);
     if (cover)
         QVERIFY(!cover->isHidden());
+    QCOMPARE(visibilityChanges(shown, hiddenSnapshot(g.w)), QStringList());
     QCOMPARE(g.clock.pending(), 0);
 }
 
