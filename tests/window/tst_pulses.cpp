@@ -17,6 +17,7 @@ const QString blankGif = QStringLiteral(":/new/prefix1/blank.gif");
 
 struct Window : TestWindow
 {
+    explicit Window(QList<int> randomValues = {0}) : TestWindow(EveryFake, std::move(randomValues)) {}
 
     // A pulse GIF in every player, as 1400 ms after the options frame closes.
     void chooseLoadedButterfly()
@@ -86,6 +87,28 @@ QString write(const QString &dir, const QString &name, const QByteArray &bytes)
     return file.fileName();
 }
 
+// Which named widgets are hidden.
+QMap<QString, bool> hiddenSnapshot(pelmora &w)
+{
+    QMap<QString, bool> hidden;
+    for (QWidget *widget : w.findChildren<QWidget *>()) {
+        if (!widget->objectName().isEmpty())
+            hidden.insert(widget->objectName(), widget->isHidden());
+    }
+    return hidden;
+}
+
+// The widgets whose hidden state differs, sorted.
+QStringList visibilityChanges(const QMap<QString, bool> &before, const QMap<QString, bool> &after)
+{
+    QStringList changed;
+    for (auto it = after.begin(); it != after.end(); ++it) {
+        if (before.value(it.key()) != it.value())
+            changed << it.key();
+    }
+    return changed;
+}
+
 } // namespace
 
 class TestPulses : public QObject
@@ -101,6 +124,8 @@ private slots:
     void groupEnds();
     void groupEndReadsTheRadiosAtTheEnd();
     void randomExplosionAndReturn();
+    void randomExplosionOfEveryCharacter_data();
+    void randomExplosionOfEveryCharacter();
     void builtInChoices_data();
     void builtInChoices();
     void fileAndSpeedReachThePlayersAfterTheFrameCloses();
@@ -329,6 +354,69 @@ void TestPulses::randomExplosionAndReturn()
     QVERIFY(ui->pulsate[6]->isHidden());
     QCOMPARE(g.w.pulseMovies[5].state(), QMovie::NotRunning);
     QVERIFY(!g.w.explosionDone);
+}
+
+void TestPulses::randomExplosionOfEveryCharacter_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("partner");
+    QTest::addColumn<QString>("mark");
+
+    // Key K carries L and U: K 1-26 L = K, U = K + 26; K 27-39 L = K + 26,
+    // U = K + 39; K 40-47 L = K + 39, U = K + 47. The marks go with F and J.
+    for (int key = 1; key <= 47; ++key) {
+        const int lower = key <= 26 ? key : key <= 39 ? key + 26 : key + 39;
+        const int upper = key <= 26 ? key + 26 : key <= 39 ? key + 39 : key + 47;
+        const QString mark = key == 6    ? QStringLiteral("underScoreLeft")
+                             : key == 10 ? QStringLiteral("underScoreRight")
+                                         : QString();
+        QTest::newRow(qPrintable(QStringLiteral("%1 on key %2").arg(lower).arg(key)))
+            << lower << key << upper << mark;
+        QTest::newRow(qPrintable(QStringLiteral("%1 on key %2").arg(upper).arg(key)))
+            << upper << key << lower << mark;
+    }
+}
+
+// A correct entry in a Random pass, through the key handler and the random
+// evaluator: the matched key goes for 900 ms, with the home-row mark of F or
+// J, and its return brings back everything the explosion took.
+void TestPulses::randomExplosionOfEveryCharacter()
+{
+    QFETCH(int, n);
+    QFETCH(int, key);
+    QFETCH(int, partner);
+    QFETCH(QString, mark);
+
+    // Every draw gives character n.
+    Window g({n - 1});
+    g.walk("pbRandomAll");
+    g.chooseLoadedButterfly();
+    g.ui()->start->click();
+    QCOMPARE(g.ui()->leMatch->text(), g.w.keyChars.at(n - 1));
+    // The key shows a picture, which goes with it and comes back.
+    g.ui()->img[key]->show();
+    const QMap<QString, bool> before = hiddenSnapshot(g.w);
+
+    g.enterCharacter(n);
+    QCOMPARE(g.w.game.correctCount, 1);
+    QStringList gone = {QStringLiteral("img%1").arg(key), QStringLiteral("bg%1").arg(key),
+                        QStringLiteral("shield%1").arg(key), QStringLiteral("r%1_2").arg(n),
+                        QStringLiteral("r%1_2").arg(partner), QStringLiteral("u%1").arg(key),
+                        QStringLiteral("pulsate%1").arg(key)};
+    if (!mark.isEmpty())
+        gone << mark;
+    QCOMPARE(visibilityChanges(before, hiddenSnapshot(g.w)), sorted(gone));
+    QCOMPARE(g.ui()->pulsate[key]->movie(), &g.w.pulseMovies[key - 1]);
+    for (int c = 1; c <= 94; ++c)
+        QCOMPARE(g.w.game.keyHidden[c - 1], c == n);
+    QCOMPARE(g.dueOf(QStringLiteral("hidePulseShowKey_Ran_%1").arg(key)), 900);
+
+    g.clock.advance(900);
+    QCOMPARE(visibilityChanges(before, hiddenSnapshot(g.w)), QStringList());
+    for (int c = 1; c <= 94; ++c)
+        QVERIFY(!g.w.game.keyHidden[c - 1]);
+    QCOMPARE(g.w.pulseMovies[key - 1].state(), QMovie::NotRunning);
 }
 
 void TestPulses::builtInChoices_data()
