@@ -1,4 +1,5 @@
 #include "forms/ui_pelmora.h"
+#include "logic/gradients.h"
 #include "pelmora.h"
 #include "windowfixture.h"
 
@@ -9,6 +10,9 @@
 // controls.
 
 namespace {
+
+using stylesnapshot::changedWidgets;
+using stylesnapshot::styleSnapshot;
 
 const QColor kOrange(255, 128, 0, 200);
 const QString kOrangeBlank = QStringLiteral("rgba(255, 128, 0, 200 ) ");
@@ -64,6 +68,8 @@ private slots:
     void focusReturnsAfterASecond();
     void stopRememberedPerSide();
     void twoSwapsRestore();
+    void keypressControls_data();
+    void keypressControls();
     void borderBuiltFromWidthAndKind();
     void widthPairStaysInStep();
     void widthOutOfRange();
@@ -356,6 +362,127 @@ void TestColours::twoSwapsRestore()
     QCOMPARE(w.keypressBackgroundColor, QStringLiteral("black"));
     QCOMPARE(w.ui->demoLetterCenterBG->styleSheet(),
              w.demoKeyShapeCss + w.keypressBackgroundCss + w.keypressBorderCss);
+}
+
+void TestColours::keypressControls_data()
+{
+    QTest::addColumn<bool>("border");         // the side the control acts on
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QList<int>>("background"); // kind, stop position, colours swapped
+    QTest::addColumn<QList<int>>("borderSide"); // kind, stop position, colours swapped
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("refresh");        // the done-key and gold refresh follows
+
+    // Both sides start at kind 1 and stop position 5, width 0.
+    QTest::newRow("Background: shape slider") << false << "hoSlider2" << 3 << QList<int>{3, 5, 0}
+                                              << QList<int>{1, 5, 0} << 0 << true;
+    QTest::newRow("Background: kind picker") << false << "grad24" << 4 << QList<int>{4, 5, 0}
+                                             << QList<int>{1, 5, 0} << 0 << true;
+    QTest::newRow("Background: stop slider") << false << "slider2" << 2 << QList<int>{1, 2, 0}
+                                             << QList<int>{1, 5, 0} << 0 << false;
+    QTest::newRow("Background: swap") << false << "swapGradient2" << 0 << QList<int>{1, 5, 1}
+                                      << QList<int>{1, 5, 0} << 0 << false;
+    QTest::newRow("Border: shape slider") << true << "hoSlider2" << 5 << QList<int>{1, 5, 0}
+                                          << QList<int>{5, 5, 0} << 0 << true;
+    QTest::newRow("Border: kind picker") << true << "grad20" << 0 << QList<int>{1, 5, 0}
+                                         << QList<int>{0, 5, 0} << 0 << true;
+    QTest::newRow("Border: stop slider") << true << "slider2" << 9 << QList<int>{1, 5, 0}
+                                         << QList<int>{1, 9, 0} << 0 << false;
+    QTest::newRow("Border: swap") << true << "swapGradient2" << 0 << QList<int>{1, 5, 0}
+                                  << QList<int>{1, 5, 1} << 0 << false;
+    QTest::newRow("Border: width slider") << true << "sliderBorderWidth2" << 3 << QList<int>{1, 5, 0}
+                                          << QList<int>{1, 5, 0} << 3 << false;
+    QTest::newRow("Border: width spin box") << true << "spinBox2" << 42 << QList<int>{1, 5, 0}
+                                            << QList<int>{1, 5, 0} << 42 << false;
+}
+
+// Every control of the key-press gradient on each side, in a Forward pass
+// with a done key and the gold highlight on: what it builds and shows on its
+// sample key, whether the done-key and gold refresh follows (the shape slider
+// and the kind pickers only), and that each side keeps its own kind and stop.
+void TestColours::keypressControls()
+{
+    QFETCH(bool, border);
+    QFETCH(QString, control);
+    QFETCH(int, value);
+    QFETCH(QList<int>, background);
+    QFETCH(QList<int>, borderSide);
+    QFETCH(int, width);
+    QFETCH(bool, refresh);
+
+    TestWindow t;
+    pelmora &w = t.w;
+    Ui_pelmora &ui = *w.ui;
+    ui.pbForwardVarious->click();
+    ui.start->click();
+    ui.goldenHighlight->click();
+    t.enter(QLatin1Char('a'));
+    QCOMPARE(w.game.correctCount, 1);
+
+    // Four colours apart on each side, through the target's two dialogs.
+    const auto choose = [&w](int dialog, const QColor &colour) {
+        w.enableColor(dialog);
+        w.colorDialog(dialog).setCurrentColor(colour);
+        w.colorDialog(dialog).accept();
+    };
+    choose(6, QColor(0, 0, 255));
+    choose(17, QColor(255, 0, 0));
+    ui.borderCenter->click();
+    choose(6, QColor(0, 128, 0));
+    choose(17, QColor(255, 255, 0));
+    (border ? ui.borderCenter : ui.backgroundCenter)->click();
+
+    // Looks that only the refresh puts right: the done key's cell and the
+    // gold key and cell of the next target, b.
+    const QStringList stale = {"bg2", "r1bg", "r2bg"};
+    for (const QString &name : stale)
+        named(w, name)->setStyleSheet(QStringLiteral("stale"));
+    const auto before = styleSnapshot(w);
+
+    if (control.startsWith(QLatin1String("grad")))
+        pressLabel(w, control);
+    else if (control.startsWith(QLatin1String("swap")))
+        named<QPushButton>(w, control)->click();
+    else if (control == QLatin1String("spinBox2"))
+        named<QSpinBox>(w, control)->setValue(value);
+    else
+        named<QSlider>(w, control)->setValue(value);
+
+    const auto colours = [](bool swapped, const char *g, const char *c, const char *gn, const char *cn) {
+        return swapped ? gradients::SideColours{c, g, cn, gn} : gradients::SideColours{g, c, gn, cn};
+    };
+    const gradients::SideColours backgroundColours =
+        colours(background[2], "rgba(255, 0, 0, 255 ) ", "rgba(0, 0, 255, 255 ) ", "#ff0000", "#0000ff");
+    const gradients::SideColours borderColours =
+        colours(borderSide[2], "rgba(255, 255, 0, 255 ) ", "rgba(0, 128, 0, 255 ) ", "#ffff00", "#008000");
+    // Only the side chosen is built again; the other keeps its last build,
+    // made at stop .5.
+    const QString stop = gradients::stopText(border ? borderSide[1] : background[1]);
+    const QString backgroundCss =
+        gradients::backgroundCss(background[0], backgroundColours, border ? QStringLiteral(".5") : stop);
+    const QString borderCss = gradients::borderCss(borderSide[0], borderColours,
+                                                   border ? stop : QStringLiteral(".5"),
+                                                   QString::number(width));
+    QCOMPARE(ui.demoLetterCenterBG->styleSheet(), w.demoKeyShapeCss + backgroundCss + borderCss);
+
+    QStringList restyled = {"demoLetterCenterBG"};
+    if (refresh)
+        restyled << stale;
+    QCOMPARE(changedWidgets(before, styleSnapshot(w)), sorted(restyled));
+    // The pressed look is not given to any key.
+    for (int k = 1; k <= 47; ++k)
+        QVERIFY(!w.ui->bg[k]->styleSheet().contains(backgroundCss));
+
+    // Each side puts its own kind and stop back into the sliders.
+    (border ? ui.backgroundCenter : ui.borderCenter)->click();
+    const QList<int> &other = border ? background : borderSide;
+    QCOMPARE(ui.hoSlider[2]->value(), other[0]);
+    QCOMPARE(ui.slider[2]->value(), other[1]);
+    (border ? ui.borderCenter : ui.backgroundCenter)->click();
+    const QList<int> &own = border ? borderSide : background;
+    QCOMPARE(ui.hoSlider[2]->value(), own[0]);
+    QCOMPARE(ui.slider[2]->value(), own[1]);
 }
 
 void TestColours::borderBuiltFromWidthAndKind()
