@@ -126,6 +126,15 @@ struct Fixture : TestWindow
 {
     Fixture() : TestWindow(NoFake)
     {
+        setFragments();
+        w.show();
+        QTest::mouseMove(&w, restingSpot);
+        shown = styleSnapshot(w);
+    }
+
+    // The fragments and the old paint entries.
+    void setFragments()
+    {
         w.keyShapeCss = face;
         w.cellShapeCss = cellFace;
         w.paintBackgroundCss = paintBg;
@@ -146,9 +155,25 @@ struct Fixture : TestWindow
             w.characterPaintTexts[n - 1] = QStringLiteral("color: rgb(4, 4, %1);").arg(n);
         w.underScorePaintTexts[0] = QStringLiteral("color: rgb(5, 5, 1);");
         w.underScorePaintTexts[1] = QStringLiteral("color: rgb(5, 5, 2);");
-        w.show();
-        QTest::mouseMove(&w, restingSpot);
     }
+
+    // Back to the window as it was first shown: the pointer at rest, both
+    // paint dialogs closed, the fragments, the old entries and every style
+    // sheet as they were.
+    void reset()
+    {
+        QTest::mouseMove(&w, restingSpot);
+        w.paintSolidOpen = false;
+        w.paintGradientOpen = false;
+        setFragments();
+        for (QWidget *widget : w.findChildren<QWidget *>()) {
+            const auto it = shown.constFind(widget->objectName());
+            if (it != shown.constEnd() && widget->styleSheet() != it.value())
+                widget->setStyleSheet(it.value());
+        }
+    }
+
+    QMap<QString, QString> shown;
 
     void choose(Target target, bool both)
     {
@@ -204,11 +229,22 @@ class TestPointerBrush : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void stroke_data();
     void stroke();
     void strokeTakesTheFragmentsOfTheMoment();
     void closedDialogsGiveTheHover();
+
+private:
+    std::unique_ptr<Fixture> strokeWindow;
 };
+
+// The window of the strokes goes before a test with a window of its own.
+void TestPointerBrush::init()
+{
+    if (qstrcmp(QTest::currentTestFunction(), "stroke") != 0)
+        strokeWindow.reset();
+}
 
 void TestPointerBrush::stroke_data()
 {
@@ -216,10 +252,14 @@ void TestPointerBrush::stroke_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<int>("target");
     QTest::addColumn<bool>("both");
-    const QList<QPair<QString, int>> keys = {{"key A", 1},  {"key F", 6},  {"key `", 27},
-                                             {"key /", 47}, {"Tab", 49},   {"Spacebar", 54}};
-    const QList<QPair<QString, int>> cells = {{"cell a", 1},  {"cell `", 53}, {"cell [", 79},
-                                              {"cell A", 27}, {"cell ~", 66}, {"cell ?", 94}};
+    // Every key (special keys by their captions) and every Alphabet Bar cell.
+    QList<QPair<QString, int>> keys, cells;
+    for (int k = 1; k <= 47; ++k)
+        keys.append({QStringLiteral("key %1 (%2)").arg(k).arg(charmap::character(charmap::lowerCharacterOfKey(k))), k});
+    for (int k = 48; k <= 54; ++k)
+        keys.append({QString::fromLatin1(specialCaptions[k - 48]).mid(5), k});
+    for (int n = 1; n <= 94; ++n)
+        cells.append({QStringLiteral("cell %1 (%2)").arg(n).arg(charmap::character(n)), n});
     const char *const targets[] = {"Background", "Border", "Lowercase", "Uppercase", "Pelmora", "none"};
     for (bool cell : {false, true}) {
         for (const auto &place : cell ? cells : keys) {
@@ -241,9 +281,13 @@ void TestPointerBrush::stroke()
     QFETCH(int, number);
     QFETCH(int, target);
     QFETCH(bool, both);
-    Fixture f;
+    // One shown window serves every row, put back as first shown each time.
+    if (!strokeWindow)
+        strokeWindow = std::make_unique<Fixture>();
+    Fixture &f = *strokeWindow;
     pelmora &w = f.w;
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    f.reset();
     f.choose(Target(target), both);
     // Either paint dialog opens the brush.
     w.paintSolidOpen = !both;
