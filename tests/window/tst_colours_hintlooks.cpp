@@ -40,8 +40,8 @@ class TestColoursHintLooks : public QObject
     Q_OBJECT
 
 private slots:
-    void borderKindsReadNamesOrTexts_data();
-    void borderKindsReadNamesOrTexts();
+    void kindsReadNamesOrTexts_data();
+    void kindsReadNamesOrTexts();
     void highlightSidesPutTheirSettingsBack();
     void highlightReachesTheNextKey_data();
     void highlightReachesTheNextKey();
@@ -58,36 +58,60 @@ private slots:
     void widthPairs();
 };
 
-// The highlight's border reads the colour names in the diagonal kind as in the
-// radial one; its background and the mouse-over's border only in the radial.
-void TestColoursHintLooks::borderKindsReadNamesOrTexts_data()
+// Every kind of every side: the highlight's border reads the colour names in
+// the diagonal kind as in the radial one; its background, the mouse-over's
+// border, the guide lines of each choice and both wallpaper sides only in the
+// radial. The guide lines and the wallpaper show their build at once.
+void TestColoursHintLooks::kindsReadNamesOrTexts_data()
 {
     QTest::addColumn<int>("target");
-    QTest::addColumn<bool>("border");
+    QTest::addColumn<QString>("side");
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("names");
     for (int kind = 0; kind < gradients::KindCount; ++kind) {
         const bool radial = kind == gradients::Radial;
         const bool diagonal = kind == gradients::Diagonal;
-        QTest::addRow("highlight border %d", kind) << 4 << true << kind << (radial || diagonal);
-        QTest::addRow("highlight background %d", kind) << 4 << false << kind << radial;
-        QTest::addRow("mouse-over border %d", kind) << 3 << true << kind << radial;
+        QTest::addRow("highlight border %d", kind) << 4 << "border" << kind << (radial || diagonal);
+        QTest::addRow("highlight background %d", kind) << 4 << "background" << kind << radial;
+        QTest::addRow("mouse-over border %d", kind) << 3 << "border" << kind << radial;
+        for (const char *choice : {"Horizontal", "Vertical", "Both"})
+            QTest::addRow("guide lines %s %d", choice, kind) << 6 << choice << kind << radial;
+        QTest::addRow("wallpaper background %d", kind) << 7 << "background" << kind << radial;
+        QTest::addRow("wallpaper border %d", kind) << 7 << "border" << kind << radial;
     }
 }
 
-void TestColoursHintLooks::borderKindsReadNamesOrTexts()
+void TestColoursHintLooks::kindsReadNamesOrTexts()
 {
     QFETCH(int, target);
-    QFETCH(bool, border);
+    QFETCH(QString, side);
     QFETCH(int, kind);
     QFETCH(bool, names);
 
     pelmora w;
-    const QString side = border ? QStringLiteral("border") : QStringLiteral("background");
-    w.findChild<QRadioButton *>(side + (target == 4 ? "Hi" : "Right"))->click();
+    Ui_pelmora &ui = *w.ui;
+    const bool border = side == QLatin1String("border");
+    switch (target) {
+    case 6:
+        w.findChild<QRadioButton *>("lh" + side + "Radio")->setChecked(true);
+        break;
+    case 7:
+        (border ? ui.wallpaperEditor.borderRadio : ui.wallpaperEditor.backgroundRadio)->click();
+        break;
+    default:
+        w.findChild<QRadioButton *>(side + (target == 4 ? "Hi" : "Right"))->click();
+        break;
+    }
     // A translucent colour at the stop and an opaque one at 0.
     w.newSolidColor(target, QColor(0, 0, 255, 128));
     w.newGradientColor(target, QColor(255, 0, 0));
+    // What only a build puts right.
+    const QList<QLabel *> rowWidgets =
+        w.lineBarsHorizontal + QList<QLabel *>{ui.liHordisplay, ui.lineScreen[1]};
+    const QList<QLabel *> columnWidgets =
+        w.lineBarsVertical + QList<QLabel *>{ui.lhVertDisplay, ui.lineScreen[2]};
+    for (QLabel *widget : rowWidgets + columnWidgets + QList<QLabel *>{ui.wallpaper})
+        widget->setStyleSheet(QStringLiteral("stale"));
     moveTo(w.ui->hoSlider[target], kind);
 
     const gradients::SideColours texts = {QStringLiteral("rgba(255, 0, 0, 255 ) "),
@@ -96,10 +120,32 @@ void TestColoursHintLooks::borderKindsReadNamesOrTexts()
     const gradients::SideColours nameColours = {texts.gradientName, texts.colorName,
                                                 texts.gradientName, texts.colorName};
     const gradients::SideColours &used = names ? nameColours : texts;
+    const QString backgroundForm = gradients::backgroundCss(kind, used, QStringLiteral(".5"));
+    const QString borderForm =
+        gradients::borderCss(kind, used, QStringLiteral(".5"), QStringLiteral("0"));
+
+    if (target == 6) {
+        // The fragment alone on every widget of the choice; the others wait.
+        const bool rows = side != QLatin1String("Vertical");
+        const bool columns = side != QLatin1String("Horizontal");
+        for (QLabel *widget : rowWidgets)
+            QCOMPARE(widget->styleSheet(), rows ? backgroundForm : QStringLiteral("stale"));
+        for (QLabel *widget : columnWidgets)
+            QCOMPARE(widget->styleSheet(), columns ? backgroundForm : QStringLiteral("stale"));
+        return;
+    }
+    if (target == 7) {
+        // The side not built keeps its start fragment: a white background,
+        // no border.
+        const QString white = QStringLiteral("white");
+        const QString startBackground =
+            gradients::backgroundCss(gradients::Vertical, {white, white, white, white}, QStringLiteral(".5"));
+        QCOMPARE(ui.wallpaper->styleSheet(), border ? startBackground + borderForm : backgroundForm);
+        return;
+    }
     const QString built = target == 4 ? (border ? w.highlightBorderCss : w.highlightBackgroundCss)
                                       : w.mouseoverBorderCss;
-    QCOMPARE(built, border ? gradients::borderCss(kind, used, QStringLiteral(".5"), QStringLiteral("0"))
-                           : gradients::backgroundCss(kind, used, QStringLiteral(".5")));
+    QCOMPARE(built, border ? borderForm : backgroundForm);
     if (target == 4 && border && kind == gradients::Diagonal) {
         QCOMPARE(built, QStringLiteral("border-style:solid; border-width:0px; border-color: "
                                        "qlineargradient(x1: .8, y1: .8, x2: 0, y2: 0, stop: 0 "
