@@ -155,6 +155,8 @@ private slots:
     void cancelDefaults();
     void doneKeysBackgroundOkRefreshesTheDoneKeys_data();
     void doneKeysBackgroundOkRefreshesTheDoneKeys();
+    void okBuildsAgain_data();
+    void okBuildsAgain();
 };
 
 void TestColoursTargets::textTarget_data()
@@ -566,6 +568,74 @@ void TestColoursTargets::doneKeysBackgroundOkRefreshesTheDoneKeys()
     w.colorDialog(target).accept();
     QCOMPARE(w.ui->rbg[1]->styleSheet(), w.cellShapeCss + w.finishedBackgroundCss);
     QVERIFY(w.finishedBackgroundCss.contains(kOrangeText));
+}
+
+void TestColoursTargets::okBuildsAgain_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QStringList>("built"); // the sample widgets OK restyles
+
+    // A widget each gradient builder restyles.
+    const QStringList key = {"demoLetter1Bg"};                  // grad1
+    const QStringList keypress = {"demoLetterCenterBG"};        // grad2
+    const QStringList mouseover = {"demoLetterRightBg"};        // grad3
+    const QStringList highlight = {"demoLetterHiBg"};           // grad4
+    const QStringList finished = {"dem1"};                      // grad5
+    const QStringList lines = {"lhVertDisplay"};                // grad6
+    const QStringList wallpaper = {"wallpaper"};                // grad7
+    const QStringList paint = {"demoLetter1Bg", "demoLetter4Bg"}; // grad8
+    const QStringList gamePlay = {"leMatchBg"};                 // grad27
+
+    // The apply slot on the chosen colour or the builder on accepted() (21,
+    // 22, 24) builds again; where the live slot is the whole effect (6, 9,
+    // 12, 13, 19) OK builds nothing, but for 6 with opaque white.
+    QTest::newRow("3") << 3 << kOpaqueOrange << key;
+    QTest::newRow("6") << 6 << kOpaqueOrange << QStringList();
+    QTest::newRow("6, opaque white") << 6 << QColor(Qt::white) << keypress;
+    QTest::newRow("6, translucent white") << 6 << QColor(255, 255, 255, 254) << QStringList();
+    QTest::newRow("9") << 9 << kOpaqueOrange << QStringList();
+    QTest::newRow("11") << 11 << kOpaqueOrange << finished;
+    QTest::newRow("12") << 12 << kOpaqueOrange << QStringList();
+    QTest::newRow("13") << 13 << kOpaqueOrange << QStringList();
+    QTest::newRow("14") << 14 << kOpaqueOrange << key;
+    QTest::newRow("16") << 16 << kOpaqueOrange << highlight;
+    QTest::newRow("17") << 17 << kOpaqueOrange << keypress;
+    QTest::newRow("18") << 18 << kOpaqueOrange << mouseover;
+    QTest::newRow("19") << 19 << kOpaqueOrange << QStringList();
+    QTest::newRow("20") << 20 << kOpaqueOrange << finished;
+    QTest::newRow("21") << 21 << kOpaqueOrange << lines;
+    QTest::newRow("22") << 22 << kOpaqueOrange << wallpaper;
+    QTest::newRow("23") << 23 << kOpaqueOrange << paint;
+    QTest::newRow("24") << 24 << kOpaqueOrange << paint;
+    QTest::newRow("27") << 27 << kOpaqueOrange << gamePlay;
+    QTest::newRow("28") << 28 << kOpaqueOrange << gamePlay;
+}
+
+// OK of every dialog of a gradient target: the builders it runs once more,
+// seen on their sample widgets, which the live colour had already styled.
+void TestColoursTargets::okBuildsAgain()
+{
+    QFETCH(int, target);
+    QFETCH(QColor, colour);
+    QFETCH(QStringList, built);
+
+    pelmora w;
+    w.enableColor(target);
+    QColorDialog &dialog = w.colorDialog(target);
+    dialog.setCurrentColor(colour);
+    const QStringList samples = {"demoLetter1Bg", "demoLetterCenterBG", "demoLetterRightBg",
+                                 "demoLetterHiBg", "dem1", "lhVertDisplay", "wallpaper",
+                                 "demoLetter4Bg", "leMatchBg"};
+    for (const QString &name : samples)
+        named(w, name)->setStyleSheet(QStringLiteral("stale"));
+    dialog.accept();
+    QStringList restyled;
+    for (const QString &name : samples) {
+        if (named(w, name)->styleSheet() != QLatin1String("stale"))
+            restyled << name;
+    }
+    QCOMPARE(sorted(restyled), sorted(built));
 }
 
 QTEST_MAIN(TestColoursTargets)
