@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QQueue>
 #include <QStringList>
+#include <QWidget>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -90,29 +91,76 @@ private:
     QStringList *log;
 };
 
-// Answers each dialog with the next scripted name; an empty answer is a cancel.
+// Answers each dialog with the next scripted name; an empty answer, or none
+// left, is a cancel. With `asked`, it records how each dialog was asked:
+// "parent|caption|dir|filter", "|suffix" added for a save that adds one
+// ("no parent" for a dialog without one). Round and round, it starts the
+// answers again after the last one instead of cancelling.
 class ScriptedDialogs : public FileDialogs
 {
 public:
-    explicit ScriptedDialogs(QStringList *answers) : answers(answers) {}
+    enum Answers { InTurn, RoundAndRound };
 
-    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override
+    explicit ScriptedDialogs(QStringList *answers, QStringList *asked = nullptr,
+                             Answers order = InTurn)
+        : answers(answers), asked(asked), order(order)
     {
+    }
+
+    QString openFileName(QWidget *parent, const QString &caption, const QString &dir,
+                         const QString &filter) override
+    {
+        record(parent, {caption, dir, filter});
         return next();
     }
-    QStringList openFileNames(QWidget *, const QString &, const QString &, const QString &) override
+    QStringList openFileNames(QWidget *parent, const QString &caption, const QString &dir,
+                              const QString &filter) override
     {
+        record(parent, {caption, dir, filter});
         const QString answer = next();
         return answer.isEmpty() ? QStringList() : answer.split(QLatin1Char('|'));
     }
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override
+    QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
+                         const QString &filter) override
     {
+        if (!inSuffixSave)
+            record(parent, {caption, dir, filter});
         return next();
+    }
+    // The program's own rule for the suffix, over the scripted answer; asked
+    // once, with the suffix.
+    QString saveFileNameWithSuffix(QWidget *parent, const QString &caption, const QString &dir,
+                                   const QString &filter, const QString &suffix) override
+    {
+        record(parent, {caption, dir, filter, suffix});
+        inSuffixSave = true;
+        const QString name = FileDialogs::saveFileNameWithSuffix(parent, caption, dir, filter, suffix);
+        inSuffixSave = false;
+        return name;
     }
 
 private:
-    QString next() { return answers->isEmpty() ? QString() : answers->takeFirst(); }
+    void record(QWidget *parent, const QStringList &fields)
+    {
+        if (asked)
+            asked->append((QStringList{parent ? parent->objectName() : QStringLiteral("no parent")}
+                           + fields)
+                              .join(QLatin1Char('|')));
+    }
+    QString next()
+    {
+        if (answers->isEmpty())
+            return QString();
+        if (order == InTurn)
+            return answers->takeFirst();
+        return answers->at(turn++ % answers->size());
+    }
+
     QStringList *answers;
+    QStringList *asked;
+    Answers order;
+    int turn = 0;
+    bool inSuffixSave = false;
 };
 
 // Returns the values in turn, then repeats the last one.

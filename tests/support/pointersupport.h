@@ -5,23 +5,14 @@
 // the player would, move the real pointer onto an uncovered spot of it, and
 // compare style sheets before and after.
 
-#include "forms/ui_pelmora.h"
-#include "pelmora.h"
-#include "stylesnapshot.h"
+#include "windowfixture.h"
 
 #include <QtTest>
 
 namespace pointertest {
 
-inline QMap<QString, QString> styleSnapshot(pelmora &w)
-{
-    QMap<QString, QString> styles;
-    for (QWidget *widget : w.findChildren<QWidget *>())
-        styles.insert(widget->objectName(), widget->styleSheet());
-    return styles;
-}
-
 using stylesnapshot::changedWidgets;
+using stylesnapshot::styleSnapshot;
 
 // A real sound file the player chooses, in the test's working directory.
 inline QString chosenSoundFile()

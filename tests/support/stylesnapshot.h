@@ -1,10 +1,8 @@
 #ifndef STYLESNAPSHOT_H
 #define STYLESNAPSHOT_H
 
-// What a step restyled: the style sheets of the window's named widgets before
+// What a step restyled: the style sheets of a window's named widgets before
 // and after, and the names whose sheet changed.
-
-#include "pelmora.h"
 
 #include <QMap>
 #include <QStringList>
@@ -12,10 +10,10 @@
 
 namespace stylesnapshot {
 
-inline QMap<QString, QString> styleSnapshot(pelmora &w)
+inline QMap<QString, QString> styleSnapshot(const QWidget &window)
 {
     QMap<QString, QString> styles;
-    for (QWidget *widget : w.findChildren<QWidget *>()) {
+    for (QWidget *widget : window.findChildren<QWidget *>()) {
         if (!widget->objectName().isEmpty())
             styles.insert(widget->objectName(), widget->styleSheet());
     }

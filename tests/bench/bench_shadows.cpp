@@ -1,0 +1,110 @@
+// The cost of the shadow and look changes on a shown main window, each with
+// the repaint that follows: one shadow group, a preset or a theme, a key
+// shape change. Every iteration makes two changes that undo each other, so
+// no iteration finds the look already in place; the figure covers both.
+
+#include "forms/ui_pelmora.h"
+#include "pelmora.h"
+#include "windowfixture.h"
+
+#include <QtTest>
+
+class BenchShadows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        w = std::make_unique<pelmora>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCoreApplication::processEvents();
+    }
+    void cleanup() { w.reset(); }
+
+    void shadowGroupOnAndOff_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::newRow("lower legends (55)") << int(shadowrules::Group::LowerKey);
+        QTest::newRow("Pelmora row (48)") << int(shadowrules::Group::Pelmora);
+        QTest::newRow("Odd key backgrounds (29)") << int(shadowrules::Group::OddKeys);
+        QTest::newRow("target text (2)") << int(shadowrules::Group::TargetText);
+    }
+    void shadowGroupOnAndOff()
+    {
+        QFETCH(int, group);
+        QCheckBox *box = w->shadowControls(shadowrules::Group(group)).box;
+        QBENCHMARK
+        {
+            box->click();
+            QCoreApplication::processEvents();
+            box->click();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // The same without the repaint: the procedure alone.
+    void shadowGroupOnAndOffUnpainted_data() { shadowGroupOnAndOff_data(); }
+    void shadowGroupOnAndOffUnpainted()
+    {
+        QFETCH(int, group);
+        QCheckBox *box = w->shadowControls(shadowrules::Group(group)).box;
+        QBENCHMARK
+        {
+            box->click();
+            box->click();
+        }
+    }
+
+    void presetPairs_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("shadow presets 1 and 2") << "shadowTheme1" << "shadowTheme2";
+        QTest::newRow("shadow presets 3 and 4") << "shadowTheme3" << "shadowTheme4";
+        QTest::newRow("themes 1 and 3") << "themePelm1" << "themePelm3";
+        QTest::newRow("themes 2 and 1") << "themePelm2" << "themePelm1";
+    }
+    void presetPairs()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QBENCHMARK
+        {
+            pressLabel(*w, first);
+            QCoreApplication::processEvents();
+            pressLabel(*w, second);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    void presetPairsUnpainted_data() { presetPairs_data(); }
+    void presetPairsUnpainted()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QBENCHMARK
+        {
+            pressLabel(*w, first);
+            pressLabel(*w, second);
+        }
+    }
+
+    void keyShapeCircleAndBack()
+    {
+        QBENCHMARK
+        {
+            w->ui->sliderKeyShape->setValue(1);
+            QCoreApplication::processEvents();
+            w->ui->sliderKeyShape->setValue(0);
+            QCoreApplication::processEvents();
+        }
+    }
+
+private:
+    std::unique_ptr<pelmora> w;
+};
+
+QTEST_MAIN(BenchShadows)
+#include "bench_shadows.moc"

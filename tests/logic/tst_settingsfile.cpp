@@ -1,0 +1,409 @@
+#include "bytes.h"
+#include "logic/settingsfile.h"
+#include "plainrights.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace sf = settingsfile;
+
+namespace {
+
+const QByteArray markLE("\xff\xfe", 2);
+const QByteArray markBE("\xfe\xff", 2);
+const QByteArray markUtf8("\xef\xbb\xbf", 3);
+
+} // namespace
+
+class TestSettingsFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultSettings_data();
+    void defaultSettings();
+    void firstLines_data();
+    void firstLines();
+    void randomBytesNeverGiveALineBreakInAName();
+    void writtenBytes_data();
+    void writtenBytes();
+    void wholeCharactersAndCuts_data();
+    void wholeCharactersAndCuts();
+    void readsOnlySmallRegularFiles_data();
+    void readsOnlySmallRegularFiles();
+    void failedWriteSaysWhy_data();
+    void failedWriteSaysWhy();
+    void failedWriteKeepsTheOldFile();
+};
+
+void TestSettingsFile::defaultSettings_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("layoutName");
+    QTest::addColumn<QString>("customName");
+
+    const QString written = QStringLiteral("Russian\r\nAwesome Mix 1\r\n");
+    QTest::newRow("as the editor writes it") << utf16le(written) << true << "Russian"
+                                             << "Awesome Mix 1";
+    QTest::newRow("mark FF FE") << markLE + utf16le(written) << true << "Russian"
+                                << "Awesome Mix 1";
+    QTest::newRow("mark FE FF, big endian") << markBE + utf16be(written) << true << "Russian"
+                                            << "Awesome Mix 1";
+    QTest::newRow("mark EF BB BF, UTF-8") << markUtf8 + written.toUtf8() << true << "Russian"
+                                          << "Awesome Mix 1";
+    QTest::newRow("LF only") << utf16le("Greek\nMix\n") << true << "Greek" << "Mix";
+    QTest::newRow("one line, no line end") << markLE + utf16le("Hebrew") << true << "Hebrew"
+                                           << "";
+    QTest::newRow("second line without end") << utf16le("Custom\r\nMix") << true << "Custom"
+                                             << "Mix";
+    QTest::newRow("lines after the second ignored") << utf16le("Dayi\r\nA\r\nUrdu\r\n") << true
+                                                    << "Dayi" << "A";
+    QTest::newRow("empty file") << QByteArray() << true << "" << "";
+    QTest::newRow("only a mark") << markLE << true << "" << "";
+    // Written back without a mark, a name starting with a second one would
+    // lose it on the next read: it counts once.
+    QTest::newRow("the mark twice") << markLE + markLE + utf16le("Greek\r\n") << true << "Greek"
+                                    << "";
+    const QString reversedMark = QString(QChar(0xfffe)) + "Greek";
+    QTest::newRow("U+FFFE after a big-endian mark") << markBE + utf16be(reversedMark + "\r\n")
+                                                    << true << reversedMark << "";
+    QTest::newRow("the mark three times") << markBE + utf16be(QString(2, QChar(0xfeff)) + "Greek")
+                                          << true << "Greek" << "";
+    QTest::newRow("a mark after a CR") << QByteArray("\r\xef\xbb\xbfGreek") << true << "Greek"
+                                       << "";
+    QTest::newRow("empty first line") << markLE + utf16le("\r\nMix\r\n") << true << ""
+                                      << "Mix";
+    QTest::newRow("unknown name and blanks kept")
+        << utf16le("Klingon \r\n My  Mix \r\n") << true << "Klingon " << " My  Mix ";
+    QTest::newRow("markup kept as text") << utf16le("<b>Mix</b>\r\n") << true << "<b>Mix</b>"
+                                         << "";
+    // Names are plain: no control, no bidirectional control, no separator.
+    QTest::newRow("controls dropped")
+        << utf16le(QString::fromUtf8("Rus\x1bsian\t\u202e\r\nMy\u2028 Mix\u2066") + QChar(0x85) + "\r\n")
+        << true << "Russian" << "My Mix";
+    QTest::newRow("a mark behind a control") << QByteArray("\x12\xef\xbb\xbfGreek") << true
+                                             << "Greek" << "";
+    const QString greek = QString::fromUtf8("Ελληνικά");
+    const QString emoji = QString::fromUtf8("Mix \xF0\x9F\x8E\xB9");
+    QTest::newRow("beyond Latin-1") << utf16le(greek + "\r\n" + emoji + "\r\n") << true << greek
+                                    << emoji;
+
+    QByteArray atLimit = utf16le("Turkish\r\n");
+    atLimit.append(QByteArray(int(sf::MaxFileSize) - atLimit.size(), 'A'));
+    // "AA" is one UTF-16 unit, U+4141; the line is cut to 64 units.
+    const QString filler(sf::MaxLineLength, QChar(0x4141));
+    QTest::newRow("exactly the largest size") << atLimit << true << "Turkish" << filler;
+    QTest::newRow("one byte larger") << atLimit + 'A' << false << "" << "";
+
+    // Without a mark: UTF-8 only when no byte is zero and the bytes are valid.
+    QTest::newRow("UTF-8 without a mark") << QString::fromUtf8("Español\nMix é").toUtf8()
+                                          << true << QString::fromUtf8("Español")
+                                          << QString::fromUtf8("Mix é");
+    QTest::newRow("invalid UTF-8 read as UTF-16") << QByteArray("\xc3\x28\x41\x00", 4) << true
+                                                  << QString(QChar(0x28c3)) + QChar('A') << "";
+    QTest::newRow("odd byte count") << utf16le("Greek\r\n") + 'x' << false << "" << "";
+    QTest::newRow("NUL in the text") << utf16le(QString("Gre") + QChar(0) + "ek\r\n") << false << "" << "";
+    QTest::newRow("NUL after a UTF-8 mark") << markUtf8 + QByteArray("Greek\0", 6) << false << ""
+                                            << "";
+    QTest::newRow("lone high surrogate") << utf16le(QString("Mix") + QChar(0xd83c)) << false << ""
+                                         << "";
+    QTest::newRow("lone low surrogate") << utf16le(QString(QChar(0xdfb9)) + "Mix") << false << ""
+                                        << "";
+    QTest::newRow("CRs inside a line dropped") << utf16le("Gr\reek\r\r\nM\rix") << true << "Greek"
+                                               << "Mix";
+    const QString longLine(100, QChar('x'));
+    QTest::newRow("long line cut to 64") << utf16le(longLine + "\r\n" + longLine) << true
+                                         << longLine.left(64) << longLine.left(64);
+    // 63 units, then a pair across the cut: the pair goes whole.
+    const QString pairAtCut = QString(63, QChar('x')) + emoji.right(2) + "y";
+    QTest::newRow("cut never splits a pair") << utf16le(pairAtCut) << true
+                                             << QString(63, QChar('x')) << "";
+}
+
+void TestSettingsFile::defaultSettings()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, found);
+    QFETCH(QString, layoutName);
+    QFETCH(QString, customName);
+
+    const std::optional<sf::DefaultSettings> settings = sf::readDefaultSettings(bytes);
+    QCOMPARE(settings.has_value(), found);
+    if (!found)
+        return;
+    QCOMPARE(settings->layoutName, layoutName);
+    QCOMPARE(settings->customName, customName);
+}
+
+void TestSettingsFile::firstLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("empty text, two lines") << "" << 2 << QStringList{"", ""};
+    QTest::newRow("missing lines are empty") << "a\r\nb" << 4 << QStringList{"a", "b", "", ""};
+    QTest::newRow("text ends with its line end") << "a\r\nb\r\n" << 3 << QStringList{"a", "b", ""};
+    QTest::newRow("CR ending the text") << "a\r" << 1 << QStringList{"a"};
+    QTest::newRow("empty lines kept in place") << "\n\nc\n" << 3 << QStringList{"", "", "c"};
+    QTest::newRow("fewer asked than there are") << "a\nb\nc" << 1 << QStringList{"a"};
+}
+
+void TestSettingsFile::firstLines()
+{
+    QFETCH(QString, text);
+    QFETCH(int, count);
+    QFETCH(QStringList, lines);
+    QCOMPARE(sf::firstLines(text, count), lines);
+}
+
+void TestSettingsFile::randomBytesNeverGiveALineBreakInAName()
+{
+    // Whatever the bytes, a name is one line: no LF in it and no CR ending it.
+    QRandomGenerator random(1507);
+    for (int run = 0; run < 2000; ++run) {
+        QByteArray bytes(int(random.bounded(48)), Qt::Uninitialized);
+        for (char &byte : bytes)
+            byte = char(random.bounded(256));
+        // Line ends are rare in random bytes: seed some.
+        if (bytes.size() >= 4 && run % 2)
+            bytes.replace(int(random.bounded(bytes.size() / 2)) * 2, 2, QByteArray("\n\0", 2));
+        const std::optional<sf::DefaultSettings> settings = sf::readDefaultSettings(bytes);
+        if (!settings)
+            continue;
+        QVERIFY(settings->layoutName.size() <= sf::MaxLineLength);
+        QVERIFY(sf::wholeCharacters(settings->layoutName) == settings->layoutName);
+        for (const QString &name : {settings->layoutName, settings->customName}) {
+            QVERIFY2(!name.contains(QLatin1Char('\n')), bytes.toHex().constData());
+            QVERIFY2(!name.endsWith(QLatin1Char('\r')), bytes.toHex().constData());
+        }
+    }
+}
+
+void TestSettingsFile::writtenBytes_data()
+{
+    QTest::addColumn<QString>("layoutName");
+    QTest::addColumn<QString>("customName");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("Russian page, Awesome Mix 1")
+        << "Russian" << "Awesome Mix 1" << utf16le("Russian\r\nAwesome Mix 1\r\n");
+    QTest::newRow("empty name") << "Custom" << "" << utf16le("Custom\r\n\r\n");
+    QTest::newRow("half pairs and NUL count as nothing")
+        << "Dayi" << QString("M") + QChar(0xd83c) + QChar(0) + "ix" + QChar(0xdfb9)
+        << utf16le("Dayi\r\nMix\r\n");
+    const QString emoji = QString::fromUtf8("Mix \xF0\x9F\x8E\xB9");
+    QTest::newRow("a whole pair is kept") << "Dayi" << emoji << utf16le("Dayi\r\n" + emoji + "\r\n");
+    // Without a mark these would read back as big-endian or UTF-8 files.
+    const QString reversedMark = QString(QChar(0xfffe)) + "Dayi";
+    QTest::newRow("first unit U+FFFE: a mark goes first")
+        << reversedMark << "Mix" << markLE + utf16le(reversedMark + "\r\nMix\r\n");
+    const QString likeUtf8Mark = QString(QChar(0xbbef)) + QChar(0x00bf) + "Dayi";
+    QTest::newRow("first bytes EF BB BF: a mark goes first")
+        << likeUtf8Mark << "Mix" << markLE + utf16le(likeUtf8Mark + "\r\nMix\r\n");
+    QTest::newRow("U+FFFE later needs no mark") << "Dayi" << QString(QChar(0xfffe))
+                                                << utf16le("Dayi\r\n" + QString(QChar(0xfffe)) + "\r\n");
+}
+
+void TestSettingsFile::writtenBytes()
+{
+    QFETCH(QString, layoutName);
+    QFETCH(QString, customName);
+    QFETCH(QByteArray, bytes);
+    const QByteArray written = sf::writeDefaultSettings({layoutName, customName});
+    QCOMPARE(written, bytes);
+    // What is written reads back as written.
+    const auto back = sf::readDefaultSettings(written);
+    QVERIFY(back);
+    QCOMPARE(back->layoutName, layoutName);
+    QCOMPARE(back->customName, sf::wholeCharacters(customName));
+}
+
+void TestSettingsFile::wholeCharactersAndCuts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("units");
+    QTest::addColumn<QString>("whole");
+    QTest::addColumn<QString>("cut");
+
+    const QString pair = QString::fromUtf8("\xF0\x9F\x8E\xB9");
+    QTest::newRow("plain") << "abc" << 2 << "abc" << "ab";
+    QTest::newRow("cut inside a pair backs off") << "a" + pair << 2 << "a" + pair << "a";
+    QTest::newRow("cut after a pair keeps it") << pair + "b" << 2 << pair + "b" << pair;
+    QTest::newRow("a lone pair half in one unit") << pair << 1 << pair << "";
+    QTest::newRow("reversed halves dropped") << pair.right(1) + pair.left(1) << 5 << ""
+                                             << pair.right(1) + pair.left(1);
+    QTest::newRow("NUL dropped") << QString("a") + QChar(0) + "b" << 0 << "ab" << "";
+}
+
+void TestSettingsFile::wholeCharactersAndCuts()
+{
+    QFETCH(QString, text);
+    QFETCH(int, units);
+    QFETCH(QString, whole);
+    QFETCH(QString, cut);
+    QCOMPARE(sf::wholeCharacters(text), whole);
+    QCOMPARE(sf::cutUnits(text, units), cut);
+}
+
+void TestSettingsFile::readsOnlySmallRegularFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("why"); // the reason a failed read gives
+    QTest::newRow("regular file") << "file" << true << "";
+    QTest::newRow("missing") << "missing" << false << "the file does not exist.";
+    QTest::newRow("directory") << "directory" << false << "it is a folder.";
+    QTest::newRow("FIFO") << "fifo" << false << "it is not a plain file.";
+    QTest::newRow("2 MiB") << "large" << false << "the file is too large.";
+    QTest::newRow("exactly 1 MiB") << "limit" << true << "";
+    QTest::newRow("empty") << "empty" << true << "";
+    QTest::newRow("unreadable") << "unreadable" << false << "permission denied.";
+    QTest::newRow("dangling link") << "dangling" << false << "the link leads nowhere.";
+    QTest::newRow("link loop") << "loop" << false << "the links go round in a loop.";
+    QTest::newRow("link to a file") << "link" << true << "";
+    QTest::newRow("device") << "device" << false << "it is not a plain file.";
+}
+
+void TestSettingsFile::readsOnlySmallRegularFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, opens);
+    QFETCH(QString, why);
+    QTemporaryDir dir;
+    QString name = dir.filePath("f.txt");
+    const auto fill = [&](qint64 size) {
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(size));
+    };
+    if (kind == "file" || kind == "unreadable")
+        fill(42);
+    else if (kind == "directory")
+        QVERIFY(QDir(dir.path()).mkdir("f.txt"));
+    else if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    else if (kind == "large")
+        fill(2 * sf::MaxFileSize);
+    else if (kind == "limit")
+        fill(sf::MaxFileSize);
+    else if (kind == "empty")
+        fill(0);
+    else if (kind == "dangling")
+        QVERIFY(QFile::link(dir.filePath("nowhere.txt"), name));
+    else if (kind == "loop")
+        QVERIFY(QFile::link(name, name));
+    else if (kind == "link") {
+        const QString target = dir.filePath("target.txt");
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(QFile::link(target, name));
+    } else if (kind == "device")
+        name = QStringLiteral("/dev/zero");
+    if (kind == "unreadable")
+        QVERIFY(QFile::setPermissions(name, QFileDevice::WriteOwner));
+    // A FIFO with no writer would block a reader: this must return at once.
+    QString reason = QStringLiteral("<none>");
+    const PlainFileRights plainRights;
+    if (kind == "unreadable" && !plainRights.holds())
+        QSKIP("root here keeps its right to read any file (no CAP_SETPCAP)");
+    const std::optional<QByteArray> bytes = sf::readFileBytes(name, &reason);
+    QCOMPARE(bytes.has_value(), opens);
+    QCOMPARE(reason, opens ? QStringLiteral("<none>") : why);
+    if (!opens)
+        QCOMPARE(sf::couldNotOpen(reason), "Could not open: " + why);
+}
+
+void TestSettingsFile::failedWriteSaysWhy_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("a folder that no longer exists") << "gone" << "the folder does not exist.";
+    QTest::newRow("over a read-only file") << "read-only file" << "the file is read-only.";
+    QTest::newRow("into a read-only folder") << "read-only folder" << "the folder is read-only.";
+    QTest::newRow("a folder of that name") << "directory" << "a folder has that name.";
+    QTest::newRow("past the file size limit") << "size limit" << "the file is too large.";
+}
+
+void TestSettingsFile::failedWriteSaysWhy()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, why);
+    QTemporaryDir dir;
+    QString name = dir.filePath("f.txt");
+    const QByteArray old("old");
+    if (kind == "gone") {
+        QVERIFY(QDir(dir.path()).mkdir("sub"));
+        name = dir.filePath("sub/f.txt");
+        QVERIFY(QDir(dir.path()).rmdir("sub"));
+    } else if (kind == "directory") {
+        QVERIFY(QDir(dir.path()).mkdir("f.txt"));
+    } else {
+        QVERIFY(sf::writeFileBytes(name, old));
+    }
+    if (kind == "read-only file")
+        QVERIFY(QFile::setPermissions(name, QFileDevice::ReadOwner));
+    if (kind == "read-only folder")
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+    struct rlimit saved;
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    if (kind == "size limit") {
+        ::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = saved;
+        small.rlim_cur = 100;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    QString reason;
+    bool written;
+    bool plain;
+    {
+        const PlainFileRights plainRights;
+        plain = plainRights.holds();
+        written = sf::writeFileBytes(name, QByteArray(1000, 'x'), &reason);
+    }
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!plain && kind.startsWith("read-only"))
+        QSKIP("root here keeps its right to write any file (no CAP_SETPCAP)");
+    QVERIFY(!written);
+    QCOMPARE(reason, why);
+    QCOMPARE(sf::couldNotSave(reason), "Could not save: " + why);
+    if (QFileInfo(name).isFile())
+        QCOMPARE(*sf::readFileBytes(name), old);
+}
+
+void TestSettingsFile::failedWriteKeepsTheOldFile()
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("default settings.txt");
+    const QByteArray old = sf::writeDefaultSettings({"Greek", "Old"});
+    QVERIFY(sf::writeFileBytes(name, old));
+    QCOMPARE(*sf::readFileBytes(name), old);
+
+    // A write that fails midway: the file size limit cuts it short.
+    ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit saved;
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit small = saved;
+    small.rlim_cur = 100;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = sf::writeFileBytes(name, QByteArray(1000, 'x'));
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+    QVERIFY(!written);
+    QCOMPARE(*sf::readFileBytes(name), old);
+    // No temporary file is left beside it.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"default settings.txt"});
+
+    // A directory that cannot be written: nothing written, nothing lost.
+    QVERIFY(!sf::writeFileBytes(dir.filePath("no such dir/x.txt"), old));
+}
+
+QTEST_MAIN(TestSettingsFile)
+#include "tst_settingsfile.moc"

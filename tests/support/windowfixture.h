@@ -1,0 +1,160 @@
+#ifndef WINDOWFIXTURE_H
+#define WINDOWFIXTURE_H
+
+// The main window as the tests drive it: a window whose seams are the test
+// doubles a test asks for, and the player's inputs a test gives it (typed
+// entries, presses on labels, timer ticks). With it come the other shared
+// helpers: the seams' doubles, the byte helpers and the style snapshot.
+
+#include "bytes.h"
+#include "fakeseams.h"
+#include "forms/ui_pelmora.h"
+#include "logic/charmap.h"
+#include "pelmora.h"
+#include "stylesnapshot.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QColorDialog>
+#include <QGraphicsDropShadowEffect>
+#include <QMouseEvent>
+#include <QtTest>
+#include <algorithm>
+
+// The seams a fixture replaces; the others stay the program's own (real
+// timers, real sound, the platform's file dialogs, std::rand).
+enum FakeSeam {
+    NoFake = 0,
+    FakeClock = 1,   // single shots on the virtual clock
+    FakeSound = 2,   // sounds recorded in `sounds`
+    FakeDialogs = 4, // file dialogs answered from `answers`, recorded in `asked`
+    FakeRandom = 8,  // random numbers from the scripted list
+    EveryFake = FakeClock | FakeSound | FakeDialogs | FakeRandom
+};
+
+// The window's timer tick, as the event loop would deliver it.
+inline void tick(QObject &window, int timerId)
+{
+    QTimerEvent event(timerId);
+    QCoreApplication::sendEvent(&window, &event);
+}
+
+struct TestWindow
+{
+    VirtualClock clock;
+    QStringList sounds;  // every sound played
+    QStringList answers; // the file dialogs' answers, in turn; an empty one cancels
+    QStringList asked;   // how each file dialog was asked
+    pelmora w;
+
+    explicit TestWindow(int fakes = EveryFake, QList<int> randomValues = {0})
+    {
+        if (fakes & FakeClock)
+            w.setScheduler(clock.handle());
+        if (fakes & FakeSound)
+            w.setSoundPlayer(std::make_unique<RecordingSound>(&sounds));
+        if (fakes & FakeDialogs)
+            w.setFileDialogs(std::make_unique<ScriptedDialogs>(&answers, &asked));
+        if (fakes & FakeRandom)
+            w.setRandomSource(scriptedRandom(std::move(randomValues)));
+    }
+    TestWindow(const TestWindow &) = delete;
+    TestWindow &operator=(const TestWindow &) = delete;
+
+    Ui_pelmora *ui() const { return w.ui; }
+
+    // Types a character on the real keyboard: a letter's key with Shift for
+    // a capital, any other character its own key code.
+    void type(QChar c)
+    {
+        if (c.isLetter())
+            QTest::keyClick(&w, Qt::Key(c.toUpper().unicode()),
+                            c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+        else
+            QTest::keyClick(&w, Qt::Key(c.unicode()));
+    }
+    void space() { QTest::keyClick(&w, Qt::Key_Space); }
+    // One entry in Soft mode: the character, then the space bar.
+    void enter(QChar c)
+    {
+        type(c);
+        space();
+    }
+    // The entry of character number n (1..94).
+    void enterCharacter(int n) { enter(charmap::character(n).at(0)); }
+
+    void tick(int timerId) { ::tick(w, timerId); }
+
+    // Whether the window's timer with this id is running.
+    bool timerRuns(int id) const
+    {
+        if (id == 0)
+            return false;
+        const auto timers =
+            QAbstractEventDispatcher::instance()->registeredTimers(const_cast<pelmora *>(&w));
+        return std::any_of(timers.begin(), timers.end(),
+                           [id](const QAbstractEventDispatcher::TimerInfo &t) { return t.timerId == id; });
+    }
+};
+
+inline QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+// Presses on a label as the window system would: the label lets the press
+// through to its window, which asks each label whether it is under the mouse.
+inline void pressLabel(QWidget &window, const QString &name, Qt::MouseButtons buttons = Qt::LeftButton)
+{
+    QWidget *label = window.findChild<QWidget *>(name);
+    QVERIFY2(label, qPrintable(name));
+    label->setAttribute(Qt::WA_UnderMouse, true);
+    const Qt::MouseButton button = buttons & Qt::LeftButton ? Qt::LeftButton : Qt::RightButton;
+    QMouseEvent event(QEvent::MouseButtonPress, QPointF(1, 1), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(label, &event);
+    label->setAttribute(Qt::WA_UnderMouse, false);
+}
+
+// Index of a widget among its siblings: higher lies above.
+inline int stackIndex(const QWidget *widget)
+{
+    return widget->parentWidget()->children().indexOf(const_cast<QWidget *>(widget));
+}
+
+// Index of the parent's direct child of that name among its children; -1
+// when there is none.
+inline int stackIndex(const QWidget *parent, const QString &name)
+{
+    QObject *child = parent->findChild<QObject *>(name, Qt::FindDirectChildrenOnly);
+    return child ? parent->children().indexOf(child) : -1;
+}
+
+// The colour dialogs (1..34) on screen.
+inline QList<int> openColourDialogs(pelmora &w)
+{
+    QList<int> open;
+    for (int target = 1; target <= 34; ++target) {
+        if (QColorDialog *dialog = w.colorDialogIfBuilt(target); dialog && dialog->isVisible())
+            open << target;
+    }
+    return open;
+}
+
+// The widget's drop shadow; none when it has another effect or none.
+inline QGraphicsDropShadowEffect *shadowOf(QWidget *widget)
+{
+    return qobject_cast<QGraphicsDropShadowEffect *>(widget->graphicsEffect());
+}
+
+// The window's widget of that name; the test program stops when there is none.
+template <typename T = QWidget>
+T *named(const QWidget &window, const QString &name)
+{
+    T *widget = window.findChild<T *>(name);
+    if (!widget)
+        qFatal("no widget %s", qPrintable(name));
+    return widget;
+}
+
+#endif

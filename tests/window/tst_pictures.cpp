@@ -1,0 +1,720 @@
+#include "forms/ui_pelmora.h"
+#include "logic/charmap.h"
+#include "logic/picturecheck.h"
+#include "pelmora.h"
+#include "windowfixture.h"
+
+#include <QImageReader>
+#include <QImageWriter>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace {
+
+const QString blankGif = QStringLiteral(":/new/prefix1/blank.gif");
+const QString blue = QStringLiteral("border: 1px solid blue;");
+const QString black = QStringLiteral("border: 1px solid black;");
+
+QString picture(const QTemporaryDir &dir, const QString &name, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QString path = dir.filePath(name);
+    image.save(path, "PNG");
+    return path;
+}
+
+// A BMP whose header claims a picture far beyond any screen.
+QString hugeHeader(const QTemporaryDir &dir)
+{
+    QByteArray bytes("BM");
+    auto put32 = [&bytes](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            bytes.append(char((v >> (8 * i)) & 0xff));
+    };
+    auto put16 = [&bytes](quint16 v) {
+        bytes.append(char(v & 0xff));
+        bytes.append(char(v >> 8));
+    };
+    put32(70);      // file size
+    put32(0);       // reserved
+    put32(54);      // offset of the pixels
+    put32(40);      // header size
+    put32(100000);  // width
+    put32(100000);  // height
+    put16(1);       // planes
+    put16(24);      // bits per pixel
+    put32(0);       // no compression
+    put32(0);
+    put32(2835);
+    put32(2835);
+    put32(0);
+    put32(0);
+    bytes.append(16, '\0');
+    const QString path = dir.filePath(QStringLiteral("huge.bmp"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return path;
+}
+
+// A GIF of `frames` red frames of frameSize (the screen's size when invalid)
+// on a screen of `size`. Each frame's data holds only its first pixel: a
+// decoder leaves the rest empty, and the file stays a few bytes a frame.
+QByteArray gifBytes(QSize size, int frames, QSize frameSize = QSize())
+{
+    if (!frameSize.isValid())
+        frameSize = size;
+    // Four colours; LZW codes of 3 bits: clear (4), red (1), end (5).
+    const QByteArray data("\x02\x02\x4c\x01\x00", 5);
+    QByteArray b = "GIF89a" + le16(size.width()) + le16(size.height()) + "\x81" + QByteArray(2, '\0')
+                   + QByteArray("\0\0\0\xff\0\0\0\xff\0\0\0\xff", 12);
+    for (int i = 0; i < frames; ++i) {
+        b += QByteArray("\x21\xf9\x04\x00\x0a\x00\x00\x00", 8); // 100 ms a frame
+        b += ',' + le16(0) + le16(0) + le16(frameSize.width()) + le16(frameSize.height()) + '\0'
+             + data;
+    }
+    return b + ';';
+}
+
+// The gzip form of bytes (what an .svgz holds): qCompress's deflate stream
+// between gzip's header and its CRC-32 and length.
+QByteArray gzip(const QByteArray &bytes)
+{
+    const QByteArray zlib = qCompress(bytes);
+    quint32 crc = 0xffffffffu;
+    for (const char c : bytes) {
+        crc ^= uchar(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1)));
+    }
+    return QByteArray("\x1f\x8b\x08\0\0\0\0\0\0\x03", 10) + zlib.mid(6, zlib.size() - 10)
+           + le32(~crc) + le32(quint32(bytes.size()));
+}
+
+// A picture file named "picture.png" whatever it holds: kind is "png",
+// "jpeg", "bmp", "ico" or "ppm" (a still picture of size), "gif" (frames of
+// size), "gif with a large frame" (an 8 x 8 screen with frames of size),
+// "svg" or "svgz" (an SVG that declares size and shows a PNG beside it).
+QString pictureFile(const QTemporaryDir &dir, const QString &kind, QSize size, int frames = 1)
+{
+    const QString path = dir.filePath(QStringLiteral("picture.png"));
+    QByteArray bytes;
+    if (kind == QLatin1String("gif")) {
+        bytes = gifBytes(size, frames);
+    } else if (kind == QLatin1String("gif with a large frame")) {
+        bytes = gifBytes(QSize(8, 8), frames, size);
+    } else if (kind.startsWith(QLatin1String("svg"))) {
+        const QString inner = picture(dir, QStringLiteral("inner.png"), 20, 20);
+        bytes = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                               "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"%1\" "
+                               "height=\"%2\"><image width=\"%1\" height=\"%2\" xlink:href=\"%3\"/>"
+                               "</svg>")
+                    .arg(size.width())
+                    .arg(size.height())
+                    .arg(inner)
+                    .toUtf8();
+        if (kind == QLatin1String("svgz"))
+            bytes = gzip(bytes);
+    } else {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QImageWriter writer(path, kind.toLatin1());
+        return writer.write(image) ? path : QString();
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
+struct SlotView
+{
+    QString *path;
+    QString *flag;
+    QMovie *movie;
+    QLabel *preview;
+    QLabel *folderLine;
+};
+
+SlotView slotView(pelmora &w, int s)
+{
+    Ui_pelmora *ui = w.ui;
+    const SlotView views[4] = {
+        {&w.keysImagePath, &w.keysImageFlag, &w.keysMovie, ui->displayKeys, ui->radioLineKeys_2},
+        {&w.keypressImagePath, &w.keypressImageFlag, &w.keypressMovie, ui->displayKeypress,
+         ui->radioLineKeypress_2},
+        {&w.highlightImagePath, &w.highlightImageFlag, &w.highlightMovie, ui->displayHighlight,
+         ui->radioLineHighlight_2},
+        {&w.mouseoverImagePath, &w.mouseoverImageFlag, &w.mouseoverMovie, ui->displayMouseover,
+         ui->radioLineMouseover_2},
+    };
+    return views[s];
+}
+
+bool allKeysShow(pelmora &w, QMovie *movie)
+{
+    for (QLabel *picture : qAsConst(w.keyImages)) {
+        if (picture->isHidden() || picture->movie() != movie)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TestPictures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ownPictureIsFittedToTheKeyWidth_data();
+    void ownPictureIsFittedToTheKeyWidth();
+    void cancelledDialogPerSlot_data();
+    void cancelledDialogPerSlot();
+    void pictureCheck_data();
+    void pictureCheck();
+    void refusedPicturesCountAsCancelled_data();
+    void refusedPicturesCountAsCancelled();
+    void choosingATargetLoadsTheCheckedGif_data();
+    void choosingATargetLoadsTheCheckedGif();
+    void highlightPictureLightsTheTargetAtOnce();
+    void sizesOnlyTouchFilledSlots();
+    void clearingASlot();
+    void wallpaperUrlIsQuoted_data();
+    void wallpaperUrlIsQuoted();
+    void wallpaperRepeatStretchAndClear();
+    void nineAlignments_data();
+    void nineAlignments();
+    void xRayHidesAndShowsTheCover();
+    void pressRows();
+};
+
+void TestPictures::ownPictureIsFittedToTheKeyWidth_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::newRow("Keys") << 0;
+    QTest::newRow("Keypress") << 1;
+    QTest::newRow("Highlight") << 2;
+    QTest::newRow("Mouseover") << 3;
+}
+
+void TestPictures::ownPictureIsFittedToTheKeyWidth()
+{
+    QFETCH(int, slot);
+    QTemporaryDir dir;
+    TestWindow win(FakeDialogs);
+    pelmora &w = win.w;
+    const QString path = picture(dir, QStringLiteral("wide.png"), 108, 50);
+    win.answers << path;
+    w.ui->radioRain->setChecked(true);
+    w.openImageSlot_Function(slot);
+
+    const SlotView view = slotView(w, slot);
+    QCOMPARE(*view.flag, QStringLiteral("1"));
+    QCOMPARE(*view.path, path);
+    QCOMPARE(w.slotFitSize[slot][0], 54);
+    QCOMPARE(w.slotFitSize[slot][1], 25);
+    QCOMPARE(view.movie->scaledSize(), QSize(54, 25));
+    QCOMPARE(view.movie->state(), QMovie::Running);
+    QCOMPARE(view.preview->movie(), view.movie);
+    QCOMPARE(view.preview->styleSheet(), blue);
+    QCOMPARE(allKeysShow(w, view.movie), slot == 0);
+    QVERIFY(w.ui->radioNone->isChecked());
+    for (int s = 0; s < 4; ++s) {
+        QCOMPARE(slotView(w, s).folderLine->isHidden(), s != slot);
+        if (s != slot)
+            QCOMPARE(slotView(w, s).preview->styleSheet(), black);
+    }
+    QVERIFY(w.ui->radioLineKeys->isHidden());
+    QVERIFY(w.ui->radioKeys->isChecked()); // the target stays
+
+    w.normalSize_function();
+    QCOMPARE(view.movie->scaledSize(), QSize(-1, -1));
+    w.setToFit_function();
+    QCOMPARE(view.movie->scaledSize(), QSize(54, 25));
+}
+
+void TestPictures::cancelledDialogPerSlot_data()
+{
+    ownPictureIsFittedToTheKeyWidth_data();
+}
+
+void TestPictures::cancelledDialogPerSlot()
+{
+    QFETCH(int, slot);
+    QTemporaryDir dir;
+    TestWindow win(FakeDialogs);
+    pelmora &w = win.w;
+    const QString path = picture(dir, QStringLiteral("tall.png"), 50, 100);
+    win.answers << path << QString();
+    w.openImageSlot_Function(slot);
+    w.openImageSlot_Function(slot);
+
+    const SlotView view = slotView(w, slot);
+    QCOMPARE(*view.flag, QStringLiteral("0"));
+    if (slot == 0) {
+        // The Keys picture stays on the keys and the preview, still playing.
+        QCOMPARE(*view.path, path);
+        QCOMPARE(view.movie->fileName(), path);
+        QCOMPARE(view.movie->state(), QMovie::Running);
+        QVERIFY(allKeysShow(w, view.movie));
+        QCOMPARE(w.slotFitSize[0][1], 108);
+    } else {
+        QCOMPARE(*view.path, blankGif);
+        QCOMPARE(view.movie->fileName(), blankGif);
+        QCOMPARE(w.slotFitSize[slot][0], 54);
+        QCOMPARE(w.slotFitSize[slot][1], 54);
+    }
+    QCOMPARE(view.preview->movie(), view.movie);
+    QCOMPARE(view.preview->styleSheet(), blue);
+}
+
+void TestPictures::pictureCheck_data()
+{
+    using picturecheck::Use;
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<int>("use");
+    QTest::addColumn<QByteArray>("qtFormat"); // what Qt decodes the file as
+    QTest::addColumn<QSize>("fit");           // invalid: refused
+
+    const int key = int(Use::Key);
+    const int wall = int(Use::Wallpaper);
+    const QSize refused;
+    const QSize square(54, 54);
+
+    // The name says PNG; the content decides.
+    QTest::newRow("png") << "png" << QSize(108, 50) << 1 << key << QByteArray("png") << QSize(54, 25);
+    QTest::newRow("jpeg") << "jpeg" << QSize(40, 40) << 1 << wall << QByteArray("jpeg") << square;
+    QTest::newRow("bmp") << "bmp" << QSize(40, 40) << 1 << key << QByteArray("bmp") << square;
+    QTest::newRow("svg, key") << "svg" << QSize(54, 54) << 1 << key << QByteArray("svg") << refused;
+    QTest::newRow("svg, wallpaper") << "svg" << QSize(54, 54) << 1 << wall << QByteArray("svg") << refused;
+    QTest::newRow("svgz, key") << "svgz" << QSize(54, 54) << 1 << key << QByteArray("svgz") << refused;
+    QTest::newRow("svgz, wallpaper") << "svgz" << QSize(54, 54) << 1 << wall << QByteArray("svgz")
+                                     << refused;
+    QTest::newRow("ico") << "ico" << QSize(32, 32) << 1 << key << QByteArray("ico") << refused;
+    QTest::newRow("ppm") << "ppm" << QSize(32, 32) << 1 << wall << QByteArray("ppm") << refused;
+
+    // A still GIF keeps the still-picture bounds; an animation those of its use.
+    QTest::newRow("still GIF 2000 x 100, key") << "gif" << QSize(2000, 100) << 1 << key
+                                               << QByteArray("gif") << QSize(54, 3);
+    QTest::newRow("256 x 256 animation, key") << "gif" << QSize(256, 256) << 2 << key
+                                              << QByteArray("gif") << square;
+    QTest::newRow("257 x 256 animation, key") << "gif" << QSize(257, 256) << 2 << key
+                                              << QByteArray("gif") << refused;
+    QTest::newRow("256 x 257 animation, key") << "gif" << QSize(256, 257) << 2 << key
+                                              << QByteArray("gif") << refused;
+    QTest::newRow("257 x 256 animation, wallpaper") << "gif" << QSize(257, 256) << 2 << wall
+                                                    << QByteArray("gif") << square;
+    QTest::newRow("1211 x 695 animation, wallpaper") << "gif" << QSize(1211, 695) << 2 << wall
+                                                     << QByteArray("gif") << QSize(54, 31);
+    QTest::newRow("1211 x 695 animation, key") << "gif" << QSize(1211, 695) << 2 << key
+                                               << QByteArray("gif") << refused;
+    QTest::newRow("1212 x 695 animation, wallpaper") << "gif" << QSize(1212, 695) << 2 << wall
+                                                     << QByteArray("gif") << refused;
+    QTest::newRow("1211 x 696 animation, wallpaper") << "gif" << QSize(1211, 696) << 2 << wall
+                                                     << QByteArray("gif") << refused;
+    QTest::newRow("8000 x 4000 animation, wallpaper") << "gif" << QSize(8000, 4000) << 2 << wall
+                                                      << QByteArray("gif") << refused;
+    QTest::newRow("8000 x 4000 animation, key") << "gif" << QSize(8000, 4000) << 2 << key
+                                                << QByteArray("gif") << refused;
+    QTest::newRow("a frame larger than the screen, key")
+        << "gif with a large frame" << QSize(300, 300) << 2 << key << QByteArray("gif") << refused;
+    QTest::newRow("500 frames, key") << "gif" << QSize(8, 8) << 500 << key << QByteArray("gif")
+                                     << square;
+    QTest::newRow("501 frames, key") << "gif" << QSize(8, 8) << 501 << key << QByteArray("gif")
+                                     << refused;
+    QTest::newRow("501 frames, wallpaper") << "gif" << QSize(8, 8) << 501 << wall
+                                           << QByteArray("gif") << refused;
+}
+
+void TestPictures::pictureCheck()
+{
+    QFETCH(QString, kind);
+    QFETCH(QSize, size);
+    QFETCH(int, frames);
+    QFETCH(int, use);
+    QFETCH(QByteArray, qtFormat);
+    QFETCH(QSize, fit);
+    if (!QImageReader::supportedImageFormats().contains(qtFormat))
+        QSKIP("Qt has no reader for this format here");
+    QTemporaryDir dir;
+    const QString path = pictureFile(dir, kind, size, frames);
+    QVERIFY(!path.isEmpty());
+    // Qt itself would take the file, as what it is.
+    QImageReader reader(path);
+    QCOMPARE(reader.format(), qtFormat);
+    QCOMPARE(reader.imageCount(), frames);
+
+    const std::optional<QSize> fitted =
+        picturecheck::fittedSize(path, picturecheck::Use(use));
+    QCOMPARE(fitted.value_or(QSize()), fit);
+}
+
+void TestPictures::refusedPicturesCountAsCancelled_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("huge header") << QStringLiteral("huge");
+    QTest::newRow("too wide") << QStringLiteral("wide");
+    QTest::newRow("too tall once fitted") << QStringLiteral("thin");
+    QTest::newRow("not a picture") << QStringLiteral("text");
+    QTest::newRow("directory") << QStringLiteral("dir");
+    QTest::newRow("fifo") << QStringLiteral("fifo");
+    QTest::newRow("missing") << QStringLiteral("missing");
+    QTest::newRow("svg named .png") << QStringLiteral("svg");
+    QTest::newRow("svgz named .png") << QStringLiteral("svgz");
+    QTest::newRow("ico named .png") << QStringLiteral("ico");
+    QTest::newRow("8000 x 4000 animation") << QStringLiteral("animation");
+}
+
+void TestPictures::refusedPicturesCountAsCancelled()
+{
+    QFETCH(QString, what);
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("x.png"));
+    if (what == QLatin1String("svg") || what == QLatin1String("svgz"))
+        path = pictureFile(dir, what, QSize(54, 54));
+    else if (what == QLatin1String("ico"))
+        path = pictureFile(dir, what, QSize(32, 32));
+    else if (what == QLatin1String("animation"))
+        path = pictureFile(dir, QStringLiteral("gif"), QSize(8000, 4000), 2);
+    else if (what == QLatin1String("huge"))
+        path = hugeHeader(dir);
+    else if (what == QLatin1String("wide"))
+        path = picture(dir, QStringLiteral("wide.png"), 16385, 2);
+    else if (what == QLatin1String("thin"))
+        path = picture(dir, QStringLiteral("thin.png"), 1, 100);
+    else if (what == QLatin1String("text")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a picture at all");
+    } else if (what == QLatin1String("dir"))
+        QVERIFY(QDir().mkdir(path));
+    else if (what == QLatin1String("fifo"))
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+
+    QVERIFY(!path.isEmpty());
+
+    TestWindow win(FakeDialogs);
+    pelmora &w = win.w;
+    const QString keys = picture(dir, QStringLiteral("keys.png"), 54, 54);
+    win.answers << keys << path << path << path;
+    w.openImageSlot_Function(0);
+    QElapsedTimer clock;
+    clock.start();
+    w.openImageSlot_Function(0);
+    w.openImageSlot_Function(1);
+    w.openImageMain_Function();
+    QVERIFY(clock.elapsed() < 2000);
+    // The keys keep their picture, as after a cancelled dialog.
+    QCOMPARE(w.keysImageFlag, QStringLiteral("0"));
+    QCOMPARE(w.keysImagePath, keys);
+    QCOMPARE(w.keysMovie.fileName(), keys);
+    QVERIFY(allKeysShow(w, &w.keysMovie));
+    QCOMPARE(w.keypressImageFlag, QStringLiteral("0"));
+    QCOMPARE(w.keypressImagePath, blankGif);
+    QCOMPARE(w.wallpaperImagePath, blankGif);
+    QCOMPARE(w.wallpaperImageCss, QStringLiteral("background-image: url(\"") + blankGif
+                                      + QStringLiteral("\");"));
+    QCOMPARE(w.ui->radioLineMain->styleSheet(), blue);
+}
+
+void TestPictures::choosingATargetLoadsTheCheckedGif_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("Keys, Sheep") << 0 << "radioSheep" << ":/new/prefix1/bouncingSheepSmall.gif" << QSize(34, 54);
+    QTest::newRow("Keys, None") << 0 << "radioNone" << QString() << QSize();
+    QTest::newRow("Keypress, None") << 1 << "radioNone" << QString() << QSize();
+    QTest::newRow("Keypress, Swirl") << 1 << "radioSwirl" << ":/new/prefix1/swirl1.gif" << QSize(54, 54);
+    QTest::newRow("Highlight, Snowfall") << 2 << "radioSnowFall" << ":/new/prefix1/snowfall.gif" << QSize(54, 54);
+    QTest::newRow("Mouseover, Cat Walk") << 3 << "radioKittyWalk" << ":/new/prefix1/kittyWalk.gif" << QSize(-1, -1);
+}
+
+void TestPictures::choosingATargetLoadsTheCheckedGif()
+{
+    QFETCH(int, slot);
+    QFETCH(QString, radio);
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    TestWindow win(FakeDialogs);
+    pelmora &w = win.w;
+    w.findChild<QRadioButton *>(radio)->setChecked(true);
+    w.chooseImageSlot(slot);
+
+    const SlotView view = slotView(w, slot);
+    QLabel *const lines[4] = {w.ui->radioLineKeys, w.ui->radioLineKeypress,
+                              w.ui->radioLineHighlight, w.ui->radioLineMouseover};
+    QRadioButton *const radios[4] = {w.ui->radioKeys, w.ui->radioKeypress, w.ui->radioHighlight,
+                                     w.ui->radioMouseover};
+    for (int s = 0; s < 4; ++s) {
+        QCOMPARE(radios[s]->isChecked(), s == slot);
+        QCOMPARE(lines[s]->isHidden(), s != slot);
+        QCOMPARE(lines[s]->styleSheet(), s == slot ? blue : black);
+        QCOMPARE(slotView(w, s).preview->styleSheet(), s == slot ? blue : black);
+    }
+    if (file.isEmpty()) {
+        QCOMPARE(*view.flag, QStringLiteral("0"));
+        QVERIFY(view.path->isEmpty());
+        QCOMPARE(view.preview->movie(), nullptr);
+    } else {
+        QCOMPARE(*view.flag, QStringLiteral("1"));
+        QCOMPARE(*view.path, file);
+        QCOMPARE(view.movie->scaledSize(), size);
+        QCOMPARE(view.movie->state(), QMovie::Running);
+        QCOMPARE(view.preview->movie(), view.movie);
+    }
+    QCOMPARE(allKeysShow(w, view.movie), slot == 0 && !file.isEmpty());
+    if (slot == 0 && file.isEmpty()) {
+        for (QLabel *picture : qAsConst(w.keyImages))
+            QVERIFY(picture->isHidden());
+    }
+}
+
+void TestPictures::highlightPictureLightsTheTargetAtOnce()
+{
+    QTemporaryDir dir;
+    TestWindow win(FakeDialogs);
+    pelmora &w = win.w;
+    w.goldHighlightOn = true;
+    w.ui->leMatch->setText(w.keyChars.at(0));
+    const int key = charmap::keyOfCharacter(1);
+    win.answers << picture(dir, QStringLiteral("h.png"), 54, 54);
+    w.openImageSlot_Function(2);
+    QCOMPARE(w.ui->img[key]->movie(), &w.highlightMovie);
+    QVERIFY(!w.ui->img[key]->isHidden());
+
+    // Choosing the Highlight target shows its GIF only from the next highlight.
+    w.ui->radioSwirl->setChecked(true);
+    w.chooseImageSlot(2);
+    QCOMPARE(w.highlightImageFlag, QStringLiteral("1"));
+    QVERIFY(w.ui->img[key]->movie() != &w.highlightMovie || w.ui->img[key]->isHidden());
+}
+
+void TestPictures::sizesOnlyTouchFilledSlots()
+{
+    TestWindow win(FakeDialogs);
+    pelmora &w = win.w;
+    w.normalSize_function();
+    w.setToFit_function();
+    for (int s = 0; s < 4; ++s) {
+        QVERIFY(slotView(w, s).movie->fileName().isEmpty());
+        QCOMPARE(slotView(w, s).preview->movie(), nullptr);
+    }
+    QCOMPARE(w.keyImages.first()->movie(), nullptr);
+
+    // A supplied GIF keeps the last measured fit size.
+    w.ui->radioSwirl->setChecked(true);
+    w.chooseImageSlot(0);
+    w.normalSize_function();
+    QCOMPARE(w.keysMovie.scaledSize(), QSize(-1, -1));
+    w.setToFit_function();
+    QCOMPARE(w.keysMovie.scaledSize(), QSize(54, 54));
+    QVERIFY(allKeysShow(w, &w.keysMovie));
+}
+
+void TestPictures::clearingASlot()
+{
+    TestWindow win(FakeDialogs);
+    pelmora &w = win.w;
+    w.ui->radioSwirl->setChecked(true);
+    w.chooseImageSlot(0);
+    w.chooseImageSlot(2);
+    w.clearImageSlot(0);
+    QCOMPARE(w.keysImageFlag, QStringLiteral("0"));
+    QVERIFY(w.keysImagePath.isEmpty());
+    QCOMPARE(w.keysMovie.state(), QMovie::NotRunning);
+    QCOMPARE(w.ui->displayKeys->movie(), nullptr);
+    for (QLabel *picture : qAsConst(w.keyImages))
+        QVERIFY(picture->isHidden());
+
+    // Highlight: outside a game, Forward and All restore character 94.
+    w.ui->rbForward_2->setChecked(true);
+    w.ui->rbAll->setChecked(true);
+    w.ui->r[94]->setStyleSheet(QStringLiteral("color: red;"));
+    w.ui->r[93]->setStyleSheet(QStringLiteral("color: red;"));
+    w.clearImageSlot(2);
+    QCOMPARE(w.highlightImageFlag, QStringLiteral("0"));
+    QVERIFY(w.ui->r[94]->styleSheet() != QStringLiteral("color: red;"));
+    QCOMPARE(w.ui->r[93]->styleSheet(), QStringLiteral("color: red;"));
+    // The target radio, lines and fit size are left alone.
+    QVERIFY(w.ui->radioHighlight->isChecked());
+    QVERIFY(!w.ui->radioLineHighlight->isHidden());
+}
+
+void TestPictures::wallpaperUrlIsQuoted_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("blank") << QStringLiteral("my wall.png") << true;
+    QTest::newRow("bracket") << QStringLiteral("wall).png") << true;
+    QTest::newRow("semicolon") << QStringLiteral("wall;x.png") << true;
+    QTest::newRow("quote") << QStringLiteral("wall\"x.png") << false;
+    QTest::newRow("backslash") << QStringLiteral("wall\\x.png") << false;
+    QTest::newRow("line feed") << QStringLiteral("wall\nx.png") << false;
+}
+
+void TestPictures::wallpaperUrlIsQuoted()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, named);
+    QTemporaryDir dir;
+    const QString path = picture(dir, name, 20, 10);
+    TestWindow win(FakeDialogs);
+    pelmora &w = win.w;
+    win.answers << path;
+    w.openImageMain_Function();
+    QCOMPARE(w.wallpaperImagePath, path);
+    QCOMPARE(w.wallpaperImageCss, QStringLiteral("background-image: url(\"")
+                                      + (named ? path : QString()) + QStringLiteral("\");"));
+    QCOMPARE(w.ui->wallpaper->movie(), &w.wallpaperMovie);
+    QCOMPARE(w.wallpaperMovie.fileName(), path);
+}
+
+void TestPictures::wallpaperRepeatStretchAndClear()
+{
+    QTemporaryDir dir;
+    const QString path = picture(dir, QStringLiteral("wall.png"), 20, 10);
+    TestWindow win(FakeDialogs);
+    pelmora &w = win.w;
+    win.answers << path;
+    w.openImageMain_Function();
+    // The form's white start style stays until the first repeat choice.
+    QCOMPARE(w.ui->wallpaper->styleSheet(),
+             QStringLiteral("background-color: white; border:none; border-radius: 0px;"));
+
+    w.ui->repeatYes->click();
+    const QString fragments = w.wallpaperGradient.background.css + w.wallpaperGradient.border.css;
+    QCOMPARE(w.ui->wallpaper->styleSheet(), fragments + w.wallpaperImageCss);
+    w.ui->stretchYes->click();
+    QVERIFY(w.ui->wallpaper->hasScaledContents());
+
+    w.clearMainImage_function();
+    QVERIFY(w.ui->repeatNo->isChecked());
+    QCOMPARE(w.ui->wallpaper->styleSheet(), fragments + QStringLiteral("background-repeat: no-repeat;"));
+    QVERIFY(w.wallpaperImagePath.isEmpty());
+    QCOMPARE(w.wallpaperImageCss, QStringLiteral("background-image: url(\"\");"));
+    QCOMPARE(w.ui->wallpaper->movie(), nullptr);
+    QCOMPARE(w.ui->radioLineMain->styleSheet(), black);
+    QVERIFY(w.ui->wallpaper->hasScaledContents()); // the stretch choice stays
+    w.ui->stretchNo->click();
+    QVERIFY(!w.ui->wallpaper->hasScaledContents());
+
+    // A later "Repeat" lays no picture.
+    w.ui->repeatYes->click();
+    QCOMPARE(w.ui->wallpaper->styleSheet(), fragments + QStringLiteral("background-image: url(\"\");"));
+}
+
+void TestPictures::nineAlignments_data()
+{
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<int>("alignment");
+    QTest::newRow("Left Top") << "leftTop" << int(Qt::AlignLeft);
+    QTest::newRow("Middle Top") << "middleTop" << int(Qt::AlignHCenter | Qt::AlignTop);
+    QTest::newRow("Right Top") << "rightTop" << int(Qt::AlignRight | Qt::AlignTop);
+    QTest::newRow("Left") << "alignLeft" << int(Qt::AlignLeft | Qt::AlignVCenter);
+    QTest::newRow("Center") << "alignCenter" << int(Qt::AlignCenter);
+    QTest::newRow("Right") << "alignRight" << int(Qt::AlignRight | Qt::AlignVCenter);
+    QTest::newRow("Left Bottom") << "leftBottom" << int(Qt::AlignLeft | Qt::AlignBottom);
+    QTest::newRow("Middle Bottom") << "middleBottom" << int(Qt::AlignHCenter | Qt::AlignBottom);
+    QTest::newRow("Right Bottom") << "rightBottom" << int(Qt::AlignRight | Qt::AlignBottom);
+}
+
+void TestPictures::nineAlignments()
+{
+    QFETCH(QString, radio);
+    QFETCH(int, alignment);
+    TestWindow win(FakeDialogs);
+    pelmora &w = win.w;
+    const Qt::Alignment start = w.ui->wallpaper->alignment();
+    // With "Repeat" the position is only remembered.
+    w.ui->repeatYes->click();
+    w.findChild<QRadioButton *>(radio)->click();
+    QCOMPARE(w.ui->wallpaper->alignment(), start);
+    w.ui->repeatNo->click();
+    QCOMPARE(int(w.ui->wallpaper->alignment()), alignment);
+}
+
+void TestPictures::xRayHidesAndShowsTheCover()
+{
+    TestWindow win(FakeDialogs);
+    pelmora &w = win.w;
+    w.showPhotos();
+    w.ui->optionsShield->show();
+    QWidget *const covered[] = {w.ui->framePhotos, w.ui->openImageKeys, w.ui->clearMouseoverImage,
+                                w.ui->optionsShield, w.ui->optionsArrow[3], w.ui->optionsText[2]};
+    w.ui->xRayVision->click();
+    for (QWidget *widget : covered)
+        QVERIFY2(widget->isHidden(), qPrintable(widget->objectName()));
+    QVERIFY(!w.ui->framePhotosMain->isHidden());
+    QVERIFY(!w.ui->xRayVision->isHidden());
+    // The screen's non-vital parts go with the cover, and come back with it.
+    QVERIFY(w.ui->scoreboard->isHidden());
+    w.ui->xRayVision->click();
+    for (QWidget *widget : covered)
+        QVERIFY2(!widget->isHidden(), qPrintable(widget->objectName()));
+    QVERIFY(!w.ui->scoreboard->isHidden());
+}
+
+void TestPictures::pressRows()
+{
+    QTemporaryDir dir;
+    const QString path = picture(dir, QStringLiteral("p.png"), 54, 54);
+    TestWindow win(FakeDialogs);
+    pelmora &w = win.w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.showPhotos();
+
+    // The pointer onto the label, then the press: false when it never got there.
+    auto press = [&w](QWidget *label) -> bool {
+        QTest::mouseMove(label, label->rect().center());
+        if (!QTest::qWaitFor([label] { return label->underMouse(); }, 2000)) {
+            qWarning("not under the mouse: %s", qPrintable(label->objectName()));
+            return false;
+        }
+        w.pressPictureLabels();
+        return true;
+    };
+
+    const char *positions[9][2] = {
+        {"leftTop_2", "leftTop"},         {"middleTop_2", "middleTop"},
+        {"rightTop_2", "rightTop"},       {"alignLeft_2", "alignLeft"},
+        {"alignCenter_2", "alignCenter"}, {"alignRight_2", "alignRight"},
+        {"leftBottom_2", "leftBottom"},   {"middleBottom_2", "middleBottom"},
+        {"rightBottom_2", "rightBottom"}};
+    for (const auto &position : positions) {
+        QWidget *label = w.findChild<QWidget *>(QLatin1String(position[0]));
+        QVERIFY(press(label));
+        QVERIFY2(w.findChild<QRadioButton *>(QLatin1String(position[1]))->isChecked(), position[0]);
+    }
+    QCOMPARE(w.ui->wallpaper->alignment(), Qt::AlignRight | Qt::AlignBottom);
+
+    const char *folders[4] = {"openFolderKeys", "openFolderKeypress", "openFolderHighlight",
+                              "openFolderMouseover"};
+    for (int s = 0; s < 4; ++s) {
+        win.answers << path;
+        QVERIFY(press(w.findChild<QWidget *>(QLatin1String(folders[s]))));
+        QVERIFY(win.answers.isEmpty());
+        QCOMPARE(*slotView(w, s).path, path);
+    }
+    win.answers << path;
+    QVERIFY(press(w.ui->openFolderMain));
+    QCOMPARE(w.wallpaperImagePath, path);
+
+    QRadioButton *const radios[4] = {w.ui->radioKeys, w.ui->radioKeypress, w.ui->radioHighlight,
+                                     w.ui->radioMouseover};
+    for (int s = 3; s >= 0; --s) {
+        QVERIFY(press(slotView(w, s).preview));
+        QVERIFY(radios[s]->isChecked());
+    }
+}
+
+QTEST_MAIN(TestPictures)
+#include "tst_pictures.moc"
