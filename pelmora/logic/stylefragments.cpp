@@ -1,10 +1,32 @@
 #include "stylefragments.h"
 
+#include <QSet>
 #include <QStringList>
 
 namespace stylefragments {
 
 namespace {
+
+// Words Qt's style-sheet parser knows as values of other properties (in any
+// case): bare in a family name, each reads back as a number ("Adobe Garamond
+// Pro Bold" comes back as "Adobe Garamond Pro 13"), so a name holding one is
+// quoted.
+bool isKnownValue(const QString &word)
+{
+    static const QSet<QString> known = {
+        "active", "alternate-base", "always", "auto", "base", "bold", "bottom", "bright-text",
+        "button", "button-text", "center", "circle", "dark", "dashed", "decimal", "disabled",
+        "disc", "dot-dash", "dot-dot-dash", "dotted", "double", "groove", "highlight",
+        "highlighted-text", "inset", "italic", "large", "left", "light", "line-through", "link",
+        "link-visited", "lower-alpha", "lower-roman", "lowercase", "medium", "mid", "middle",
+        "midlight", "native", "none", "normal", "nowrap", "oblique", "off", "on", "outset",
+        "overline", "pre", "pre-line", "pre-wrap", "ridge", "right", "selected", "shadow", "small",
+        "small-caps", "solid", "square", "sub", "super", "text", "top", "transparent", "underline",
+        "upper-alpha", "upper-roman", "uppercase", "wave", "window", "window-text", "x-large",
+        "xx-large"
+    };
+    return known.contains(word.toLower());
+}
 
 // A word Qt's style-sheet parser reads back as the same text: an identifier
 // (not starting with '-' or a digit), or a plain number it prints unchanged
@@ -21,7 +43,7 @@ bool isPlainWord(const QString &word)
                 return false;
         return word.size() <= 6 && (word.size() == 1 || first != QLatin1Char('0'));
     }
-    if (first == QLatin1Char('-'))
+    if (first == QLatin1Char('-') || isKnownValue(word))
         return false;
     // The parser takes letters beyond Latin-1 in a bare name, but not the
     // Latin-1 ones: a bare "Bitstream Véra" breaks the whole sheet.

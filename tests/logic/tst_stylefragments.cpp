@@ -33,7 +33,7 @@ void TestStyleFragments::fontFamily_data()
     QTest::newRow("Modern No. 20") << "Modern No. 20" << "font-family: 'Modern No. 20';";
     QTest::newRow("Old Ruduzor Text MT") << "Old Ruduzor Text MT"
                                          << "font-family: 'Old Ruduzor Text MT';";
-    QTest::newRow("near the quoted one") << "Old Ruduzor Text" << "font-family: Old Ruduzor Text;";
+    QTest::newRow("near the quoted one") << "Old Ruduzor" << "font-family: Old Ruduzor;";
     QTest::newRow("other dotted name") << "Fira Code 5.2" << "font-family: 'Fira Code 5.2';";
     QTest::newRow("quote") << "O'Brien Sans" << "font-family: \"O'Brien Sans\";";
     QTest::newRow("both quotes") << "O'Brien \"Sans\"" << "font-family: \"O'Brien Sans\";";
@@ -51,6 +51,10 @@ void TestStyleFragments::fontFamily_data()
     QTest::newRow("long number") << "Font 10000000" << "font-family: 'Font 10000000';";
     QTest::newRow("number with dash") << "A 1-2" << "font-family: 'A 1-2';";
     QTest::newRow("double blank") << "A  B" << "font-family: 'A  B';";
+    QTest::newRow("weight word") << "Adobe Garamond Pro Bold"
+                                 << "font-family: 'Adobe Garamond Pro Bold';";
+    QTest::newRow("known value, any case") << "ON" << "font-family: 'ON';";
+    QTest::newRow("known value inside a word") << "Boldface" << "font-family: Boldface;";
 }
 
 void TestStyleFragments::fontFamily()
@@ -75,6 +79,10 @@ void TestStyleFragments::hostileFamilyStaysInsideItsDeclaration_data()
     QTest::newRow("Latin-1 letter") << QString::fromUtf8("Bitstream V\u00e9ra");
     QTest::newRow("double quote") << "Say \"Hi\"";
     QTest::newRow("right-to-left") << QString::fromUtf8("\u202e\u05d0\u05d1 x");
+    // Words the parser turns into numbers of its own.
+    QTest::newRow("weight word") << "Chaparral Pro Light";
+    QTest::newRow("short value") << "on";
+    QTest::newRow("value with dash") << "Small-Caps Sans";
 }
 
 // Qt's own style sheet parser reads the whole name as the family, and the

@@ -453,7 +453,7 @@ void TestDisplays::pelmoraFont()
     // never painted, keep the row's colour.
     w.rainbowPelmoraOn = true;
     chooseFamily(w.ui->fontComboBoxPelmora, QStringLiteral("Calibri Light"));
-    const QString light = QStringLiteral("font-family: Calibri Light;");
+    const QString light = QStringLiteral("font-family: 'Calibri Light';");
     QCOMPARE(w.ui->u[5]->styleSheet(), QStringLiteral("color: p5;") + light + size);
     QCOMPARE(w.ui->u[50]->styleSheet(), QStringLiteral("color: plain;") + light + size);
     QCOMPARE(w.ui->demoLetter4Pelm->styleSheet(), QStringLiteral("color: p1;font-size: 20pt;") + light);
