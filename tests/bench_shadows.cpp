@@ -13,8 +13,8 @@ namespace {
 
 void press(pelmora &w, const QString &label)
 {
-    for (const pelmora::ShadowPressRow &row : w.shadowPressRows()) {
-        if (row.label->objectName() == label) {
+    for (const pelmora::PressRow &row : w.shadowPressRows()) {
+        if (row.labels.first()->objectName() == label) {
             row.action();
             return;
         }

@@ -24,8 +24,8 @@ T *named(pelmora &w, const QString &name)
 // What a click on a thumbnail runs: the press rows of the presets.
 void press(pelmora &w, const QString &label)
 {
-    for (const pelmora::ShadowPressRow &row : w.shadowPressRows()) {
-        if (row.label->objectName() == label) {
+    for (const pelmora::PressRow &row : w.shadowPressRows()) {
+        if (row.labels.first()->objectName() == label) {
             row.action();
             return;
         }
