@@ -316,6 +316,22 @@ public slots:
     // A custom tab label: its page, its selected look, the others at rest.
     void chooseColourTab(int tab);
 
+public:
+    // The rows of the keyboard the option pages show samples of.
+    enum class SampleRow { Keys, Upper, Lower, Pelmora };
+    // The key map's sample of a row and the row's two guide-position samples:
+    // the key row wears `look` as its face; a legend row wears `look` as its
+    // colour, in the row's font, over a clear ground on the guide positions.
+    void restyleSamples(SampleRow row, const QString &look);
+    // The preview letters of the Pelmora row's pressed, hovered and
+    // highlighted colours, in the row's font.
+    void restylePelmoraPreviews();
+    // Every key, cell and legend in the plain look of the fragments, and the
+    // first `pelmoraLabels` Pelmora labels (47: the character keys', 54: all).
+    void restyleKeyboardPlain(int pelmoraLabels);
+
+public slots:
+
     // --- Gradient targets' own steps: gold highlight, finished keys, guide
     //     lines, wallpaper, paint, Game Play fields and the Game Play pulse ---
     // The chosen sides of gradient target n rebuilt from the shape slider's

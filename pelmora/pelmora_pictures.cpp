@@ -9,6 +9,7 @@
 #include "pelmora.h"
 
 #include "forms/ui_pelmora.h"
+#include "keylooks.h"
 #include "logic/picturecheck.h"
 #include "restyle.h"
 
@@ -418,13 +419,14 @@ void pelmora::clearMainImage_function()
 void pelmora::mainRepeat()
 {
     if (ui->repeatYes->isChecked()) {
-        ui->wallpaper->setStyleSheet(wallpaperGradient.background.css + wallpaperGradient.border.css
-                                     + wallpaperImageCss);
+        ui->wallpaper->setStyleSheet(keylooks::wallpaper(
+            wallpaperGradient.background.css, wallpaperGradient.border.css, wallpaperImageCss));
         mainAlign();
     }
     if (ui->repeatNo->isChecked()) {
-        ui->wallpaper->setStyleSheet(wallpaperGradient.background.css + wallpaperGradient.border.css
-                                     + QStringLiteral("background-repeat: no-repeat;"));
+        ui->wallpaper->setStyleSheet(
+            keylooks::wallpaper(wallpaperGradient.background.css, wallpaperGradient.border.css,
+                                QStringLiteral("background-repeat: no-repeat;")));
         mainAlign();
     }
 }
