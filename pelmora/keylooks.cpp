@@ -2,15 +2,34 @@
 
 namespace keylooks {
 
-QString legend(const QString &colour, const QString &font)
+namespace {
+
+QString groundText(Ground ground)
 {
-    return colour + font;
+    switch (ground) {
+    case Ground::Own: break;
+    case Ground::Clear: return QStringLiteral("background-color: transparent;");
+    case Ground::ClearSpaced: return QStringLiteral("background-color: transparent; ");
+    }
+    return QString();
+}
+
+} // namespace
+
+QString legend(const QString &colour, const QString &font, Ground ground)
+{
+    return groundText(ground) + colour + font;
 }
 
 QString restingLegend(const QString &colour, const QString &paint, bool painted,
                       const QString &font)
 {
     return legend(painted ? paint : colour, font);
+}
+
+QString face(const QString &shape, const QString &background, const QString &border)
+{
+    return shape + background + border;
 }
 
 QString restingKey(const QString &shape, const QString &background, const QString &border,
@@ -43,6 +62,11 @@ QString pressedGoldKey(const QString &shape, const QString &background)
 QString goldSample(const QString &shape, const QString &background, const QString &colour)
 {
     return shape + background + colour;
+}
+
+QString cell(const QString &shape, const QString &background)
+{
+    return shape + background;
 }
 
 QString restingCell(const QString &shape, const QString &background,
@@ -88,6 +112,23 @@ QString goldPelmora(const QString &highlightColour, const QString &colour, bool 
                     const QString &font, const QString &size)
 {
     return pelmoraLabel(live ? highlightColour : colour, font, size);
+}
+
+QString sampleLetter(const QString &colour, const QString &size, const QString &font,
+                     Ground ground)
+{
+    return groundText(ground) + colour + size + font;
+}
+
+QString doneSample(const QString &shape, const QString &background, const QString &colour,
+                   const QString &size, const QString &font)
+{
+    return cell(shape, background) + sampleLetter(colour, size, font);
+}
+
+QString wallpaper(const QString &background, const QString &border, const QString &picture)
+{
+    return background + border + picture;
 }
 
 } // namespace keylooks

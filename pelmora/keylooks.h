@@ -16,11 +16,18 @@
 
 namespace keylooks {
 
+// The ground a legend or a sample letter stands on: its own (nothing
+// written), or clear ("background-color: transparent;", with a blank after
+// it where the required text has one).
+enum class Ground { Own, Clear, ClearSpaced };
+
 // --- Legends ---------------------------------------------------------------
 
-// A legend in a colour: the colour, then the font of the character's bank.
-// Pressed, gold and done legends are this with the look's colour.
-QString legend(const QString &colour, const QString &font);
+// A legend in a colour: the ground, the colour, then the font of the
+// character's bank. Pressed, gold and done legends are this with the look's
+// colour; the upper legends of the keys and the guide-position samples stand
+// on a clear ground.
+QString legend(const QString &colour, const QString &font, Ground ground = Ground::Own);
 
 // A legend at rest: the character's own paint entry while the paint switch
 // of its bank is on, else the bank's colour. The home-row marks use it with
@@ -29,6 +36,11 @@ QString restingLegend(const QString &colour, const QString &paint, bool painted,
                       const QString &font);
 
 // --- Key faces ---------------------------------------------------------------
+
+// A face in one look: the corner shape, the background and the border. The
+// plain keys, the demonstration keys and samples of the option pages, a
+// painted key in its own entries, the Game Play fields.
+QString face(const QString &shape, const QString &background, const QString &border);
 
 // A key face at rest. Either paint switch (background or border) puts on both
 // of the key's own paint entries; with neither, the face wears the shared
@@ -52,6 +64,9 @@ QString pressedGoldKey(const QString &shape, const QString &background);
 QString goldSample(const QString &shape, const QString &background, const QString &colour);
 
 // --- Alphabet Bar cells ------------------------------------------------------
+
+// A cell in one background: the corner shape, then the background.
+QString cell(const QString &shape, const QString &background);
 
 // A cell at rest: its key's own background paint while the background paint
 // switch is on, else the shared key background.
@@ -88,6 +103,25 @@ QString pressedPelmora(const QString &keypressColour, bool live, const QString &
 // is awake, else the plain Pelmora colour.
 QString goldPelmora(const QString &highlightColour, const QString &colour, bool live,
                     const QString &font, const QString &size);
+
+// --- Sample letters of the option pages --------------------------------------
+
+// A sample letter: the ground, the colour, the sample's size and the font of
+// its row.
+QString sampleLetter(const QString &colour, const QString &size, const QString &font,
+                     Ground ground = Ground::Own);
+
+// The demonstration letters of the finished keys: a done cell in the sample
+// corners with the done colour, the sample size and the font.
+QString doneSample(const QString &shape, const QString &background, const QString &colour,
+                   const QString &size, const QString &font);
+
+// --- The wallpaper ------------------------------------------------------------
+
+// The wallpaper: its background and border, then its picture's fragment
+// (the picture, or that it does not repeat), if any.
+QString wallpaper(const QString &background, const QString &border,
+                  const QString &picture = QString());
 
 } // namespace keylooks
 

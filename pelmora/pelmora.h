@@ -316,6 +316,22 @@ public slots:
     // A custom tab label: its page, its selected look, the others at rest.
     void chooseColourTab(int tab);
 
+public:
+    // The rows of the keyboard the option pages show samples of.
+    enum class SampleRow { Keys, Upper, Lower, Pelmora };
+    // The key map's sample of a row and the row's two guide-position samples:
+    // the key row wears `look` as its face; a legend row wears `look` as its
+    // colour, in the row's font, over a clear ground on the guide positions.
+    void restyleSamples(SampleRow row, const QString &look);
+    // The preview letters of the Pelmora row's pressed, hovered and
+    // highlighted colours, in the row's font.
+    void restylePelmoraPreviews();
+    // Every key, cell and legend in the plain look of the fragments, and the
+    // first `pelmoraLabels` Pelmora labels (47: the character keys', 54: all).
+    void restyleKeyboardPlain(int pelmoraLabels);
+
+public slots:
+
     // --- Gradient targets' own steps: gold highlight, finished keys, guide
     //     lines, wallpaper, paint, Game Play fields and the Game Play pulse ---
     // The chosen sides of gradient target n rebuilt from the shape slider's
@@ -420,9 +436,33 @@ public slots:
     // --- Pointer input: hover on keys, cells and controls, the paint brush,
     //     labels as buttons ---
 public:
-    // The press rows in press order: each row's number and its labels'
-    // object names.
-    QList<QPair<int, QStringList>> pressRowLabels() const;
+    // One row of the mouse press handler: its number in the press order, the
+    // labels that fire it (any one under the pointer; an inverted row fires
+    // when none is) and its action.
+    struct PressRow
+    {
+        int number;
+        QList<QWidget *> labels;
+        std::function<void()> action;
+        bool inverted = false;
+    };
+    // The handler's one table: every area's rows in press order, collected
+    // once the form is built.
+    const QList<PressRow> &pressRows();
+    // Each area's rows, declared beside its slots: the pointer area's own
+    // (Pelmora row, guide lines, thumbnails, font boxes, key GIFs, display
+    // modes), the shadow presets, corners and preset themes, the picture
+    // panels' labels, and the colour area's swatches, paint pickers, tab
+    // labels and gradient kind pickers.
+    QList<PressRow> pointerPressRows();
+    QList<PressRow> shadowPressRows();
+    QList<PressRow> picturePressRows();
+    QList<PressRow> colourPressRows();
+    // Runs, in order, each row whose labels are under the pointer (an
+    // inverted row: are not).
+    void runPressRows(const QList<PressRow> &rows);
+    // Each row's number and its labels' object names.
+    static QList<QPair<int, QStringList>> pressRowLabels(const QList<PressRow> &rows);
     // Watched widget -> (family, number), filled at the first hover event.
     QHash<const QObject *, QPair<int, int>> hoverTargets;
 
@@ -641,15 +681,6 @@ public:
     // A group's stored settings and its controls.
     ShadowSettings &shadowRecord(shadowrules::Group group);
     const ShadowGroup &shadowControls(shadowrules::Group group) const;
-    // Mouse press rows of the shadow presets, the shadow corner labels and
-    // the preset themes, in the press handler's order: test number, label, action.
-    struct ShadowPressRow
-    {
-        int test;
-        QWidget *label;
-        std::function<void()> action;
-    };
-    QList<ShadowPressRow> shadowPressRows();
 
 public slots:
 
@@ -695,10 +726,6 @@ public slots:
     void mainAlign();
     // Hides (button checked) or shows the key-picture panel and the options cover.
     void xRayVisionPhotos();
-    // The picture panels' labels that act as buttons: the rows of the mouse
-    // press handler for the nine position pictures, the five folders and the
-    // four previews, in the handler's order.
-    void pressPictureLabels();
     // Keyboard theme file: save, open, apply.
     void saveKeyboard_Function();
     void openKeyboard_Function();
@@ -737,8 +764,6 @@ public slots:
 
 protected:
     void timerEvent(QTimerEvent *event) override;
-    // Labels that act as buttons: one ordered table of rows.
-    void pressColourLabels();
     // Closing the window closes (cancels) the open colour dialogs.
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -1138,8 +1163,8 @@ public:
     instructions *instructionsWin = nullptr;
     makeKeyboard *keyboardEditor = nullptr;
 
-    // --- Mouse press rows: the labels of the handler's table, found once ---
-    QList<QWidget *> pressLabels;
+    // --- The mouse press handler's table, collected at the first press ---
+    QList<PressRow> pressTable;
     // --- Pulses and key GIFs: the eleven thumbnail players (pulse panel
     //     first, then the key GIFs; children of the window) and the mascot
     //     picture a spin turns ---

@@ -534,6 +534,100 @@ void pelmora::enableColor(int target)
     run(row.opened, *this);
 }
 
+// The colour area's press rows: the swatches (each opens its target's
+// dialog), the paint pickers, the custom tab labels (71..80) and the six
+// gradient kind pickers of each gradient target.
+QList<pelmora::PressRow> pelmora::colourPressRows()
+{
+    auto label = [this](const QString &name) {
+        QWidget *widget = findChild<QWidget *>(name);
+        Q_ASSERT(widget);
+        return widget;
+    };
+    auto swatch = [this, label](int number, const char *name, int target) {
+        return PressRow{number, {label(QLatin1String(name))}, [this, target] { enableColor(target); }};
+    };
+    // Kind k's sample is named after the target and k (grad10 .. grad275).
+    auto kindPickers = [this, label](int first, int target) {
+        QList<PressRow> rows;
+        for (int kind = 0; kind <= 5; ++kind)
+            rows << PressRow{first + kind, {label(QStringLiteral("grad%1%2").arg(target).arg(kind))},
+                             [this, target, kind] { pickGradientKind(target, kind); }};
+        return rows;
+    };
+    QList<PressRow> rows;
+    rows << swatch(14, "colorPicker30", 30) << swatch(67, "textShadowColorBox", 26);
+    for (int tab = 1; tab <= 10; ++tab)
+        rows << PressRow{70 + tab, {ui->labelTabs[tab]}, [this, tab] { chooseColourTab(tab); }};
+    // The paint swatches open a paint dialog for the background or border
+    // layer only; each test sees what the call before it left.
+    rows << swatch(99, "colorPicker29", 29)
+         << PressRow{100, {label(QStringLiteral("colorPickerGradBottom8"))},
+                     [this] {
+                         if (ui->rainbowBackground->isChecked())
+                             rainbowBackgroundGradient();
+                         if (ui->rainbowBorder->isChecked())
+                             rainbowBorderGradient_function();
+                     }}
+         << PressRow{101, {label(QStringLiteral("colorPickerRainbowBg"))},
+                     [this] {
+                         if (ui->rainbowBackground->isChecked())
+                             rainbowBackground();
+                         if (ui->rainbowBorder->isChecked())
+                             rainbowBorder_function();
+                     }}
+         << swatch(104, "colorPickerGradBottom27", 28) << swatch(105, "colorPicker27", 27);
+    rows << kindPickers(106, 27) << kindPickers(112, 8) << kindPickers(118, 7)
+         << kindPickers(124, 6);
+    rows << swatch(130, "colorPickerGradBottom7", 22) << swatch(131, "colorPickerGradBottom6", 21);
+    rows << kindPickers(132, 2) << kindPickers(138, 3) << kindPickers(144, 4)
+         << kindPickers(150, 5) << kindPickers(156, 1);
+    const std::pair<const char *, int> swatches[] = {
+        {"colorPickerPelmKeys", 31},      {"colorPickerPelmKeypress", 32},
+        {"colorPickerPelmMouseover", 33}, {"colorPickerPelmHighlight", 34},
+        {"colorPickerGradBottom5", 20},   {"colorPickerGradBottom4", 19},
+        {"colorPickerGradBottom3", 18},   {"colorPickerGradBottom2", 17},
+        {"colorPickerHiBg", 16},          {"colorPickerHiD", 15},
+        {"colorPickerHiE", 25},           {"colorPickerGradBottom1", 14},
+        {"colorPickerWallpaper", 13},     {"colorPickerKeyboard", 12},
+        {"colorPickerFBg", 11},           {"colorPickerF", 10},
+        {"colorPickerMoBg", 9},           {"colorPickerMoD", 8},
+        {"colorPickerMoE", 7},            {"colorPickerKpBg", 6},
+        {"colorPickerKpD", 5},            {"colorPickerKpE", 4},
+        {"colorPickerBg", 3},             {"colorPickerD", 2},
+        {"colorPickerE", 1}};
+    int number = 162;
+    for (const auto &row : swatches)
+        rows << swatch(number++, row.first, row.second);
+    return rows;
+}
+
+// A custom tab label: its page, its selected look, the others at rest. The
+// sixth page (wallpaper) brings its frame and swap button over the tabs.
+void pelmora::chooseColourTab(int tab)
+{
+    ui->tabWidget->setCurrentIndex(tab - 1);
+    if (tab == 6) {
+        ui->frameWallpaper->show();
+        ui->frameWallpaper->raise();
+        ui->swapGradient[7]->show();
+        ui->swapGradient[7]->raise();
+    } else {
+        ui->frameWallpaper->hide();
+        ui->swapGradient[7]->hide();
+    }
+    ui->labelTabs[tab]->setStyleSheet(tabStyles[0]);
+    for (int i = 1; i <= 10; ++i)
+        tabSelectedFlags[i - 1] = i == tab ? QStringLiteral("1") : QStringLiteral("0");
+    // Odd labels at rest first, then the even ones.
+    for (int parity : {1, 0}) {
+        for (int i = 1; i <= 10; ++i) {
+            if (i != tab && i % 2 == parity)
+                ui->labelTabs[i]->setStyleSheet(tabStyles[parity == 1 ? 1 : 2]);
+        }
+    }
+}
+
 void pelmora::allRise()
 {
     for (int target : kRaiseOrder) {

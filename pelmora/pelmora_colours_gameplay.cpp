@@ -6,6 +6,7 @@
 #include "pelmora.h"
 
 #include "forms/ui_pelmora.h"
+#include "keylooks.h"
 #include "logic/gradients.h"
 #include "restyle.h"
 
@@ -48,19 +49,27 @@ void pelmora::paintBuilt()
     if (ui->rainbowPelmora->isChecked())
         pelmoraColorCss = paintText;
 
-    const QString transparent = QStringLiteral("background-color: transparent;");
-    const QString key = demoKeyShapeCss + paintGradient.background.css + paintGradient.border.css;
-    const QString upper = upperColorCss + upperPreviewFontSizeCss + uppercaseFontCss;
-    const QString lower = lowerColorCss + lowerPreviewFontSizeCss + lowercaseFontCss;
+    using keylooks::Ground;
+    using keylooks::sampleLetter;
+    const QString key =
+        keylooks::face(demoKeyShapeCss, paintGradient.background.css, paintGradient.border.css);
+    // The paint page's letters stand on a clear ground, the key page's on their own.
+    const QString upper[2] = {
+        sampleLetter(upperColorCss, upperPreviewFontSizeCss, uppercaseFontCss, Ground::Clear),
+        sampleLetter(upperColorCss, upperPreviewFontSizeCss, uppercaseFontCss)};
+    const QString lower[2] = {
+        sampleLetter(lowerColorCss, lowerPreviewFontSizeCss, lowercaseFontCss, Ground::Clear),
+        sampleLetter(lowerColorCss, lowerPreviewFontSizeCss, lowercaseFontCss)};
     // The Pelmora letters take the lower-case size.
-    const QString pelmoraLetter = pelmoraColorCss + lowerPreviewFontSizeCss + pelmoraFontCss;
+    const QString pelmoraLetter =
+        sampleLetter(pelmoraColorCss, lowerPreviewFontSizeCss, pelmoraFontCss);
     restyle(ui->demoLetter4Bg, key);
-    restyle(ui->demoLetter4Uppercase, transparent + upper);
-    restyle(ui->demoLetter4LowerCase, transparent + lower);
+    restyle(ui->demoLetter4Uppercase, upper[0]);
+    restyle(ui->demoLetter4LowerCase, lower[0]);
     restyle(ui->demoLetter4Pelm, pelmoraLetter);
     restyle(ui->demoLetter1Bg, key);
-    restyle(ui->demoLetter1_Uppercase, upper);
-    restyle(ui->demoLetter1_Lowercase, lower);
+    restyle(ui->demoLetter1_Uppercase, upper[1]);
+    restyle(ui->demoLetter1_Lowercase, lower[1]);
     restyle(ui->demoLetter1_Pelmora, pelmoraLetter);
 }
 
@@ -68,8 +77,8 @@ void pelmora::paintBuilt()
 // Header" their headers take the background alone.
 void pelmora::gamePlayBuilt()
 {
-    const QString field = gamePlayShapeCss + gamePlayGradient.background.css
-                          + gamePlayGradient.border.css;
+    const QString field = keylooks::face(gamePlayShapeCss, gamePlayGradient.background.css,
+                                         gamePlayGradient.border.css);
     for (QLabel *background : chosenFields(*ui))
         restyle(background, field);
     if (ui->gamePlayCb->isChecked()) {

@@ -138,12 +138,11 @@ private:
 // The key target's demonstration keys in the plain key look.
 void demoKeys(pelmora &w)
 {
-    Ui_pelmora &ui = *w.ui;
-    const QString key = w.keyGradient.background.css + w.keyGradient.border.css;
-    restyle(ui.demoLetter1Bg, w.demoKeyShapeCss + key);
-    restyle(ui.aKeysMap5, w.keyShapeCss + key);
-    restyle(ui.linePositionBG[1], w.keyShapeCss + key);
-    restyle(ui.linePositionBG[2], w.keyShapeCss + key);
+    const GradientTarget &key = w.keyGradient;
+    restyle(w.ui->demoLetter1Bg,
+            keylooks::face(w.demoKeyShapeCss, key.background.css, key.border.css));
+    w.restyleSamples(pelmora::SampleRow::Keys,
+                     keylooks::face(w.keyShapeCss, key.background.css, key.border.css));
 }
 
 // Every build of the key look also becomes the paint look of all keys; the
@@ -158,15 +157,16 @@ void keyBuilt(pelmora &w)
     paint.border.css = key.border.css;
     w.fillRainbowBorder();
     if (w.rainbowBackgroundOn) {
-        restyle(ui.demoLetter4Bg, w.demoKeyShapeCss + w.keyPaintBackgrounds[0]
-                                      + (w.rainbowBorderOn ? paint.border.css : key.border.css));
+        restyle(ui.demoLetter4Bg,
+                keylooks::face(w.demoKeyShapeCss, w.keyPaintBackgrounds[0],
+                               w.rainbowBorderOn ? paint.border.css : key.border.css));
     } else if (w.rainbowBorderOn) {
-        restyle(ui.demoLetter1Bg, w.demoKeyShapeCss + key.background.css + paint.border.css);
+        restyle(ui.demoLetter1Bg,
+                keylooks::face(w.demoKeyShapeCss, key.background.css, paint.border.css));
         // Key 26's entries stand for every painted key.
-        const QString painted = w.keyShapeCss + w.keyPaintBackgrounds[25] + w.keyPaintBorders[25];
-        restyle(ui.aKeysMap5, painted);
-        restyle(ui.linePositionBG[1], painted);
-        restyle(ui.linePositionBG[2], painted);
+        w.restyleSamples(pelmora::SampleRow::Keys,
+                         keylooks::face(w.keyShapeCss, w.keyPaintBackgrounds[25],
+                                        w.keyPaintBorders[25]));
     } else {
         demoKeys(w);
     }
@@ -221,7 +221,8 @@ void keyPreviews(pelmora &w)
 void keypressDemo(pelmora &w)
 {
     restyle(w.ui->demoLetterCenterBG,
-            w.demoKeyShapeCss + w.keypressGradient.background.css + w.keypressGradient.border.css);
+            keylooks::face(w.demoKeyShapeCss, w.keypressGradient.background.css,
+                           w.keypressGradient.border.css));
 }
 
 void keypressShape(pelmora &w)
@@ -231,8 +232,9 @@ void keypressShape(pelmora &w)
 
 void mouseoverDemo(pelmora &w)
 {
-    restyle(w.ui->demoLetterRightBg, w.demoKeyShapeCss + w.mouseoverGradient.background.css
-                                         + w.mouseoverGradient.border.css);
+    restyle(w.ui->demoLetterRightBg,
+            keylooks::face(w.demoKeyShapeCss, w.mouseoverGradient.background.css,
+                           w.mouseoverGradient.border.css));
 }
 
 // The column bars colour every bar while Vertical or Both is checked, the row
@@ -565,9 +567,8 @@ void pelmora::sliderBorderWidth_function(int target, int value)
 
 void pelmora::sliderBorderWidth1_loops()
 {
-    const QString key = keylooks::restingKey(keyShapeCss, keyGradient.background.css,
-                                             keyGradient.border.css, QString(), QString(), false,
-                                             false);
+    const QString key =
+        keylooks::face(keyShapeCss, keyGradient.background.css, keyGradient.border.css);
     for (QLabel *background : qAsConst(keyBackgrounds))
         restyle(background, key);
     if (goldHighlightOn)
@@ -670,27 +671,73 @@ void pelmora::newColor3(const QColor &color)
 // entries equal it.
 void pelmora::restyleKeyBackgrounds()
 {
-    const QString key = keylooks::restingKey(keyShapeCss, keyGradient.background.css,
-                                             keyGradient.border.css, QString(), QString(), false,
-                                             false);
+    const QString key =
+        keylooks::face(keyShapeCss, keyGradient.background.css, keyGradient.border.css);
     for (QLabel *background : qAsConst(keyBackgrounds))
         restyle(background, key);
-    const QString cell =
-        keylooks::restingCell(cellShapeCss, keyGradient.background.css, QString(), false);
+    const QString cell = keylooks::cell(cellShapeCss, keyGradient.background.css);
     for (QLabel *background : qAsConst(alphabetCellBgs))
         restyle(background, cell);
+}
+
+void pelmora::restyleKeyboardPlain(int pelmoraLabels)
+{
+    restyleKeyBackgrounds();
+    const QString label =
+        keylooks::pelmoraLabel(pelmoraColorCss, pelmoraFontCss, pelmoraFontSizeCss);
+    for (int k = 0; k < pelmoraLabels; ++k)
+        restyle(keyPelmoraLabels.at(k), label);
+    // The special keys' captions take the lower bank's look.
+    const QString lower = keylooks::legend(lowerColorCss, lowercaseFontCss);
+    for (QLabel *legend : qAsConst(keyLowerLabels))
+        restyle(legend, lower);
+    for (QLabel *cell : qAsConst(alphabetLowerCells))
+        restyle(cell, lower);
+    const QString upper = keylooks::legend(upperColorCss, uppercaseFontCss);
+    for (QLabel *legend : qAsConst(keyUpperLabels))
+        restyle(legend, upper);
+    for (QLabel *cell : qAsConst(alphabetUpperCells))
+        restyle(cell, upper);
 }
 
 void pelmora::restyleKeyPreviews()
 {
     demoKeys(*this);
-    const QString upper = upperColorCss + uppercaseFontCss;
-    restyle(ui->demoLetter1_Uppercase, QStringLiteral("background-color: transparent; ")
-                                           + upperColorCss + upperPreviewFontSizeCss
-                                           + uppercaseFontCss);
-    restyle(ui->aKeysMap4, upper);
-    restyle(ui->linePositionUppercase[1], QStringLiteral("background-color: transparent;") + upper);
-    restyle(ui->linePositionUppercase[2], QStringLiteral("background-color: transparent;") + upper);
+    restyle(ui->demoLetter1_Uppercase,
+            keylooks::sampleLetter(upperColorCss, upperPreviewFontSizeCss, uppercaseFontCss,
+                                   keylooks::Ground::ClearSpaced));
+    restyleSamples(SampleRow::Upper, upperColorCss);
+}
+
+void pelmora::restyleSamples(SampleRow row, const QString &look)
+{
+    QLabel *map = ui->aKeysMap5;
+    QLabel *const *positions = ui->linePositionBG;
+    const QString *font = nullptr;
+    switch (row) {
+    case SampleRow::Keys: break;
+    case SampleRow::Upper:
+        map = ui->aKeysMap4;
+        positions = ui->linePositionUppercase;
+        font = &uppercaseFontCss;
+        break;
+    case SampleRow::Lower:
+        map = ui->aKeysMap3;
+        positions = ui->linePositionLowercase;
+        font = &lowercaseFontCss;
+        break;
+    case SampleRow::Pelmora:
+        map = ui->aKeysMapPelm;
+        positions = ui->linePositionPelm;
+        font = &pelmoraFontCss;
+        break;
+    }
+    const QString onMap = font ? keylooks::legend(look, *font) : look;
+    const QString onPositions =
+        font ? keylooks::legend(look, *font, keylooks::Ground::Clear) : look;
+    restyle(map, onMap);
+    restyle(positions[1], onPositions);
+    restyle(positions[2], onPositions);
 }
 
 void pelmora::reapplyPassLooks()

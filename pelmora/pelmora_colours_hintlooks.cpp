@@ -12,8 +12,8 @@
 // once while the highlight is on.
 void pelmora::highlightBuilt()
 {
-    restyle(ui->demoLetterHiBg,
-            demoKeyShapeCss + highlightGradient.background.css + highlightGradient.border.css);
+    restyle(ui->demoLetterHiBg, keylooks::face(demoKeyShapeCss, highlightGradient.background.css,
+                                               highlightGradient.border.css));
     restyle(ui->goldenHighlight, keylooks::goldSample(keyShapeCss, highlightGradient.background.css,
                                                       upperHighlightColorCss));
     if (goldHighlightOn)
@@ -71,7 +71,8 @@ void pelmora::lineBarsBuilt()
 // form backgrounds so the wallpaper shows through them.
 void pelmora::wallpaperBuilt()
 {
-    restyle(ui->wallpaper, wallpaperGradient.background.css + wallpaperGradient.border.css);
+    restyle(ui->wallpaper,
+            keylooks::wallpaper(wallpaperGradient.background.css, wallpaperGradient.border.css));
     restyle(ui->pbQuit, QStringLiteral("font: 16pt 'MS Shell Dlg 2';  color: rgb(85, 0, 0); "
                                        "background-color: transparent; "));
     restyle(ui->hideNonVitals, QStringLiteral("font: 10pt 'MS Shell Dlg 2';   color: rgb(85, 0, 0); "

@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString kTransparent = QStringLiteral("background-color: transparent;");
+using keylooks::Ground;
 
 // Every upper-bank legend, cell and preview letter in the upper colour; the
 // special-key captions and the home-row marks follow the lower colour.
@@ -24,16 +24,15 @@ void applyUpperColor(pelmora &w, const QColor &color)
     Ui_pelmora &ui = *w.ui;
     w.upperColorCss = gradients::colorCss(color, gradients::Ending::Semicolon);
     const QString upper = keylooks::legend(w.upperColorCss, w.uppercaseFontCss);
-    const QString preview =
-        kTransparent + w.upperColorCss + w.upperPreviewFontSizeCss + w.uppercaseFontCss;
+    const QString preview = keylooks::sampleLetter(w.upperColorCss, w.upperPreviewFontSizeCss,
+                                                   w.uppercaseFontCss, Ground::Clear);
     restyle(ui.demoLetter1_Uppercase, preview);
-    restyle(ui.aKeysMap4, upper);
-    restyle(ui.linePositionUppercase[1], kTransparent + upper);
-    restyle(ui.linePositionUppercase[2], kTransparent + upper);
+    w.restyleSamples(pelmora::SampleRow::Upper, w.upperColorCss);
     restyle(ui.demoLetter4Uppercase, preview);
+    const QString onKeys = keylooks::legend(w.upperColorCss, w.uppercaseFontCss, Ground::Clear);
     for (int i = 0; i < charmap::CharacterKeyCount; ++i) {
         restyle(w.alphabetUpperCells[i], upper);
-        restyle(w.keyUpperLabels[i], kTransparent + upper);
+        restyle(w.keyUpperLabels[i], onKeys);
     }
 }
 
@@ -49,12 +48,10 @@ void applyLowerColor(pelmora &w, const QColor &color)
         restyle(label, lower);
     restyle(ui.underScoreRight, lower);
     restyle(ui.underScoreLeft, lower);
-    const QString preview =
-        kTransparent + w.lowerColorCss + w.lowerPreviewFontSizeCss + w.lowercaseFontCss;
+    const QString preview = keylooks::sampleLetter(w.lowerColorCss, w.lowerPreviewFontSizeCss,
+                                                   w.lowercaseFontCss, Ground::Clear);
     restyle(ui.demoLetter1_Lowercase, preview);
-    restyle(ui.aKeysMap3, lower);
-    restyle(ui.linePositionLowercase[1], kTransparent + lower);
-    restyle(ui.linePositionLowercase[2], kTransparent + lower);
+    w.restyleSamples(pelmora::SampleRow::Lower, w.lowerColorCss);
     restyle(ui.demoLetter4LowerCase, preview);
     // Done keys take their done look back over the new colour.
     w.reapplyPassLooks();
@@ -67,7 +64,7 @@ struct TextColorRow
     QString pelmora::*css;
     gradients::Ending ending;
     QLabel *Ui_pelmoraColours::*preview;
-    const char *prefix;
+    Ground ground;
     bool upper;
     // Also the colour the gold follow-up gives the keys it lights.
     bool goldFollowUp;
@@ -77,19 +74,19 @@ struct TextColorRow
 
 const TextColorRow kTextColors[] = {
     {4, &pelmora::keypressUpperColorCss, gradients::Ending::Semicolon,
-     &Ui_pelmoraColours::demoLetter1, "background-color: transparent; ", true, false, nullptr},
+     &Ui_pelmoraColours::demoLetter1, Ground::ClearSpaced, true, false, nullptr},
     {5, &pelmora::keypressLowerColorCss, gradients::Ending::Semicolon,
-     &Ui_pelmoraColours::demoLetter3, "background-color: transparent;", false, true, nullptr},
+     &Ui_pelmoraColours::demoLetter3, Ground::Clear, false, true, nullptr},
     {7, &pelmora::mouseoverUpperColorCss, gradients::Ending::Blank,
-     &Ui_pelmoraColours::demoLetter1_3, "background-color: transparent;", true, false, nullptr},
+     &Ui_pelmoraColours::demoLetter1_3, Ground::Clear, true, false, nullptr},
     {8, &pelmora::mouseoverLowerColorCss, gradients::Ending::Blank,
-     &Ui_pelmoraColours::demoLetter3_3, "background-color: transparent;", false, false, nullptr},
+     &Ui_pelmoraColours::demoLetter3_3, Ground::Clear, false, false, nullptr},
     // The gold highlight's text colours show on its sample letters.
     {15, &pelmora::lowerHighlightColorCss, gradients::Ending::Blank,
-     &Ui_pelmoraColours::demoLetterHiLowD, "background-color: transparent;", false, false,
+     &Ui_pelmoraColours::demoLetterHiLowD, Ground::Clear, false, false,
      &pelmora::samplePreviewFontSizeCss},
     {25, &pelmora::upperHighlightColorCss, gradients::Ending::Blank,
-     &Ui_pelmoraColours::demoLetterHiE, "background-color: transparent;", true, false, nullptr},
+     &Ui_pelmoraColours::demoLetterHiE, Ground::Clear, true, false, nullptr},
 };
 
 } // namespace
@@ -132,8 +129,9 @@ void pelmora::newTextColor(int target, const QColor &color)
         const QString &size = row.size ? this->*row.size
                               : row.upper ? upperPreviewFontSizeCss
                                           : lowerPreviewFontSizeCss;
-        restyle(colours.*row.preview, QLatin1String(row.prefix) + css + size
-                                          + (row.upper ? uppercaseFontCss : lowercaseFontCss));
+        restyle(colours.*row.preview,
+                keylooks::sampleLetter(css, size, row.upper ? uppercaseFontCss : lowercaseFontCss,
+                                       row.ground));
         return;
     }
 }

@@ -152,8 +152,9 @@ void pelmora::set_dem_Text()
 void pelmora::set_dem_StyleSheet()
 {
     auto style = [this](const QString &font) {
-        const QString css = demoCellShapeCss + finishedGradient.background.css + finishedColorCss
-                            + samplePreviewFontSizeCss + font;
+        const QString css =
+            keylooks::doneSample(demoCellShapeCss, finishedGradient.background.css,
+                                 finishedColorCss, samplePreviewFontSizeCss, font);
         for (int label : {1, 2, 6})
             ui->dem[label]->setStyleSheet(css);
     };
@@ -194,67 +195,54 @@ void pelmora::gamePlayCb_function()
 
 void pelmora::newFontLowercase()
 {
+    using keylooks::face;
+    using keylooks::restingLegend;
+    using keylooks::sampleLetter;
     lowercaseFontCss = sf::fontFamilyCss(ui->fontComboBoxLowercase->currentText());
     set_Match_StyleSheet();
 
-    const QList<int> lowerBank = bankCharacters(true);
+    // Each legend of the lower bank at rest, in its paint entry while the
+    // lower layer is painted.
+    const bool painted = rainbowLowercaseOn;
+    for (int n : bankCharacters(true)) {
+        const QString legend =
+            restingLegend(lowerColorCss, characterPaintTexts[n - 1], painted, lowercaseFontCss);
+        ui->r_2[n]->setStyleSheet(legend);
+        ui->r[n]->setStyleSheet(legend);
+    }
+    // The captions' paint entries follow the 94 characters.
     QLabel *const captions[7] = {ui->labelBackSpace, ui->labelTab,        ui->labelCapsLock,
                                  ui->labelEnter,     ui->labelShiftLeft,  ui->labelShiftRight,
                                  ui->labelSpacebar};
-    if (rainbowLowercaseOn) {
-        for (int n : lowerBank)
-            ui->r_2[n]->setStyleSheet(characterPaintTexts[n - 1] + lowercaseFontCss);
-        for (int n : lowerBank)
-            ui->r[n]->setStyleSheet(characterPaintTexts[n - 1] + lowercaseFontCss);
-        // The captions' paint entries follow the 94 characters.
-        for (int i = 0; i < 7; ++i)
-            captions[i]->setStyleSheet(characterPaintTexts[94 + i] + lowercaseFontCss);
-        ui->underScoreLeft->setStyleSheet(underScorePaintTexts[0] + lowercaseFontCss);
-        ui->underScoreRight->setStyleSheet(underScorePaintTexts[1] + lowercaseFontCss);
-        // The paint page's preview letter shows the paint colour of "a", as
-        // opening a paint theme leaves it, in the new font.
-        ui->demoLetter4LowerCase->setStyleSheet(characterPaintTexts[0] + upperPreviewFontSizeCss
-                                                + lowercaseFontCss);
-        ui->demoLetter1_Lowercase->setStyleSheet(characterPaintTexts[0] + upperPreviewFontSizeCss
-                                                 + lowercaseFontCss);
-        ui->aKeysMap3->setStyleSheet(characterPaintTexts[0] + lowercaseFontCss);
-        for (int preview : {1, 2})
-            ui->linePositionLowercase[preview]->setStyleSheet(
-                QStringLiteral("background-color: transparent;") + characterPaintTexts[0]
-                + lowercaseFontCss);
-    } else {
-        for (int n : lowerBank)
-            ui->r_2[n]->setStyleSheet(lowerColorCss + lowercaseFontCss);
-        for (int n : lowerBank)
-            ui->r[n]->setStyleSheet(lowerColorCss + lowercaseFontCss);
-        ui->demoLetter4LowerCase->setStyleSheet(lowerColorCss + upperPreviewFontSizeCss
-                                                + lowercaseFontCss);
-        ui->demoLetter1_Lowercase->setStyleSheet(lowerColorCss + upperPreviewFontSizeCss
-                                                 + lowercaseFontCss);
-        ui->aKeysMap3->setStyleSheet(lowerColorCss + lowercaseFontCss);
-        for (int preview : {1, 2})
-            ui->linePositionLowercase[preview]->setStyleSheet(
-                QStringLiteral("background-color: transparent;") + lowerColorCss + lowercaseFontCss);
-        for (QLabel *caption : captions)
-            caption->setStyleSheet(lowerColorCss + lowercaseFontCss);
-        ui->underScoreLeft->setStyleSheet(lowerColorCss + lowercaseFontCss);
-        ui->underScoreRight->setStyleSheet(lowerColorCss + lowercaseFontCss);
-    }
+    for (int i = 0; i < 7; ++i)
+        captions[i]->setStyleSheet(
+            restingLegend(lowerColorCss, characterPaintTexts[94 + i], painted, lowercaseFontCss));
+    ui->underScoreLeft->setStyleSheet(
+        restingLegend(lowerColorCss, underScorePaintTexts[0], painted, lowercaseFontCss));
+    ui->underScoreRight->setStyleSheet(
+        restingLegend(lowerColorCss, underScorePaintTexts[1], painted, lowercaseFontCss));
+    // The preview letters and samples show the paint colour of "a", as
+    // opening a paint theme leaves it, in the new font.
+    const QString &sample = painted ? characterPaintTexts[0] : lowerColorCss;
+    const QString letter = sampleLetter(sample, upperPreviewFontSizeCss, lowercaseFontCss);
+    ui->demoLetter4LowerCase->setStyleSheet(letter);
+    ui->demoLetter1_Lowercase->setStyleSheet(letter);
+    restyleSamples(SampleRow::Lower, sample);
 
     restoreDoneAndGold(this);
 
-    ui->demoLetterCenterBG->setStyleSheet(demoKeyShapeCss + keypressGradient.background.css
-                                          + keypressGradient.border.css);
-    ui->demoLetter3->setStyleSheet(keypressLowerColorCss + upperPreviewFontSizeCss
-                                   + lowercaseFontCss);
-    ui->demoLetter1Bg->setStyleSheet(demoKeyShapeCss + keyGradient.background.css
-                                     + keyGradient.border.css);
-    ui->demoLetter3_3->setStyleSheet(mouseoverLowerColorCss + upperPreviewFontSizeCss
-                                     + lowercaseFontCss);
-    ui->demoLetterRightBg->setStyleSheet(demoKeyShapeCss + mouseoverGradient.background.css
-                                         + mouseoverGradient.border.css);
-    ui->demoLetterHiLowD->setStyleSheet(lowerHighlightColorCss + samplePreviewFontSizeCss
-                                        + lowercaseFontCss);
+    ui->demoLetterCenterBG->setStyleSheet(
+        face(demoKeyShapeCss, keypressGradient.background.css, keypressGradient.border.css));
+    ui->demoLetter3->setStyleSheet(
+        sampleLetter(keypressLowerColorCss, upperPreviewFontSizeCss, lowercaseFontCss));
+    ui->demoLetter1Bg->setStyleSheet(
+        face(demoKeyShapeCss, keyGradient.background.css, keyGradient.border.css));
+    ui->demoLetter3_3->setStyleSheet(
+        sampleLetter(mouseoverLowerColorCss, upperPreviewFontSizeCss, lowercaseFontCss));
+    ui->demoLetterRightBg->setStyleSheet(
+        face(demoKeyShapeCss, mouseoverGradient.background.css, mouseoverGradient.border.css));
+    ui->demoLetterHiLowD->setStyleSheet(
+        sampleLetter(lowerHighlightColorCss, samplePreviewFontSizeCss, lowercaseFontCss));
     // The theme samples keep their themes' own colours.
     ui->theme[1]->setStyleSheet(lowercaseFontCss + QStringLiteral("color: white;"));
     ui->theme[2]->setStyleSheet(lowercaseFontCss + QStringLiteral("color: yellow;"));
@@ -267,48 +255,39 @@ void pelmora::newFontLowercase()
 
 void pelmora::newFontUppercase()
 {
+    using keylooks::Ground;
+    using keylooks::sampleLetter;
     uppercaseFontCss = sf::fontFamilyCss(ui->fontComboBoxUppercase->currentText());
     set_Match_StyleSheet();
 
-    const QList<int> upperBank = bankCharacters(false);
-    // Character 27, "A", lends the preview letters its paint colour.
-    const QString paintOfA = characterPaintTexts[26];
-    if (rainbowUppercaseOn) {
-        for (int n : upperBank)
-            ui->r_2[n]->setStyleSheet(characterPaintTexts[n - 1] + uppercaseFontCss);
-        for (int n : upperBank)
-            ui->r[n]->setStyleSheet(characterPaintTexts[n - 1] + uppercaseFontCss);
-        ui->demoLetter4Uppercase->setStyleSheet(paintOfA + upperPreviewFontSizeCss
-                                                + uppercaseFontCss);
-        ui->demoLetter1_Uppercase->setStyleSheet(paintOfA + upperPreviewFontSizeCss
-                                                 + uppercaseFontCss);
-    } else {
-        for (int n : upperBank)
-            ui->r_2[n]->setStyleSheet(upperColorCss + uppercaseFontCss);
-        for (int n : upperBank)
-            ui->r[n]->setStyleSheet(upperColorCss + uppercaseFontCss);
-        ui->demoLetter4Uppercase->setStyleSheet(paintOfA + upperPreviewFontSizeCss
-                                                + uppercaseFontCss);
-        ui->demoLetter1_Uppercase->setStyleSheet(upperColorCss + upperPreviewFontSizeCss
-                                                 + uppercaseFontCss);
+    const bool painted = rainbowUppercaseOn;
+    for (int n : bankCharacters(false)) {
+        const QString legend = keylooks::restingLegend(upperColorCss, characterPaintTexts[n - 1],
+                                                       painted, uppercaseFontCss);
+        ui->r_2[n]->setStyleSheet(legend);
+        ui->r[n]->setStyleSheet(legend);
     }
+    // Character 27, "A", lends the preview letters its paint colour; the
+    // paint page's letter always shows it.
+    const QString &paintOfA = characterPaintTexts[26];
+    ui->demoLetter4Uppercase->setStyleSheet(
+        sampleLetter(paintOfA, upperPreviewFontSizeCss, uppercaseFontCss));
+    ui->demoLetter1_Uppercase->setStyleSheet(
+        sampleLetter(painted ? paintOfA : upperColorCss, upperPreviewFontSizeCss, uppercaseFontCss));
 
     restoreDoneAndGold(this);
 
-    const QString transparent = QStringLiteral("background-color: transparent;");
-    ui->aKeysMap4->setStyleSheet(upperColorCss + uppercaseFontCss);
-    for (int preview : {1, 2})
-        ui->linePositionUppercase[preview]->setStyleSheet(transparent + upperColorCss
-                                                          + uppercaseFontCss);
-    ui->demoLetter1->setStyleSheet(transparent + keypressUpperColorCss + upperPreviewFontSizeCss
-                                   + uppercaseFontCss);
-    ui->demoLetter1_3->setStyleSheet(transparent + mouseoverUpperColorCss + upperPreviewFontSizeCss
-                                     + uppercaseFontCss);
+    restyleSamples(SampleRow::Upper, upperColorCss);
+    ui->demoLetter1->setStyleSheet(sampleLetter(keypressUpperColorCss, upperPreviewFontSizeCss,
+                                                uppercaseFontCss, Ground::Clear));
+    ui->demoLetter1_3->setStyleSheet(sampleLetter(mouseoverUpperColorCss, upperPreviewFontSizeCss,
+                                                  uppercaseFontCss, Ground::Clear));
     set_dem_StyleSheet();
-    ui->demoLetterHiE->setStyleSheet(transparent + upperHighlightColorCss + samplePreviewFontSizeCss
-                                     + uppercaseFontCss);
+    ui->demoLetterHiE->setStyleSheet(sampleLetter(upperHighlightColorCss, samplePreviewFontSizeCss,
+                                                  uppercaseFontCss, Ground::Clear));
     set_Match_StyleSheet();
 
+    const QString transparent = QStringLiteral("background-color: transparent;");
     ui->theme_2[1]->setStyleSheet(transparent + uppercaseFontCss + QStringLiteral("color: white;"));
     ui->theme_2[2]->setStyleSheet(transparent + uppercaseFontCss + QStringLiteral("color: yellow;"));
     ui->theme_2[3]->setStyleSheet(transparent + uppercaseFontCss + QStringLiteral("color: #00557f;"));
@@ -316,10 +295,10 @@ void pelmora::newFontUppercase()
 
 void pelmora::newFontPelmora()
 {
+    using keylooks::sampleLetter;
     pelmoraFontCss = sf::fontFamilyCss(ui->fontComboBoxPelmora->currentText());
     set_Match_StyleSheet();
 
-    const QString transparent = QStringLiteral("background-color: transparent;");
     // Key 1's Pelmora label lends the previews its paint colour.
     const QString color =
         rainbowPelmoraOn && !pelmoraPaintTexts[0].isEmpty() ? pelmoraPaintTexts[0] : pelmoraColorCss;
@@ -327,18 +306,12 @@ void pelmora::newFontPelmora()
         keyPelmoraLabels.at(k - 1)->setStyleSheet(
             keylooks::restingPelmora(pelmoraColorCss, pelmoraPaintTexts[k - 1], rainbowPelmoraOn,
                                      pelmoraFontCss, pelmoraFontSizeCss));
-    ui->demoLetter1_Pelmora->setStyleSheet(color + upperPreviewFontSizeCss + pelmoraFontCss);
-    ui->demoLetter4Pelm->setStyleSheet(color + upperPreviewFontSizeCss + pelmoraFontCss);
-    ui->aKeysMapPelm->setStyleSheet(color + pelmoraFontCss);
-    for (int preview : {1, 2})
-        ui->linePositionPelm[preview]->setStyleSheet(transparent + color + pelmoraFontCss);
+    const QString letter = sampleLetter(color, upperPreviewFontSizeCss, pelmoraFontCss);
+    ui->demoLetter1_Pelmora->setStyleSheet(letter);
+    ui->demoLetter4Pelm->setStyleSheet(letter);
+    restyleSamples(SampleRow::Pelmora, color);
 
-    ui->demoLetterPelmKeypress->setStyleSheet(pelmoraKeypressColorCss + upperPreviewFontSizeCss
-                                              + pelmoraFontCss);
-    ui->demoLetterPelmMouseover->setStyleSheet(pelmoraMouseoverColorCss + upperPreviewFontSizeCss
-                                               + pelmoraFontCss);
-    ui->demoLetterPelmHighlight->setStyleSheet(pelmoraHighlightColorCss + upperPreviewFontSizeCss
-                                               + pelmoraFontCss);
+    restylePelmoraPreviews();
 
     restoreDoneAndGold(this);
 
@@ -371,12 +344,15 @@ void pelmora::setUpFontBoxes()
 
 void pelmora::styleDemoLetters()
 {
-    ui->demoLetterCenterBG->setStyleSheet(demoKeyShapeCss + keypressGradient.background.css
-                                          + keypressGradient.border.css);
-    ui->demoLetter1->setStyleSheet(QStringLiteral("background-color: transparent; color: blue;")
-                                   + upperPreviewFontSizeCss + uppercaseFontCss);
-    ui->demoLetter3->setStyleSheet(QStringLiteral("background-color: transparent; color: blue;")
-                                   + lowerPreviewFontSizeCss + lowercaseFontCss);
+    using keylooks::Ground;
+    using keylooks::sampleLetter;
+    ui->demoLetterCenterBG->setStyleSheet(keylooks::face(
+        demoKeyShapeCss, keypressGradient.background.css, keypressGradient.border.css));
+    const QString blue = QStringLiteral("color: blue;");
+    ui->demoLetter1->setStyleSheet(
+        sampleLetter(blue, upperPreviewFontSizeCss, uppercaseFontCss, Ground::ClearSpaced));
+    ui->demoLetter3->setStyleSheet(
+        sampleLetter(blue, lowerPreviewFontSizeCss, lowercaseFontCss, Ground::ClearSpaced));
 }
 
 void pelmora::connectGamePlayHeader()

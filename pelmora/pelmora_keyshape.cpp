@@ -4,6 +4,7 @@
 #include "pelmora.h"
 
 #include "forms/ui_pelmora.h"
+#include "keylooks.h"
 #include "logic/charmap.h"
 
 namespace {
@@ -165,10 +166,10 @@ void pelmora::makeCircle(int)
 
     // 9. Game Play fields, and their headers while "Include Header" is on.
     const QString fieldCorner = circle ? gamePlayShapeCss : QStringLiteral("border-radius:  10px; ");
-    ui->leMatchBg->setStyleSheet(fieldCorner + gamePlayGradient.background.css
-                                 + gamePlayGradient.border.css);
-    ui->leUserBg->setStyleSheet(fieldCorner + gamePlayGradient.background.css
-                                + gamePlayGradient.border.css);
+    const QString field =
+        keylooks::face(fieldCorner, gamePlayGradient.background.css, gamePlayGradient.border.css);
+    ui->leMatchBg->setStyleSheet(field);
+    ui->leUserBg->setStyleSheet(field);
     if (ui->gamePlayCb->isChecked()) {
         if (ui->matchThisCm->isChecked()) {
             ui->matchThisBg->setStyleSheet(gamePlayGradient.background.css
@@ -182,35 +183,31 @@ void pelmora::makeCircle(int)
     }
 
     // 10. The demonstration keys and every key's resting look in the new shape.
-    ui->demoLetter1Bg->setStyleSheet(demoKeyShapeCss + keyGradient.background.css
-                                     + keyGradient.border.css);
-    ui->demoLetterCenterBG->setStyleSheet(demoKeyShapeCss + keypressGradient.background.css
-                                          + keypressGradient.border.css);
-    ui->demoLetterRightBg->setStyleSheet(demoKeyShapeCss + mouseoverGradient.background.css
-                                         + mouseoverGradient.border.css);
+    auto demoFace = [this](const GradientTarget &target) {
+        return keylooks::face(demoKeyShapeCss, target.background.css, target.border.css);
+    };
+    ui->demoLetter1Bg->setStyleSheet(demoFace(keyGradient));
+    ui->demoLetterCenterBG->setStyleSheet(demoFace(keypressGradient));
+    ui->demoLetterRightBg->setStyleSheet(demoFace(mouseoverGradient));
     set_dem_StyleSheet();
-    ui->demoLetter4Bg->setStyleSheet(demoKeyShapeCss + paintGradient.background.css
-                                     + paintGradient.border.css);
-    ui->demoLetterHiBg->setStyleSheet(demoKeyShapeCss + highlightGradient.background.css
-                                      + highlightGradient.border.css);
+    ui->demoLetter4Bg->setStyleSheet(demoFace(paintGradient));
+    ui->demoLetterHiBg->setStyleSheet(demoFace(highlightGradient));
     allChangeColorBack();
     if (rainbowLowercaseOn) {
         // The captions' paint entries follow the 94 characters, in key order.
         for (int key : charmap::specialKeysInKeyOrder)
-            specialKey(ui, key).caption->setStyleSheet(
-                characterPaintTexts[charmap::CharacterCount + key - 48] + lowercaseFontCss);
+            specialKey(ui, key).caption->setStyleSheet(keylooks::legend(
+                characterPaintTexts[charmap::CharacterCount + key - 48], lowercaseFontCss));
     }
-    const bool painted = rainbowBorderOn || rainbowBackgroundOn;
-    for (int key : charmap::specialKeysInKeyOrder) {
-        specialKey(ui, key).bg->setStyleSheet(
-            painted ? keyShapeCss + keyPaintBackgrounds[key - 1] + keyPaintBorders[key - 1]
-                    : keyShapeCss + keyGradient.background.css + keyGradient.border.css);
-    }
-    for (QLabel *sample : samples) {
-        sample->setStyleSheet(painted ? keyShapeCss + keyPaintBackgrounds[0] + keyPaintBorders[0]
-                                      : keyShapeCss + keyGradient.background.css
-                                            + keyGradient.border.css);
-    }
+    // Painted keys in their own entries; key 1's stand for the samples.
+    auto restingFace = [this](int key) {
+        return keylooks::restingKey(keyShapeCss, keyGradient.background.css,
+                                    keyGradient.border.css, keyPaintBackgrounds[key - 1],
+                                    keyPaintBorders[key - 1], rainbowBackgroundOn, rainbowBorderOn);
+    };
+    for (int key : charmap::specialKeysInKeyOrder)
+        specialKey(ui, key).bg->setStyleSheet(restingFace(key));
+    restyleSamples(SampleRow::Keys, restingFace(1));
     if (goldHighlightOn)
         goldHighOn();
     set_Match_StyleSheet();

@@ -254,18 +254,24 @@ void pelmora::pelmShow_function()
         keyPelmoraLabels.at(k)->show();
 }
 
+void pelmora::restylePelmoraPreviews()
+{
+    // Targets 32..34: the second to fourth samples and fragments.
+    for (int i = 1; i < 4; ++i)
+        pelmoraSampleLabels.at(i)->setStyleSheet(keylooks::sampleLetter(
+            this->*pelmoraColourFragments[i], upperPreviewFontSizeCss, pelmoraFontCss));
+}
+
 void pelmora::newPelmoraColor(int target, const QColor &color)
 {
     const QString fragment = gradients::colorCss(color, gradients::Ending::Semicolon);
     this->*pelmoraColourFragments[target - 31] = fragment;
-    pelmoraSampleLabels.at(target - 31)
-        ->setStyleSheet(fragment + upperPreviewFontSizeCss + pelmoraFontCss);
+    const QString letter =
+        keylooks::sampleLetter(fragment, upperPreviewFontSizeCss, pelmoraFontCss);
+    pelmoraSampleLabels.at(target - 31)->setStyleSheet(letter);
     if (target == 31) {
-        ui->demoLetter4Pelm->setStyleSheet(fragment + upperPreviewFontSizeCss + pelmoraFontCss);
-        ui->aKeysMapPelm->setStyleSheet(fragment + pelmoraFontCss);
-        for (int n : {1, 2})
-            ui->linePositionPelm[n]->setStyleSheet(QStringLiteral("background-color: transparent;")
-                                                   + fragment + pelmoraFontCss);
+        ui->demoLetter4Pelm->setStyleSheet(letter);
+        restyleSamples(SampleRow::Pelmora, fragment);
         const QString rowStyle = keylooks::pelmoraLabel(fragment, pelmoraFontCss, pelmoraFontSizeCss);
         for (int k = 1; k <= RowKeys; ++k)
             ui->u[k]->setStyleSheet(rowStyle);

@@ -9,6 +9,7 @@
 #include "pelmora.h"
 
 #include "forms/ui_pelmora.h"
+#include "keylooks.h"
 #include "logic/picturecheck.h"
 #include "restyle.h"
 
@@ -418,13 +419,14 @@ void pelmora::clearMainImage_function()
 void pelmora::mainRepeat()
 {
     if (ui->repeatYes->isChecked()) {
-        ui->wallpaper->setStyleSheet(wallpaperGradient.background.css + wallpaperGradient.border.css
-                                     + wallpaperImageCss);
+        ui->wallpaper->setStyleSheet(keylooks::wallpaper(
+            wallpaperGradient.background.css, wallpaperGradient.border.css, wallpaperImageCss));
         mainAlign();
     }
     if (ui->repeatNo->isChecked()) {
-        ui->wallpaper->setStyleSheet(wallpaperGradient.background.css + wallpaperGradient.border.css
-                                     + QStringLiteral("background-repeat: no-repeat;"));
+        ui->wallpaper->setStyleSheet(
+            keylooks::wallpaper(wallpaperGradient.background.css, wallpaperGradient.border.css,
+                                QStringLiteral("background-repeat: no-repeat;")));
         mainAlign();
     }
 }
@@ -469,61 +471,24 @@ void pelmora::xRayVisionPhotos()
 
 // --- Labels that act as buttons ------------------------------------------------------
 
-namespace {
-
-using PicturePressAction = void (*)(pelmora &, int arg);
-
-// A row of the mouse press handler: a left press on `label` runs `action`.
-struct PicturePressRow
+// The press rows of the nine position pictures (81..89), the five folders
+// (90..94) and the four previews (95..98).
+QList<pelmora::PressRow> pelmora::picturePressRows()
 {
-    const char *label;
-    PicturePressAction action;
-    int arg;
-};
-
-void checkPositionAndAlign(pelmora &w, int position)
-{
-    (w.ui->*wallpaperPositions[position].radio)->setChecked(true);
-    w.mainAlign();
-}
-
-void openSlotPicture(pelmora &w, int slot)
-{
-    w.openImageSlot_Function(slot);
-}
-
-void openWallpaper(pelmora &w, int)
-{
-    w.openImageMain_Function();
-}
-
-void chooseSlot(pelmora &w, int slot)
-{
-    w.chooseImageSlot(slot);
-}
-
-// In the handler's order: the nine positions, the five folders, the four previews.
-const PicturePressRow picturePressRows[] = {
-    {"leftTop_2", checkPositionAndAlign, 0},     {"middleTop_2", checkPositionAndAlign, 1},
-    {"rightTop_2", checkPositionAndAlign, 2},    {"alignLeft_2", checkPositionAndAlign, 3},
-    {"alignCenter_2", checkPositionAndAlign, 4}, {"alignRight_2", checkPositionAndAlign, 5},
-    {"leftBottom_2", checkPositionAndAlign, 6},  {"middleBottom_2", checkPositionAndAlign, 7},
-    {"rightBottom_2", checkPositionAndAlign, 8}, {"openFolderKeys", openSlotPicture, Keys},
-    {"openFolderKeypress", openSlotPicture, Keypress},
-    {"openFolderHighlight", openSlotPicture, Highlight},
-    {"openFolderMouseover", openSlotPicture, Mouseover},
-    {"openFolderMain", openWallpaper, 0},         {"displayKeys", chooseSlot, Keys},
-    {"displayKeypress", chooseSlot, Keypress},   {"displayHighlight", chooseSlot, Highlight},
-    {"displayMouseover", chooseSlot, Mouseover},
-};
-
-} // namespace
-
-void pelmora::pressPictureLabels()
-{
-    for (const PicturePressRow &row : picturePressRows) {
-        QWidget *label = findChild<QWidget *>(QLatin1String(row.label));
-        if (label && label->underMouse())
-            row.action(*this, row.arg);
+    QList<PressRow> rows;
+    int number = 81;
+    for (const WallpaperPosition &position : wallpaperPositions) {
+        QRadioButton *radio = ui->*position.radio;
+        rows << PressRow{number++, {ui->*position.picture}, [this, radio] {
+                             radio->setChecked(true);
+                             mainAlign();
+                         }};
     }
+    for (int s = Keys; s <= Mouseover; ++s)
+        rows << PressRow{number++, {imageSlot(*this, s).folder}, [this, s] { openImageSlot_Function(s); }};
+    rows << PressRow{number++, {ui->openFolderMain}, [this] { openImageMain_Function(); }};
+    for (int s = Keys; s <= Mouseover; ++s)
+        rows << PressRow{number++, {imageSlot(*this, s).preview}, [this, s] { chooseImageSlot(s); }};
+    Q_ASSERT(number == 99);
+    return rows;
 }

@@ -111,12 +111,13 @@ int letterPosition(int n)
 
 QString hoverKey(const pelmora &w)
 {
-    return w.keyShapeCss + w.mouseoverGradient.background.css + w.mouseoverGradient.border.css;
+    return keylooks::face(w.keyShapeCss, w.mouseoverGradient.background.css,
+                          w.mouseoverGradient.border.css);
 }
 
 QString hoverCell(const pelmora &w)
 {
-    return w.cellShapeCss + w.mouseoverGradient.background.css;
+    return keylooks::cell(w.cellShapeCss, w.mouseoverGradient.background.css);
 }
 
 QString hoverLegend(const pelmora &w, int n)
@@ -199,17 +200,6 @@ void cellHover(pelmora &w, int n, QEvent::Type type)
 
 // --- Paint brush -------------------------------------------------------------
 
-const QString transparentBackground = QStringLiteral("background-color: transparent;");
-
-// Key 1's look is repeated by the key-map sample and the two guide-line
-// position samples.
-void paintKeyOneSamples(pelmora &w, const QString &face)
-{
-    restyle(w.ui->aKeysMap5, face);
-    restyle(w.ui->linePositionBG[1], face);
-    restyle(w.ui->linePositionBG[2], face);
-}
-
 // The key part of a stroke on key `key` (1..54): border, background or both,
 // by the paint targets; a background stroke also paints the key's two cells.
 void paintKeyPart(pelmora &w, int key)
@@ -227,20 +217,20 @@ void paintKeyPart(pelmora &w, int key)
     if (background)
         keyBackground = w.paintGradient.background.css;
 
-    const QString face =
-        keylooks::restingKey(w.keyShapeCss, QString(), QString(), keyBackground, keyBorder, true, true);
+    const QString face = keylooks::face(w.keyShapeCss, keyBackground, keyBorder);
     if (key > charmap::CharacterKeyCount) {
         restyle(specialBackground(w.ui, key), face);
         return;
     }
     restyle(w.ui->bg[key], face);
     if (background) {
-        const QString cell = keylooks::restingCell(w.cellShapeCss, QString(), keyBackground, true);
+        const QString cell = keylooks::cell(w.cellShapeCss, keyBackground);
         restyle(w.ui->rbg[charmap::lowerCharacterOfKey(key)], cell);
         restyle(w.ui->rbg[charmap::upperCharacterOfKey(key)], cell);
     }
+    // Key 1's look is repeated by the samples of the key row.
     if (key == 1)
-        paintKeyOneSamples(w, face);
+        w.restyleSamples(pelmora::SampleRow::Keys, face);
 }
 
 // Paints character n's legend and cell with its bank's current colour when
@@ -259,12 +249,8 @@ void paintCharacter(pelmora &w, int n, bool withMark)
     restyle(w.ui->r_2[n], legend);
     restyle(w.ui->r[n], legend);
 
-    if (n == 1 || n == 27) {
-        restyle(lower ? w.ui->aKeysMap3 : w.ui->aKeysMap4, legend);
-        QLabel *const *samples = lower ? w.ui->linePositionLowercase : w.ui->linePositionUppercase;
-        restyle(samples[1], transparentBackground + legend);
-        restyle(samples[2], transparentBackground + legend);
-    }
+    if (n == 1 || n == 27)
+        w.restyleSamples(lower ? pelmora::SampleRow::Lower : pelmora::SampleRow::Upper, entry);
     const int key = charmap::keyOfCharacter(n);
     QLabel *mark = homeMark(w.ui, key);
     if (withMark && lower && mark) {
@@ -284,7 +270,8 @@ void paintPelmoraLabel(pelmora &w, int key)
     restyle(w.ui->u[key], label);
     if (key == 1) {
         restyle(w.ui->aKeysMapPelm, label);
-        const QString sample = transparentBackground + entry + w.pelmoraFontCss;
+        const QString sample =
+            keylooks::legend(entry, w.pelmoraFontCss, keylooks::Ground::Clear);
         restyle(w.ui->linePositionPelm[1], sample);
         restyle(w.ui->linePositionPelm[2], sample);
     }

@@ -1,6 +1,13 @@
-// Labels as buttons: a press that no child widget takes reaches the main
-// window, which runs every row whose label lies under the pointer, in the
-// table's order. No row ends the press.
+// Labels that act as buttons. A press that no child widget takes reaches the
+// main window's mouse press handler, which walks one table of rows in press
+// order: a row fires when the left button alone is held and one of its labels
+// is under the pointer (an inverted row: none of them). Every row is tested
+// on every press; no row ends the walk.
+//
+// Each area declares its rows beside its slots (this file the pointer area's:
+// the Pelmora row, the guide lines, the sound and pulse thumbnails, the font
+// boxes, the key GIFs and the display modes); the table collects them once
+// and orders them by number.
 
 #include "pelmora.h"
 
@@ -8,100 +15,95 @@
 
 #include <QMouseEvent>
 
-namespace {
+#include <algorithm>
 
-using Labels = QList<QWidget *> (*)(const Ui_pelmora &);
-using Action = void (*)(pelmora &);
-
-// One row: its number in the press order, the labels that fire it (any one
-// under the pointer), whether it fires when none of them is, and its action.
-struct PointerPressRow
+QList<pelmora::PressRow> pelmora::pointerPressRows()
 {
-    int number;
-    Labels labels;
-    bool inverted;
-    Action action;
-};
-
-// Rows that only name their labels and call one slot of the window.
-#define LABELS(...) [](const Ui_pelmora &ui) -> QList<QWidget *> { return {__VA_ARGS__}; }
-#define SLOT_ROW(number, slot, ...) {number, LABELS(__VA_ARGS__), false, [](pelmora &w) { w.slot(); }}
-#define MOVIE_ROW(number, gif, label) {number, LABELS(label), false, [](pelmora &w) { w.movie(gif); }}
-
-// The rows in press order.
-const QVector<PointerPressRow> &pressRows()
-{
-    static const QVector<PointerPressRow> rows = {
+    auto slotRow = [this](int number, QList<QWidget *> labels, void (pelmora::*slot)()) {
+        return PressRow{number, std::move(labels), [this, slot] { (this->*slot)(); }};
+    };
+    auto movieRow = [this](int number, QWidget *label, int gif) {
+        return PressRow{number, {label}, [this, gif] { movie(gif); }};
+    };
+    return {
         // The Pelmora row hidden or shown, with the check mark of the choice.
-        {1, LABELS(ui.pelmHide), false,
-         [](pelmora &w) {
-             w.pelmHide_function();
-             w.ui->checkShow->hide();
-             w.ui->checkHide->show();
-             w.pelmoraRowHidden = true;
-             w.pelmoraRowShown = false;
+        {1, {ui->pelmHide},
+         [this] {
+             pelmHide_function();
+             ui->checkShow->hide();
+             ui->checkHide->show();
+             pelmoraRowHidden = true;
+             pelmoraRowShown = false;
          }},
-        {2, LABELS(ui.pelmShow), false,
-         [](pelmora &w) {
-             w.pelmShow_function();
-             w.ui->checkShow->show();
-             w.ui->checkHide->hide();
-             w.pelmoraRowHidden = false;
-             w.pelmoraRowShown = true;
+        {2, {ui->pelmShow},
+         [this] {
+             pelmShow_function();
+             ui->checkShow->show();
+             ui->checkHide->hide();
+             pelmoraRowHidden = false;
+             pelmoraRowShown = true;
          }},
         // Guide lines below the keys, or above them.
-        SLOT_ROW(3, lineHighlightLower, ui.linePositionLowercase[1]),
-        SLOT_ROW(4, lineHighlightRaise, ui.linePositionLowercase[2], ui.lhVertDisplay_2,
-                 ui.liHordisplay_3),
+        slotRow(3, {ui->linePositionLowercase[1]}, &pelmora::lineHighlightLower),
+        slotRow(4, {ui->linePositionLowercase[2], ui->lhVertDisplay_2, ui->liHordisplay_3},
+                &pelmora::lineHighlightRaise),
         // The key-sound file dialog, from two thumbnails and its folder icon.
-        SLOT_ROW(9, openAudio_Function, ui.tnAngryE),
-        SLOT_ROW(10, openAudio_Function, ui.tnBirdsDancing),
+        slotRow(9, {ui->tnAngryE}, &pelmora::openAudio_Function),
+        slotRow(10, {ui->tnBirdsDancing}, &pelmora::openAudio_Function),
         // Two pulse animations, chosen without their radio buttons.
-        SLOT_ROW(11, finishedButterfly, ui.tnButterfly),
-        SLOT_ROW(12, finishedExplosion, ui.tnExplode),
-        SLOT_ROW(13, openAudio_Function, ui.openFolderAudio),
+        slotRow(11, {ui->tnButterfly}, &pelmora::finishedButterfly),
+        slotRow(12, {ui->tnExplode}, &pelmora::finishedExplosion),
+        slotRow(13, {ui->openFolderAudio}, &pelmora::openAudio_Function),
         // A press away from a font box takes its keyboard focus; a press over
         // it lets the wheel give it the focus too.
-        {102, LABELS(ui.fontComboBoxUppercase), true,
-         [](pelmora &w) { w.ui->fontComboBoxUppercase->clearFocus(); }},
-        {103, LABELS(ui.fontComboBoxUppercase), false,
-         [](pelmora &w) { w.ui->fontComboBoxUppercase->setFocusPolicy(Qt::WheelFocus); }},
-        {187, LABELS(ui.fontComboBoxLowercase), true,
-         [](pelmora &w) { w.ui->fontComboBoxLowercase->clearFocus(); }},
-        {188, LABELS(ui.fontComboBoxLowercase), false,
-         [](pelmora &w) { w.ui->fontComboBoxLowercase->setFocusPolicy(Qt::WheelFocus); }},
+        {102, {ui->fontComboBoxUppercase}, [this] { ui->fontComboBoxUppercase->clearFocus(); },
+         true},
+        {103, {ui->fontComboBoxUppercase},
+         [this] { ui->fontComboBoxUppercase->setFocusPolicy(Qt::WheelFocus); }},
+        {187, {ui->fontComboBoxLowercase}, [this] { ui->fontComboBoxLowercase->clearFocus(); },
+         true},
+        {188, {ui->fontComboBoxLowercase},
+         [this] { ui->fontComboBoxLowercase->setFocusPolicy(Qt::WheelFocus); }},
         // The built-in key GIFs into the chosen picture slot.
-        MOVIE_ROW(189, 1, ui.tnSwirl1),
-        MOVIE_ROW(190, 2, ui.tnKittyWalk),
-        MOVIE_ROW(191, 3, ui.tnPulsingLight),
-        MOVIE_ROW(192, 4, ui.tnSnow),
-        MOVIE_ROW(193, 5, ui.tnRain),
-        MOVIE_ROW(194, 6, ui.tnSheep),
-        MOVIE_ROW(195, 7, ui.tnMarbleTransparent),
-        MOVIE_ROW(196, 8, ui.tnSnowFall),
+        movieRow(189, ui->tnSwirl1, 1),
+        movieRow(190, ui->tnKittyWalk, 2),
+        movieRow(191, ui->tnPulsingLight, 3),
+        movieRow(192, ui->tnSnow, 4),
+        movieRow(193, ui->tnRain, 5),
+        movieRow(194, ui->tnSheep, 6),
+        movieRow(195, ui->tnMarbleTransparent, 7),
+        movieRow(196, ui->tnSnowFall, 8),
         // Display modes: the caption or the square above it.
-        SLOT_ROW(197, displayBoth, ui.both, ui.rcBoth),
-        SLOT_ROW(198, displayEnglish, ui.english, ui.rcEnglish),
-        SLOT_ROW(199, displayDevanagari, ui.russian2, ui.rcRussian),
-        SLOT_ROW(200, displayNone, ui.none, ui.rcNone),
+        slotRow(197, {ui->both, ui->rcBoth}, &pelmora::displayBoth),
+        slotRow(198, {ui->english, ui->rcEnglish}, &pelmora::displayEnglish),
+        slotRow(199, {ui->russian2, ui->rcRussian}, &pelmora::displayDevanagari),
+        slotRow(200, {ui->none, ui->rcNone}, &pelmora::displayNone),
     };
-    return rows;
 }
 
-#undef MOVIE_ROW
-#undef SLOT_ROW
-#undef LABELS
-
-bool anyUnderMouse(const QList<QWidget *> &labels)
+const QList<pelmora::PressRow> &pelmora::pressRows()
 {
-    for (QWidget *label : labels) {
-        if (label->underMouse())
-            return true;
+    Q_ASSERT(isBuilt());
+    // The labels are the form's; it never replaces them, so the table is
+    // collected once.
+    if (pressTable.isEmpty()) {
+        pressTable << pointerPressRows() << shadowPressRows() << picturePressRows()
+                   << colourPressRows();
+        std::stable_sort(pressTable.begin(), pressTable.end(),
+                         [](const PressRow &a, const PressRow &b) { return a.number < b.number; });
     }
-    return false;
+    return pressTable;
 }
 
-} // namespace
+void pelmora::runPressRows(const QList<PressRow> &rows)
+{
+    for (const PressRow &row : rows) {
+        const bool under = std::any_of(row.labels.cbegin(), row.labels.cend(),
+                                       [](const QWidget *label) { return label->underMouse(); });
+        if (under != row.inverted)
+            row.action();
+    }
+}
 
 void pelmora::mousePressEvent(QMouseEvent *event)
 {
@@ -109,25 +111,15 @@ void pelmora::mousePressEvent(QMouseEvent *event)
     // exist.
     if (event->buttons() != Qt::LeftButton || !isBuilt())
         return;
-    for (const PointerPressRow &row : pressRows()) {
-        if (anyUnderMouse(row.labels(*ui)) != row.inverted)
-            row.action(*this);
-    }
-    // The rows of the shadow and colour areas, which keep their own tables;
-    // every row is tested on every press, none ends the walk.
-    for (const ShadowPressRow &row : shadowPressRows()) {
-        if (row.label->underMouse())
-            row.action();
-    }
-    pressColourLabels();
+    runPressRows(pressRows());
 }
 
-QList<QPair<int, QStringList>> pelmora::pressRowLabels() const
+QList<QPair<int, QStringList>> pelmora::pressRowLabels(const QList<PressRow> &rows)
 {
     QList<QPair<int, QStringList>> labels;
-    for (const PointerPressRow &row : pressRows()) {
+    for (const PressRow &row : rows) {
         QStringList names;
-        for (QWidget *label : row.labels(*ui))
+        for (const QWidget *label : row.labels)
             names << label->objectName();
         labels.append({row.number, names});
     }

@@ -392,20 +392,22 @@ void pelmora::connectShadowCaptionBoxes()
     connect(ui->matchThisCb, &QCheckBox::clicked, this, &pelmora::matchThisCb_function);
 }
 
-QList<pelmora::ShadowPressRow> pelmora::shadowPressRows()
+// The press rows of the shadow presets (5..8), the corner labels (15..66)
+// and the preset themes (68..70).
+QList<pelmora::PressRow> pelmora::shadowPressRows()
 {
-    QList<ShadowPressRow> rows;
-    rows << ShadowPressRow{5, ui->shadowTheme[4], [this] { shadowTh4(); }}
-         << ShadowPressRow{6, ui->shadowTheme[3], [this] { shadowTh3(); }}
-         << ShadowPressRow{7, ui->shadowTheme[2], [this] { shadowTh2(); }}
-         << ShadowPressRow{8, ui->shadowTheme[1], [this] { shadowTh1(); }};
+    QList<PressRow> rows;
+    rows << PressRow{5, {ui->shadowTheme[4]}, [this] { shadowTh4(); }}
+         << PressRow{6, {ui->shadowTheme[3]}, [this] { shadowTh3(); }}
+         << PressRow{7, {ui->shadowTheme[2]}, [this] { shadowTh2(); }}
+         << PressRow{8, {ui->shadowTheme[1]}, [this] { shadowTh1(); }};
     // The corner labels, group by group, each corner topLeft .. bottomRight.
     const Group corners[] = {Group::EntryText,  Group::EntryBg,    Group::TargetText,
                              Group::TargetBg,   Group::Pelmora,    Group::LowerAbc,
                              Group::UpperAbc,   Group::UpperKey,   Group::LowerKey,
                              Group::UpperAbcBg, Group::LowerAbcBg, Group::OddKeys,
                              Group::EvenKeys};
-    int test = 15;
+    int number = 15;
     for (Group group : corners) {
         const ShadowGroup &c = controlsOf(ui, group);
         const std::pair<QLabel *, QRadioButton *> pairs[] = {{c.topLeftLab, c.topLeft},
@@ -414,23 +416,23 @@ QList<pelmora::ShadowPressRow> pelmora::shadowPressRows()
                                                              {c.bottomRightLab, c.bottomRight}};
         for (const auto &pair : pairs) {
             QRadioButton *radio = pair.second;
-            rows << ShadowPressRow{test++, pair.first, [this, radio, group] {
+            rows << PressRow{number++, {pair.first}, [this, radio, group] {
                                  radio->setChecked(true);
                                  applyShadowGroup(group);
                              }};
         }
     }
-    rows << ShadowPressRow{68, ui->themePelm[1], [this] {
+    rows << PressRow{68, {ui->themePelm[1]}, [this] {
                          theme1_Border_function();
                          theme1_Background_function();
                          theme1BorderPending = QStringLiteral("0");
                      }}
-         << ShadowPressRow{69, ui->themePelm[2], [this] {
+         << PressRow{69, {ui->themePelm[2]}, [this] {
                          theme2_Border_function();
                          theme2_Background_function();
                          theme2BorderPending = QStringLiteral("0");
                      }}
-         << ShadowPressRow{70, ui->themePelm[3], [this] { theme3_Background_function(); }};
+         << PressRow{70, {ui->themePelm[3]}, [this] { theme3_Background_function(); }};
     return rows;
 }
 

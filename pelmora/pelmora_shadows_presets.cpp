@@ -8,8 +8,10 @@
 #include "pelmora.h"
 
 #include "forms/ui_pelmora.h"
+#include "keylooks.h"
 #include "logic/gradients.h"
 
+#include <functional>
 #include <vector>
 
 using shadowrules::Group;
@@ -20,6 +22,9 @@ using gradients::Diagonal;
 using gradients::Radial;
 using gradients::Solid;
 using gradients::Vertical;
+using keylooks::Ground;
+using keylooks::sampleLetter;
+using SampleRow = pelmora::SampleRow;
 
 // The gradient targets the presets set, by number.
 enum Target { Keys = 1, Keypress = 2, Mouseover = 3, Highlight = 4, Finished = 5,
@@ -170,6 +175,8 @@ struct Step
     int value = 0;
     Group group = Group::UpperAbc;
     std::vector<Piece> pieces;
+    // A style built by its look's formula when the step runs.
+    std::function<QString(pelmora &)> lookOf;
     GradientLook look;
     void (*service)(pelmora &) = nullptr;
 };
@@ -223,6 +230,13 @@ Step style(const char *widget, std::vector<Piece> pieces)
     Step s(Step::Style);
     s.widget = widget;
     s.pieces = std::move(pieces);
+    return s;
+}
+Step style(const char *widget, std::function<QString(pelmora &)> lookOf)
+{
+    Step s(Step::Style);
+    s.widget = widget;
+    s.lookOf = std::move(lookOf);
     return s;
 }
 Step call(void (*service)(pelmora &))
@@ -283,7 +297,9 @@ void run(pelmora &w, const Steps &steps)
             w.shadowControls(s.group).display->setStyleSheet(
                 QString::fromUtf8(s.pieces.front().text));
             break;
-        case Step::Style: widgetNamed(w, s.widget)->setStyleSheet(joined(w, s.pieces)); break;
+        case Step::Style:
+            widgetNamed(w, s.widget)->setStyleSheet(s.lookOf ? s.lookOf(w) : joined(w, s.pieces));
+            break;
         case Step::Call: s.service(w); break;
         }
     }
@@ -343,41 +359,16 @@ void fieldRestyle(pelmora &w)
     }
 }
 
-// Every key, cell and legend from the fragments; only the character keys'
-// Pelmora labels.
+// Every key, cell and legend from the fragments; the shadow presets restyle
+// the character keys' Pelmora labels, the preset themes all 54.
 void wholeKeyboard(pelmora &w)
 {
-    for (QLabel *bg : qAsConst(w.keyBackgrounds))
-        bg->setStyleSheet(w.keyShapeCss + w.keyGradient.background.css + w.keyGradient.border.css);
-    for (QLabel *cell : qAsConst(w.alphabetCellBgs))
-        cell->setStyleSheet(w.cellShapeCss + w.keyGradient.background.css);
-    for (QLabel *legend : qAsConst(w.keyLowerLabels))
-        legend->setStyleSheet(w.lowerColorCss + w.lowercaseFontCss);
-    for (int i = 0; i < 47; ++i) {
-        w.alphabetUpperCells.at(i)->setStyleSheet(w.upperColorCss + w.uppercaseFontCss);
-        w.alphabetLowerCells.at(i)->setStyleSheet(w.lowerColorCss + w.lowercaseFontCss);
-        w.keyUpperLabels.at(i)->setStyleSheet(w.upperColorCss + w.uppercaseFontCss);
-        w.keyPelmoraLabels.at(i)->setStyleSheet(w.pelmoraColorCss + w.pelmoraFontCss
-                                                + w.pelmoraFontSizeCss);
-    }
+    w.restyleKeyboardPlain(47);
 }
 
-// The preset themes' version: all 54 Pelmora labels, the lists one by one.
 void themeKeyboard(pelmora &w)
 {
-    for (QLabel *bg : qAsConst(w.keyBackgrounds))
-        bg->setStyleSheet(w.keyShapeCss + w.keyGradient.background.css + w.keyGradient.border.css);
-    for (QLabel *cell : qAsConst(w.alphabetCellBgs))
-        cell->setStyleSheet(w.cellShapeCss + w.keyGradient.background.css);
-    for (QLabel *pelmoraLabel : qAsConst(w.keyPelmoraLabels))
-        pelmoraLabel->setStyleSheet(w.pelmoraColorCss + w.pelmoraFontCss + w.pelmoraFontSizeCss);
-    for (QLabel *legend : qAsConst(w.keyLowerLabels))
-        legend->setStyleSheet(w.lowerColorCss + w.lowercaseFontCss);
-    for (int i = 0; i < 47; ++i) {
-        w.alphabetUpperCells.at(i)->setStyleSheet(w.upperColorCss + w.uppercaseFontCss);
-        w.alphabetLowerCells.at(i)->setStyleSheet(w.lowerColorCss + w.lowercaseFontCss);
-        w.keyUpperLabels.at(i)->setStyleSheet(w.upperColorCss + w.uppercaseFontCss);
-    }
+    w.restyleKeyboardPlain(54);
 }
 
 // Done characters get their finished look back (Forward or Reverse only).
@@ -399,8 +390,7 @@ void gold(pelmora &w)
 
 void underscores(pelmora &w)
 {
-    const QString look = QStringLiteral("background-color: transparent;") + w.lowerColorCss
-                         + w.lowercaseFontCss;
+    const QString look = keylooks::legend(w.lowerColorCss, w.lowercaseFontCss, Ground::Clear);
     w.ui->underScoreRight->setStyleSheet(look);
     w.ui->underScoreLeft->setStyleSheet(look);
 }
@@ -438,89 +428,99 @@ void themeFieldRestyle(pelmora &w)
 void clearShadows(pelmora &w) { w.shadowThClear(); }
 void demoLetters(pelmora &w) { w.set_dem_StyleSheet(); }
 
-const char *const kTransparent = "background-color: transparent;";
+// The samples of each row of the keyboard in the row's look as it stands.
+void keySamples(pelmora &w)
+{
+    w.restyleSamples(SampleRow::Keys, keylooks::face(w.keyShapeCss, w.keyGradient.background.css,
+                                                     w.keyGradient.border.css));
+}
+void upperSamples(pelmora &w) { w.restyleSamples(SampleRow::Upper, w.upperColorCss); }
+void lowerSamples(pelmora &w) { w.restyleSamples(SampleRow::Lower, w.lowerColorCss); }
+void pelmoraSamples(pelmora &w) { w.restyleSamples(SampleRow::Pelmora, w.pelmoraColorCss); }
+
+// The sample letters of the option pages, each in its colour, size and font.
+QString upperLetter(const pelmora &w)
+{
+    return sampleLetter(w.upperColorCss, w.upperPreviewFontSizeCss, w.uppercaseFontCss);
+}
+QString lowerLetter(const pelmora &w)
+{
+    return sampleLetter(w.lowerColorCss, w.lowerPreviewFontSizeCss, w.lowercaseFontCss);
+}
+QString pelmoraLetter(const pelmora &w)
+{
+    return sampleLetter(w.pelmoraColorCss, w.upperPreviewFontSizeCss, w.pelmoraFontCss);
+}
+
+// A demonstration key in a gradient target's look.
+std::function<QString(pelmora &)> demoKey(Target target)
+{
+    return [target](pelmora &w) {
+        const GradientTarget &t = w.gradientTarget(target);
+        return keylooks::face(w.demoKeyShapeCss, t.background.css, t.border.css);
+    };
+}
 
 Steps textColourPreviews()
 {
-    return {style("aKeysMapPelm", {M(&pelmora::pelmoraColorCss), M(&pelmora::pelmoraFontCss)}),
-            style("linePosition1Pelm",
-                  {L(kTransparent), M(&pelmora::pelmoraColorCss), M(&pelmora::pelmoraFontCss)}),
-            style("linePosition2Pelm",
-                  {L(kTransparent), M(&pelmora::pelmoraColorCss), M(&pelmora::pelmoraFontCss)}),
-            style("demoLetter4Pelm", {M(&pelmora::pelmoraColorCss),
-                                      M(&pelmora::upperPreviewFontSizeCss), M(&pelmora::pelmoraFontCss)}),
-            style("demoLetter1_Pelmora",
-                  {M(&pelmora::pelmoraColorCss), M(&pelmora::upperPreviewFontSizeCss),
-                   M(&pelmora::pelmoraFontCss)}),
-            style("demoLetter4Uppercase",
-                  {M(&pelmora::upperColorCss), M(&pelmora::upperPreviewFontSizeCss),
-                   M(&pelmora::uppercaseFontCss)})};
+    return {call(pelmoraSamples), style("demoLetter4Pelm", pelmoraLetter),
+            style("demoLetter1_Pelmora", pelmoraLetter), style("demoLetter4Uppercase", upperLetter)};
 }
 
 Steps keyPreviews()
 {
-    const std::vector<Piece> sample = {M(&pelmora::keyShapeCss), css(Keys, Background),
-                                       css(Keys, Border)};
-    const std::vector<Piece> upper = {L(kTransparent), M(&pelmora::upperColorCss),
-                                      M(&pelmora::uppercaseFontCss)};
-    const std::vector<Piece> lower = {L(kTransparent), M(&pelmora::lowerColorCss),
-                                      M(&pelmora::lowercaseFontCss)};
-    return {style("demoLetter1Bg", {M(&pelmora::demoKeyShapeCss), css(Keys, Background)}),
-            style("demoLetter4Bg", {M(&pelmora::demoKeyShapeCss), css(Keys, Background)}),
-            style("aKeysMap4", {M(&pelmora::upperColorCss), M(&pelmora::uppercaseFontCss)}),
-            style("linePosition1Uppercase", upper),
-            style("linePosition2Uppercase", upper),
-            style("aKeysMap3", {M(&pelmora::lowerColorCss), M(&pelmora::lowercaseFontCss)}),
-            style("linePosition1Lowercase", lower),
-            style("linePosition2Lowercase", lower),
-            style("aKeysMap5", sample),
-            style("linePosition1BG", sample),
-            style("linePosition2BG", sample)};
+    // The demonstration keys without their border.
+    auto keyGround = [](const pelmora &w) {
+        return keylooks::face(w.demoKeyShapeCss, w.keyGradient.background.css, QString());
+    };
+    return {style("demoLetter1Bg", keyGround), style("demoLetter4Bg", keyGround),
+            call(upperSamples), call(lowerSamples), call(keySamples)};
 }
 
 Step wallpaperLabel()
 {
-    return style("wallpaper", {css(Wallpaper, Background), css(Wallpaper, Border)});
+    return style("wallpaper", [](const pelmora &w) {
+        return keylooks::wallpaper(w.wallpaperGradient.background.css,
+                                   w.wallpaperGradient.border.css);
+    });
 }
 
 Step keypressPreview()
 {
-    return style("demoLetterCenterBG", {M(&pelmora::demoKeyShapeCss),
-                                        css(Keypress, Background),
-                                        css(Keypress, Border)});
+    return style("demoLetterCenterBG", demoKey(Keypress));
 }
 
-// The mouse-over previews; the letters with or without a transparent ground.
+// The mouse-over previews; the letters on their own or a clear ground.
 Steps mouseoverPreviews(bool transparent)
 {
-    std::vector<Piece> upper = {M(&pelmora::mouseoverUpperColorCss),
-                                M(&pelmora::upperPreviewFontSizeCss), M(&pelmora::uppercaseFontCss)};
-    std::vector<Piece> lower = {M(&pelmora::mouseoverLowerColorCss),
-                                M(&pelmora::lowerPreviewFontSizeCss), M(&pelmora::lowercaseFontCss)};
-    if (transparent) {
-        upper.insert(upper.begin(), L(kTransparent));
-        lower.insert(lower.begin(), L(kTransparent));
-    }
-    return {style("demoLetterRightBg", {M(&pelmora::demoKeyShapeCss),
-                                        css(Mouseover, Background),
-                                        css(Mouseover, Border)}),
-            style("demoLetter1_3", upper), style("demoLetter3_3", lower)};
+    const Ground ground = transparent ? Ground::Clear : Ground::Own;
+    return {style("demoLetterRightBg", demoKey(Mouseover)),
+            style("demoLetter1_3",
+                  [ground](const pelmora &w) {
+                      return sampleLetter(w.mouseoverUpperColorCss, w.upperPreviewFontSizeCss,
+                                          w.uppercaseFontCss, ground);
+                  }),
+            style("demoLetter3_3", [ground](const pelmora &w) {
+                return sampleLetter(w.mouseoverLowerColorCss, w.lowerPreviewFontSizeCss,
+                                    w.lowercaseFontCss, ground);
+            })};
 }
 
 Steps highlightPreviews(bool goldenLast)
 {
-    const Step background = style("demoLetterHiBg", {M(&pelmora::demoKeyShapeCss),
-                                                     css(Highlight, Background),
-                                                     css(Highlight, Border)});
-    const Step golden = style("goldenHighlight", {M(&pelmora::keyShapeCss),
-                                                  css(Highlight, Background),
-                                                  M(&pelmora::upperHighlightColorCss)});
-    const Step upper = style("demoLetterHiE", {L(kTransparent), M(&pelmora::upperHighlightColorCss),
-                                               M(&pelmora::upperPreviewFontSizeCss),
-                                               M(&pelmora::uppercaseFontCss)});
-    const Step lower = style("demoLetterHiLowD",
-                             {L(kTransparent), M(&pelmora::lowerHighlightColorCss),
-                              M(&pelmora::samplePreviewFontSizeCss), M(&pelmora::lowercaseFontCss)});
+    const Step background = style("demoLetterHiBg", demoKey(Highlight));
+    const Step golden = style("goldenHighlight", [](const pelmora &w) {
+        return keylooks::goldSample(w.keyShapeCss, w.highlightGradient.background.css,
+                                    w.upperHighlightColorCss);
+    });
+    const Step upper = style("demoLetterHiE", [](const pelmora &w) {
+        return sampleLetter(w.upperHighlightColorCss, w.upperPreviewFontSizeCss,
+                            w.uppercaseFontCss, Ground::Clear);
+    });
+    const Step lower = style("demoLetterHiLowD", [](const pelmora &w) {
+        return sampleLetter(w.lowerHighlightColorCss, w.samplePreviewFontSizeCss,
+                            w.lowercaseFontCss, Ground::Clear);
+    });
     if (goldenLast)
         return {background, upper, lower, golden};
     return {background, golden, upper, lower};
@@ -907,37 +907,23 @@ Steps themeBackground(const ThemeBackground &t)
     }
 
     // A: upper previews; B: lower previews; C: Pelmora previews.
-    const std::vector<Piece> upperPreview = {M(&pelmora::upperColorCss),
-                                             M(&pelmora::upperPreviewFontSizeCss),
-                                             M(&pelmora::uppercaseFontCss)};
-    const std::vector<Piece> upperLine = {L(kTransparent), M(&pelmora::upperColorCss),
-                                          M(&pelmora::uppercaseFontCss)};
-    append(s, {setText(&pelmora::upperColorCss, t.upper), style("demoLetter1_Uppercase", upperPreview),
-               style("demoLetter4Uppercase", upperPreview),
-               style("aKeysMap4", {M(&pelmora::upperColorCss), M(&pelmora::uppercaseFontCss)}),
-               style("linePosition1Uppercase", upperLine), style("linePosition2Uppercase", upperLine)});
-    const std::vector<Piece> lowerPlain = {M(&pelmora::lowerColorCss), M(&pelmora::lowercaseFontCss)};
-    const std::vector<Piece> lowerPreview = {M(&pelmora::lowerColorCss),
-                                             M(&pelmora::lowerPreviewFontSizeCss),
-                                             M(&pelmora::lowercaseFontCss)};
-    std::vector<Piece> firstDemo = lowerPreview;
-    if (third)
-        firstDemo.insert(firstDemo.begin(), L(kTransparent));
-    const std::vector<Piece> lowerLine = {L(kTransparent), M(&pelmora::lowerColorCss),
-                                          M(&pelmora::lowercaseFontCss)};
-    append(s, {setText(&pelmora::lowerColorCss, t.lower), style("underScoreLeft", lowerPlain),
-               style("underScoreRight", lowerPlain), style("demoLetter1_Lowercase", firstDemo),
-               style("demoLetter4LowerCase", lowerPreview), style("aKeysMap3", lowerPlain),
-               style("linePosition1Lowercase", lowerLine), style("linePosition2Lowercase", lowerLine)});
-    const std::vector<Piece> pelmoraPreview = {M(&pelmora::pelmoraColorCss),
-                                               M(&pelmora::upperPreviewFontSizeCss),
-                                               M(&pelmora::pelmoraFontCss)};
-    const std::vector<Piece> pelmoraLine = {L(kTransparent), M(&pelmora::pelmoraColorCss),
-                                            M(&pelmora::pelmoraFontCss)};
+    append(s, {setText(&pelmora::upperColorCss, t.upper), style("demoLetter1_Uppercase", upperLetter),
+               style("demoLetter4Uppercase", upperLetter), call(upperSamples)});
+    const auto lowerLegend = [](pelmora &w) {
+        return keylooks::legend(w.lowerColorCss, w.lowercaseFontCss);
+    };
+    // Theme 3's first lower preview stands on a clear ground.
+    const Ground firstGround = third ? Ground::Clear : Ground::Own;
+    const auto firstLower = [firstGround](pelmora &w) {
+        return sampleLetter(w.lowerColorCss, w.lowerPreviewFontSizeCss, w.lowercaseFontCss,
+                            firstGround);
+    };
+    append(s, {setText(&pelmora::lowerColorCss, t.lower), style("underScoreLeft", lowerLegend),
+               style("underScoreRight", lowerLegend), style("demoLetter1_Lowercase", firstLower),
+               style("demoLetter4LowerCase", lowerLetter), call(lowerSamples)});
     append(s, {setText(&pelmora::pelmoraColorCss, t.pelmora),
-               style("demoLetter1_Pelmora", pelmoraPreview), style("demoLetter4Pelm", pelmoraPreview),
-               style("aKeysMapPelm", {M(&pelmora::pelmoraColorCss), M(&pelmora::pelmoraFontCss)}),
-               style("linePosition1Pelm", pelmoraLine), style("linePosition2Pelm", pelmoraLine)});
+               style("demoLetter1_Pelmora", pelmoraLetter), style("demoLetter4Pelm", pelmoraLetter),
+               call(pelmoraSamples)});
 
     // Game Play fragments and fields.
     append(s, {look(GamePlay, Background).colours("transparent", "transparent").built(Vertical),
@@ -946,12 +932,8 @@ Steps themeBackground(const ThemeBackground &t)
                look(GamePlay, Border).given("border: 1px solid #6e6e6e;")});
 
     // D: key background previews; E: the whole keyboard.
-    const std::vector<Piece> sample = {M(&pelmora::keyShapeCss), css(Keys, Background),
-                                       css(Keys, Border)};
-    append(s, {style("demoLetter1Bg", {M(&pelmora::demoKeyShapeCss), css(Keys, Background),
-                                       css(Keys, Border)}),
-               style("aKeysMap5", sample), style("linePosition1BG", sample),
-               style("linePosition2BG", sample), call(themeKeyboard), call(gold)});
+    append(s, {style("demoLetter1Bg", demoKey(Keys)), call(keySamples), call(themeKeyboard),
+               call(gold)});
     if (third) {
         append(s, {look(Wallpaper, Background).coloursAndNames("#00557f", "#34004f").stopAt(".3")
                        .kindShown(1).built(Vertical),

@@ -23,7 +23,6 @@ namespace {
 using themefiles::Kind;
 
 const QString themeFilter = QStringLiteral("Text Files (*.txt)");
-const QString transparent = QStringLiteral("background-color: transparent;");
 
 // The members of the keyboard theme file, index line - 1. Lines 51 and 53
 // both hold the upper-bank colour; reading line 53 last leaves its text.
@@ -390,7 +389,8 @@ void pelmora::loadKeyboard()
 
     gradientSettingsFromTexts(*this, kKeyboardGradientSettings);
 
-    ui->wallpaper->setStyleSheet(wallpaperGradient.background.css + wallpaperGradient.border.css);
+    ui->wallpaper->setStyleSheet(
+        keylooks::wallpaper(wallpaperGradient.background.css, wallpaperGradient.border.css));
 
     // A slider that moves has its builder rebuild the target's fragment.
     const std::pair<int, int> sliders[] = {
@@ -410,91 +410,63 @@ void pelmora::loadKeyboard()
     for (const auto &stop : stops)
         ui->slider[stop.first]->setValue(stop.second);
 
-    // Keys: every background and lower legend (the special keys' captions
-    // take the lower bank's look), then the upper legends and Pelmora labels
-    // of the 47 character keys.
-    for (QLabel *background : qAsConst(keyBackgrounds))
-        background->setStyleSheet(keyShapeCss + keyGradient.background.css
-                                  + keyGradient.border.css);
-    for (QLabel *legend : qAsConst(keyLowerLabels))
-        legend->setStyleSheet(keylooks::legend(lowerColorCss, lowercaseFontCss));
-    for (int k = 0; k < 47; ++k) {
-        keyUpperLabels[k]->setStyleSheet(keylooks::legend(upperColorCss, uppercaseFontCss));
-        keyPelmoraLabels[k]->setStyleSheet(
-            keylooks::pelmoraLabel(pelmoraColorCss, pelmoraFontCss, pelmoraFontSizeCss));
-    }
+    // Keys and Alphabet Bar in the plain look, the Pelmora labels of the 47
+    // character keys.
+    restyleKeyboardPlain(47);
 
-    // Alphabet Bar: each cell its bank's plain look.
-    for (int n = 1; n <= 94; ++n) {
-        alphabetCellBgs[n - 1]->setStyleSheet(cellShapeCss + keyGradient.background.css);
-        const bool lower = charmap::isLowerBank(n);
-        alphabetCells[n - 1]->setStyleSheet(
-            keylooks::legend(lower ? lowerColorCss : upperColorCss,
-                             lower ? lowercaseFontCss : uppercaseFontCss));
-    }
-
+    using keylooks::face;
+    using keylooks::Ground;
+    using keylooks::sampleLetter;
     // The samples of the option panels.
-    const QString keyFace = keyShapeCss + keyGradient.background.css + keyGradient.border.css;
-    ui->demoLetter1Bg->setStyleSheet(demoKeyShapeCss + keyGradient.background.css
-                                     + keyGradient.border.css);
-    ui->aKeysMap5->setStyleSheet(keyFace);
-    ui->linePositionBG[1]->setStyleSheet(keyFace);
-    ui->linePositionBG[2]->setStyleSheet(keyFace);
-    ui->demoLetter1_Uppercase->setStyleSheet(upperColorCss + upperPreviewFontSizeCss
-                                             + uppercaseFontCss);
-    ui->aKeysMap4->setStyleSheet(upperColorCss + uppercaseFontCss);
-    ui->linePositionUppercase[1]->setStyleSheet(transparent + upperColorCss + uppercaseFontCss);
-    ui->linePositionUppercase[2]->setStyleSheet(transparent + upperColorCss + uppercaseFontCss);
-    ui->demoLetter1_Lowercase->setStyleSheet(lowerColorCss + lowerPreviewFontSizeCss
-                                             + lowercaseFontCss);
-    ui->aKeysMap3->setStyleSheet(lowerColorCss + lowercaseFontCss);
-    ui->linePositionLowercase[1]->setStyleSheet(transparent + lowerColorCss + lowercaseFontCss);
-    ui->linePositionLowercase[2]->setStyleSheet(transparent + lowerColorCss + lowercaseFontCss);
-    ui->demoLetter1_Pelmora->setStyleSheet(pelmoraColorCss + upperPreviewFontSizeCss
-                                           + pelmoraFontCss);
-    ui->demoLetterPelmKeypress->setStyleSheet(pelmoraKeypressColorCss + upperPreviewFontSizeCss
-                                              + pelmoraFontCss);
-    ui->demoLetterPelmMouseover->setStyleSheet(pelmoraMouseoverColorCss + upperPreviewFontSizeCss
-                                               + pelmoraFontCss);
-    ui->demoLetterPelmHighlight->setStyleSheet(pelmoraHighlightColorCss + upperPreviewFontSizeCss
-                                               + pelmoraFontCss);
-    ui->demoLetter4Pelm->setStyleSheet(pelmoraColorCss + upperPreviewFontSizeCss + pelmoraFontCss);
-    ui->aKeysMapPelm->setStyleSheet(pelmoraColorCss + pelmoraFontCss);
-    ui->linePositionPelm[1]->setStyleSheet(transparent + pelmoraColorCss + pelmoraFontCss);
-    ui->linePositionPelm[2]->setStyleSheet(transparent + pelmoraColorCss + pelmoraFontCss);
-    ui->demoLetterCenterBG->setStyleSheet(demoKeyShapeCss + keypressGradient.background.css
-                                          + keypressGradient.border.css);
-    ui->demoLetter3->setStyleSheet(transparent + keypressLowerColorCss + upperPreviewFontSizeCss
-                                   + lowercaseFontCss);
-    ui->demoLetter1->setStyleSheet(transparent + keypressUpperColorCss + upperPreviewFontSizeCss
-                                   + uppercaseFontCss);
-    ui->demoLetterRightBg->setStyleSheet(demoKeyShapeCss + mouseoverGradient.background.css
-                                         + mouseoverGradient.border.css);
-    ui->demoLetter1_3->setStyleSheet(transparent + mouseoverUpperColorCss + upperPreviewFontSizeCss
-                                     + uppercaseFontCss);
-    ui->demoLetter3_3->setStyleSheet(transparent + mouseoverLowerColorCss + lowerPreviewFontSizeCss
-                                     + lowercaseFontCss);
+    ui->demoLetter1Bg->setStyleSheet(
+        face(demoKeyShapeCss, keyGradient.background.css, keyGradient.border.css));
+    restyleSamples(SampleRow::Keys,
+                   face(keyShapeCss, keyGradient.background.css, keyGradient.border.css));
+    ui->demoLetter1_Uppercase->setStyleSheet(
+        sampleLetter(upperColorCss, upperPreviewFontSizeCss, uppercaseFontCss));
+    restyleSamples(SampleRow::Upper, upperColorCss);
+    ui->demoLetter1_Lowercase->setStyleSheet(
+        sampleLetter(lowerColorCss, lowerPreviewFontSizeCss, lowercaseFontCss));
+    restyleSamples(SampleRow::Lower, lowerColorCss);
+    ui->demoLetter1_Pelmora->setStyleSheet(
+        sampleLetter(pelmoraColorCss, upperPreviewFontSizeCss, pelmoraFontCss));
+    restylePelmoraPreviews();
+    ui->demoLetter4Pelm->setStyleSheet(
+        sampleLetter(pelmoraColorCss, upperPreviewFontSizeCss, pelmoraFontCss));
+    restyleSamples(SampleRow::Pelmora, pelmoraColorCss);
+    ui->demoLetterCenterBG->setStyleSheet(
+        face(demoKeyShapeCss, keypressGradient.background.css, keypressGradient.border.css));
+    ui->demoLetter3->setStyleSheet(sampleLetter(keypressLowerColorCss, upperPreviewFontSizeCss,
+                                                lowercaseFontCss, Ground::Clear));
+    ui->demoLetter1->setStyleSheet(sampleLetter(keypressUpperColorCss, upperPreviewFontSizeCss,
+                                                uppercaseFontCss, Ground::Clear));
+    ui->demoLetterRightBg->setStyleSheet(
+        face(demoKeyShapeCss, mouseoverGradient.background.css, mouseoverGradient.border.css));
+    ui->demoLetter1_3->setStyleSheet(sampleLetter(mouseoverUpperColorCss, upperPreviewFontSizeCss,
+                                                  uppercaseFontCss, Ground::Clear));
+    ui->demoLetter3_3->setStyleSheet(sampleLetter(mouseoverLowerColorCss, lowerPreviewFontSizeCss,
+                                                  lowercaseFontCss, Ground::Clear));
     set_dem_StyleSheet();
-    ui->demoLetter4Bg->setStyleSheet(demoKeyShapeCss + keyPaintBackgrounds[0]
-                                     + paintGradient.border.css);
-    ui->demoLetter4Uppercase->setStyleSheet(characterPaintTexts[26] + upperPreviewFontSizeCss
-                                            + uppercaseFontCss);
-    ui->demoLetter4LowerCase->setStyleSheet(characterPaintTexts[0] + lowerPreviewFontSizeCss
-                                            + lowercaseFontCss);
-    ui->demoLetterHiBg->setStyleSheet(demoKeyShapeCss + highlightGradient.background.css
-                                      + highlightGradient.border.css);
+    ui->demoLetter4Bg->setStyleSheet(
+        face(demoKeyShapeCss, keyPaintBackgrounds[0], paintGradient.border.css));
+    ui->demoLetter4Uppercase->setStyleSheet(
+        sampleLetter(characterPaintTexts[26], upperPreviewFontSizeCss, uppercaseFontCss));
+    ui->demoLetter4LowerCase->setStyleSheet(
+        sampleLetter(characterPaintTexts[0], lowerPreviewFontSizeCss, lowercaseFontCss));
+    ui->demoLetterHiBg->setStyleSheet(
+        face(demoKeyShapeCss, highlightGradient.background.css, highlightGradient.border.css));
     ui->goldenHighlight->setStyleSheet(keylooks::goldSample(
         keyShapeCss, highlightGradient.background.css, upperHighlightColorCss));
-    ui->demoLetterHiE->setStyleSheet(transparent + upperHighlightColorCss + upperPreviewFontSizeCss
-                                     + uppercaseFontCss);
-    ui->demoLetterHiLowD->setStyleSheet(transparent + lowerHighlightColorCss
-                                        + samplePreviewFontSizeCss + lowercaseFontCss);
+    ui->demoLetterHiE->setStyleSheet(sampleLetter(upperHighlightColorCss, upperPreviewFontSizeCss,
+                                                  uppercaseFontCss, Ground::Clear));
+    ui->demoLetterHiLowD->setStyleSheet(sampleLetter(
+        lowerHighlightColorCss, samplePreviewFontSizeCss, lowercaseFontCss, Ground::Clear));
 
     // The target and entry fields by the Game Play radios ("Both" when
     // neither of the other two is checked); captions only with "Include Header".
     const QString header = QStringLiteral("background-color: transparent; font: 12pt 'MS Shell Dlg 2';");
-    const QString field = gamePlayShapeCss + gamePlayGradient.background.css
-                          + gamePlayGradient.border.css;
+    const QString field =
+        face(gamePlayShapeCss, gamePlayGradient.background.css, gamePlayGradient.border.css);
     const bool withHeader = ui->gamePlayCb->isChecked();
     if (ui->matchThisCm->isChecked()) {
         set_Match_StyleSheet();
@@ -595,24 +567,23 @@ void pelmora::loadPaint1()
     const QString &upper = characterPaintTexts[26];
     const QString &lower = characterPaintTexts[0];
     const QString &pelmora = pelmoraPaintTexts[0];
+    using keylooks::sampleLetter;
+    const QString demoFace = keylooks::face(demoKeyShapeCss, paintBackground, paintBorder);
+    const QString upperLetter = sampleLetter(upper, upperPreviewFontSizeCss, uppercaseFontCss);
+    const QString lowerLetter = sampleLetter(lower, lowerPreviewFontSizeCss, lowercaseFontCss);
+    const QString pelmoraLetter = sampleLetter(pelmora, upperPreviewFontSizeCss, pelmoraFontCss);
     for (QLabel *sample : {ui->demoLetter4Bg, ui->demoLetter1Bg})
-        sample->setStyleSheet(demoKeyShapeCss + paintBackground + paintBorder);
+        sample->setStyleSheet(demoFace);
     for (QLabel *sample : {ui->demoLetter4Uppercase, ui->demoLetter1_Uppercase})
-        sample->setStyleSheet(upper + upperPreviewFontSizeCss + uppercaseFontCss);
+        sample->setStyleSheet(upperLetter);
     for (QLabel *sample : {ui->demoLetter4LowerCase, ui->demoLetter1_Lowercase})
-        sample->setStyleSheet(lower + lowerPreviewFontSizeCss + lowercaseFontCss);
+        sample->setStyleSheet(lowerLetter);
     for (QLabel *sample : {ui->demoLetter4Pelm, ui->demoLetter1_Pelmora})
-        sample->setStyleSheet(pelmora + upperPreviewFontSizeCss + pelmoraFontCss);
-    ui->aKeysMap5->setStyleSheet(keyShapeCss + paintBackground + paintBorder);
-    ui->aKeysMap4->setStyleSheet(upper + uppercaseFontCss);
-    ui->aKeysMap3->setStyleSheet(lower + lowercaseFontCss);
-    ui->aKeysMapPelm->setStyleSheet(pelmora + pelmoraFontCss);
-    for (int i = 1; i <= 2; ++i) {
-        ui->linePositionBG[i]->setStyleSheet(keyShapeCss + paintBackground + paintBorder);
-        ui->linePositionUppercase[i]->setStyleSheet(transparent + upper + uppercaseFontCss);
-        ui->linePositionLowercase[i]->setStyleSheet(transparent + lower + lowercaseFontCss);
-        ui->linePositionPelm[i]->setStyleSheet(transparent + pelmora + pelmoraFontCss);
-    }
+        sample->setStyleSheet(pelmoraLetter);
+    restyleSamples(SampleRow::Keys, keylooks::face(keyShapeCss, paintBackground, paintBorder));
+    restyleSamples(SampleRow::Upper, upper);
+    restyleSamples(SampleRow::Lower, lower);
+    restyleSamples(SampleRow::Pelmora, pelmora);
 
     setFontBoxes(*this);
 
@@ -626,9 +597,10 @@ void pelmora::loadPaint1()
                                         ui->labelEnter,     ui->labelShiftLeft, ui->labelShiftRight,
                                         ui->labelSpacebar};
     for (int i = 0; i < 7; ++i) {
-        specialBackgrounds[i]->setStyleSheet(keyShapeCss + keyPaintBackgrounds[47 + i]
-                                             + keyPaintBorders[47 + i]);
-        specialCaptions[i]->setStyleSheet(characterPaintTexts[94 + i] + lowercaseFontCss);
+        specialBackgrounds[i]->setStyleSheet(
+            keylooks::face(keyShapeCss, keyPaintBackgrounds[47 + i], keyPaintBorders[47 + i]));
+        specialCaptions[i]->setStyleSheet(
+            keylooks::legend(characterPaintTexts[94 + i], lowercaseFontCss));
     }
 
     allChangeColorBack();

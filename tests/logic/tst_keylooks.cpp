@@ -34,11 +34,17 @@ void TestKeyLooks::looks_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("legend") << kl::legend(colour, font) << "C;F;";
+    QTest::newRow("legend, clear ground")
+        << kl::legend(colour, font, kl::Ground::Clear) << "background-color: transparent;C;F;";
+    QTest::newRow("legend, clear ground and a blank")
+        << kl::legend(colour, font, kl::Ground::ClearSpaced)
+        << "background-color: transparent; C;F;";
     QTest::newRow("resting legend, plain") << kl::restingLegend(colour, paint, false, font)
                                            << "C;F;";
     QTest::newRow("resting legend, painted") << kl::restingLegend(colour, paint, true, font)
                                              << "pC;F;";
 
+    QTest::newRow("face") << kl::face(shape, background, border) << "S;B;R;";
     QTest::newRow("resting key, plain")
         << kl::restingKey(shape, background, border, paintBackground, paintBorder, false, false)
         << "S;B;R;";
@@ -59,6 +65,7 @@ void TestKeyLooks::looks_data()
     QTest::newRow("pressed gold key") << kl::pressedGoldKey(shape, background) << "S;B;";
     QTest::newRow("gold sample") << kl::goldSample(shape, background, colour) << "S;B;C;";
 
+    QTest::newRow("cell") << kl::cell(shape, background) << "S;B;";
     // Only the background switch paints a cell.
     QTest::newRow("resting cell, plain")
         << kl::restingCell(shape, background, paintBackground, false) << "S;B;";
@@ -85,6 +92,20 @@ void TestKeyLooks::looks_data()
                                          << "C;F; Z; ";
     QTest::newRow("gold Pelmora, asleep") << kl::goldPelmora(colour, other, false, font, size)
                                           << "O;F; Z; ";
+
+    QTest::newRow("sample letter") << kl::sampleLetter(colour, size, font) << "C; Z; F;";
+    QTest::newRow("sample letter, clear ground")
+        << kl::sampleLetter(colour, size, font, kl::Ground::Clear)
+        << "background-color: transparent;C; Z; F;";
+    QTest::newRow("sample letter, clear ground and a blank")
+        << kl::sampleLetter(colour, size, font, kl::Ground::ClearSpaced)
+        << "background-color: transparent; C; Z; F;";
+    QTest::newRow("done sample") << kl::doneSample(shape, background, colour, size, font)
+                                 << "S;B;C; Z; F;";
+
+    QTest::newRow("wallpaper") << kl::wallpaper(background, border) << "B;R;";
+    QTest::newRow("wallpaper with its picture")
+        << kl::wallpaper(background, border, paint) << "B;R;pC;";
 }
 
 void TestKeyLooks::looks()

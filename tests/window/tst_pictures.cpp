@@ -679,7 +679,7 @@ void TestPictures::pressRows()
             qWarning("not under the mouse: %s", qPrintable(label->objectName()));
             return false;
         }
-        w.pressPictureLabels();
+        w.runPressRows(w.picturePressRows());
         return true;
     };
 

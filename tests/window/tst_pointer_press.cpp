@@ -306,12 +306,13 @@ void TestPointerPress::otherButtonsFireNothing()
     QVERIFY(f.answers.isEmpty());
 }
 
-// The handler's rows and labels are exactly the ones tested here.
+// The pointer area's rows and labels are exactly the ones tested here (the
+// other areas test their own rows).
 void TestPointerPress::everyRowIsTested()
 {
     pelmora w;
     QList<QPair<int, QString>> handler;
-    for (const auto &row : w.pressRowLabels()) {
+    for (const auto &row : pelmora::pressRowLabels(w.pointerPressRows())) {
         for (const QString &label : row.second)
             handler.append({row.first, label});
     }
@@ -324,10 +325,17 @@ void TestPointerPress::everyRowIsTested()
 
     // The rows run in ascending order.
     int last = 0;
-    for (const auto &row : w.pressRowLabels()) {
+    for (const auto &row : pelmora::pressRowLabels(w.pointerPressRows())) {
         QVERIFY(row.first > last);
         last = row.first;
     }
+
+    // The handler's one table holds every area's rows, numbers 1 to 200 in
+    // press order, each once.
+    const auto table = pelmora::pressRowLabels(w.pressRows());
+    QCOMPARE(table.size(), 200);
+    for (int i = 0; i < table.size(); ++i)
+        QCOMPARE(table.at(i).first, i + 1);
 }
 
 QTEST_MAIN(TestPointerPress)

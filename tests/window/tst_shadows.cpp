@@ -466,16 +466,16 @@ void TestShadows::controlsRunTheirSlot()
 void TestShadows::cornerLabelPressRows()
 {
     pelmora w;
-    const QList<pelmora::ShadowPressRow> all = w.shadowPressRows();
+    const QList<pelmora::PressRow> all = w.shadowPressRows();
     QStringList presetLabels;
     QList<int> presetTests;
-    QList<pelmora::ShadowPressRow> rows;
-    for (const pelmora::ShadowPressRow &row : all) {
-        if (row.test >= 15 && row.test <= 66) {
+    QList<pelmora::PressRow> rows;
+    for (const pelmora::PressRow &row : all) {
+        if (row.number >= 15 && row.number <= 66) {
             rows << row;
         } else {
-            presetLabels << row.label->objectName();
-            presetTests << row.test;
+            presetLabels << row.labels.first()->objectName();
+            presetTests << row.number;
         }
     }
     QCOMPARE(presetTests, (QList<int>{5, 6, 7, 8, 68, 69, 70}));
@@ -492,8 +492,8 @@ void TestShadows::cornerLabelPressRows()
         const Group g = order[i / 4];
         const QString suffix = controlsOf(g).suffix;
         const QString corner = QLatin1String(corners[i % 4]);
-        QCOMPARE(rows.at(i).test, 15 + i);
-        QCOMPARE(rows.at(i).label->objectName(), corner + "Lab" + suffix);
+        QCOMPARE(rows.at(i).number, 15 + i);
+        QCOMPARE(rows.at(i).labels.first()->objectName(), corner + "Lab" + suffix);
 
         QWidget *first = w.shadowTargets(g).first();
         QPointer<QGraphicsEffect> before = first->graphicsEffect();
