@@ -5,6 +5,7 @@
 
 #include "forms/ui_pelmora.h"
 #include "logic/charmap.h"
+#include "restyle.h"
 
 namespace {
 
@@ -100,6 +101,9 @@ constexpr int BackslashKey = 42;
 
 void pelmora::makeCircle(int)
 {
+    // Every key, cell and sample changes shape: each takes its last sheet
+    // once, whatever the steps below set on the way.
+    RestyleBatch batch;
     const bool circle = ui->sliderKeyShape->sliderPosition() == 1;
 
     // 1. The corner fragments every key, cell and field style begins with.
@@ -124,7 +128,7 @@ void pelmora::makeCircle(int)
         ui->shield[k]->setGeometry(face);
     }
     for (QLabel *cover : qAsConst(keyNoneLabels))
-        cover->setStyleSheet(keyShapeCss + QStringLiteral("background-color: black;"));
+        restyle(cover, keyShapeCss + QStringLiteral("background-color: black;"));
     const int lower = charmap::lowerCharacterOfKey(BackslashKey);
     const int upper = charmap::upperCharacterOfKey(BackslashKey);
     const QSize backslashInner = circle ? QSize(54, 54) : QSize(74, 54);
@@ -159,57 +163,57 @@ void pelmora::makeCircle(int)
     for (int i = 0; i < 4; ++i) {
         const ThemeSampleShape &t = kThemeSamples[i];
         themeSamples[i]->setGeometry((circle ? t.circle : t.normal).rect());
-        themeSamples[i]->setStyleSheet(
-            QLatin1String(circle ? t.circleCorner : "border-radius: 10px;") + QLatin1String(t.look));
+        restyle(themeSamples[i], QLatin1String(circle ? t.circleCorner : "border-radius: 10px;")
+                                     + QLatin1String(t.look));
     }
 
     // 9. Game Play fields, and their headers while "Include Header" is on.
     const QString fieldCorner = circle ? gamePlayShapeCss : QStringLiteral("border-radius:  10px; ");
-    ui->leMatchBg->setStyleSheet(fieldCorner + gamePlayGradient.background.css
-                                 + gamePlayGradient.border.css);
-    ui->leUserBg->setStyleSheet(fieldCorner + gamePlayGradient.background.css
-                                + gamePlayGradient.border.css);
+    restyle(ui->leMatchBg, fieldCorner + gamePlayGradient.background.css
+                           + gamePlayGradient.border.css);
+    restyle(ui->leUserBg, fieldCorner + gamePlayGradient.background.css
+                          + gamePlayGradient.border.css);
     if (ui->gamePlayCb->isChecked()) {
         if (ui->matchThisCm->isChecked()) {
-            ui->matchThisBg->setStyleSheet(gamePlayGradient.background.css
-                                           + gamePlayGradient.border.css);
+            restyle(ui->matchThisBg, gamePlayGradient.background.css
+                                     + gamePlayGradient.border.css);
         } else if (ui->yourEntryCm->isChecked()) {
-            ui->yourEntryBg->setStyleSheet(gamePlayGradient.background.css);
+            restyle(ui->yourEntryBg, gamePlayGradient.background.css);
         } else {
-            ui->matchThisBg->setStyleSheet(gamePlayGradient.background.css);
-            ui->yourEntryBg->setStyleSheet(gamePlayGradient.background.css);
+            restyle(ui->matchThisBg, gamePlayGradient.background.css);
+            restyle(ui->yourEntryBg, gamePlayGradient.background.css);
         }
     }
 
     // 10. The demonstration keys and every key's resting look in the new shape.
-    ui->demoLetter1Bg->setStyleSheet(demoKeyShapeCss + keyGradient.background.css
-                                     + keyGradient.border.css);
-    ui->demoLetterCenterBG->setStyleSheet(demoKeyShapeCss + keypressGradient.background.css
-                                          + keypressGradient.border.css);
-    ui->demoLetterRightBg->setStyleSheet(demoKeyShapeCss + mouseoverGradient.background.css
-                                         + mouseoverGradient.border.css);
+    restyle(ui->demoLetter1Bg, demoKeyShapeCss + keyGradient.background.css
+                               + keyGradient.border.css);
+    restyle(ui->demoLetterCenterBG, demoKeyShapeCss + keypressGradient.background.css
+                                    + keypressGradient.border.css);
+    restyle(ui->demoLetterRightBg, demoKeyShapeCss + mouseoverGradient.background.css
+                                   + mouseoverGradient.border.css);
     set_dem_StyleSheet();
-    ui->demoLetter4Bg->setStyleSheet(demoKeyShapeCss + paintGradient.background.css
-                                     + paintGradient.border.css);
-    ui->demoLetterHiBg->setStyleSheet(demoKeyShapeCss + highlightGradient.background.css
-                                      + highlightGradient.border.css);
+    restyle(ui->demoLetter4Bg, demoKeyShapeCss + paintGradient.background.css
+                               + paintGradient.border.css);
+    restyle(ui->demoLetterHiBg, demoKeyShapeCss + highlightGradient.background.css
+                                + highlightGradient.border.css);
     allChangeColorBack();
     if (rainbowLowercaseOn) {
         // The captions' paint entries follow the 94 characters, in key order.
         for (int key : charmap::specialKeysInKeyOrder)
-            specialKey(ui, key).caption->setStyleSheet(
-                characterPaintTexts[charmap::CharacterCount + key - 48] + lowercaseFontCss);
+            restyle(specialKey(ui, key).caption,
+                    characterPaintTexts[charmap::CharacterCount + key - 48] + lowercaseFontCss);
     }
     const bool painted = rainbowBorderOn || rainbowBackgroundOn;
     for (int key : charmap::specialKeysInKeyOrder) {
-        specialKey(ui, key).bg->setStyleSheet(
-            painted ? keyShapeCss + keyPaintBackgrounds[key - 1] + keyPaintBorders[key - 1]
-                    : keyShapeCss + keyGradient.background.css + keyGradient.border.css);
+        restyle(specialKey(ui, key).bg,
+                painted ? keyShapeCss + keyPaintBackgrounds[key - 1] + keyPaintBorders[key - 1]
+                        : keyShapeCss + keyGradient.background.css + keyGradient.border.css);
     }
     for (QLabel *sample : samples) {
-        sample->setStyleSheet(painted ? keyShapeCss + keyPaintBackgrounds[0] + keyPaintBorders[0]
-                                      : keyShapeCss + keyGradient.background.css
-                                            + keyGradient.border.css);
+        restyle(sample, painted ? keyShapeCss + keyPaintBackgrounds[0] + keyPaintBorders[0]
+                                : keyShapeCss + keyGradient.background.css
+                                      + keyGradient.border.css);
     }
     if (goldHighlightOn)
         goldHighOn();

@@ -5,6 +5,7 @@
 
 #include "forms/ui_pelmora.h"
 #include "logic/charmap.h"
+#include "restyle.h"
 
 #include <QGraphicsDropShadowEffect>
 
@@ -420,12 +421,15 @@ QList<pelmora::ShadowPressRow> pelmora::shadowPressRows()
                              }};
         }
     }
+    // A theme's two halves restyle the keys each: they are set once.
     rows << ShadowPressRow{68, ui->themePelm[1], [this] {
+                         RestyleBatch batch;
                          theme1_Border_function();
                          theme1_Background_function();
                          theme1BorderPending = QStringLiteral("0");
                      }}
          << ShadowPressRow{69, ui->themePelm[2], [this] {
+                         RestyleBatch batch;
                          theme2_Border_function();
                          theme2_Background_function();
                          theme2BorderPending = QStringLiteral("0");

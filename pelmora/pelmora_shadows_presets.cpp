@@ -9,6 +9,10 @@
 
 #include "forms/ui_pelmora.h"
 #include "logic/gradients.h"
+#include "restyle.h"
+
+#include <QHash>
+#include <QPointer>
 
 #include <vector>
 
@@ -251,15 +255,23 @@ QString joined(pelmora &w, const std::vector<Piece> &pieces)
     return text;
 }
 
+// Finding a widget by name walks the window's two thousand widgets: each
+// name a table gives is looked up once per window and kept.
 QWidget *widgetNamed(pelmora &w, const char *name)
 {
-    QWidget *widget = w.findChild<QWidget *>(QLatin1String(name));
+    static QHash<const char *, QPointer<QWidget>> found;
+    QPointer<QWidget> &widget = found[name];
+    if (!widget || widget->window() != &w)
+        widget = w.findChild<QWidget *>(QLatin1String(name));
     Q_ASSERT_X(widget, "preset", name);
     return widget;
 }
 
 void run(pelmora &w, const Steps &steps)
 {
+    // Many steps restyle the same keys and previews: each gets its last
+    // sheet once, at the end.
+    RestyleBatch batch;
     for (const Step &s : steps) {
         switch (s.op) {
         case Step::Flag: w.*s.flag = s.value; break;
@@ -280,10 +292,9 @@ void run(pelmora &w, const Steps &steps)
             w.shadowRecord(s.group).color = QString::fromUtf8(s.pieces.front().text);
             break;
         case Step::GroupSwatch:
-            w.shadowControls(s.group).display->setStyleSheet(
-                QString::fromUtf8(s.pieces.front().text));
+            restyle(w.shadowControls(s.group).display, QString::fromUtf8(s.pieces.front().text));
             break;
-        case Step::Style: widgetNamed(w, s.widget)->setStyleSheet(joined(w, s.pieces)); break;
+        case Step::Style: restyle(widgetNamed(w, s.widget), joined(w, s.pieces)); break;
         case Step::Call: s.service(w); break;
         }
     }
@@ -348,17 +359,17 @@ void fieldRestyle(pelmora &w)
 void wholeKeyboard(pelmora &w)
 {
     for (QLabel *bg : qAsConst(w.keyBackgrounds))
-        bg->setStyleSheet(w.keyShapeCss + w.keyGradient.background.css + w.keyGradient.border.css);
+        restyle(bg, w.keyShapeCss + w.keyGradient.background.css + w.keyGradient.border.css);
     for (QLabel *cell : qAsConst(w.alphabetCellBgs))
-        cell->setStyleSheet(w.cellShapeCss + w.keyGradient.background.css);
+        restyle(cell, w.cellShapeCss + w.keyGradient.background.css);
     for (QLabel *legend : qAsConst(w.keyLowerLabels))
-        legend->setStyleSheet(w.lowerColorCss + w.lowercaseFontCss);
+        restyle(legend, w.lowerColorCss + w.lowercaseFontCss);
     for (int i = 0; i < 47; ++i) {
-        w.alphabetUpperCells.at(i)->setStyleSheet(w.upperColorCss + w.uppercaseFontCss);
-        w.alphabetLowerCells.at(i)->setStyleSheet(w.lowerColorCss + w.lowercaseFontCss);
-        w.keyUpperLabels.at(i)->setStyleSheet(w.upperColorCss + w.uppercaseFontCss);
-        w.keyPelmoraLabels.at(i)->setStyleSheet(w.pelmoraColorCss + w.pelmoraFontCss
-                                                + w.pelmoraFontSizeCss);
+        restyle(w.alphabetUpperCells.at(i), w.upperColorCss + w.uppercaseFontCss);
+        restyle(w.alphabetLowerCells.at(i), w.lowerColorCss + w.lowercaseFontCss);
+        restyle(w.keyUpperLabels.at(i), w.upperColorCss + w.uppercaseFontCss);
+        restyle(w.keyPelmoraLabels.at(i),
+                w.pelmoraColorCss + w.pelmoraFontCss + w.pelmoraFontSizeCss);
     }
 }
 
@@ -366,17 +377,17 @@ void wholeKeyboard(pelmora &w)
 void themeKeyboard(pelmora &w)
 {
     for (QLabel *bg : qAsConst(w.keyBackgrounds))
-        bg->setStyleSheet(w.keyShapeCss + w.keyGradient.background.css + w.keyGradient.border.css);
+        restyle(bg, w.keyShapeCss + w.keyGradient.background.css + w.keyGradient.border.css);
     for (QLabel *cell : qAsConst(w.alphabetCellBgs))
-        cell->setStyleSheet(w.cellShapeCss + w.keyGradient.background.css);
+        restyle(cell, w.cellShapeCss + w.keyGradient.background.css);
     for (QLabel *pelmoraLabel : qAsConst(w.keyPelmoraLabels))
-        pelmoraLabel->setStyleSheet(w.pelmoraColorCss + w.pelmoraFontCss + w.pelmoraFontSizeCss);
+        restyle(pelmoraLabel, w.pelmoraColorCss + w.pelmoraFontCss + w.pelmoraFontSizeCss);
     for (QLabel *legend : qAsConst(w.keyLowerLabels))
-        legend->setStyleSheet(w.lowerColorCss + w.lowercaseFontCss);
+        restyle(legend, w.lowerColorCss + w.lowercaseFontCss);
     for (int i = 0; i < 47; ++i) {
-        w.alphabetUpperCells.at(i)->setStyleSheet(w.upperColorCss + w.uppercaseFontCss);
-        w.alphabetLowerCells.at(i)->setStyleSheet(w.lowerColorCss + w.lowercaseFontCss);
-        w.keyUpperLabels.at(i)->setStyleSheet(w.upperColorCss + w.uppercaseFontCss);
+        restyle(w.alphabetUpperCells.at(i), w.upperColorCss + w.uppercaseFontCss);
+        restyle(w.alphabetLowerCells.at(i), w.lowerColorCss + w.lowercaseFontCss);
+        restyle(w.keyUpperLabels.at(i), w.upperColorCss + w.uppercaseFontCss);
     }
 }
 
@@ -401,8 +412,8 @@ void underscores(pelmora &w)
 {
     const QString look = QStringLiteral("background-color: transparent;") + w.lowerColorCss
                          + w.lowercaseFontCss;
-    w.ui->underScoreRight->setStyleSheet(look);
-    w.ui->underScoreLeft->setStyleSheet(look);
+    restyle(w.ui->underScoreRight, look);
+    restyle(w.ui->underScoreLeft, look);
 }
 
 // The themes' Game Play text: the chosen fields, and their captions while
@@ -413,15 +424,15 @@ void themeFieldRestyle(pelmora &w)
     if (w.ui->matchThisCm->isChecked()) {
         w.set_Match_StyleSheet();
         if (header)
-            w.ui->matchThis->setStyleSheet(
-                QStringLiteral("background-color: transparent;  font: 12pt 'MS Shell Dlg 2';")
-                + w.targetColorCss);
+            restyle(w.ui->matchThis,
+                    QStringLiteral("background-color: transparent;  font: 12pt 'MS Shell Dlg 2';")
+                        + w.targetColorCss);
     } else if (w.ui->yourEntryCm->isChecked()) {
         w.set_User_StyleSheet();
         if (header)
-            w.ui->yourEntry->setStyleSheet(
-                QStringLiteral("background-color: transparent; font: 12pt 'MS Shell Dlg 2';")
-                + w.targetColorCss);
+            restyle(w.ui->yourEntry,
+                    QStringLiteral("background-color: transparent; font: 12pt 'MS Shell Dlg 2';")
+                        + w.targetColorCss);
     } else {
         w.set_Match_StyleSheet();
         w.set_User_StyleSheet();
@@ -429,8 +440,8 @@ void themeFieldRestyle(pelmora &w)
             const QString caption =
                 QStringLiteral("background-color: transparent; font: 12pt 'MS Shell Dlg 2';")
                 + w.targetColorCss;
-            w.ui->matchThis->setStyleSheet(caption);
-            w.ui->yourEntry->setStyleSheet(caption);
+            restyle(w.ui->matchThis, caption);
+            restyle(w.ui->yourEntry, caption);
         }
     }
 }

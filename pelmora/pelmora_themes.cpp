@@ -13,6 +13,7 @@
 #include "logic/names.h"
 #include "logic/settingsfile.h"
 #include "logic/themefiles.h"
+#include "restyle.h"
 
 #include <QVector>
 
@@ -385,12 +386,15 @@ void pelmora::openKeyboard_Function()
 
 void pelmora::loadKeyboard()
 {
+    // Its steps restyle the keys several times: each widget takes its last
+    // sheet once.
+    RestyleBatch batch;
     // The theme files carry no shadow settings: every drop shadow goes off.
     shadowThClear();
 
     gradientSettingsFromTexts(*this, kKeyboardGradientSettings);
 
-    ui->wallpaper->setStyleSheet(wallpaperGradient.background.css + wallpaperGradient.border.css);
+    restyle(ui->wallpaper, wallpaperGradient.background.css + wallpaperGradient.border.css);
 
     // A slider that moves has its builder rebuild the target's fragment.
     const std::pair<int, int> sliders[] = {
@@ -414,14 +418,14 @@ void pelmora::loadKeyboard()
     // take the lower bank's look), then the upper legends and Pelmora labels
     // of the 47 character keys.
     for (QLabel *background : qAsConst(keyBackgrounds))
-        background->setStyleSheet(keyShapeCss + keyGradient.background.css
-                                  + keyGradient.border.css);
+        restyle(background, keyShapeCss + keyGradient.background.css
+                            + keyGradient.border.css);
     for (QLabel *legend : qAsConst(keyLowerLabels))
-        legend->setStyleSheet(keylooks::legend(lowerColorCss, lowercaseFontCss));
+        restyle(legend, keylooks::legend(lowerColorCss, lowercaseFontCss));
     for (int k = 0; k < 47; ++k) {
-        keyUpperLabels[k]->setStyleSheet(keylooks::legend(upperColorCss, uppercaseFontCss));
-        keyPelmoraLabels[k]->setStyleSheet(
-            keylooks::pelmoraLabel(pelmoraColorCss, pelmoraFontCss, pelmoraFontSizeCss));
+        restyle(keyUpperLabels[k], keylooks::legend(upperColorCss, uppercaseFontCss));
+        restyle(keyPelmoraLabels[k],
+                keylooks::pelmoraLabel(pelmoraColorCss, pelmoraFontCss, pelmoraFontSizeCss));
     }
 
     // Alphabet Bar: each cell its bank's plain look.
@@ -435,60 +439,60 @@ void pelmora::loadKeyboard()
 
     // The samples of the option panels.
     const QString keyFace = keyShapeCss + keyGradient.background.css + keyGradient.border.css;
-    ui->demoLetter1Bg->setStyleSheet(demoKeyShapeCss + keyGradient.background.css
-                                     + keyGradient.border.css);
-    ui->aKeysMap5->setStyleSheet(keyFace);
-    ui->linePositionBG[1]->setStyleSheet(keyFace);
-    ui->linePositionBG[2]->setStyleSheet(keyFace);
-    ui->demoLetter1_Uppercase->setStyleSheet(upperColorCss + upperPreviewFontSizeCss
-                                             + uppercaseFontCss);
-    ui->aKeysMap4->setStyleSheet(upperColorCss + uppercaseFontCss);
-    ui->linePositionUppercase[1]->setStyleSheet(transparent + upperColorCss + uppercaseFontCss);
-    ui->linePositionUppercase[2]->setStyleSheet(transparent + upperColorCss + uppercaseFontCss);
-    ui->demoLetter1_Lowercase->setStyleSheet(lowerColorCss + lowerPreviewFontSizeCss
-                                             + lowercaseFontCss);
-    ui->aKeysMap3->setStyleSheet(lowerColorCss + lowercaseFontCss);
-    ui->linePositionLowercase[1]->setStyleSheet(transparent + lowerColorCss + lowercaseFontCss);
-    ui->linePositionLowercase[2]->setStyleSheet(transparent + lowerColorCss + lowercaseFontCss);
-    ui->demoLetter1_Pelmora->setStyleSheet(pelmoraColorCss + upperPreviewFontSizeCss
-                                           + pelmoraFontCss);
-    ui->demoLetterPelmKeypress->setStyleSheet(pelmoraKeypressColorCss + upperPreviewFontSizeCss
-                                              + pelmoraFontCss);
-    ui->demoLetterPelmMouseover->setStyleSheet(pelmoraMouseoverColorCss + upperPreviewFontSizeCss
-                                               + pelmoraFontCss);
-    ui->demoLetterPelmHighlight->setStyleSheet(pelmoraHighlightColorCss + upperPreviewFontSizeCss
-                                               + pelmoraFontCss);
-    ui->demoLetter4Pelm->setStyleSheet(pelmoraColorCss + upperPreviewFontSizeCss + pelmoraFontCss);
-    ui->aKeysMapPelm->setStyleSheet(pelmoraColorCss + pelmoraFontCss);
-    ui->linePositionPelm[1]->setStyleSheet(transparent + pelmoraColorCss + pelmoraFontCss);
-    ui->linePositionPelm[2]->setStyleSheet(transparent + pelmoraColorCss + pelmoraFontCss);
-    ui->demoLetterCenterBG->setStyleSheet(demoKeyShapeCss + keypressGradient.background.css
-                                          + keypressGradient.border.css);
-    ui->demoLetter3->setStyleSheet(transparent + keypressLowerColorCss + upperPreviewFontSizeCss
-                                   + lowercaseFontCss);
-    ui->demoLetter1->setStyleSheet(transparent + keypressUpperColorCss + upperPreviewFontSizeCss
-                                   + uppercaseFontCss);
-    ui->demoLetterRightBg->setStyleSheet(demoKeyShapeCss + mouseoverGradient.background.css
-                                         + mouseoverGradient.border.css);
-    ui->demoLetter1_3->setStyleSheet(transparent + mouseoverUpperColorCss + upperPreviewFontSizeCss
-                                     + uppercaseFontCss);
-    ui->demoLetter3_3->setStyleSheet(transparent + mouseoverLowerColorCss + lowerPreviewFontSizeCss
-                                     + lowercaseFontCss);
+    restyle(ui->demoLetter1Bg, demoKeyShapeCss + keyGradient.background.css
+                               + keyGradient.border.css);
+    restyle(ui->aKeysMap5, keyFace);
+    restyle(ui->linePositionBG[1], keyFace);
+    restyle(ui->linePositionBG[2], keyFace);
+    restyle(ui->demoLetter1_Uppercase, upperColorCss + upperPreviewFontSizeCss
+                                       + uppercaseFontCss);
+    restyle(ui->aKeysMap4, upperColorCss + uppercaseFontCss);
+    restyle(ui->linePositionUppercase[1], transparent + upperColorCss + uppercaseFontCss);
+    restyle(ui->linePositionUppercase[2], transparent + upperColorCss + uppercaseFontCss);
+    restyle(ui->demoLetter1_Lowercase, lowerColorCss + lowerPreviewFontSizeCss
+                                       + lowercaseFontCss);
+    restyle(ui->aKeysMap3, lowerColorCss + lowercaseFontCss);
+    restyle(ui->linePositionLowercase[1], transparent + lowerColorCss + lowercaseFontCss);
+    restyle(ui->linePositionLowercase[2], transparent + lowerColorCss + lowercaseFontCss);
+    restyle(ui->demoLetter1_Pelmora, pelmoraColorCss + upperPreviewFontSizeCss
+                                     + pelmoraFontCss);
+    restyle(ui->demoLetterPelmKeypress, pelmoraKeypressColorCss + upperPreviewFontSizeCss
+                                        + pelmoraFontCss);
+    restyle(ui->demoLetterPelmMouseover, pelmoraMouseoverColorCss + upperPreviewFontSizeCss
+                                         + pelmoraFontCss);
+    restyle(ui->demoLetterPelmHighlight, pelmoraHighlightColorCss + upperPreviewFontSizeCss
+                                         + pelmoraFontCss);
+    restyle(ui->demoLetter4Pelm, pelmoraColorCss + upperPreviewFontSizeCss + pelmoraFontCss);
+    restyle(ui->aKeysMapPelm, pelmoraColorCss + pelmoraFontCss);
+    restyle(ui->linePositionPelm[1], transparent + pelmoraColorCss + pelmoraFontCss);
+    restyle(ui->linePositionPelm[2], transparent + pelmoraColorCss + pelmoraFontCss);
+    restyle(ui->demoLetterCenterBG, demoKeyShapeCss + keypressGradient.background.css
+                                    + keypressGradient.border.css);
+    restyle(ui->demoLetter3, transparent + keypressLowerColorCss + upperPreviewFontSizeCss
+                             + lowercaseFontCss);
+    restyle(ui->demoLetter1, transparent + keypressUpperColorCss + upperPreviewFontSizeCss
+                             + uppercaseFontCss);
+    restyle(ui->demoLetterRightBg, demoKeyShapeCss + mouseoverGradient.background.css
+                                   + mouseoverGradient.border.css);
+    restyle(ui->demoLetter1_3, transparent + mouseoverUpperColorCss + upperPreviewFontSizeCss
+                               + uppercaseFontCss);
+    restyle(ui->demoLetter3_3, transparent + mouseoverLowerColorCss + lowerPreviewFontSizeCss
+                               + lowercaseFontCss);
     set_dem_StyleSheet();
-    ui->demoLetter4Bg->setStyleSheet(demoKeyShapeCss + keyPaintBackgrounds[0]
-                                     + paintGradient.border.css);
-    ui->demoLetter4Uppercase->setStyleSheet(characterPaintTexts[26] + upperPreviewFontSizeCss
-                                            + uppercaseFontCss);
-    ui->demoLetter4LowerCase->setStyleSheet(characterPaintTexts[0] + lowerPreviewFontSizeCss
-                                            + lowercaseFontCss);
-    ui->demoLetterHiBg->setStyleSheet(demoKeyShapeCss + highlightGradient.background.css
-                                      + highlightGradient.border.css);
-    ui->goldenHighlight->setStyleSheet(keylooks::goldSample(
+    restyle(ui->demoLetter4Bg, demoKeyShapeCss + keyPaintBackgrounds[0]
+                               + paintGradient.border.css);
+    restyle(ui->demoLetter4Uppercase, characterPaintTexts[26] + upperPreviewFontSizeCss
+                                      + uppercaseFontCss);
+    restyle(ui->demoLetter4LowerCase, characterPaintTexts[0] + lowerPreviewFontSizeCss
+                                      + lowercaseFontCss);
+    restyle(ui->demoLetterHiBg, demoKeyShapeCss + highlightGradient.background.css
+                                + highlightGradient.border.css);
+    restyle(ui->goldenHighlight, keylooks::goldSample(
         keyShapeCss, highlightGradient.background.css, upperHighlightColorCss));
-    ui->demoLetterHiE->setStyleSheet(transparent + upperHighlightColorCss + upperPreviewFontSizeCss
-                                     + uppercaseFontCss);
-    ui->demoLetterHiLowD->setStyleSheet(transparent + lowerHighlightColorCss
-                                        + samplePreviewFontSizeCss + lowercaseFontCss);
+    restyle(ui->demoLetterHiE, transparent + upperHighlightColorCss + upperPreviewFontSizeCss
+                               + uppercaseFontCss);
+    restyle(ui->demoLetterHiLowD, transparent + lowerHighlightColorCss
+                                  + samplePreviewFontSizeCss + lowercaseFontCss);
 
     // The target and entry fields by the Game Play radios ("Both" when
     // neither of the other two is checked); captions only with "Include Header".
@@ -499,44 +503,44 @@ void pelmora::loadKeyboard()
     if (ui->matchThisCm->isChecked()) {
         set_Match_StyleSheet();
         if (withHeader)
-            ui->matchThis->setStyleSheet(
-                QStringLiteral("background-color: transparent;  font: 12pt 'MS Shell Dlg 2';")
-                + targetColorCss);
-        ui->leMatchBg->setStyleSheet(field);
+            restyle(ui->matchThis,
+                    QStringLiteral("background-color: transparent;  font: 12pt 'MS Shell Dlg 2';")
+                        + targetColorCss);
+        restyle(ui->leMatchBg, field);
         if (withHeader)
-            ui->matchThisBg->setStyleSheet(gamePlayGradient.background.css);
+            restyle(ui->matchThisBg, gamePlayGradient.background.css);
     } else if (ui->yourEntryCm->isChecked()) {
         set_User_StyleSheet();
         if (withHeader)
-            ui->yourEntry->setStyleSheet(header + targetColorCss);
-        ui->leUserBg->setStyleSheet(field);
+            restyle(ui->yourEntry, header + targetColorCss);
+        restyle(ui->leUserBg, field);
         if (withHeader)
-            ui->yourEntryBg->setStyleSheet(gamePlayGradient.background.css);
+            restyle(ui->yourEntryBg, gamePlayGradient.background.css);
     } else {
         set_Match_StyleSheet();
         set_User_StyleSheet();
         if (withHeader) {
-            ui->matchThis->setStyleSheet(header + targetColorCss);
-            ui->yourEntry->setStyleSheet(header + targetColorCss);
+            restyle(ui->matchThis, header + targetColorCss);
+            restyle(ui->yourEntry, header + targetColorCss);
         }
-        ui->leUserBg->setStyleSheet(field);
-        ui->leMatchBg->setStyleSheet(field);
+        restyle(ui->leUserBg, field);
+        restyle(ui->leMatchBg, field);
         if (withHeader) {
-            ui->matchThisBg->setStyleSheet(gamePlayGradient.background.css);
-            ui->yourEntryBg->setStyleSheet(gamePlayGradient.background.css);
+            restyle(ui->matchThisBg, gamePlayGradient.background.css);
+            restyle(ui->yourEntryBg, gamePlayGradient.background.css);
         }
     }
 
-    ui->underScoreRight->setStyleSheet(keylooks::legend(lowerColorCss, lowercaseFontCss));
-    ui->underScoreLeft->setStyleSheet(keylooks::legend(lowerColorCss, lowercaseFontCss));
+    restyle(ui->underScoreRight, keylooks::legend(lowerColorCss, lowercaseFontCss));
+    restyle(ui->underScoreLeft, keylooks::legend(lowerColorCss, lowercaseFontCss));
 
     // A font box whose choice changes has the last word on its row's font.
     setFontBoxes(*this);
     redrawPassAndHighlight(*this);
 
-    ui->pbQuit->setStyleSheet(QStringLiteral(
+    restyle(ui->pbQuit, QStringLiteral(
         "font: 16pt 'MS Shell Dlg 2';  color: rgb(85, 0, 0); background-color: transparent;"));
-    ui->hideNonVitals->setStyleSheet(QStringLiteral(
+    restyle(ui->hideNonVitals, QStringLiteral(
         "font: 10pt 'MS Shell Dlg 2';   color: rgb(85, 0, 0); background-color: transparent;"));
 }
 
@@ -565,6 +569,7 @@ void pelmora::openPaint_Function()
 
 void pelmora::loadPaint1()
 {
+    RestyleBatch batch;
     // The plain look of a key is now key 1's paint.
     keyGradient.background.css = keyPaintBackgrounds[0];
     keyGradient.border.css = keyPaintBorders[0];
@@ -596,22 +601,22 @@ void pelmora::loadPaint1()
     const QString &lower = characterPaintTexts[0];
     const QString &pelmora = pelmoraPaintTexts[0];
     for (QLabel *sample : {ui->demoLetter4Bg, ui->demoLetter1Bg})
-        sample->setStyleSheet(demoKeyShapeCss + paintBackground + paintBorder);
+        restyle(sample, demoKeyShapeCss + paintBackground + paintBorder);
     for (QLabel *sample : {ui->demoLetter4Uppercase, ui->demoLetter1_Uppercase})
-        sample->setStyleSheet(upper + upperPreviewFontSizeCss + uppercaseFontCss);
+        restyle(sample, upper + upperPreviewFontSizeCss + uppercaseFontCss);
     for (QLabel *sample : {ui->demoLetter4LowerCase, ui->demoLetter1_Lowercase})
-        sample->setStyleSheet(lower + lowerPreviewFontSizeCss + lowercaseFontCss);
+        restyle(sample, lower + lowerPreviewFontSizeCss + lowercaseFontCss);
     for (QLabel *sample : {ui->demoLetter4Pelm, ui->demoLetter1_Pelmora})
-        sample->setStyleSheet(pelmora + upperPreviewFontSizeCss + pelmoraFontCss);
-    ui->aKeysMap5->setStyleSheet(keyShapeCss + paintBackground + paintBorder);
-    ui->aKeysMap4->setStyleSheet(upper + uppercaseFontCss);
-    ui->aKeysMap3->setStyleSheet(lower + lowercaseFontCss);
-    ui->aKeysMapPelm->setStyleSheet(pelmora + pelmoraFontCss);
+        restyle(sample, pelmora + upperPreviewFontSizeCss + pelmoraFontCss);
+    restyle(ui->aKeysMap5, keyShapeCss + paintBackground + paintBorder);
+    restyle(ui->aKeysMap4, upper + uppercaseFontCss);
+    restyle(ui->aKeysMap3, lower + lowercaseFontCss);
+    restyle(ui->aKeysMapPelm, pelmora + pelmoraFontCss);
     for (int i = 1; i <= 2; ++i) {
-        ui->linePositionBG[i]->setStyleSheet(keyShapeCss + paintBackground + paintBorder);
-        ui->linePositionUppercase[i]->setStyleSheet(transparent + upper + uppercaseFontCss);
-        ui->linePositionLowercase[i]->setStyleSheet(transparent + lower + lowercaseFontCss);
-        ui->linePositionPelm[i]->setStyleSheet(transparent + pelmora + pelmoraFontCss);
+        restyle(ui->linePositionBG[i], keyShapeCss + paintBackground + paintBorder);
+        restyle(ui->linePositionUppercase[i], transparent + upper + uppercaseFontCss);
+        restyle(ui->linePositionLowercase[i], transparent + lower + lowercaseFontCss);
+        restyle(ui->linePositionPelm[i], transparent + pelmora + pelmoraFontCss);
     }
 
     setFontBoxes(*this);
@@ -626,9 +631,9 @@ void pelmora::loadPaint1()
                                         ui->labelEnter,     ui->labelShiftLeft, ui->labelShiftRight,
                                         ui->labelSpacebar};
     for (int i = 0; i < 7; ++i) {
-        specialBackgrounds[i]->setStyleSheet(keyShapeCss + keyPaintBackgrounds[47 + i]
-                                             + keyPaintBorders[47 + i]);
-        specialCaptions[i]->setStyleSheet(characterPaintTexts[94 + i] + lowercaseFontCss);
+        restyle(specialBackgrounds[i], keyShapeCss + keyPaintBackgrounds[47 + i]
+                                       + keyPaintBorders[47 + i]);
+        restyle(specialCaptions[i], characterPaintTexts[94 + i] + lowercaseFontCss);
     }
 
     allChangeColorBack();
