@@ -504,18 +504,35 @@ void pelmora::setUpGradientSides()
 // with the colour the dialog kept.
 void pelmora::connectColorDialog(int target, QColorDialog &dialog)
 {
+    // A colour reaches up to every key, cell and legend, and the done keys
+    // and the gold take their looks back over it: each slot restyles a widget
+    // once, with the sheet it ends with.
     const ColourTargetRow &row = colourTarget(target);
     if (ColorSlot live = row.live)
         connect(&dialog, &QColorDialog::currentColorChanged, this,
-                [this, live](const QColor &color) { live(*this, color); });
+                [this, live](const QColor &color) {
+                    RestyleBatch batch;
+                    live(*this, color);
+                });
     if (Hook built = row.builtOnAccept)
-        connect(&dialog, &QDialog::accepted, this, [this, built] { built(*this); });
-    connect(&dialog, &QDialog::rejected, this, [this, target] { colorRejected(target); });
-    connect(&dialog, &QDialog::accepted, this, [this, target] { rejectedFlagTrue(target); });
+        connect(&dialog, &QDialog::accepted, this, [this, built] {
+            RestyleBatch batch;
+            built(*this);
+        });
+    connect(&dialog, &QDialog::rejected, this, [this, target] {
+        RestyleBatch batch;
+        colorRejected(target);
+    });
+    connect(&dialog, &QDialog::accepted, this, [this, target] {
+        RestyleBatch batch;
+        rejectedFlagTrue(target);
+    });
     if (ColorSlot apply = row.apply) {
         QColorDialog *d = &dialog;
-        connect(&dialog, &QDialog::accepted, this,
-                [this, apply, d] { apply(*this, d->selectedColor()); });
+        connect(&dialog, &QDialog::accepted, this, [this, apply, d] {
+            RestyleBatch batch;
+            apply(*this, d->selectedColor());
+        });
     }
 }
 

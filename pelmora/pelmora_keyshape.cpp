@@ -6,6 +6,7 @@
 #include "forms/ui_pelmora.h"
 #include "keylooks.h"
 #include "logic/charmap.h"
+#include "restyle.h"
 
 namespace {
 
@@ -101,6 +102,9 @@ constexpr int BackslashKey = 42;
 
 void pelmora::makeCircle(int)
 {
+    // Every key, cell and sample changes shape: each takes its last sheet
+    // once, whatever the steps below set on the way.
+    RestyleBatch batch;
     const bool circle = ui->sliderKeyShape->sliderPosition() == 1;
 
     // 1. The corner fragments every key, cell and field style begins with.
@@ -125,7 +129,7 @@ void pelmora::makeCircle(int)
         ui->shield[k]->setGeometry(face);
     }
     for (QLabel *cover : qAsConst(keyNoneLabels))
-        cover->setStyleSheet(keyShapeCss + QStringLiteral("background-color: black;"));
+        restyle(cover, keyShapeCss + QStringLiteral("background-color: black;"));
     const int lower = charmap::lowerCharacterOfKey(BackslashKey);
     const int upper = charmap::upperCharacterOfKey(BackslashKey);
     const QSize backslashInner = circle ? QSize(54, 54) : QSize(74, 54);
@@ -160,25 +164,25 @@ void pelmora::makeCircle(int)
     for (int i = 0; i < 4; ++i) {
         const ThemeSampleShape &t = kThemeSamples[i];
         themeSamples[i]->setGeometry((circle ? t.circle : t.normal).rect());
-        themeSamples[i]->setStyleSheet(
-            QLatin1String(circle ? t.circleCorner : "border-radius: 10px;") + QLatin1String(t.look));
+        restyle(themeSamples[i], QLatin1String(circle ? t.circleCorner : "border-radius: 10px;")
+                                     + QLatin1String(t.look));
     }
 
     // 9. Game Play fields, and their headers while "Include Header" is on.
     const QString fieldCorner = circle ? gamePlayShapeCss : QStringLiteral("border-radius:  10px; ");
     const QString field =
         keylooks::face(fieldCorner, gamePlayGradient.background.css, gamePlayGradient.border.css);
-    ui->leMatchBg->setStyleSheet(field);
-    ui->leUserBg->setStyleSheet(field);
+    restyle(ui->leMatchBg, field);
+    restyle(ui->leUserBg, field);
     if (ui->gamePlayCb->isChecked()) {
         if (ui->matchThisCm->isChecked()) {
-            ui->matchThisBg->setStyleSheet(gamePlayGradient.background.css
-                                           + gamePlayGradient.border.css);
+            restyle(ui->matchThisBg, gamePlayGradient.background.css
+                                     + gamePlayGradient.border.css);
         } else if (ui->yourEntryCm->isChecked()) {
-            ui->yourEntryBg->setStyleSheet(gamePlayGradient.background.css);
+            restyle(ui->yourEntryBg, gamePlayGradient.background.css);
         } else {
-            ui->matchThisBg->setStyleSheet(gamePlayGradient.background.css);
-            ui->yourEntryBg->setStyleSheet(gamePlayGradient.background.css);
+            restyle(ui->matchThisBg, gamePlayGradient.background.css);
+            restyle(ui->yourEntryBg, gamePlayGradient.background.css);
         }
     }
 
@@ -186,17 +190,17 @@ void pelmora::makeCircle(int)
     auto demoFace = [this](const GradientTarget &target) {
         return keylooks::face(demoKeyShapeCss, target.background.css, target.border.css);
     };
-    ui->demoLetter1Bg->setStyleSheet(demoFace(keyGradient));
-    ui->demoLetterCenterBG->setStyleSheet(demoFace(keypressGradient));
-    ui->demoLetterRightBg->setStyleSheet(demoFace(mouseoverGradient));
+    restyle(ui->demoLetter1Bg, demoFace(keyGradient));
+    restyle(ui->demoLetterCenterBG, demoFace(keypressGradient));
+    restyle(ui->demoLetterRightBg, demoFace(mouseoverGradient));
     set_dem_StyleSheet();
-    ui->demoLetter4Bg->setStyleSheet(demoFace(paintGradient));
-    ui->demoLetterHiBg->setStyleSheet(demoFace(highlightGradient));
+    restyle(ui->demoLetter4Bg, demoFace(paintGradient));
+    restyle(ui->demoLetterHiBg, demoFace(highlightGradient));
     allChangeColorBack();
     if (rainbowLowercaseOn) {
         // The captions' paint entries follow the 94 characters, in key order.
         for (int key : charmap::specialKeysInKeyOrder)
-            specialKey(ui, key).caption->setStyleSheet(keylooks::legend(
+            restyle(specialKey(ui, key).caption, keylooks::legend(
                 characterPaintTexts[charmap::CharacterCount + key - 48], lowercaseFontCss));
     }
     // Painted keys in their own entries; key 1's stand for the samples.
@@ -206,7 +210,7 @@ void pelmora::makeCircle(int)
                                     keyPaintBorders[key - 1], rainbowBackgroundOn, rainbowBorderOn);
     };
     for (int key : charmap::specialKeysInKeyOrder)
-        specialKey(ui, key).bg->setStyleSheet(restingFace(key));
+        restyle(specialKey(ui, key).bg, restingFace(key));
     restyleSamples(SampleRow::Keys, restingFace(1));
     if (goldHighlightOn)
         goldHighOn();

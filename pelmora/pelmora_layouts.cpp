@@ -9,6 +9,7 @@
 #include "keylooks.h"
 #include "makekeyboard.h"
 #include "openingwindow.h"
+#include "restyle.h"
 
 #include "forms/ui_makekeyboard.h"
 #include "forms/ui_openingwindow.h"
@@ -258,7 +259,7 @@ void pelmora::restylePelmoraPreviews()
 {
     // Targets 32..34: the second to fourth samples and fragments.
     for (int i = 1; i < 4; ++i)
-        pelmoraSampleLabels.at(i)->setStyleSheet(keylooks::sampleLetter(
+        restyle(pelmoraSampleLabels.at(i), keylooks::sampleLetter(
             this->*pelmoraColourFragments[i], upperPreviewFontSizeCss, pelmoraFontCss));
 }
 
@@ -268,13 +269,13 @@ void pelmora::newPelmoraColor(int target, const QColor &color)
     this->*pelmoraColourFragments[target - 31] = fragment;
     const QString letter =
         keylooks::sampleLetter(fragment, upperPreviewFontSizeCss, pelmoraFontCss);
-    pelmoraSampleLabels.at(target - 31)->setStyleSheet(letter);
+    restyle(pelmoraSampleLabels.at(target - 31), letter);
     if (target == 31) {
-        ui->demoLetter4Pelm->setStyleSheet(letter);
+        restyle(ui->demoLetter4Pelm, letter);
         restyleSamples(SampleRow::Pelmora, fragment);
         const QString rowStyle = keylooks::pelmoraLabel(fragment, pelmoraFontCss, pelmoraFontSizeCss);
         for (int k = 1; k <= RowKeys; ++k)
-            ui->u[k]->setStyleSheet(rowStyle);
+            restyle(ui->u[k], rowStyle);
     }
     // The highlighted key takes a new highlight colour at once.
     if (target == 34 && goldHighlightOn)

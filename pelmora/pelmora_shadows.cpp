@@ -5,6 +5,7 @@
 
 #include "forms/ui_pelmora.h"
 #include "logic/charmap.h"
+#include "restyle.h"
 
 #include <QGraphicsDropShadowEffect>
 
@@ -422,12 +423,15 @@ QList<pelmora::PressRow> pelmora::shadowPressRows()
                              }};
         }
     }
+    // A theme's two halves restyle the keys each: they are set once.
     rows << PressRow{68, {ui->themePelm[1]}, [this] {
+                         RestyleBatch batch;
                          theme1_Border_function();
                          theme1_Background_function();
                          theme1BorderPending = QStringLiteral("0");
                      }}
          << PressRow{69, {ui->themePelm[2]}, [this] {
+                         RestyleBatch batch;
                          theme2_Border_function();
                          theme2_Background_function();
                          theme2BorderPending = QStringLiteral("0");

@@ -10,6 +10,10 @@
 #include "forms/ui_pelmora.h"
 #include "keylooks.h"
 #include "logic/gradients.h"
+#include "restyle.h"
+
+#include <QHash>
+#include <QPointer>
 
 #include <functional>
 #include <vector>
@@ -265,15 +269,23 @@ QString joined(pelmora &w, const std::vector<Piece> &pieces)
     return text;
 }
 
+// Finding a widget by name walks the window's two thousand widgets: each
+// name a table gives is looked up once per window and kept.
 QWidget *widgetNamed(pelmora &w, const char *name)
 {
-    QWidget *widget = w.findChild<QWidget *>(QLatin1String(name));
+    static QHash<const char *, QPointer<QWidget>> found;
+    QPointer<QWidget> &widget = found[name];
+    if (!widget || widget->window() != &w)
+        widget = w.findChild<QWidget *>(QLatin1String(name));
     Q_ASSERT_X(widget, "preset", name);
     return widget;
 }
 
 void run(pelmora &w, const Steps &steps)
 {
+    // Many steps restyle the same keys and previews: each gets its last
+    // sheet once, at the end.
+    RestyleBatch batch;
     for (const Step &s : steps) {
         switch (s.op) {
         case Step::Flag: w.*s.flag = s.value; break;
@@ -294,11 +306,10 @@ void run(pelmora &w, const Steps &steps)
             w.shadowRecord(s.group).color = QString::fromUtf8(s.pieces.front().text);
             break;
         case Step::GroupSwatch:
-            w.shadowControls(s.group).display->setStyleSheet(
-                QString::fromUtf8(s.pieces.front().text));
+            restyle(w.shadowControls(s.group).display, QString::fromUtf8(s.pieces.front().text));
             break;
         case Step::Style:
-            widgetNamed(w, s.widget)->setStyleSheet(s.lookOf ? s.lookOf(w) : joined(w, s.pieces));
+            restyle(widgetNamed(w, s.widget), s.lookOf ? s.lookOf(w) : joined(w, s.pieces));
             break;
         case Step::Call: s.service(w); break;
         }
@@ -391,8 +402,8 @@ void gold(pelmora &w)
 void underscores(pelmora &w)
 {
     const QString look = keylooks::legend(w.lowerColorCss, w.lowercaseFontCss, Ground::Clear);
-    w.ui->underScoreRight->setStyleSheet(look);
-    w.ui->underScoreLeft->setStyleSheet(look);
+    restyle(w.ui->underScoreRight, look);
+    restyle(w.ui->underScoreLeft, look);
 }
 
 // The themes' Game Play text: the chosen fields, and their captions while
@@ -403,15 +414,15 @@ void themeFieldRestyle(pelmora &w)
     if (w.ui->matchThisCm->isChecked()) {
         w.set_Match_StyleSheet();
         if (header)
-            w.ui->matchThis->setStyleSheet(
-                QStringLiteral("background-color: transparent;  font: 12pt 'MS Shell Dlg 2';")
-                + w.targetColorCss);
+            restyle(w.ui->matchThis,
+                    QStringLiteral("background-color: transparent;  font: 12pt 'MS Shell Dlg 2';")
+                        + w.targetColorCss);
     } else if (w.ui->yourEntryCm->isChecked()) {
         w.set_User_StyleSheet();
         if (header)
-            w.ui->yourEntry->setStyleSheet(
-                QStringLiteral("background-color: transparent; font: 12pt 'MS Shell Dlg 2';")
-                + w.targetColorCss);
+            restyle(w.ui->yourEntry,
+                    QStringLiteral("background-color: transparent; font: 12pt 'MS Shell Dlg 2';")
+                        + w.targetColorCss);
     } else {
         w.set_Match_StyleSheet();
         w.set_User_StyleSheet();
@@ -419,8 +430,8 @@ void themeFieldRestyle(pelmora &w)
             const QString caption =
                 QStringLiteral("background-color: transparent; font: 12pt 'MS Shell Dlg 2';")
                 + w.targetColorCss;
-            w.ui->matchThis->setStyleSheet(caption);
-            w.ui->yourEntry->setStyleSheet(caption);
+            restyle(w.ui->matchThis, caption);
+            restyle(w.ui->yourEntry, caption);
         }
     }
 }

@@ -13,6 +13,7 @@
 #include "logic/names.h"
 #include "logic/settingsfile.h"
 #include "logic/themefiles.h"
+#include "restyle.h"
 
 #include <QVector>
 
@@ -384,12 +385,15 @@ void pelmora::openKeyboard_Function()
 
 void pelmora::loadKeyboard()
 {
+    // Its steps restyle the keys several times: each widget takes its last
+    // sheet once.
+    RestyleBatch batch;
     // The theme files carry no shadow settings: every drop shadow goes off.
     shadowThClear();
 
     gradientSettingsFromTexts(*this, kKeyboardGradientSettings);
 
-    ui->wallpaper->setStyleSheet(
+    restyle(ui->wallpaper, 
         keylooks::wallpaper(wallpaperGradient.background.css, wallpaperGradient.border.css));
 
     // A slider that moves has its builder rebuild the target's fragment.
@@ -418,48 +422,48 @@ void pelmora::loadKeyboard()
     using keylooks::Ground;
     using keylooks::sampleLetter;
     // The samples of the option panels.
-    ui->demoLetter1Bg->setStyleSheet(
+    restyle(ui->demoLetter1Bg, 
         face(demoKeyShapeCss, keyGradient.background.css, keyGradient.border.css));
     restyleSamples(SampleRow::Keys,
                    face(keyShapeCss, keyGradient.background.css, keyGradient.border.css));
-    ui->demoLetter1_Uppercase->setStyleSheet(
+    restyle(ui->demoLetter1_Uppercase, 
         sampleLetter(upperColorCss, upperPreviewFontSizeCss, uppercaseFontCss));
     restyleSamples(SampleRow::Upper, upperColorCss);
-    ui->demoLetter1_Lowercase->setStyleSheet(
+    restyle(ui->demoLetter1_Lowercase, 
         sampleLetter(lowerColorCss, lowerPreviewFontSizeCss, lowercaseFontCss));
     restyleSamples(SampleRow::Lower, lowerColorCss);
-    ui->demoLetter1_Pelmora->setStyleSheet(
+    restyle(ui->demoLetter1_Pelmora, 
         sampleLetter(pelmoraColorCss, upperPreviewFontSizeCss, pelmoraFontCss));
     restylePelmoraPreviews();
-    ui->demoLetter4Pelm->setStyleSheet(
+    restyle(ui->demoLetter4Pelm, 
         sampleLetter(pelmoraColorCss, upperPreviewFontSizeCss, pelmoraFontCss));
     restyleSamples(SampleRow::Pelmora, pelmoraColorCss);
-    ui->demoLetterCenterBG->setStyleSheet(
+    restyle(ui->demoLetterCenterBG, 
         face(demoKeyShapeCss, keypressGradient.background.css, keypressGradient.border.css));
-    ui->demoLetter3->setStyleSheet(sampleLetter(keypressLowerColorCss, upperPreviewFontSizeCss,
+    restyle(ui->demoLetter3, sampleLetter(keypressLowerColorCss, upperPreviewFontSizeCss,
                                                 lowercaseFontCss, Ground::Clear));
-    ui->demoLetter1->setStyleSheet(sampleLetter(keypressUpperColorCss, upperPreviewFontSizeCss,
+    restyle(ui->demoLetter1, sampleLetter(keypressUpperColorCss, upperPreviewFontSizeCss,
                                                 uppercaseFontCss, Ground::Clear));
-    ui->demoLetterRightBg->setStyleSheet(
+    restyle(ui->demoLetterRightBg, 
         face(demoKeyShapeCss, mouseoverGradient.background.css, mouseoverGradient.border.css));
-    ui->demoLetter1_3->setStyleSheet(sampleLetter(mouseoverUpperColorCss, upperPreviewFontSizeCss,
+    restyle(ui->demoLetter1_3, sampleLetter(mouseoverUpperColorCss, upperPreviewFontSizeCss,
                                                   uppercaseFontCss, Ground::Clear));
-    ui->demoLetter3_3->setStyleSheet(sampleLetter(mouseoverLowerColorCss, lowerPreviewFontSizeCss,
+    restyle(ui->demoLetter3_3, sampleLetter(mouseoverLowerColorCss, lowerPreviewFontSizeCss,
                                                   lowercaseFontCss, Ground::Clear));
     set_dem_StyleSheet();
-    ui->demoLetter4Bg->setStyleSheet(
+    restyle(ui->demoLetter4Bg, 
         face(demoKeyShapeCss, keyPaintBackgrounds[0], paintGradient.border.css));
-    ui->demoLetter4Uppercase->setStyleSheet(
+    restyle(ui->demoLetter4Uppercase, 
         sampleLetter(characterPaintTexts[26], upperPreviewFontSizeCss, uppercaseFontCss));
-    ui->demoLetter4LowerCase->setStyleSheet(
+    restyle(ui->demoLetter4LowerCase, 
         sampleLetter(characterPaintTexts[0], lowerPreviewFontSizeCss, lowercaseFontCss));
-    ui->demoLetterHiBg->setStyleSheet(
+    restyle(ui->demoLetterHiBg, 
         face(demoKeyShapeCss, highlightGradient.background.css, highlightGradient.border.css));
-    ui->goldenHighlight->setStyleSheet(keylooks::goldSample(
+    restyle(ui->goldenHighlight, keylooks::goldSample(
         keyShapeCss, highlightGradient.background.css, upperHighlightColorCss));
-    ui->demoLetterHiE->setStyleSheet(sampleLetter(upperHighlightColorCss, upperPreviewFontSizeCss,
+    restyle(ui->demoLetterHiE, sampleLetter(upperHighlightColorCss, upperPreviewFontSizeCss,
                                                   uppercaseFontCss, Ground::Clear));
-    ui->demoLetterHiLowD->setStyleSheet(sampleLetter(
+    restyle(ui->demoLetterHiLowD, sampleLetter(
         lowerHighlightColorCss, samplePreviewFontSizeCss, lowercaseFontCss, Ground::Clear));
 
     // The target and entry fields by the Game Play radios ("Both" when
@@ -471,44 +475,44 @@ void pelmora::loadKeyboard()
     if (ui->matchThisCm->isChecked()) {
         set_Match_StyleSheet();
         if (withHeader)
-            ui->matchThis->setStyleSheet(
-                QStringLiteral("background-color: transparent;  font: 12pt 'MS Shell Dlg 2';")
-                + targetColorCss);
-        ui->leMatchBg->setStyleSheet(field);
+            restyle(ui->matchThis,
+                    QStringLiteral("background-color: transparent;  font: 12pt 'MS Shell Dlg 2';")
+                        + targetColorCss);
+        restyle(ui->leMatchBg, field);
         if (withHeader)
-            ui->matchThisBg->setStyleSheet(gamePlayGradient.background.css);
+            restyle(ui->matchThisBg, gamePlayGradient.background.css);
     } else if (ui->yourEntryCm->isChecked()) {
         set_User_StyleSheet();
         if (withHeader)
-            ui->yourEntry->setStyleSheet(header + targetColorCss);
-        ui->leUserBg->setStyleSheet(field);
+            restyle(ui->yourEntry, header + targetColorCss);
+        restyle(ui->leUserBg, field);
         if (withHeader)
-            ui->yourEntryBg->setStyleSheet(gamePlayGradient.background.css);
+            restyle(ui->yourEntryBg, gamePlayGradient.background.css);
     } else {
         set_Match_StyleSheet();
         set_User_StyleSheet();
         if (withHeader) {
-            ui->matchThis->setStyleSheet(header + targetColorCss);
-            ui->yourEntry->setStyleSheet(header + targetColorCss);
+            restyle(ui->matchThis, header + targetColorCss);
+            restyle(ui->yourEntry, header + targetColorCss);
         }
-        ui->leUserBg->setStyleSheet(field);
-        ui->leMatchBg->setStyleSheet(field);
+        restyle(ui->leUserBg, field);
+        restyle(ui->leMatchBg, field);
         if (withHeader) {
-            ui->matchThisBg->setStyleSheet(gamePlayGradient.background.css);
-            ui->yourEntryBg->setStyleSheet(gamePlayGradient.background.css);
+            restyle(ui->matchThisBg, gamePlayGradient.background.css);
+            restyle(ui->yourEntryBg, gamePlayGradient.background.css);
         }
     }
 
-    ui->underScoreRight->setStyleSheet(keylooks::legend(lowerColorCss, lowercaseFontCss));
-    ui->underScoreLeft->setStyleSheet(keylooks::legend(lowerColorCss, lowercaseFontCss));
+    restyle(ui->underScoreRight, keylooks::legend(lowerColorCss, lowercaseFontCss));
+    restyle(ui->underScoreLeft, keylooks::legend(lowerColorCss, lowercaseFontCss));
 
     // A font box whose choice changes has the last word on its row's font.
     setFontBoxes(*this);
     redrawPassAndHighlight(*this);
 
-    ui->pbQuit->setStyleSheet(QStringLiteral(
+    restyle(ui->pbQuit, QStringLiteral(
         "font: 16pt 'MS Shell Dlg 2';  color: rgb(85, 0, 0); background-color: transparent;"));
-    ui->hideNonVitals->setStyleSheet(QStringLiteral(
+    restyle(ui->hideNonVitals, QStringLiteral(
         "font: 10pt 'MS Shell Dlg 2';   color: rgb(85, 0, 0); background-color: transparent;"));
 }
 
@@ -537,6 +541,7 @@ void pelmora::openPaint_Function()
 
 void pelmora::loadPaint1()
 {
+    RestyleBatch batch;
     // The plain look of a key is now key 1's paint.
     keyGradient.background.css = keyPaintBackgrounds[0];
     keyGradient.border.css = keyPaintBorders[0];
@@ -573,13 +578,13 @@ void pelmora::loadPaint1()
     const QString lowerLetter = sampleLetter(lower, lowerPreviewFontSizeCss, lowercaseFontCss);
     const QString pelmoraLetter = sampleLetter(pelmora, upperPreviewFontSizeCss, pelmoraFontCss);
     for (QLabel *sample : {ui->demoLetter4Bg, ui->demoLetter1Bg})
-        sample->setStyleSheet(demoFace);
+        restyle(sample, demoFace);
     for (QLabel *sample : {ui->demoLetter4Uppercase, ui->demoLetter1_Uppercase})
-        sample->setStyleSheet(upperLetter);
+        restyle(sample, upperLetter);
     for (QLabel *sample : {ui->demoLetter4LowerCase, ui->demoLetter1_Lowercase})
-        sample->setStyleSheet(lowerLetter);
+        restyle(sample, lowerLetter);
     for (QLabel *sample : {ui->demoLetter4Pelm, ui->demoLetter1_Pelmora})
-        sample->setStyleSheet(pelmoraLetter);
+        restyle(sample, pelmoraLetter);
     restyleSamples(SampleRow::Keys, keylooks::face(keyShapeCss, paintBackground, paintBorder));
     restyleSamples(SampleRow::Upper, upper);
     restyleSamples(SampleRow::Lower, lower);
@@ -597,9 +602,9 @@ void pelmora::loadPaint1()
                                         ui->labelEnter,     ui->labelShiftLeft, ui->labelShiftRight,
                                         ui->labelSpacebar};
     for (int i = 0; i < 7; ++i) {
-        specialBackgrounds[i]->setStyleSheet(
+        restyle(specialBackgrounds[i], 
             keylooks::face(keyShapeCss, keyPaintBackgrounds[47 + i], keyPaintBorders[47 + i]));
-        specialCaptions[i]->setStyleSheet(
+        restyle(specialCaptions[i], 
             keylooks::legend(characterPaintTexts[94 + i], lowercaseFontCss));
     }
 

@@ -1,9 +1,113 @@
 #include "restyle.h"
 
+#include <QEvent>
+#include <QHash>
+#include <QPointer>
 #include <QWidget>
 
-void restyle(QWidget *widget, const QString &css)
+#include <vector>
+
+namespace {
+
+struct Noted
+{
+    QPointer<QWidget> widget;
+    // The sheet it held when first noted: a different one seen later was set
+    // past the batch.
+    QString before;
+    QString css;
+};
+
+// Sees a noted widget's sheet being set directly while the batch is open:
+// that set comes after the note, so its sheet stands and the note is dropped.
+class SetWatcher : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+struct Batch
+{
+    int depth = 0;
+    std::vector<Noted> noted; // in the order first noted
+    QHash<const QWidget *, int> slotOf;
+    SetWatcher watcher;
+};
+
+Batch &batch()
+{
+    static Batch b;
+    return b;
+}
+
+bool SetWatcher::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::StyleChange && watched->isWidgetType()) {
+        Batch &b = batch();
+        const auto it = b.slotOf.constFind(static_cast<QWidget *>(watched));
+        if (it != b.slotOf.constEnd()) {
+            Noted &n = b.noted[it.value()];
+            // The same text set again is a new string; a parent's restyle
+            // that reaches this widget leaves its own sheet as it was.
+            const QString now = n.widget ? n.widget->styleSheet() : QString();
+            if (n.widget && (now.constData() != n.before.constData() || now != n.before)) {
+                n.widget = nullptr;
+                watched->removeEventFilter(this);
+            }
+        }
+    }
+    return false;
+}
+
+void setIfChanged(QWidget *widget, const QString &css)
 {
     if (widget->styleSheet() != css)
         widget->setStyleSheet(css);
+}
+
+void flush(Batch &b)
+{
+    // Taken out first: setting a sheet may run code that restyles again.
+    std::vector<Noted> noted;
+    noted.swap(b.noted);
+    b.slotOf.clear();
+    for (const Noted &n : noted) {
+        if (n.widget)
+            n.widget->removeEventFilter(&b.watcher);
+    }
+    for (const Noted &n : noted) {
+        if (n.widget)
+            setIfChanged(n.widget, n.css);
+    }
+}
+
+} // namespace
+
+void restyle(QWidget *widget, const QString &css)
+{
+    Batch &b = batch();
+    if (b.depth == 0 || !widget->testAttribute(Qt::WA_WState_Polished)) {
+        setIfChanged(widget, css);
+        return;
+    }
+    const auto it = b.slotOf.constFind(widget);
+    if (it != b.slotOf.constEnd() && b.noted[it.value()].widget == widget) {
+        b.noted[it.value()].css = css;
+        return;
+    }
+    b.slotOf.insert(widget, int(b.noted.size()));
+    b.noted.push_back({widget, widget->styleSheet(), css});
+    widget->installEventFilter(&b.watcher);
+}
+
+RestyleBatch::RestyleBatch()
+{
+    ++batch().depth;
+}
+
+RestyleBatch::~RestyleBatch()
+{
+    Batch &b = batch();
+    if (--b.depth == 0)
+        flush(b);
 }

@@ -8,6 +8,29 @@ class QWidget;
 // Sets a widget's style sheet unless it already holds exactly that text:
 // re-applying an unchanged sheet still repolishes the widget, and the key
 // press, the key release and auto-repeated presses would pay that for nothing.
+// Inside a RestyleBatch the sheet of a shown widget is only noted.
 void restyle(QWidget *widget, const QString &css);
+
+// One look change in bulk (a preset, a theme, a colour that reaches every key,
+// a key shape) sets the same widgets several times on its way: each step
+// restyles the keys it touches, and every set makes Qt parse the sheet again
+// and repolish the widget. While a batch is alive, restyle() of a polished
+// widget notes the sheet instead; when the outermost batch ends, each noted
+// widget gets its last sheet once, and only if it differs from the sheet it
+// holds. So the sheets are in place when the slot that opened the batch
+// returns, as if they had been set one by one; nothing is drawn in between
+// either way.
+//
+// A widget never polished (a window not yet shown) is set at once: its set is
+// cheap, as Qt polishes it only when shown. A noted widget whose sheet is set
+// directly later in the batch keeps that later sheet.
+class RestyleBatch
+{
+public:
+    RestyleBatch();
+    ~RestyleBatch();
+    RestyleBatch(const RestyleBatch &) = delete;
+    RestyleBatch &operator=(const RestyleBatch &) = delete;
+};
 
 #endif

@@ -16,18 +16,26 @@ private slots:
     void colourChange();
 };
 
+// Both colours of a row differ in alpha too: the dialog then reports two
+// colours for one setCurrentColor (the new one with the old alpha first),
+// and each is a live change. The opaque rows change the colour alone, as a
+// click on a swatch or the picker does: one live change.
 void BenchColours::colourChange_data()
 {
     QTest::addColumn<int>("target");
     QTest::addColumn<int>("correctEntries");
-    QTest::newRow("dialog 3, key background") << 3 << 0;
-    QTest::newRow("dialog 2, lower legends, Forward pass") << 2 << 12;
+    QTest::addColumn<bool>("opaque");
+    QTest::newRow("dialog 3, key background") << 3 << 0 << false;
+    QTest::newRow("dialog 2, lower legends, Forward pass") << 2 << 12 << false;
+    QTest::newRow("dialog 3, key background, opaque") << 3 << 0 << true;
+    QTest::newRow("dialog 2, lower legends, Forward pass, opaque") << 2 << 12 << true;
 }
 
 void BenchColours::colourChange()
 {
     QFETCH(int, target);
     QFETCH(int, correctEntries);
+    QFETCH(bool, opaque);
 
     pelmora w;
     w.show();
@@ -39,7 +47,7 @@ void BenchColours::colourChange()
     QColorDialog &dialog = w.colorDialog(target);
     QCoreApplication::processEvents();
     // Two colours in turn, so every step is a change.
-    const QColor colours[] = {QColor(255, 128, 0, 200), QColor(20, 40, 200, 255)};
+    const QColor colours[] = {QColor(255, 128, 0, opaque ? 255 : 200), QColor(20, 40, 200, 255)};
     int step = 0;
     QBENCHMARK
     {

@@ -1,7 +1,8 @@
 // The cost of the shadow and look changes on a shown main window, each with
 // the repaint that follows: one shadow group, a preset or a theme, a key
 // shape change. Every iteration makes two changes that undo each other, so
-// no iteration finds the look already in place; the figure covers both.
+// no iteration finds the look already in place; the figure covers both
+// (keyShapeChange alone times one change).
 
 #include "forms/ui_pelmora.h"
 #include "pelmora.h"
@@ -98,6 +99,18 @@ private slots:
             w->ui->sliderKeyShape->setValue(1);
             QCoreApplication::processEvents();
             w->ui->sliderKeyShape->setValue(0);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // One change, with its repaint: each iteration turns the keys to the
+    // other shape.
+    void keyShapeChange()
+    {
+        QSlider *shape = w->ui->sliderKeyShape;
+        QBENCHMARK
+        {
+            shape->setValue(1 - shape->value());
             QCoreApplication::processEvents();
         }
     }
