@@ -78,7 +78,11 @@ Figures run(pelmora &w, int ms)
         // An idle turn returns at once; only turns that drew count as frames.
         if (spent > 0.2)
             f.frames.append(spent);
-        if (qEnvironmentVariableIsSet("BENCH_TRACE") && spent > 30)
+        // BENCH_TRACE=ms names the turns slower than ms (30 when empty).
+        static const int slow = qEnvironmentVariableIsEmpty("BENCH_TRACE")
+                                    ? 30
+                                    : qEnvironmentVariableIntValue("BENCH_TRACE");
+        if (qEnvironmentVariableIsSet("BENCH_TRACE") && spent > slow)
             qInfo("slow turn at %lld ms: %.1f ms", clock.elapsed(), spent);
         else
             QThread::usleep(500);
