@@ -111,6 +111,7 @@ private slots:
     void repaintKeyboard();
     void fadeFrame_data();
     void fadeFrame();
+    void fadeStartFrame();
 };
 
 // The end of a "Fade Out" pass: all 47 character keys faded, then the sweep
@@ -249,6 +250,29 @@ void BenchFades::fadeFrame()
         ms = ms == 500 ? 516 : 500;
         for (QPropertyAnimation *animation : animations)
             animation->setCurrentTime(ms);
+        QCoreApplication::processEvents();
+    }
+}
+
+// The first frame of a column's fade, where the faded widgets are drawn for
+// the first time since their effects were installed: a sweep has one every
+// 100 ms.
+void BenchFades::fadeStartFrame()
+{
+    QStringList sounds;
+    pelmora w;
+    showWindow(w, &sounds);
+    const std::vector<int> keys = keyorders::column(5);
+    QBENCHMARK
+    {
+        for (int key : keys)
+            w.fadeOut(key);
+        for (QPropertyAnimation *animation : w.findChildren<QPropertyAnimation *>()) {
+            if (qobject_cast<QGraphicsOpacityEffect *>(animation->targetObject())) {
+                animation->pause();
+                animation->setCurrentTime(100);
+            }
+        }
         QCoreApplication::processEvents();
     }
 }
