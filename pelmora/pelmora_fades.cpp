@@ -12,25 +12,25 @@
 
 #include "pelmora.h"
 
+#include "effects.h"
 #include "forms/ui_pelmora.h"
 #include "logic/charmap.h"
 #include "logic/fadetimes.h"
 #include "logic/keyorders.h"
 
-#include <QGraphicsDropShadowEffect>
-#include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
 
 using fadetimes::Timetable;
 
 namespace {
 
-// A new opacity effect whose animation runs from `from` to `to` over ms, on
-// the InCirc curve, already started; the caller installs it. Effect and
-// animation belong to the window; the animation deletes itself when it stops.
-QGraphicsOpacityEffect *opacityFade(QObject *owner, int from, int to, int ms)
+// A new opacity effect for `widget` whose animation runs from `from` to `to`
+// over ms, on the InCirc curve, already started; the caller installs it.
+// Effect and animation belong to the window; the animation deletes itself
+// when it stops.
+QGraphicsOpacityEffect *opacityFade(QObject *owner, QWidget *widget, int from, int to, int ms)
 {
-    auto *effect = new QGraphicsOpacityEffect(owner);
+    auto *effect = new CachedOpacityEffect(widget, owner);
     auto *animation = new QPropertyAnimation(owner);
     animation->setTargetObject(effect);
     animation->setPropertyName("opacity");
@@ -132,32 +132,13 @@ void fadeKey(pelmora &w, const KeyWidgets &k, int from, int to, int ms)
     const QList<QLabel *> widgets = fadeOrder(k);
     QList<QGraphicsOpacityEffect *> effects;
     for (int i = 0; i < widgets.size(); ++i)
-        effects.append(opacityFade(&w, from, to, ms));
+        effects.append(opacityFade(&w, widgets.at(i), from, to, ms));
     // A character key's fade-in installs lower legend, upper legend, picture,
     // background, Pelmora label, mark; the order is not visible, as nothing
     // is drawn before the call returns.
     for (int i = 0; i < widgets.size(); ++i)
         widgets.at(i)->setGraphicsEffect(effects.at(i));
 }
-
-// The shadow a restore installs. With its box off a shadow is fully
-// transparent and draws nothing, so the widget is drawn as it is rather than
-// through the offscreen blur of a shadow no one sees: a keyboard restored with
-// every shadow box off repaints as fast as one without effects.
-class KeyShadow : public QGraphicsDropShadowEffect
-{
-public:
-    using QGraphicsDropShadowEffect::QGraphicsDropShadowEffect;
-
-protected:
-    void draw(QPainter *painter) override
-    {
-        if (color().alpha() == 0)
-            drawSource(painter);
-        else
-            QGraphicsDropShadowEffect::draw(painter);
-    }
-};
 
 QPointF offsetOf(const int (&offset)[2])
 {
@@ -239,9 +220,9 @@ void pelmora::fadeInShadow(int key)
 
     if (isSpecialKey(key)) {
         // Caption (with the lower legends' setting), Pelmora label, background.
-        auto *captionShadow = new KeyShadow(this);
-        auto *pelmoraLabelShadow = new KeyShadow(this);
-        auto *backgroundShadow = new KeyShadow(this);
+        auto *captionShadow = new CachedDropShadowEffect(k.caption, this);
+        auto *pelmoraLabelShadow = new CachedDropShadowEffect(k.pelmoraLabel, this);
+        auto *backgroundShadow = new CachedDropShadowEffect(k.background, this);
         captionShadow->setOffset(offsetOf(lowerKeyShadow.offset));
         pelmoraLabelShadow->setOffset(offsetOf(pelmoraShadow.offset));
         backgroundShadow->setOffset(QPointF(backgroundOffset[0], backgroundOffset[1]));
@@ -254,10 +235,10 @@ void pelmora::fadeInShadow(int key)
         return;
     }
 
-    auto *upperShadow = new KeyShadow(this);
-    auto *lowerShadow = new KeyShadow(this);
-    auto *pelmoraLabelShadow = new KeyShadow(this);
-    auto *backgroundShadow = new KeyShadow(this);
+    auto *upperShadow = new CachedDropShadowEffect(k.upper, this);
+    auto *lowerShadow = new CachedDropShadowEffect(k.lower, this);
+    auto *pelmoraLabelShadow = new CachedDropShadowEffect(k.pelmoraLabel, this);
+    auto *backgroundShadow = new CachedDropShadowEffect(k.background, this);
     upperShadow->setOffset(offsetOf(upperKeyShadow.offset));
     lowerShadow->setOffset(offsetOf(lowerKeyShadow.offset));
     pelmoraLabelShadow->setOffset(offsetOf(pelmoraShadow.offset));
@@ -441,7 +422,7 @@ void pelmora::fadeOutExample()
     const QList<QLabel *> sample = {ui->tnFadeExample, ui->tnFadeExample_2, ui->tnFadeExamplePelm};
     QList<QGraphicsOpacityEffect *> effects;
     for (int i = 0; i < sample.size(); ++i)
-        effects.append(opacityFade(this, 1, 0, fadetimes::fadeMs));
+        effects.append(opacityFade(this, sample.at(i), 1, 0, fadetimes::fadeMs));
     for (int i = 0; i < sample.size(); ++i)
         sample.at(i)->setGraphicsEffect(effects.at(i));
     schedule(fadetimes::exampleFadeInMs, QStringLiteral("fadeInExample"),
@@ -453,7 +434,7 @@ void pelmora::fadeInExample()
     const QList<QLabel *> sample = {ui->tnFadeExample, ui->tnFadeExample_2, ui->tnFadeExamplePelm};
     QList<QGraphicsOpacityEffect *> effects;
     for (int i = 0; i < sample.size(); ++i)
-        effects.append(opacityFade(this, 0, 1, fadeInDurationMs));
+        effects.append(opacityFade(this, sample.at(i), 0, 1, fadeInDurationMs));
     for (int i = 0; i < sample.size(); ++i)
         sample.at(i)->setGraphicsEffect(effects.at(i));
 }

@@ -3,11 +3,10 @@
 
 #include "pelmora.h"
 
+#include "effects.h"
 #include "forms/ui_pelmora.h"
 #include "logic/charmap.h"
 #include "restyle.h"
-
-#include <QGraphicsDropShadowEffect>
 
 using shadowrules::Group;
 
@@ -209,8 +208,8 @@ void pelmora::applyShadowGroup(Group group)
 
     const bool on = c.box->isChecked();
     const QColor colour = on ? QColor(s.color) : QColor(Qt::transparent);
-    auto newEffect = [this, &colour](int dx, int dy) {
-        auto *effect = new QGraphicsDropShadowEffect(this);
+    auto newEffect = [this, &colour](QWidget *target, int dx, int dy) {
+        auto *effect = new CachedDropShadowEffect(target, this);
         effect->setOffset(dx, dy);
         effect->setColor(colour);
         return effect;
@@ -222,9 +221,9 @@ void pelmora::applyShadowGroup(Group group)
         // "Include Header" box is checked, a transparent one while only the
         // shadow box is, and keeps what it has when both are off.
         const bool header = captionBoxOf(ui, g.side)->isChecked();
-        targets.at(0)->setGraphicsEffect(newEffect(s.offset[0], s.offset[1]));
+        targets.at(0)->setGraphicsEffect(newEffect(targets.at(0), s.offset[0], s.offset[1]));
         if (header || on) {
-            QGraphicsDropShadowEffect *caption = newEffect(s.offset[0], s.offset[1]);
+            QGraphicsDropShadowEffect *caption = newEffect(targets.at(1), s.offset[0], s.offset[1]);
             if (!header)
                 caption->setColor(Qt::transparent);
             targets.at(1)->setGraphicsEffect(caption);
@@ -248,13 +247,13 @@ void pelmora::applyShadowGroup(Group group)
                 dy = s.tricks2Offset[1];
             }
         }
-        targets.at(i)->setGraphicsEffect(newEffect(dx, dy));
+        targets.at(i)->setGraphicsEffect(newEffect(targets.at(i), dx, dy));
     }
 }
 
 void pelmora::installStoredShadow(QWidget *target, Group group, int dx, int dy)
 {
-    auto *effect = new QGraphicsDropShadowEffect(this);
+    auto *effect = new CachedDropShadowEffect(target, this);
     effect->setOffset(dx, dy);
     effect->setColor(controlsOf(ui, group).box->isChecked() ? QColor((this->*groupEntry(group).record).color)
                                                             : QColor(Qt::transparent));
@@ -331,7 +330,7 @@ void pelmora::sliderTicks_2_function(int)
 void pelmora::colorMadnessTabsShadow()
 {
     for (int t = 1; t <= 10; ++t) {
-        auto *effect = new QGraphicsDropShadowEffect(this);
+        auto *effect = new CachedDropShadowEffect(ui->labelTabs[t], this);
         effect->setOffset(4, 4);
         ui->labelTabs[t]->setGraphicsEffect(effect);
     }
