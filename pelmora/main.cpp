@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QSplashScreen>
 
+#include <memory>
+
 int main(int argc, char *argv[])
 {
     // The program draws no OpenGL; on X11 Qt's GLX integration alone costs
@@ -20,13 +22,15 @@ int main(int argc, char *argv[])
     installPelmoraFonts();
     // The splash picture is compiled in, like every picture of the program.
     initPelmoraResources();
-    QPixmap splashPicture(QStringLiteral(":/new/prefix1/vandrixTypingKelomu.png"));
-    QSplashScreen splash(splashPicture);
-    splash.show();
+    auto splash = std::make_unique<QSplashScreen>(
+        QPixmap(QStringLiteral(":/new/prefix1/vandrixTypingKelomu.png")));
+    splash->show();
     // Never shown here: the start window, shown by the constructor, comes
     // first, and its "Start" shows the main window. The main window is built
     // behind the start window.
     pelmora window(nullptr, pelmora::StartUp::StartWindowFirst);
-    splash.finish(&window);
+    splash->finish(&window);
+    // Never shown again: its picture and backing store go.
+    splash.reset();
     return app.exec();
 }

@@ -5,6 +5,9 @@
 
 #include "logic/settingsfile.h"
 
+#include <QHideEvent>
+#include <QTimer>
+
 openingWindow::openingWindow(QWidget *parent)
     : QMainWindow(parent),
       ui(new Ui_openingWindow)
@@ -18,6 +21,21 @@ openingWindow::openingWindow(QWidget *parent)
 openingWindow::~openingWindow()
 {
     delete ui;
+}
+
+void openingWindow::hideEvent(QHideEvent *event)
+{
+    QMainWindow::hideEvent(event);
+    // The player spends the game in the main window: while the start window
+    // is hidden, its native window and its window-sized backing store (1.5 MB)
+    // are given back, and built again if it is shown again. Not when the
+    // window system hides it (minimised), and not in the middle of the hide.
+    if (!event->spontaneous()) {
+        QTimer::singleShot(0, this, [this] {
+            if (isHidden() && testAttribute(Qt::WA_WState_Created))
+                destroy();
+        });
+    }
 }
 
 void openingWindow::findDefaultSettings()

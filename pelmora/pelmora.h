@@ -394,6 +394,9 @@ public slots:
     void labelAnimate(int n);
     // Restores all 94 characters, 1 first.
     void allChangeColorBack();
+    // Constructor step: the transparent layers of the keys and the Alphabet
+    // Bar draw their content only (restyle.h, drawContentOnly).
+    void drawKeyLayersContentOnly();
     // Re-apply every character's look (done marks included) after an option
     // change during a Forward or Reverse pass.
     void forwardIsKeyPressed_CSS();

@@ -151,4 +151,5 @@ void pelmora::constructionSteps()
     hideThemeNotes();
     loadStartLayouts();
     finishStacking();
+    drawKeyLayersContentOnly();
 }

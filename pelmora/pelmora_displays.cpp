@@ -5,6 +5,7 @@
 
 #include "forms/ui_pelmora.h"
 #include "keylooks.h"
+#include "restyle.h"
 #include "logic/charmap.h"
 #include "logic/stylefragments.h"
 
@@ -76,14 +77,15 @@ void restoreDoneAndGold(pelmora *w)
 
 void pelmora::set_User_StyleSheet_Uppercase()
 {
+    // Every key press of a pass comes here: an unchanged sheet is not applied again.
     if (game.matchGameOn)
-        ui->leUser->setStyleSheet(sf::fieldCss(sf::fieldPrefix(), uppercaseFontCss, entryColorCss));
+        restyle(ui->leUser, sf::fieldCss(sf::fieldPrefix(), uppercaseFontCss, entryColorCss));
 }
 
 void pelmora::set_User_StyleSheet_Lowercase()
 {
     if (game.matchGameOn)
-        ui->leUser->setStyleSheet(sf::fieldCss(sf::fieldPrefix(), lowercaseFontCss, entryColorCss));
+        restyle(ui->leUser, sf::fieldCss(sf::fieldPrefix(), lowercaseFontCss, entryColorCss));
 }
 
 void pelmora::set_User_StyleSheet()

@@ -91,6 +91,24 @@ void pelmora::allChangeColorBack()
         changeColorBack(n);
 }
 
+void pelmora::drawKeyLayersContentOnly()
+{
+    // A key press repaints its key: every layer above the key face and below
+    // the shield, and the Alphabet Bar letter on its cell.
+    for (int n = 1; n <= charmap::CharacterCount; ++n) {
+        drawContentOnly(ui->r[n]);
+        drawContentOnly(ui->r_2[n]);
+    }
+    for (int k = 1; k <= charmap::CharacterKeyCount; ++k)
+        drawContentOnly(ui->u[k]);
+    for (QLabel *layer : qAsConst(keyImages))
+        drawContentOnly(layer);
+    for (QLabel *layer : qAsConst(keyShields))
+        drawContentOnly(layer);
+    drawContentOnly(ui->underScoreLeft);
+    drawContentOnly(ui->underScoreRight);
+}
+
 void pelmora::forwardIsKeyPressed_CSS()
 {
     allChangeColorBack();

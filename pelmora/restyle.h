@@ -33,4 +33,13 @@ public:
     RestyleBatch &operator=(const RestyleBatch &) = delete;
 };
 
+// For a layer whose window rules give it a transparent background (the key
+// legends, Pelmora labels, home-row marks, pictures and shields, the Alphabet
+// Bar letters): Qt still fills its rounded rectangle with that transparent
+// colour, an antialiased path at every repaint of the key. While the layer's
+// own sheet names no background, border or image, it skips its background and
+// draws only its content; a sheet of its own that names one (set at any time,
+// by any area) brings its background back.
+void drawContentOnly(QWidget *layer);
+
 #endif

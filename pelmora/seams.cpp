@@ -1,13 +1,15 @@
 #include "seams.h"
 
+#include "logic/wavcheck.h"
+#include "soundbackend.h"
+
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QAudioDeviceInfo>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QHash>
+#include <QLibrary>
 #include <QWindow>
 
-#include <map>
 #include <QTimer>
 
 void QtScheduler::schedule(int ms, const QString &, QObject *context, std::function<void()> fn)
@@ -17,39 +19,58 @@ void QtScheduler::schedule(int ms, const QString &, QObject *context, std::funct
 
 struct QtSoundPlayer::Effects
 {
-    bool outputChecked = false;
-    bool outputPresent = false;
-    std::map<QString, std::unique_ptr<QSoundEffect>> byFile;
+    // Per file: whether it holds nothing but silence.
+    QHash<QString, bool> silent;
+    QString pluginDir;
+    bool backendLoaded = false;
+    std::unique_ptr<SoundBackend> backend;
 };
 
-QtSoundPlayer::QtSoundPlayer()
+QtSoundPlayer::QtSoundPlayer(const QString &pluginDir)
     : effects(std::make_unique<Effects>())
 {
+    effects->pluginDir = pluginDir;
 }
 
 QtSoundPlayer::~QtSoundPlayer() = default;
+
+namespace {
+
+// The sound plugin in dir (by default beside the executable); none (with one
+// warning) when it cannot be loaded. The library stays loaded for the rest of
+// the run.
+std::unique_ptr<SoundBackend> loadSoundBackend(QString dir)
+{
+    if (dir.isEmpty())
+        dir = QCoreApplication::applicationDirPath();
+    QLibrary plugin(dir + QLatin1Char('/') + QLatin1String(soundPluginName));
+    const auto create = reinterpret_cast<CreateSoundBackend>(plugin.resolve(createSoundBackendSymbol));
+    if (!create) {
+        qWarning("No sound: %s", qPrintable(plugin.errorString()));
+        return nullptr;
+    }
+    return std::unique_ptr<SoundBackend>(create());
+}
+
+} // namespace
 
 void QtSoundPlayer::play(const QString &file)
 {
     if (file.isEmpty())
         return;
-    if (!effects->outputChecked) {
-        effects->outputChecked = true;
-        effects->outputPresent = !QAudioDeviceInfo::defaultOutputDevice().isNull();
-    }
-    if (!effects->outputPresent)
+    // The key and pulse sounds default to a silent file: playing it would
+    // open an audio output (and load the plugin) to be heard as nothing.
+    auto silent = effects->silent.find(file);
+    if (silent == effects->silent.end())
+        silent = effects->silent.insert(file, wavcheck::isSilentSoundFile(file));
+    if (*silent)
         return;
-    std::unique_ptr<QSoundEffect> &effect = effects->byFile[file];
-    if (!effect) {
-        effect = std::make_unique<QSoundEffect>();
-        effect->setSource(file.startsWith(QLatin1Char(':'))
-                              ? QUrl(QStringLiteral("qrc") + file)
-                              : QUrl::fromLocalFile(file));
+    if (!effects->backendLoaded) {
+        effects->backendLoaded = true;
+        effects->backend = loadSoundBackend(effects->pluginDir);
     }
-    // A sound still playing starts again from its beginning, as a new press
-    // of the key should.
-    effect->stop();
-    effect->play();
+    if (effects->backend)
+        effects->backend->play(file);
 }
 
 namespace {

@@ -38,13 +38,15 @@ public:
     virtual void play(const QString &file) = 0;
 };
 
-// Keeps one loaded sound effect per file, so a key press plays what is already
-// decoded; asks once whether the machine has an audio output, and plays
-// nothing (and says nothing) when it has none.
+// Plays through the sound plugin (soundbackend.h), loaded on the first sound
+// that can be heard: it keeps one loaded sound effect per file, so a key press
+// plays what is already decoded, and plays nothing (and says nothing) when the
+// machine has no audio output. A file of pure silence plays nothing.
 class QtSoundPlayer : public SoundPlayer
 {
 public:
-    QtSoundPlayer();
+    // pluginDir: where the sound plugin lies; by default beside the executable.
+    explicit QtSoundPlayer(const QString &pluginDir = QString());
     ~QtSoundPlayer() override;
     void play(const QString &file) override;
 

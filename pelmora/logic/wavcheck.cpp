@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace wavcheck {
 
 namespace {
@@ -49,14 +51,22 @@ int pcmBlockSize(const QByteArray &bytes, qint64 at, quint32 size)
     return pcm ? blockAlign : 0;
 }
 
-} // namespace
+// Where a PCM WAV's samples lie: the data chunk's body, and the bytes of one
+// sample on one channel.
+struct PcmData
+{
+    qint64 at = 0;
+    qint64 size = 0;
+    int sampleBytes = 0;
+};
 
-bool isPcmWave(const QByteArray &bytes)
+bool findPcmData(const QByteArray &bytes, PcmData *data)
 {
     const qint64 size = bytes.size();
     if (size < 12 || !idAt(bytes, 0, "RIFF") || !idAt(bytes, 8, "WAVE"))
         return false;
     int blockSize = 0;
+    int sampleBytes = 0;
     qint64 at = 12;
     while (at + 8 <= size) {
         const quint32 chunkSize = le32(bytes, at + 4);
@@ -64,8 +74,11 @@ bool isPcmWave(const QByteArray &bytes)
         if (idAt(bytes, at, "data")) {
             // Qt's sample loader trusts this size: it must cover whole
             // blocks, at least one, and end inside the file.
-            return blockSize > 0 && chunkSize >= quint32(blockSize)
-                   && chunkSize % quint32(blockSize) == 0 && body + chunkSize <= size;
+            if (blockSize == 0 || chunkSize < quint32(blockSize)
+                || chunkSize % quint32(blockSize) != 0 || body + chunkSize > size)
+                return false;
+            *data = {body, qint64(chunkSize), sampleBytes};
+            return true;
         }
         // RIFF pads an odd chunk to an even size, but Qt's WAV reader skips
         // no pad byte: past an odd chunk the two would read different chunks
@@ -78,13 +91,16 @@ bool isPcmWave(const QByteArray &bytes)
             blockSize = pcmBlockSize(bytes, body, chunkSize);
             if (blockSize == 0)
                 return false;
+            sampleBytes = le16(bytes, body + 14) / 8;
         }
         at = body + chunkSize;
     }
     return false;
 }
 
-bool isUsableSoundFile(const QString &path)
+// The whole file at path when it is a regular file of at most MaxBytes, else
+// nothing.
+bool readBounded(const QString &path, QByteArray *bytes)
 {
     if (path.isEmpty())
         return false;
@@ -95,8 +111,39 @@ bool isUsableSoundFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     // Read one byte past the bound: a file that grew since is refused too.
-    const QByteArray bytes = file.read(MaxBytes + 1);
-    return bytes.size() <= MaxBytes && isPcmWave(bytes);
+    *bytes = file.read(MaxBytes + 1);
+    return bytes->size() <= MaxBytes;
+}
+
+} // namespace
+
+bool isPcmWave(const QByteArray &bytes)
+{
+    PcmData data;
+    return findPcmData(bytes, &data);
+}
+
+bool isSilentPcmWave(const QByteArray &bytes)
+{
+    PcmData data;
+    if (!findPcmData(bytes, &data))
+        return false;
+    // 8-bit samples are unsigned, centred on 128; wider ones are signed.
+    const char silence = data.sampleBytes == 1 ? char(0x80) : char(0);
+    const char *p = bytes.constData() + data.at;
+    return std::all_of(p, p + data.size, [silence](char c) { return c == silence; });
+}
+
+bool isUsableSoundFile(const QString &path)
+{
+    QByteArray bytes;
+    return readBounded(path, &bytes) && isPcmWave(bytes);
+}
+
+bool isSilentSoundFile(const QString &path)
+{
+    QByteArray bytes;
+    return readBounded(path, &bytes) && isSilentPcmWave(bytes);
 }
 
 } // namespace wavcheck

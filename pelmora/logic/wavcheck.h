@@ -24,6 +24,15 @@ bool isPcmWave(const QByteArray &bytes);
 // that isPcmWave accepts.
 bool isUsableSoundFile(const QString &path);
 
+// True when isPcmWave accepts bytes and every sample of its data chunk is
+// silence (128 in 8-bit samples, 0 in wider ones): playing it is heard as
+// nothing at all.
+bool isSilentPcmWave(const QByteArray &bytes);
+
+// True when path names a file that isUsableSoundFile accepts and
+// isSilentPcmWave finds silent.
+bool isSilentSoundFile(const QString &path);
+
 } // namespace wavcheck
 
 #endif

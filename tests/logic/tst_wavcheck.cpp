@@ -59,6 +59,10 @@ private slots:
     void file_data();
     void file();
     void theProgramsOwnSoundsPass();
+    void silence_data();
+    void silence();
+    void silentFile();
+    void onlyTheProgramsSilenceIsSilent();
 };
 
 void TestWavCheck::header_data()
@@ -222,6 +226,68 @@ void TestWavCheck::theProgramsOwnSoundsPass()
         QFile file(sounds.filePath(name));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY2(wavcheck::isPcmWave(file.readAll()), qPrintable(name));
+    }
+}
+
+void TestWavCheck::silence_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("silent");
+
+    const QByteArray fmt16 = chunk("fmt ", fmtBody(1, 2, 44100, 16));
+    const QByteArray fmt8 = chunk("fmt ", fmtBody(1, 1, 8000, 8));
+    const QByteArray zeros(96, '\0');
+    QByteArray lastSampleSounds = zeros;
+    lastSampleSounds[95] = '\x01';
+    QTest::newRow("16-bit zeros") << riff(fmt16 + chunk("data", zeros)) << true;
+    QTest::newRow("16-bit, the last byte not zero") << riff(fmt16 + chunk("data", lastSampleSounds)) << false;
+    QTest::newRow("24-bit zeros") << riff(chunk("fmt ", fmtBody(1, 1, 48000, 24)) + chunk("data", zeros)) << true;
+    QTest::newRow("extensible PCM zeros") << riff(chunk("fmt ", extensibleBody(1)) + chunk("data", zeros)) << true;
+    // Unsigned 8-bit samples rest at 128; zeros are the lowest level.
+    QTest::newRow("8-bit at 128") << riff(fmt8 + chunk("data", QByteArray(96, '\x80'))) << true;
+    QTest::newRow("8-bit zeros") << riff(fmt8 + chunk("data", zeros)) << false;
+    // Only the data chunk counts: bytes after it are no samples.
+    QTest::newRow("zeros, then a loud chunk") << riff(fmt16 + chunk("data", zeros) + chunk("LIST", samples)) << true;
+    QTest::newRow("not a PCM wave") << riff(chunk("fmt ", fmtBody(3, 1, 44100, 32)) + chunk("data", zeros)) << false;
+    QTest::newRow("data past the end") << riff(fmt16) + "data" + le32(200) + zeros << false;
+    QTest::newRow("no bytes") << QByteArray() << false;
+}
+
+void TestWavCheck::silence()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, silent);
+    QCOMPARE(wavcheck::isSilentPcmWave(bytes), silent);
+}
+
+void TestWavCheck::silentFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString quiet = dir.filePath("quiet.wav");
+    const QString loud = dir.filePath("loud.wav");
+    for (const QString &path : {quiet, loud}) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(riff(chunk("fmt ", fmtBody(1, 1, 44100, 16))
+                     + chunk("data", path == quiet ? QByteArray(96, '\0') : samples)));
+    }
+    QVERIFY(wavcheck::isSilentSoundFile(quiet));
+    QVERIFY(!wavcheck::isSilentSoundFile(loud));
+    QVERIFY(!wavcheck::isSilentSoundFile(dir.filePath("none.wav")));
+    QVERIFY(!wavcheck::isSilentSoundFile(QString()));
+}
+
+// The key and pulse sounds default to the program's silence, which the sound
+// player skips; every other sound it ships is heard.
+void TestWavCheck::onlyTheProgramsSilenceIsSilent()
+{
+    initPelmoraResources();
+    const QDir sounds(QStringLiteral(":/new/prefix1"), QStringLiteral("*.wav"));
+    QVERIFY(sounds.count() >= 10);
+    for (const QString &name : sounds.entryList()) {
+        QCOMPARE(wavcheck::isSilentSoundFile(sounds.filePath(name)),
+                 name == QLatin1String("silence.wav"));
     }
 }
 

@@ -43,6 +43,7 @@ private slots:
     void walkHighlight_data();
     void walkHighlight();
     void restyleAll();
+    void transparentLayersSkipOnlyTheirEmptyBackground();
 
 private:
     std::unique_ptr<TestWindow> t;
@@ -315,6 +316,35 @@ void TestKeyFaces::restyleAll()
     w->ui->r[7]->setStyleSheet(QStringLiteral("stale"));
     w->reverseIsKeyPressed_CSS();
     QCOMPARE(w->ui->r[7]->styleSheet(), "color: lower;" + lowerFont);
+}
+
+// The layers over a key skip their background while their own sheet names
+// none (the window's rules make it transparent): a sheet that names one, set
+// before or after the window is first shown, is drawn.
+void TestKeyFaces::transparentLayersSkipOnlyTheirEmptyBackground()
+{
+    QLabel *cell = w->ui->r[5];
+    QLabel *legend = w->ui->r_2[6];
+    w->ui->r_2[7]->setStyleSheet(QStringLiteral("color: red; border: 2px solid red;"));
+    w->ensurePolished(); // as when the window is first shown
+    QVERIFY(cell->testAttribute(Qt::WA_NoSystemBackground));
+    QVERIFY(legend->testAttribute(Qt::WA_NoSystemBackground));
+    QVERIFY(!w->ui->r_2[7]->testAttribute(Qt::WA_NoSystemBackground));
+    QVERIFY(w->ui->shield[3]->testAttribute(Qt::WA_NoSystemBackground));
+    QVERIFY(w->ui->img[3]->testAttribute(Qt::WA_NoSystemBackground));
+    QVERIFY(w->ui->u[3]->testAttribute(Qt::WA_NoSystemBackground));
+    // The key face and the cell below the letter keep theirs.
+    QVERIFY(!w->ui->bg[3]->testAttribute(Qt::WA_NoSystemBackground));
+    QVERIFY(!w->ui->rbg[5]->testAttribute(Qt::WA_NoSystemBackground));
+
+    w->labelAnimate(5); // a black cell under the walk
+    QVERIFY(!cell->testAttribute(Qt::WA_NoSystemBackground));
+    w->changeColorBack(5);
+    QVERIFY(cell->testAttribute(Qt::WA_NoSystemBackground));
+    legend->setStyleSheet(QStringLiteral("background-image: url(:/new/prefix1/options.png);"));
+    QVERIFY(!legend->testAttribute(Qt::WA_NoSystemBackground));
+    legend->setStyleSheet(QString());
+    QVERIFY(legend->testAttribute(Qt::WA_NoSystemBackground));
 }
 
 QTEST_MAIN(TestKeyFaces)

@@ -33,6 +33,7 @@ private slots:
     void ownTimers();
     void staleIdCannotStopAnotherTimer();
     void sound();
+    void soundPluginLoadsForTheFirstHeardSound();
     void randomSourceAndDialogs();
 };
 
@@ -136,6 +137,35 @@ void TestSeams::sound()
     w.playSound(QString());
     w.playSound(QStringLiteral(":/new/prefix1/quack.wav"));
     QCOMPARE(played, QStringList({":/new/prefix1/quack.wav"}));
+}
+
+namespace {
+
+bool mapped(const char *library)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+}
+
+} // namespace
+
+// QtMultimedia stays out of the process while only silence is played; the
+// first sound that can be heard loads the plugin, which plays it (or nothing,
+// on a machine without audio output) and keeps playing through it.
+void TestSeams::soundPluginLoadsForTheFirstHeardSound()
+{
+    QtSoundPlayer player(QStringLiteral(PELMORA_SOUND_PLUGIN_DIR));
+    player.play(QString());
+    player.play(QStringLiteral(":/new/prefix1/silence.wav"));
+    player.play(QStringLiteral(":/new/prefix1/silence.wav"));
+    QVERIFY(!mapped("libpelmorasound"));
+    QVERIFY(!mapped("libQt5Multimedia"));
+
+    player.play(QStringLiteral(":/new/prefix1/bark.wav"));
+    QVERIFY(mapped("libpelmorasound"));
+    QVERIFY(mapped("libQt5Multimedia"));
+    player.play(QStringLiteral(":/new/prefix1/bark.wav"));
+    player.play(QStringLiteral(":/new/prefix1/quack1.wav"));
 }
 
 void TestSeams::randomSourceAndDialogs()
