@@ -1173,6 +1173,10 @@ public:
     //     picture a spin turns ---
     QMovie *thumbnailMovies[11] = {};
     QPixmap rotateBase;
+    // Eighths of a turn the mascot is shown turned from rotateBase, and the
+    // picture that shows it (a frame slot replacing it starts a new base).
+    int rotateTurns = 0;
+    qint64 rotateShownKey = 0;
 
     // --- Shadows, key shapes and non-vital widgets ---
     // The non-vital widgets by set, resolved from their names on first use.

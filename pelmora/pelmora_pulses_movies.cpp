@@ -242,21 +242,29 @@ void pelmora::clearMouseoverImage_function()
 
 void pelmora::startRotate()
 {
-    // A spin under way goes on from its count; a new one turns the picture
-    // shown now.
-    if (rotateTimerId == 0)
-        rotateBase = ui->piclabel1->pixmap(Qt::ReturnByValue);
+    // A spin under way goes on from its count. A new one goes on turning the
+    // picture shown now; while that is still the last spin's result, it is
+    // turned from the picture the spins began with, by the whole angle so far:
+    // each turned picture is the bounding box of the one before, so turning
+    // it again would double its pixels with every press.
+    if (rotateTimerId == 0) {
+        const QPixmap shown = ui->piclabel1->pixmap(Qt::ReturnByValue);
+        if (shown.cacheKey() != rotateShownKey) {
+            rotateBase = shown;
+            rotateTurns = 0;
+        }
+    }
     startOwnTimer(rotateTimerId, 50);
 }
 
 void pelmora::rotateTick()
 {
     ++rotateSteps;
-    // Turned from the spin's first picture by the whole angle so far: turning
-    // the last result would grow the picture with every turn.
+    rotateTurns = (rotateTurns + 1) % 8;
     QTransform turn;
-    turn.rotate(45.0 * rotateSteps);
+    turn.rotate(45.0 * rotateTurns);
     ui->piclabel1->setPixmap(rotateBase.transformed(turn, Qt::FastTransformation));
+    rotateShownKey = ui->piclabel1->pixmap(Qt::ReturnByValue).cacheKey();
     if (rotateSteps == 5)
         stopRotate();
 }

@@ -144,6 +144,7 @@ private slots:
     void wideKeysFill();
     void thumbnailsPlayOnlyWithTheirPanel();
     void fiveTurnsOfTheMascot();
+    void spinsAfterSpinsKeepTheMascotsSize();
 };
 
 void TestPulses::picturesLieOnTheirKeys()
@@ -948,6 +949,44 @@ void TestPulses::fiveTurnsOfTheMascot()
     QTimerEvent stale(0);
     QCoreApplication::sendEvent(&g.w, &stale);
     QCOMPARE(mascot->pixmap(Qt::ReturnByValue).cacheKey(), key);
+}
+
+// Press after press turns the picture shown on by 225 degrees, and the picture
+// stays the size of the mascot turned once: turning each result again would
+// double its pixels with every press, until one tick froze the window. A frame
+// put in between is what the next press turns.
+void TestPulses::spinsAfterSpinsKeepTheMascotsSize()
+{
+    Window g;
+    QLabel *mascot = g.ui()->piclabel1;
+    const QImage frame = mascot->pixmap(Qt::ReturnByValue).toImage();
+    const auto spin = [&g] {
+        g.ui()->pushButton_3->click();
+        for (int i = 0; i < 5; ++i) {
+            QTimerEvent event(g.w.rotateTimerId);
+            QCoreApplication::sendEvent(&g.w, &event);
+        }
+        QCOMPARE(g.w.rotateTimerId, 0);
+    };
+    const auto turned = [&frame](int eighths) {
+        QTransform turn;
+        turn.rotate(45.0 * (eighths % 8));
+        return frame.transformed(turn, Qt::FastTransformation);
+    };
+    const QSize largest = turned(1).size();
+    for (int press = 1; press <= 40; ++press) {
+        spin();
+        const QImage shown = mascot->pixmap(Qt::ReturnByValue).toImage();
+        QVERIFY2(shown.width() <= largest.width() && shown.height() <= largest.height(),
+                 qPrintable(QStringLiteral("press %1").arg(press)));
+        if (press <= 8)
+            QCOMPARE(shown, turned(5 * press).convertToFormat(shown.format()));
+    }
+    // A frame slot puts the upright mascot back: the next press turns it.
+    g.w.cheb0();
+    spin();
+    QCOMPARE(mascot->pixmap(Qt::ReturnByValue).toImage(),
+             turned(5).convertToFormat(mascot->pixmap(Qt::ReturnByValue).toImage().format()));
 }
 
 QTEST_MAIN(TestPulses)
