@@ -176,8 +176,7 @@ void pelmora::makeCircle(int)
     restyle(ui->leUserBg, field);
     if (ui->gamePlayCb->isChecked()) {
         if (ui->matchThisCm->isChecked()) {
-            restyle(ui->matchThisBg, gamePlayGradient.background.css
-                                     + gamePlayGradient.border.css);
+            restyle(ui->matchThisBg, gamePlayGradient.background.css + gamePlayGradient.border.css);
         } else if (ui->yourEntryCm->isChecked()) {
             restyle(ui->yourEntryBg, gamePlayGradient.background.css);
         } else {
@@ -200,8 +199,9 @@ void pelmora::makeCircle(int)
     if (rainbowLowercaseOn) {
         // The captions' paint entries follow the 94 characters, in key order.
         for (int key : charmap::specialKeysInKeyOrder)
-            restyle(specialKey(ui, key).caption, keylooks::legend(
-                characterPaintTexts[charmap::CharacterCount + key - 48], lowercaseFontCss));
+            restyle(specialKey(ui, key).caption,
+                    keylooks::legend(characterPaintTexts[charmap::CharacterCount + key - 48],
+                                     lowercaseFontCss));
     }
     // Painted keys in their own entries; key 1's stand for the samples.
     auto restingFace = [this](int key) {

@@ -259,8 +259,9 @@ void pelmora::restylePelmoraPreviews()
 {
     // Targets 32..34: the second to fourth samples and fragments.
     for (int i = 1; i < 4; ++i)
-        restyle(pelmoraSampleLabels.at(i), keylooks::sampleLetter(
-            this->*pelmoraColourFragments[i], upperPreviewFontSizeCss, pelmoraFontCss));
+        restyle(pelmoraSampleLabels.at(i),
+                keylooks::sampleLetter(this->*pelmoraColourFragments[i], upperPreviewFontSizeCss,
+                                       pelmoraFontCss));
 }
 
 void pelmora::newPelmoraColor(int target, const QColor &color)

@@ -393,8 +393,8 @@ void pelmora::loadKeyboard()
 
     gradientSettingsFromTexts(*this, kKeyboardGradientSettings);
 
-    restyle(ui->wallpaper, 
-        keylooks::wallpaper(wallpaperGradient.background.css, wallpaperGradient.border.css));
+    restyle(ui->wallpaper,
+            keylooks::wallpaper(wallpaperGradient.background.css, wallpaperGradient.border.css));
 
     // A slider that moves has its builder rebuild the target's fragment.
     const std::pair<int, int> sliders[] = {
@@ -422,49 +422,49 @@ void pelmora::loadKeyboard()
     using keylooks::Ground;
     using keylooks::sampleLetter;
     // The samples of the option panels.
-    restyle(ui->demoLetter1Bg, 
-        face(demoKeyShapeCss, keyGradient.background.css, keyGradient.border.css));
+    restyle(ui->demoLetter1Bg,
+            face(demoKeyShapeCss, keyGradient.background.css, keyGradient.border.css));
     restyleSamples(SampleRow::Keys,
                    face(keyShapeCss, keyGradient.background.css, keyGradient.border.css));
-    restyle(ui->demoLetter1_Uppercase, 
-        sampleLetter(upperColorCss, upperPreviewFontSizeCss, uppercaseFontCss));
+    restyle(ui->demoLetter1_Uppercase,
+            sampleLetter(upperColorCss, upperPreviewFontSizeCss, uppercaseFontCss));
     restyleSamples(SampleRow::Upper, upperColorCss);
-    restyle(ui->demoLetter1_Lowercase, 
-        sampleLetter(lowerColorCss, lowerPreviewFontSizeCss, lowercaseFontCss));
+    restyle(ui->demoLetter1_Lowercase,
+            sampleLetter(lowerColorCss, lowerPreviewFontSizeCss, lowercaseFontCss));
     restyleSamples(SampleRow::Lower, lowerColorCss);
-    restyle(ui->demoLetter1_Pelmora, 
-        sampleLetter(pelmoraColorCss, upperPreviewFontSizeCss, pelmoraFontCss));
+    restyle(ui->demoLetter1_Pelmora,
+            sampleLetter(pelmoraColorCss, upperPreviewFontSizeCss, pelmoraFontCss));
     restylePelmoraPreviews();
-    restyle(ui->demoLetter4Pelm, 
-        sampleLetter(pelmoraColorCss, upperPreviewFontSizeCss, pelmoraFontCss));
+    restyle(ui->demoLetter4Pelm,
+            sampleLetter(pelmoraColorCss, upperPreviewFontSizeCss, pelmoraFontCss));
     restyleSamples(SampleRow::Pelmora, pelmoraColorCss);
-    restyle(ui->demoLetterCenterBG, 
-        face(demoKeyShapeCss, keypressGradient.background.css, keypressGradient.border.css));
+    restyle(ui->demoLetterCenterBG,
+            face(demoKeyShapeCss, keypressGradient.background.css, keypressGradient.border.css));
     restyle(ui->demoLetter3, sampleLetter(keypressLowerColorCss, upperPreviewFontSizeCss,
-                                                lowercaseFontCss, Ground::Clear));
+                                          lowercaseFontCss, Ground::Clear));
     restyle(ui->demoLetter1, sampleLetter(keypressUpperColorCss, upperPreviewFontSizeCss,
-                                                uppercaseFontCss, Ground::Clear));
-    restyle(ui->demoLetterRightBg, 
-        face(demoKeyShapeCss, mouseoverGradient.background.css, mouseoverGradient.border.css));
+                                          uppercaseFontCss, Ground::Clear));
+    restyle(ui->demoLetterRightBg,
+            face(demoKeyShapeCss, mouseoverGradient.background.css, mouseoverGradient.border.css));
     restyle(ui->demoLetter1_3, sampleLetter(mouseoverUpperColorCss, upperPreviewFontSizeCss,
-                                                  uppercaseFontCss, Ground::Clear));
+                                            uppercaseFontCss, Ground::Clear));
     restyle(ui->demoLetter3_3, sampleLetter(mouseoverLowerColorCss, lowerPreviewFontSizeCss,
-                                                  lowercaseFontCss, Ground::Clear));
+                                            lowercaseFontCss, Ground::Clear));
     set_dem_StyleSheet();
-    restyle(ui->demoLetter4Bg, 
-        face(demoKeyShapeCss, keyPaintBackgrounds[0], paintGradient.border.css));
-    restyle(ui->demoLetter4Uppercase, 
-        sampleLetter(characterPaintTexts[26], upperPreviewFontSizeCss, uppercaseFontCss));
-    restyle(ui->demoLetter4LowerCase, 
-        sampleLetter(characterPaintTexts[0], lowerPreviewFontSizeCss, lowercaseFontCss));
-    restyle(ui->demoLetterHiBg, 
-        face(demoKeyShapeCss, highlightGradient.background.css, highlightGradient.border.css));
-    restyle(ui->goldenHighlight, keylooks::goldSample(
-        keyShapeCss, highlightGradient.background.css, upperHighlightColorCss));
+    restyle(ui->demoLetter4Bg,
+            face(demoKeyShapeCss, keyPaintBackgrounds[0], paintGradient.border.css));
+    restyle(ui->demoLetter4Uppercase,
+            sampleLetter(characterPaintTexts[26], upperPreviewFontSizeCss, uppercaseFontCss));
+    restyle(ui->demoLetter4LowerCase,
+            sampleLetter(characterPaintTexts[0], lowerPreviewFontSizeCss, lowercaseFontCss));
+    restyle(ui->demoLetterHiBg,
+            face(demoKeyShapeCss, highlightGradient.background.css, highlightGradient.border.css));
+    restyle(ui->goldenHighlight, keylooks::goldSample(keyShapeCss, highlightGradient.background.css,
+                                                      upperHighlightColorCss));
     restyle(ui->demoLetterHiE, sampleLetter(upperHighlightColorCss, upperPreviewFontSizeCss,
-                                                  uppercaseFontCss, Ground::Clear));
-    restyle(ui->demoLetterHiLowD, sampleLetter(
-        lowerHighlightColorCss, samplePreviewFontSizeCss, lowercaseFontCss, Ground::Clear));
+                                            uppercaseFontCss, Ground::Clear));
+    restyle(ui->demoLetterHiLowD, sampleLetter(lowerHighlightColorCss, samplePreviewFontSizeCss,
+                                               lowercaseFontCss, Ground::Clear));
 
     // The target and entry fields by the Game Play radios ("Both" when
     // neither of the other two is checked); captions only with "Include Header".
@@ -602,10 +602,10 @@ void pelmora::loadPaint1()
                                         ui->labelEnter,     ui->labelShiftLeft, ui->labelShiftRight,
                                         ui->labelSpacebar};
     for (int i = 0; i < 7; ++i) {
-        restyle(specialBackgrounds[i], 
-            keylooks::face(keyShapeCss, keyPaintBackgrounds[47 + i], keyPaintBorders[47 + i]));
-        restyle(specialCaptions[i], 
-            keylooks::legend(characterPaintTexts[94 + i], lowercaseFontCss));
+        restyle(specialBackgrounds[i],
+                keylooks::face(keyShapeCss, keyPaintBackgrounds[47 + i], keyPaintBorders[47 + i]));
+        restyle(specialCaptions[i],
+                keylooks::legend(characterPaintTexts[94 + i], lowercaseFontCss));
     }
 
     allChangeColorBack();

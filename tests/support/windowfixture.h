@@ -157,4 +157,27 @@ T *named(const QWidget &window, const QString &name)
     return widget;
 }
 
+// Which named widgets of the window are hidden, by name.
+inline QMap<QString, bool> hiddenSnapshot(QWidget &w)
+{
+    QMap<QString, bool> hidden;
+    for (QWidget *widget : w.findChildren<QWidget *>()) {
+        if (!widget->objectName().isEmpty())
+            hidden.insert(widget->objectName(), widget->isHidden());
+    }
+    return hidden;
+}
+
+// The widgets whose hidden state differs between two snapshots, in name order.
+inline QStringList visibilityChanges(const QMap<QString, bool> &before,
+                                     const QMap<QString, bool> &after)
+{
+    QStringList changed;
+    for (auto it = after.begin(); it != after.end(); ++it) {
+        if (before.value(it.key()) != it.value())
+            changed << it.key();
+    }
+    return changed;
+}
+
 #endif

@@ -107,27 +107,6 @@ Timeline asTimeline(const fadetimes::Timetable &t, qint64 at)
     return shots;
 }
 
-// Which named widgets are hidden.
-QMap<QString, bool> hiddenSnapshot(pelmora &w)
-{
-    QMap<QString, bool> hidden;
-    for (QWidget *widget : w.findChildren<QWidget *>()) {
-        if (!widget->objectName().isEmpty())
-            hidden.insert(widget->objectName(), widget->isHidden());
-    }
-    return hidden;
-}
-
-QStringList visibilityChanges(const QMap<QString, bool> &before, const QMap<QString, bool> &after)
-{
-    QStringList changed;
-    for (auto it = after.begin(); it != after.end(); ++it) {
-        if (before.value(it.key()) != it.value())
-            changed << it.key();
-    }
-    return changed;
-}
-
 } // namespace
 
 class TestFades : public QObject

@@ -87,28 +87,6 @@ QString write(const QString &dir, const QString &name, const QByteArray &bytes)
     return file.fileName();
 }
 
-// Which named widgets are hidden.
-QMap<QString, bool> hiddenSnapshot(pelmora &w)
-{
-    QMap<QString, bool> hidden;
-    for (QWidget *widget : w.findChildren<QWidget *>()) {
-        if (!widget->objectName().isEmpty())
-            hidden.insert(widget->objectName(), widget->isHidden());
-    }
-    return hidden;
-}
-
-// The widgets whose hidden state differs, sorted.
-QStringList visibilityChanges(const QMap<QString, bool> &before, const QMap<QString, bool> &after)
-{
-    QStringList changed;
-    for (auto it = after.begin(); it != after.end(); ++it) {
-        if (before.value(it.key()) != it.value())
-            changed << it.key();
-    }
-    return changed;
-}
-
 } // namespace
 
 class TestPulses : public QObject
