@@ -148,6 +148,7 @@ public slots:
     void showFrame();
     // Closes every panel and slides the options frame out.
     void hideFrame();
+    // Marks the options frame closed (clears optionsFrameOpen), despite its name.
     void tocFlagTrue();
     // The slides of the frame's pieces, each a new self-deleting animation.
     void animateOptionsShieldIn();
@@ -258,8 +259,10 @@ public slots:
     void enableColor(int target);
     // Raises the colour dialogs that are open, in their fixed order.
     void allRise();
-    // OK of dialog n (its accepted()), and Cancel, Escape or close (rejected()).
+    // OK of dialog n: runs on its accepted(), whatever the name says; marks
+    // the target accepted, raises the dialogs and runs the target's OK steps.
     void rejectedFlagTrue(int target);
+    // Cancel, Escape or close of dialog n (its rejected()).
     void colorRejected(int target);
     // Takes the keyboard focus from the font boxes and width spin boxes.
     void clearFocusEverywhere();
