@@ -1040,7 +1040,6 @@ public:
     QString mouseoverImagePath;
     QString keysImageFlag = QStringLiteral("0");
     QString keysImagePath;
-    QString wallpaperImageFlag;
     QString wallpaperImagePath;
     QMovie keysMovie;
     QMovie keypressMovie;
@@ -1054,7 +1053,6 @@ public:
     QMovie pulseMovies[94];
     QMovie pulseMeasureMovie;
     // Per picture slot, in the order keys, keypress, highlight, mouse-over.
-    QMovie slotMeasureMovie[4];
     int slotFitSize[4][2] = {{54, 54}, {54, 54}, {54, 54}, {54, 54}};
     int pulseGifSize[2] = {};
     int pulseUploadedSize[2] = {};
