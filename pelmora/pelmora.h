@@ -1153,8 +1153,9 @@ public:
     QString pelmoraLayoutName;
     QString pelmoraFontName;
     QString pelmoraFontSizeCss;
+    // A press on pelmHide hid the row, and none on pelmShow has shown it since.
     bool pelmoraRowHidden = false;
-    bool pelmoraRowShown = true;
+    bool pelmoraRowShown() const { return !pelmoraRowHidden; }
     QString entryColorCss = QStringLiteral("color: black;");
 
     // --- Secondary windows (children of the main window) ---

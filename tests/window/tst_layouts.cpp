@@ -587,7 +587,6 @@ void TestLayouts::hideShowAndMarks()
         mark->hide();
     w->displayEnglishOn = true;
     w->pelmoraRowHidden = true;
-    w->pelmoraRowShown = false;
     w->displayFlags();
     QList<bool> hidden;
     for (QLabel *mark : marks)

@@ -158,7 +158,7 @@ void TestPointerPress::labelRows()
         QCOMPARE(w.ui->checkHide->isHidden(), !hide);
         QCOMPARE(w.ui->checkShow->isHidden(), hide);
         QCOMPARE(w.pelmoraRowHidden, hide);
-        QCOMPARE(w.pelmoraRowShown, !hide);
+        QCOMPARE(w.pelmoraRowShown(), !hide);
         break;
     }
     case GuideLinesBehind:
