@@ -890,10 +890,9 @@ public:
     int pulseEffectSpeed = 100;
     int clockTimerId = 0;
 
-    // --- Instruction labels and the legend display mode None ---
+    // --- Instruction labels ---
     bool instructionsRightShown = true;
     bool instructionsLeftShown = true;
-    bool displayNoneOn = false;
 
     // --- Widget lists (non-owning; index K-1 by key, N-1 by character) ---
     QList<QLabel *> alphabetLowerCells;
@@ -922,10 +921,14 @@ public:
     int chebTicks = 0;
     QList<QPixmap> chebFrames;
 
-    // --- Legend display modes and characters done in this pass ---
-    bool displayEnglishOn = false;
-    bool displayBothOn = true;
-    bool displayDevanagariOn = false;
+    // --- Legend display mode: which legends the keys show; each of the four
+    //     flags says whether its mode is the one ---
+    enum class DisplayMode { None, Lower, Upper, Both };
+    DisplayMode displayMode = DisplayMode::Both;
+    bool displayNoneOn() const { return displayMode == DisplayMode::None; }
+    bool displayDevanagariOn() const { return displayMode == DisplayMode::Lower; }
+    bool displayEnglishOn() const { return displayMode == DisplayMode::Upper; }
+    bool displayBothOn() const { return displayMode == DisplayMode::Both; }
 
     // --- Key and character colour fragments ---
     QString lowerHighlightColorCss = QStringLiteral("color: black;");

@@ -95,10 +95,10 @@ bool clickOn(QWidget *widget, Qt::MouseButton button = Qt::LeftButton)
 // Which display mode the legends are in.
 int displayMode(const pelmora &w)
 {
-    return w.displayBothOn ? ModeBoth
-           : w.displayEnglishOn ? ModeUpper
-           : w.displayDevanagariOn ? ModeLower
-           : w.displayNoneOn ? ModeNone
+    return w.displayBothOn() ? ModeBoth
+           : w.displayEnglishOn() ? ModeUpper
+           : w.displayDevanagariOn() ? ModeLower
+           : w.displayNoneOn() ? ModeNone
                              : -1;
 }
 
