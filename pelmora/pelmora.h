@@ -16,6 +16,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -81,6 +82,10 @@ struct GradientTarget
     bool gradientColorChosen = false;
     bool colorsSwapped = false;
 };
+
+// The five paint switches as the paint theme file writes them, "1" on and "0"
+// off, in the order Pelmora row, background, upper case, lower case, border.
+using PaintFlagTexts = std::array<QString, 5>;
 
 // The main window: holds the whole state of the game and of its effects and
 // reaches every widget through its form object `ui`. Members are declared in
@@ -733,10 +738,10 @@ public slots:
     void saveKeyboard_Function();
     void openKeyboard_Function();
     void loadKeyboard();
-    // Paint theme file: save, open, apply.
+    // Paint theme file: save, open, apply (with the switch lines as read).
     void savePaint_Function();
     void openPaint_Function();
-    void loadPaint1();
+    void loadPaint1(const PaintFlagTexts &flagTexts);
 
     // --- Layouts: loading the Pelmora row, its name, look and options ---
     // Loads the layout of editor page 0..20 into the row (4: the Custom page's
@@ -1028,9 +1033,8 @@ public:
     bool rainbowBorderOn = false;
     int paintBorderWidthValue = 0;
     QString upperHighlightColorCss = QStringLiteral("color: black;");
-    // Pelmora, background, upper case, lower case, border.
-    QString rainbowFlagTexts[5] = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
-                                   QStringLiteral("0"), QStringLiteral("0")};
+    // The five paint switches as the paint theme file writes them.
+    PaintFlagTexts rainbowFlagTexts() const;
     bool goldHighlightOn = false;
     QString gradientSettingTexts[20];
 
