@@ -136,6 +136,8 @@ public slots:
     void openDevanagari();
 
     // --- Widget lists, each filled once by the constructor ---
+    // The Alphabet Bar cells, the key legends and the pulse labels; the
+    // others one list each, in the order of the lists below.
     void fillLabelList();
     void fillPelmora();
     void fillBgList();
@@ -170,6 +172,8 @@ public slots:
     void animateOptionsArrow3Out();
     void optionsText1Out();
     void optionsText2Out();
+    // The three arrows in or out together; the two texts in or out 50 and
+    // 200 ms later.
     void masterAnimateIn();
     void masterAnimateOut();
     void masterOptionsTextIn();
@@ -195,8 +199,10 @@ public slots:
     void hideInsRight();
     // One cycle of the looping intro tour; its steps light the boxes 1..4.
     void demo();
+    // Hides and parks the tour's arrows and boxes.
     void hideDemo();
     void demoStep(int box);
+    // The tour's last step: its arrow shows, and the next cycle is scheduled.
     void arrowShow();
     // Gives the menu buttons, sliders and a few buttons the Fusion style.
     void makePlastique();
@@ -205,6 +211,7 @@ public slots:
     void displayDevanagari();
     void displayEnglish();
     void displayBoth();
+    // The covers of the mode None over every key, shown or hidden.
     void phantomLablesShow();
     void phantomLablesHide();
 
@@ -487,13 +494,16 @@ public slots:
     void matchGameEnable();
     // Stop: ends a pass without finishing it and unlocks the options.
     void matchGameDisable();
+    // Empties both fields and the counts, and resets the pass.
     void clears();
     // Puts the first target of the chosen direction and letter set in place.
     void matchGameChooser();
+    // The game clock on (its timer restarted) or off.
     void startCounter();
     void stopCounter();
     void changeDifficultySoft();
     void changeDifficultyStrict();
+    // Empties the entry field.
     void clearUser();
     // Marks every character's key as not hidden by the random explosion.
     void randomFlags();
@@ -509,10 +519,14 @@ public slots:
     void forwardMG();
     void reverseMG();
     void randomMG();
+    // The play-again message on the message line.
     void wouldYouLikeToPlayAgain();
     // Messages of the message line and the letter-number display.
     void showHints();
+    // Empties the message line.
     void clearGoodJob();
+    // The letter-number display: the number of the character to type, the
+    // number in letterNumberText, or nothing.
     void numToString();
     void letterOAlphabet();
     void letterOAlphabetNone();
@@ -554,6 +568,7 @@ public slots:
     void finishedUploaded();
     // "None": the pulse effect off, every pulse label hidden.
     void clearMovies();
+    // Every key whole again, no pulse label showing, the players stopped.
     void explosionOff();
     // "Clear": forgets the uploaded GIF.
     void clearVanprixKeyboardImage_function();
@@ -590,6 +605,7 @@ public slots:
     void loadGifs();
     void movie(int n);
     void movieNone_function();
+    // The wide keys' pictures stretch over their keys (On) or keep their own size (Off).
     void stfOn();
     void stfOff();
     // Empty the Keypress, Highlight and Mouseover picture slots.
@@ -612,6 +628,7 @@ public slots:
     // Guide bars behind the keys (over the wallpaper), or in front of everything.
     void lineHighlightLower();
     void lineHighlightRaise();
+    // Opens or closes the guide lines' options frame.
     void lineHighOptions_function();
     // The row and column bar of the character in the target field.
     void lineHighOn();
@@ -758,11 +775,14 @@ public slots:
     // The row's name once the layout a default file's first line names is
     // loaded, with the editor's name field reading customFieldName.
     static QString layoutNameOnceLoaded(const QString &lineOne, const QString &customFieldName);
+    // Hides or shows the row's labels on the 47 character keys.
     void pelmHide_function();
     void pelmShow_function();
     // The apply slot of colour targets 31..34 (the row at rest, pressed,
     // hovered, highlighted).
     void newPelmoraColor(int target, const QColor &color);
+    // "Live" and "Dead" while the gold highlight is on: the highlight is shown
+    // again, or the row's labels go back to their resting look.
     void setPelmoraSettingsOn();
     void setPelmoraSettingsOff();
     // Shows the check marks of the legend display mode and the row's Hide/Show.
@@ -888,11 +908,16 @@ public:
     matchgame::MatchGame game;
 
     // --- Game pace and timers ---
+    // A pressed key takes its resting look back this many ms later.
     int flashDelayMs = 300;
+    // Ms between two keys of a key sweep or two cells of an ordered walk;
+    // each sweep started adds 1.
     int sweepStep = 50;
     // A key sweep may start; cleared while one runs.
     bool sweepIdle = true;
+    // Speed (percent) of the pulse GIFs; also the ms before a judged entry is cleared.
     int pulseEffectSpeed = 100;
+    // The game clock's one-second timer.
     int clockTimerId = 0;
 
     // --- Instruction labels ---
@@ -900,18 +925,25 @@ public:
     bool instructionsLeftShown = true;
 
     // --- Widget lists (non-owning; index K-1 by key, N-1 by character) ---
+    // The Alphabet Bar cells of each key's lower and upper character.
     QList<QLabel *> alphabetLowerCells;
     QList<QLabel *> alphabetUpperCells;
+    // The Alphabet Bar cells and their backgrounds by character.
     QList<QLabel *> alphabetCells;
     QList<QLabel *> alphabetCellBgs;
+    // The keys' legends (lower: the special keys' captions too).
     QList<QLabel *> keyLowerLabels;
     QList<QLabel *> keyUpperLabels;
+    // The label over each character key's legends that takes the pointer's hover.
     QList<QLabel *> keyShields;
     QList<QLabel *> keyBackgrounds;
     QList<QLabel *> keyImages;
     QList<QLabel *> keyPulseLabels;
+    // The covers the legend display mode None puts over the keys.
     QList<QLabel *> keyNoneLabels;
+    // The pulse players (pulseMovies) by character.
     QList<QMovie *> characterMovies;
+    // The guide lines' column and row bars.
     QList<QLabel *> lineBarsVertical;
     QList<QLabel *> lineBarsHorizontal;
     QList<QLabel *> keyPelmoraLabels;
@@ -920,8 +952,12 @@ public:
     // The entry in the entry field has been judged: a further key press (Shift,
     // an arrow, an auto-repeat) must not judge it again.
     bool entryJudged = false;
+    // The number after "Letter-number: " in the letter-number display.
     QString letterNumberText;
+    // Ms between two cells of a random walk.
     int demoStepMs = 100;
+    // The mascot's one-second timer during a game, its seconds so far, and
+    // its three pictures (down, middle, up).
     int chebTimerId = 0;
     int chebTicks = 0;
     QList<QPixmap> chebFrames;
@@ -952,9 +988,13 @@ public:
     QString lowerPreviewFontSizeCss = QStringLiteral("font-size: 20pt;");
     QString samplePreviewFontSizeCss = QStringLiteral("font-size: 20pt;");
     QString upperPreviewFontSizeCss = QStringLiteral("font-size: 20pt;");
+    // Each dialog's colour when it was last opened, given back by its Cancel.
     QColor savedDialogColors[34];
+    // The intro tour has stopped for good (a game started, or the non-vital
+    // widgets were hidden).
     bool introDemoOff = false;
     bool keysMapShown = true;
+    // Each dialog was accepted at least once.
     bool colorAccepted[34] = {};
 
     // --- Key-press and mouse-over colours ---
@@ -1008,10 +1048,12 @@ public:
     // --- Options frame and panels (colour madness, fonts, photos, shadows,
     //     Vandrix keyboard, game play, audio) ---
     bool optionsFrameOpen = false;
+    // Which of the seven panels is open, in the order above.
     bool panelOpenFlags[7] = {};
 
     // --- The Game Play gradient pulse ---
     int pulseTimerId = 0;
+    // Where the pulse's stop stands (0..1), and whether it is moving down.
     float pulseStop = 0.0f;
     bool pulseFalling = false;
 
@@ -1019,18 +1061,23 @@ public:
     //     per key, and which parts of the keyboard take them ---
     QString characterPaintTexts[101];
     QString keyPaintBackgrounds[54];
+    // The paint colour (23) or paint gradient (24) dialog is open: the pointer
+    // paints what it passes over.
     bool paintSolidOpen = false;
     bool paintGradientOpen = false;
     bool rainbowPelmoraOn = false;
     bool rainbowBackgroundOn = false;
     bool rainbowUppercaseOn = false;
     bool rainbowLowercaseOn = false;
+    // The paint of the two home-row marks.
     QString underScorePaintTexts[2];
 
     // --- Paint borders and flags, the gold highlight's upper colour and
     //     switch, the gradient kinds and stops as the theme files write them ---
     QString keyPaintBorders[54];
     bool rainbowBorderOn = false;
+    // The paint border's width, which the key border controls take while
+    // borders are painted.
     int paintBorderWidthValue = 0;
     QString upperHighlightColorCss = QStringLiteral("color: black;");
     // The five paint switches as the paint theme file writes them.
@@ -1056,21 +1103,30 @@ public:
     QString pulseGifPath;
 
     // --- Pulses and explosions: one movie per character ---
+    // The explosion of the entry's key has ended: no other starts until the
+    // next correct entry.
     bool explosionDone = false;
     QMovie pulseMovies[94];
+    // Reads the first frame of the player's own pulse GIF.
     QMovie pulseMeasureMovie;
-    // Per picture slot, in the order keys, keypress, highlight, mouse-over.
+    // The picture size each slot fits its keys, in the order keys, keypress,
+    // highlight, mouse-over.
     int slotFitSize[4][2] = {{54, 54}, {54, 54}, {54, 54}, {54, 54}};
+    // The player's own pulse GIF at the preview's width and at the keys' width.
     int pulseGifSize[2] = {};
     int pulseUploadedSize[2] = {};
 
     // --- Custom tab labels and theme presets ---
+    // "1" for the selected tab label, which keeps its look under the pointer.
     QString tabSelectedFlags[10] = {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"),
                                     QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
                                     QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
                                     QStringLiteral("0")};
+    // "0" after theme 1 or 2 is chosen: the next choice of the key border
+    // side takes the theme's border kind and stop, once ("1").
     QString theme1BorderPending = QStringLiteral("2");
     QString theme2BorderPending = QStringLiteral("2");
+    // A pulse animation is chosen: a correct entry blows its key away.
     bool pulseEffectOn = false;
 
     // --- Drop shadows of the key legends, the Alphabet Bar and the keys ---
@@ -1101,15 +1157,21 @@ public:
             "border: 3px solid purple; background-color: blue;  font: 10pt 'MS Shell Dlg 2';")};
 
     // --- Effect timing, rotation and fade timers, pulse GIFs ---
+    // Ms between two pulses of an end-of-pass show.
     int endPulseStepMs = 100;
     int fadeInDurationMs = 1000;
+    // The mascot's spin: its timer and the turns so far (five in all).
     int rotateTimerId = 0;
     int rotateSteps = 0;
+    // Speed (percent) of the pulse players from the speed radios.
     int movieSpeed = 100;
+    // The player's own pulse GIF (the first file chosen is used).
     QStringList pulseGifFiles;
     QMovie pulsePreviewMovie;
+    // The timer of the options panel's example fade.
     int fadeTimerId = 0;
     bool nonVitalsHidden = false;
+    // paintGradient's gradientColorChosen as the paint theme file writes it.
     QString paintGradientColorChosenText;
 
     // --- Game Play fields: target colour and the four field shadows ---
@@ -1125,6 +1187,8 @@ public:
     QStringList keySoundFiles;
     QStringList pulseSoundFiles;
     QString silentSound = QStringLiteral(":/new/prefix1/silence.wav");
+    // A correct entry's fade ran in this pass: a pass left unfinished brings
+    // the faded keys back.
     bool keysFaded = false;
 
     // --- Corner shapes of keys, cells, demonstration keys and Game Play ---
@@ -1141,6 +1205,7 @@ public:
     QString uppercaseFontName;
     QString wallpaperImageCss;
     bool lineHighlightOn = false;
+    // The guide lines' options frame is open.
     bool lineOptionsOpen = false;
 
     // --- Theme files: first and second line markers, file names ---
@@ -1166,6 +1231,7 @@ public:
     QString entryColorCss = QStringLiteral("color: black;");
 
     // --- Secondary windows (children of the main window) ---
+    // The start window.
     openingWindow *openingWin = nullptr;
     selfExplore *selfExploreWin = nullptr;
     aboutWindow *aboutWin = nullptr;
