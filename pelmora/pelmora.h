@@ -16,6 +16,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -82,6 +83,10 @@ struct GradientTarget
     bool colorsSwapped = false;
 };
 
+// The five paint switches as the paint theme file writes them, "1" on and "0"
+// off, in the order Pelmora row, background, upper case, lower case, border.
+using PaintFlagTexts = std::array<QString, 5>;
+
 // The main window: holds the whole state of the game and of its effects and
 // reaches every widget through its form object `ui`. Members are declared in
 // the order the program has always constructed them.
@@ -131,6 +136,8 @@ public slots:
     void openDevanagari();
 
     // --- Widget lists, each filled once by the constructor ---
+    // The Alphabet Bar cells, the key legends and the pulse labels; the
+    // others one list each, in the order of the lists below.
     void fillLabelList();
     void fillPelmora();
     void fillBgList();
@@ -148,6 +155,7 @@ public slots:
     void showFrame();
     // Closes every panel and slides the options frame out.
     void hideFrame();
+    // Marks the options frame closed (clears optionsFrameOpen), despite its name.
     void tocFlagTrue();
     // The slides of the frame's pieces, each a new self-deleting animation.
     void animateOptionsShieldIn();
@@ -164,6 +172,8 @@ public slots:
     void animateOptionsArrow3Out();
     void optionsText1Out();
     void optionsText2Out();
+    // The three arrows in or out together; the two texts in or out 50 and
+    // 200 ms later.
     void masterAnimateIn();
     void masterAnimateOut();
     void masterOptionsTextIn();
@@ -189,8 +199,10 @@ public slots:
     void hideInsRight();
     // One cycle of the looping intro tour; its steps light the boxes 1..4.
     void demo();
+    // Hides and parks the tour's arrows and boxes.
     void hideDemo();
     void demoStep(int box);
+    // The tour's last step: its arrow shows, and the next cycle is scheduled.
     void arrowShow();
     // Gives the menu buttons, sliders and a few buttons the Fusion style.
     void makePlastique();
@@ -199,6 +211,7 @@ public slots:
     void displayDevanagari();
     void displayEnglish();
     void displayBoth();
+    // The covers of the mode None over every key, shown or hidden.
     void phantomLablesShow();
     void phantomLablesHide();
 
@@ -258,8 +271,10 @@ public slots:
     void enableColor(int target);
     // Raises the colour dialogs that are open, in their fixed order.
     void allRise();
-    // OK of dialog n (its accepted()), and Cancel, Escape or close (rejected()).
+    // OK of dialog n: runs on its accepted(), whatever the name says; marks
+    // the target accepted, raises the dialogs and runs the target's OK steps.
     void rejectedFlagTrue(int target);
+    // Cancel, Escape or close of dialog n (its rejected()).
     void colorRejected(int target);
     // Takes the keyboard focus from the font boxes and width spin boxes.
     void clearFocusEverywhere();
@@ -482,13 +497,16 @@ public slots:
     void matchGameEnable();
     // Stop: ends a pass without finishing it and unlocks the options.
     void matchGameDisable();
+    // Empties both fields and the counts, and resets the pass.
     void clears();
     // Puts the first target of the chosen direction and letter set in place.
     void matchGameChooser();
+    // The game clock on (its timer restarted) or off.
     void startCounter();
     void stopCounter();
     void changeDifficultySoft();
     void changeDifficultyStrict();
+    // Empties the entry field.
     void clearUser();
     // Marks every character's key as not hidden by the random explosion.
     void randomFlags();
@@ -504,10 +522,14 @@ public slots:
     void forwardMG();
     void reverseMG();
     void randomMG();
+    // The play-again message on the message line.
     void wouldYouLikeToPlayAgain();
     // Messages of the message line and the letter-number display.
     void showHints();
+    // Empties the message line.
     void clearGoodJob();
+    // The letter-number display: the number of the character to type, the
+    // number in letterNumberText, or nothing.
     void numToString();
     void letterOAlphabet();
     void letterOAlphabetNone();
@@ -549,6 +571,7 @@ public slots:
     void finishedUploaded();
     // "None": the pulse effect off, every pulse label hidden.
     void clearMovies();
+    // Every key whole again, no pulse label showing, the players stopped.
     void explosionOff();
     // "Clear": forgets the uploaded GIF.
     void clearVanprixKeyboardImage_function();
@@ -585,6 +608,7 @@ public slots:
     void loadGifs();
     void movie(int n);
     void movieNone_function();
+    // The wide keys' pictures stretch over their keys (On) or keep their own size (Off).
     void stfOn();
     void stfOff();
     // Empty the Keypress, Highlight and Mouseover picture slots.
@@ -607,6 +631,7 @@ public slots:
     // Guide bars behind the keys (over the wallpaper), or in front of everything.
     void lineHighlightLower();
     void lineHighlightRaise();
+    // Opens or closes the guide lines' options frame.
     void lineHighOptions_function();
     // The row and column bar of the character in the target field.
     void lineHighOn();
@@ -733,10 +758,10 @@ public slots:
     void saveKeyboard_Function();
     void openKeyboard_Function();
     void loadKeyboard();
-    // Paint theme file: save, open, apply.
+    // Paint theme file: save, open, apply (with the switch lines as read).
     void savePaint_Function();
     void openPaint_Function();
-    void loadPaint1();
+    void loadPaint1(const PaintFlagTexts &flagTexts);
 
     // --- Layouts: loading the Pelmora row, its name, look and options ---
     // Loads the layout of editor page 0..20 into the row (4: the Custom page's
@@ -753,11 +778,14 @@ public slots:
     // The row's name once the layout a default file's first line names is
     // loaded, with the editor's name field reading customFieldName.
     static QString layoutNameOnceLoaded(const QString &lineOne, const QString &customFieldName);
+    // Hides or shows the row's labels on the 47 character keys.
     void pelmHide_function();
     void pelmShow_function();
     // The apply slot of colour targets 31..34 (the row at rest, pressed,
     // hovered, highlighted).
     void newPelmoraColor(int target, const QColor &color);
+    // "Live" and "Dead" while the gold highlight is on: the highlight is shown
+    // again, or the row's labels go back to their resting look.
     void setPelmoraSettingsOn();
     void setPelmoraSettingsOff();
     // Shows the check marks of the legend display mode and the row's Hide/Show.
@@ -883,31 +911,42 @@ public:
     matchgame::MatchGame game;
 
     // --- Game pace and timers ---
+    // A pressed key takes its resting look back this many ms later.
     int flashDelayMs = 300;
+    // Ms between two keys of a key sweep or two cells of an ordered walk;
+    // each sweep started adds 1.
     int sweepStep = 50;
     // A key sweep may start; cleared while one runs.
     bool sweepIdle = true;
+    // Speed (percent) of the pulse GIFs; also the ms before a judged entry is cleared.
     int pulseEffectSpeed = 100;
+    // The game clock's one-second timer.
     int clockTimerId = 0;
 
-    // --- Instruction labels and the legend display mode None ---
+    // --- Instruction labels ---
     bool instructionsRightShown = true;
     bool instructionsLeftShown = true;
-    bool displayNoneOn = false;
 
     // --- Widget lists (non-owning; index K-1 by key, N-1 by character) ---
+    // The Alphabet Bar cells of each key's lower and upper character.
     QList<QLabel *> alphabetLowerCells;
     QList<QLabel *> alphabetUpperCells;
+    // The Alphabet Bar cells and their backgrounds by character.
     QList<QLabel *> alphabetCells;
     QList<QLabel *> alphabetCellBgs;
+    // The keys' legends (lower: the special keys' captions too).
     QList<QLabel *> keyLowerLabels;
     QList<QLabel *> keyUpperLabels;
+    // The label over each character key's legends that takes the pointer's hover.
     QList<QLabel *> keyShields;
     QList<QLabel *> keyBackgrounds;
     QList<QLabel *> keyImages;
     QList<QLabel *> keyPulseLabels;
+    // The covers the legend display mode None puts over the keys.
     QList<QLabel *> keyNoneLabels;
+    // The pulse players (pulseMovies) by character.
     QList<QMovie *> characterMovies;
+    // The guide lines' column and row bars.
     QList<QLabel *> lineBarsVertical;
     QList<QLabel *> lineBarsHorizontal;
     QList<QLabel *> keyPelmoraLabels;
@@ -916,16 +955,24 @@ public:
     // The entry in the entry field has been judged: a further key press (Shift,
     // an arrow, an auto-repeat) must not judge it again.
     bool entryJudged = false;
+    // The number after "Letter-number: " in the letter-number display.
     QString letterNumberText;
+    // Ms between two cells of a random walk.
     int demoStepMs = 100;
+    // The mascot's one-second timer during a game, its seconds so far, and
+    // its three pictures (down, middle, up).
     int chebTimerId = 0;
     int chebTicks = 0;
     QList<QPixmap> chebFrames;
 
-    // --- Legend display modes and characters done in this pass ---
-    bool displayEnglishOn = false;
-    bool displayBothOn = true;
-    bool displayDevanagariOn = false;
+    // --- Legend display mode: which legends the keys show; each of the four
+    //     flags says whether its mode is the one ---
+    enum class DisplayMode { None, Lower, Upper, Both };
+    DisplayMode displayMode = DisplayMode::Both;
+    bool displayNoneOn() const { return displayMode == DisplayMode::None; }
+    bool displayDevanagariOn() const { return displayMode == DisplayMode::Lower; }
+    bool displayEnglishOn() const { return displayMode == DisplayMode::Upper; }
+    bool displayBothOn() const { return displayMode == DisplayMode::Both; }
 
     // --- Key and character colour fragments ---
     QString lowerHighlightColorCss = QStringLiteral("color: black;");
@@ -944,9 +991,13 @@ public:
     QString lowerPreviewFontSizeCss = QStringLiteral("font-size: 20pt;");
     QString samplePreviewFontSizeCss = QStringLiteral("font-size: 20pt;");
     QString upperPreviewFontSizeCss = QStringLiteral("font-size: 20pt;");
+    // Each dialog's colour when it was last opened, given back by its Cancel.
     QColor savedDialogColors[34];
+    // The intro tour has stopped for good (a game started, or the non-vital
+    // widgets were hidden).
     bool introDemoOff = false;
     bool keysMapShown = true;
+    // Each dialog was accepted at least once.
     bool colorAccepted[34] = {};
 
     // --- Key-press and mouse-over colours ---
@@ -1000,10 +1051,12 @@ public:
     // --- Options frame and panels (colour madness, fonts, photos, shadows,
     //     Vandrix keyboard, game play, audio) ---
     bool optionsFrameOpen = false;
+    // Which of the seven panels is open, in the order above.
     bool panelOpenFlags[7] = {};
 
     // --- The Game Play gradient pulse ---
     int pulseTimerId = 0;
+    // Where the pulse's stop stands (0..1), and whether it is moving down.
     float pulseStop = 0.0f;
     bool pulseFalling = false;
 
@@ -1011,23 +1064,27 @@ public:
     //     per key, and which parts of the keyboard take them ---
     QString characterPaintTexts[101];
     QString keyPaintBackgrounds[54];
+    // The paint colour (23) or paint gradient (24) dialog is open: the pointer
+    // paints what it passes over.
     bool paintSolidOpen = false;
     bool paintGradientOpen = false;
     bool rainbowPelmoraOn = false;
     bool rainbowBackgroundOn = false;
     bool rainbowUppercaseOn = false;
     bool rainbowLowercaseOn = false;
+    // The paint of the two home-row marks.
     QString underScorePaintTexts[2];
 
     // --- Paint borders and flags, the gold highlight's upper colour and
     //     switch, the gradient kinds and stops as the theme files write them ---
     QString keyPaintBorders[54];
     bool rainbowBorderOn = false;
+    // The paint border's width, which the key border controls take while
+    // borders are painted.
     int paintBorderWidthValue = 0;
     QString upperHighlightColorCss = QStringLiteral("color: black;");
-    // Pelmora, background, upper case, lower case, border.
-    QString rainbowFlagTexts[5] = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
-                                   QStringLiteral("0"), QStringLiteral("0")};
+    // The five paint switches as the paint theme file writes them.
+    PaintFlagTexts rainbowFlagTexts() const;
     bool goldHighlightOn = false;
     QString gradientSettingTexts[20];
 
@@ -1040,7 +1097,6 @@ public:
     QString mouseoverImagePath;
     QString keysImageFlag = QStringLiteral("0");
     QString keysImagePath;
-    QString wallpaperImageFlag;
     QString wallpaperImagePath;
     QMovie keysMovie;
     QMovie keypressMovie;
@@ -1050,22 +1106,30 @@ public:
     QString pulseGifPath;
 
     // --- Pulses and explosions: one movie per character ---
+    // The explosion of the entry's key has ended: no other starts until the
+    // next correct entry.
     bool explosionDone = false;
     QMovie pulseMovies[94];
+    // Reads the first frame of the player's own pulse GIF.
     QMovie pulseMeasureMovie;
-    // Per picture slot, in the order keys, keypress, highlight, mouse-over.
-    QMovie slotMeasureMovie[4];
+    // The picture size each slot fits its keys, in the order keys, keypress,
+    // highlight, mouse-over.
     int slotFitSize[4][2] = {{54, 54}, {54, 54}, {54, 54}, {54, 54}};
+    // The player's own pulse GIF at the preview's width and at the keys' width.
     int pulseGifSize[2] = {};
     int pulseUploadedSize[2] = {};
 
     // --- Custom tab labels and theme presets ---
+    // "1" for the selected tab label, which keeps its look under the pointer.
     QString tabSelectedFlags[10] = {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"),
                                     QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
                                     QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
                                     QStringLiteral("0")};
+    // "0" after theme 1 or 2 is chosen: the next choice of the key border
+    // side takes the theme's border kind and stop, once ("1").
     QString theme1BorderPending = QStringLiteral("2");
     QString theme2BorderPending = QStringLiteral("2");
+    // A pulse animation is chosen: a correct entry blows its key away.
     bool pulseEffectOn = false;
 
     // --- Drop shadows of the key legends, the Alphabet Bar and the keys ---
@@ -1096,15 +1160,21 @@ public:
             "border: 3px solid purple; background-color: blue;  font: 10pt 'MS Shell Dlg 2';")};
 
     // --- Effect timing, rotation and fade timers, pulse GIFs ---
+    // Ms between two pulses of an end-of-pass show.
     int endPulseStepMs = 100;
     int fadeInDurationMs = 1000;
+    // The mascot's spin: its timer and the turns so far (five in all).
     int rotateTimerId = 0;
     int rotateSteps = 0;
+    // Speed (percent) of the pulse players from the speed radios.
     int movieSpeed = 100;
+    // The player's own pulse GIF (the first file chosen is used).
     QStringList pulseGifFiles;
     QMovie pulsePreviewMovie;
+    // The timer of the options panel's example fade.
     int fadeTimerId = 0;
     bool nonVitalsHidden = false;
+    // paintGradient's gradientColorChosen as the paint theme file writes it.
     QString paintGradientColorChosenText;
 
     // --- Game Play fields: target colour and the four field shadows ---
@@ -1120,6 +1190,8 @@ public:
     QStringList keySoundFiles;
     QStringList pulseSoundFiles;
     QString silentSound = QStringLiteral(":/new/prefix1/silence.wav");
+    // A correct entry's fade ran in this pass: a pass left unfinished brings
+    // the faded keys back.
     bool keysFaded = false;
 
     // --- Corner shapes of keys, cells, demonstration keys and Game Play ---
@@ -1136,6 +1208,7 @@ public:
     QString uppercaseFontName;
     QString wallpaperImageCss;
     bool lineHighlightOn = false;
+    // The guide lines' options frame is open.
     bool lineOptionsOpen = false;
 
     // --- Theme files: first and second line markers, file names ---
@@ -1155,11 +1228,13 @@ public:
     QString pelmoraLayoutName;
     QString pelmoraFontName;
     QString pelmoraFontSizeCss;
+    // A press on pelmHide hid the row, and none on pelmShow has shown it since.
     bool pelmoraRowHidden = false;
-    bool pelmoraRowShown = true;
+    bool pelmoraRowShown() const { return !pelmoraRowHidden; }
     QString entryColorCss = QStringLiteral("color: black;");
 
     // --- Secondary windows (children of the main window) ---
+    // The start window.
     openingWindow *openingWin = nullptr;
     selfExplore *selfExploreWin = nullptr;
     aboutWindow *aboutWin = nullptr;

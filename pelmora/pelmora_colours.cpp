@@ -143,18 +143,16 @@ private:
     }
 };
 
-void switchPaintModesOff(pelmora &w, std::initializer_list<std::pair<bool pelmora::*, int>> modes)
+void switchPaintModesOff(pelmora &w, std::initializer_list<bool pelmora::*> modes)
 {
-    for (const auto &mode : modes) {
-        w.*mode.first = false;
-        w.rainbowFlagTexts[mode.second] = QStringLiteral("0");
-    }
+    for (bool pelmora::*mode : modes)
+        w.*mode = false;
 }
 
 // Accepting the key colour hands the key look to the paint target.
 void acceptKeyColor(pelmora &w)
 {
-    switchPaintModesOff(w, {{&pelmora::rainbowBackgroundOn, 1}, {&pelmora::rainbowBorderOn, 4}});
+    switchPaintModesOff(w, {&pelmora::rainbowBackgroundOn, &pelmora::rainbowBorderOn});
     const bool radial = w.ui->hoSlider[1]->value() == 4;
     w.paintGradient.background.color = radial ? w.keyGradient.background.colorName
                                               : w.keyGradient.background.color;
@@ -200,7 +198,7 @@ const ColourTargetRow kColourTargets[] = {
     ColourTargetRow(1)
         .showsLive([](pelmora &w, const QColor &c) { w.akoKeysEng_2(c); })
         .onOk([](pelmora &w) {
-            switchPaintModesOff(w, {{&pelmora::rainbowPelmoraOn, 0}});
+            switchPaintModesOff(w, {&pelmora::rainbowPelmoraOn});
         })
         .clearsFocusAfterOk()
         .appliesOnOk([](pelmora &w, const QColor &c) { w.newColor1(c); })
@@ -212,8 +210,7 @@ const ColourTargetRow kColourTargets[] = {
     ColourTargetRow(2)
         .showsLive([](pelmora &w, const QColor &c) { w.akoKeysDev_2(c); })
         .onOk([](pelmora &w) {
-            switchPaintModesOff(
-                w, {{&pelmora::rainbowUppercaseOn, 2}, {&pelmora::rainbowLowercaseOn, 3}});
+            switchPaintModesOff(w, {&pelmora::rainbowUppercaseOn, &pelmora::rainbowLowercaseOn});
         })
         .clearsFocusAfterOk()
         .appliesOnOk([](pelmora &w, const QColor &c) { w.newColor2(c); })

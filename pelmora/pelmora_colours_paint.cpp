@@ -17,15 +17,13 @@ namespace {
 
 enum class Side { None, Background, Border };
 
-// One paint layer: its radio button, the paint-mode flag and the entry of
-// rainbowFlagTexts the paint theme file keeps it in, and how dialog 23 looks
-// when the layer opens it. A null title is the Pelmora row's: the layout
+// One paint layer: its radio button, its paint-mode flag, and how dialog 23
+// looks when the layer opens it. A null title is the Pelmora row's: the layout
 // name comes first.
 struct PaintLayer
 {
     QRadioButton *Ui_pelmoraColours::*radio;
     bool pelmora::*flag;
-    int flagText;
     const char *title;
     bool icon;
     int x, y;
@@ -35,15 +33,15 @@ struct PaintLayer
 enum Layer { Uppercase, Lowercase, Background, Border, Pelmora, LayerCount };
 
 const PaintLayer kLayers[LayerCount] = {
-    {&Ui_pelmoraColours::rainbowUppercase, &pelmora::rainbowUppercaseOn, 2, "Paint Uppercase",
+    {&Ui_pelmoraColours::rainbowUppercase, &pelmora::rainbowUppercaseOn, "Paint Uppercase",
      true, 725, 30, Side::None},
-    {&Ui_pelmoraColours::rainbowLowercase, &pelmora::rainbowLowercaseOn, 3, "Paint Lowercase",
+    {&Ui_pelmoraColours::rainbowLowercase, &pelmora::rainbowLowercaseOn, "Paint Lowercase",
      true, 725, 60, Side::None},
-    {&Ui_pelmoraColours::rainbowBackground, &pelmora::rainbowBackgroundOn, 1, "Paint Background",
+    {&Ui_pelmoraColours::rainbowBackground, &pelmora::rainbowBackgroundOn, "Paint Background",
      false, 2, 90, Side::Background},
-    {&Ui_pelmoraColours::rainbowBorder, &pelmora::rainbowBorderOn, 4, "Paint Border", false, 2,
+    {&Ui_pelmoraColours::rainbowBorder, &pelmora::rainbowBorderOn, "Paint Border", false, 2,
      90, Side::Border},
-    {&Ui_pelmoraColours::rainbowPelmora, &pelmora::rainbowPelmoraOn, 0, nullptr, false, 2, 30,
+    {&Ui_pelmoraColours::rainbowPelmora, &pelmora::rainbowPelmoraOn, nullptr, false, 2, 30,
      Side::None},
 };
 
@@ -66,7 +64,6 @@ void chooseLayer(pelmora &w, Layer chosen)
 void switchLayerOn(pelmora &w, const PaintLayer &layer)
 {
     w.*layer.flag = true;
-    w.rainbowFlagTexts[layer.flagText] = QStringLiteral("1");
 }
 
 // The side's stored shape and stop go back into the paint sliders; a slider

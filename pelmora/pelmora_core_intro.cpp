@@ -137,20 +137,14 @@ void showTick(Ui_pelmora *ui, QLabel *chosen)
 void pelmora::displayNone()
 {
     phantomLablesShow();
-    displayNoneOn = true;
-    displayDevanagariOn = false;
-    displayEnglishOn = false;
-    displayBothOn = false;
+    displayMode = DisplayMode::None;
     showTick(ui, ui->checkNone);
 }
 
 void pelmora::displayDevanagari()
 {
     phantomLablesHide();
-    displayNoneOn = false;
-    displayDevanagariOn = true;
-    displayEnglishOn = false;
-    displayBothOn = false;
+    displayMode = DisplayMode::Lower;
     setLegendsVisible(keyLowerLabels, true);
     setLegendsVisible(keyUpperLabels, false);
     allChangeColorBack();
@@ -160,10 +154,7 @@ void pelmora::displayDevanagari()
 void pelmora::displayEnglish()
 {
     phantomLablesHide();
-    displayNoneOn = false;
-    displayDevanagariOn = false;
-    displayEnglishOn = true;
-    displayBothOn = false;
+    displayMode = DisplayMode::Upper;
     setLegendsVisible(keyLowerLabels, false);
     setLegendsVisible(keyUpperLabels, true);
     allChangeColorBack();
@@ -173,10 +164,7 @@ void pelmora::displayEnglish()
 void pelmora::displayBoth()
 {
     phantomLablesHide();
-    displayNoneOn = false;
-    displayDevanagariOn = false;
-    displayEnglishOn = false;
-    displayBothOn = true;
+    displayMode = DisplayMode::Both;
     setLegendsVisible(keyLowerLabels, true);
     // Every key and cell takes its resting look again.
     allChangeColorBack();

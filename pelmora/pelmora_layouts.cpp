@@ -311,9 +311,9 @@ void pelmora::setPelmoraSettingsOff()
 void pelmora::displayFlags()
 {
     const std::pair<bool, QLabel *> marks[] = {
-        {displayBothOn, ui->checkBoth},       {displayEnglishOn, ui->checkEnglish},
-        {displayDevanagariOn, ui->checkRussian}, {displayNoneOn, ui->checkNone},
-        {pelmoraRowHidden, ui->checkHide},    {pelmoraRowShown, ui->checkShow}};
+        {displayBothOn(), ui->checkBoth},         {displayEnglishOn(), ui->checkEnglish},
+        {displayDevanagariOn(), ui->checkRussian}, {displayNoneOn(), ui->checkNone},
+        {pelmoraRowHidden, ui->checkHide},         {pelmoraRowShown(), ui->checkShow}};
     for (const auto &mark : marks) {
         if (mark.first)
             mark.second->show();

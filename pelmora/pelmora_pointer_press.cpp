@@ -33,7 +33,6 @@ QList<pelmora::PressRow> pelmora::pointerPressRows()
              ui->checkShow->hide();
              ui->checkHide->show();
              pelmoraRowHidden = true;
-             pelmoraRowShown = false;
          }},
         {2, {ui->pelmShow},
          [this] {
@@ -41,7 +40,6 @@ QList<pelmora::PressRow> pelmora::pointerPressRows()
              ui->checkShow->show();
              ui->checkHide->hide();
              pelmoraRowHidden = false;
-             pelmoraRowShown = true;
          }},
         // Guide lines below the keys, or above them.
         slotRow(3, {ui->linePositionLowercase[1]}, &pelmora::lineHighlightLower),

@@ -107,9 +107,10 @@ QVector<QString *> keyboardThemeFields(pelmora &w)
     };
 }
 
-// The members of the paint theme file, index line - 1. Lines 212 and 280
-// both hold the Pelmora paint switch, lines 223 and 224 the upper-bank colour.
-QVector<QString *> paintThemeFields(pelmora &w)
+// The members of the paint theme file, index line - 1; the paint switches'
+// lines go through `switches`. Lines 212 and 280 both hold the Pelmora paint
+// switch, lines 223 and 224 the upper-bank colour.
+QVector<QString *> paintThemeFields(pelmora &w, PaintFlagTexts &switches)
 {
     QVector<QString *> fields;
     fields.reserve(283);
@@ -120,7 +121,7 @@ QVector<QString *> paintThemeFields(pelmora &w)
         fields << &background;
     for (QString &border : w.keyPaintBorders) // 158-211
         fields << &border;
-    QString *const flags = w.rainbowFlagTexts;
+    QString *const flags = switches.data();
     QString *const g = w.gradientSettingTexts;
     fields << &flags[0] << &flags[2] << &flags[3] << &flags[1] << &flags[4] // 212-216
            << &g[4] << &g[9] << &w.keyGradient.borderWidth << &w.paintGradientColorChosenText
@@ -259,11 +260,11 @@ void showNote(QLabel *note, const QString &text)
     note->show();
 }
 
-// Asks for a theme file and reads it into the members. True when the file
-// was read and its look is to be applied. A file that does not open or is not
-// a theme of this kind changes nothing, the names shown included, and says so
-// in the note.
-bool openThemeFile(pelmora &w, Kind kind)
+// Asks for a theme file and reads it into `fields`, the members of its
+// lines. True when the file was read and its look is to be applied. A file
+// that does not open or is not a theme of this kind changes nothing, the
+// names shown included, and says so in the note.
+bool openThemeFile(pelmora &w, Kind kind, const QVector<QString *> &fields)
 {
     const ThemeLabels labels = themeLabels(w, kind);
     // Names read from a file are shown as they are, never as markup.
@@ -300,8 +301,6 @@ bool openThemeFile(pelmora &w, Kind kind)
     w.lastThemeFileName = name;
     labels.name->setText(name);
     labels.note->hide();
-    const QVector<QString *> fields =
-        kind == Kind::Keyboard ? keyboardThemeFields(w) : paintThemeFields(w);
     // The header lines are compared, never stored; a line that is missing or
     // failed its check keeps the member's value.
     for (int line = 3; line <= fields.size(); ++line) {
@@ -317,14 +316,13 @@ bool openThemeFile(pelmora &w, Kind kind)
     return true;
 }
 
-// Writes the theme, or leaves the old file whole and says why in the note.
-void saveThemeFile(pelmora &w, Kind kind, const QString &path)
+// Writes the theme from `fields`, the members of its lines, or leaves the
+// old file whole and says why in the note.
+void saveThemeFile(pelmora &w, Kind kind, const QString &path, const QVector<QString *> &fields)
 {
     if (path.isEmpty())
         return;
     QStringList values;
-    const QVector<QString *> fields =
-        kind == Kind::Keyboard ? keyboardThemeFields(w) : paintThemeFields(w);
     values.reserve(fields.size());
     for (const QString *field : fields)
         values << *field;
@@ -374,12 +372,12 @@ void pelmora::saveKeyboard_Function()
         this, QStringLiteral("Save Keyboard"), QStringLiteral("./Keyboard Theme.txt"), themeFilter);
     gradientSettingsToTexts(*this, kKeyboardGradientSettings);
     refreshFontNames(*this);
-    saveThemeFile(*this, Kind::Keyboard, path);
+    saveThemeFile(*this, Kind::Keyboard, path, keyboardThemeFields(*this));
 }
 
 void pelmora::openKeyboard_Function()
 {
-    if (openThemeFile(*this, Kind::Keyboard))
+    if (openThemeFile(*this, Kind::Keyboard, keyboardThemeFields(*this)))
         loadKeyboard();
 }
 
@@ -522,24 +520,30 @@ void pelmora::savePaint_Function()
 {
     const QString path = dialogs().saveFileName(this, QStringLiteral("Save Paint"),
                                                 QStringLiteral("./Paint Theme.txt"), themeFilter);
-    const bool switches[5] = {rainbowPelmoraOn, rainbowBackgroundOn, rainbowUppercaseOn,
-                              rainbowLowercaseOn, rainbowBorderOn};
-    for (int i = 0; i < 5; ++i)
-        rainbowFlagTexts[i] = switches[i] ? QStringLiteral("1") : QStringLiteral("0");
     gradientSettingsToTexts(*this, kPaintGradientSettings);
     paintGradientColorChosenText = paintGradient.gradientColorChosen ? QStringLiteral("1")
                                                                      : QStringLiteral("0");
     refreshFontNames(*this);
-    saveThemeFile(*this, Kind::Paint, path);
+    PaintFlagTexts switches = rainbowFlagTexts();
+    saveThemeFile(*this, Kind::Paint, path, paintThemeFields(*this, switches));
 }
 
 void pelmora::openPaint_Function()
 {
-    if (openThemeFile(*this, Kind::Paint))
-        loadPaint1();
+    // A switch line the file lacks or refuses leaves the switch as it is.
+    PaintFlagTexts switches = rainbowFlagTexts();
+    if (openThemeFile(*this, Kind::Paint, paintThemeFields(*this, switches)))
+        loadPaint1(switches);
 }
 
-void pelmora::loadPaint1()
+PaintFlagTexts pelmora::rainbowFlagTexts() const
+{
+    const auto text = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    return {text(rainbowPelmoraOn), text(rainbowBackgroundOn), text(rainbowUppercaseOn),
+            text(rainbowLowercaseOn), text(rainbowBorderOn)};
+}
+
+void pelmora::loadPaint1(const PaintFlagTexts &flagTexts)
 {
     RestyleBatch batch;
     // The plain look of a key is now key 1's paint.
@@ -554,11 +558,11 @@ void pelmora::loadPaint1()
     ui->spinBox[8]->setValue(width);
 
     const QLatin1String on("1");
-    rainbowLowercaseOn = rainbowFlagTexts[3] == on;
-    rainbowUppercaseOn = rainbowFlagTexts[2] == on;
-    rainbowBackgroundOn = rainbowFlagTexts[1] == on;
-    rainbowBorderOn = rainbowFlagTexts[4] == on;
-    rainbowPelmoraOn = rainbowFlagTexts[0] == on;
+    rainbowLowercaseOn = flagTexts[3] == on;
+    rainbowUppercaseOn = flagTexts[2] == on;
+    rainbowBackgroundOn = flagTexts[1] == on;
+    rainbowBorderOn = flagTexts[4] == on;
+    rainbowPelmoraOn = flagTexts[0] == on;
 
     gradientSettingsFromTexts(*this, kPaintGradientSettings);
     ui->hoSlider[8]->setValue(paintGradient.background.kind);

@@ -208,7 +208,7 @@ void TestColours::acceptRunsBeforeTheApplier()
     w.enableColor(2);
     w.colorDialog(2).accept();
     QVERIFY(!w.rainbowLowercaseOn);
-    QCOMPARE(w.rainbowFlagTexts[3], QStringLiteral("0"));
+    QCOMPARE(w.rainbowFlagTexts()[3], QStringLiteral("0"));
     QCOMPARE(w.ui->r[2]->styleSheet(),
              QStringLiteral("color: rgba(255, 255, 255, 255 );;font-family: Calibri;"));
 }

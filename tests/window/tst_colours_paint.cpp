@@ -53,7 +53,8 @@ QList<bool> flags(const pelmora &w)
 
 QStringList flagTexts(const pelmora &w)
 {
-    return {w.rainbowFlagTexts, w.rainbowFlagTexts + 5};
+    const PaintFlagTexts texts = w.rainbowFlagTexts();
+    return {texts.begin(), texts.end()};
 }
 
 } // namespace
@@ -133,7 +134,6 @@ void TestColoursPaint::toggle()
     // A layer other than the row's is chosen before; the no-layer radio too.
     w.ui->rainbowEnglish_3->setChecked(true);
     w.rainbowUppercaseOn = false;
-    w.rainbowFlagTexts[2] = QStringLiteral("0");
     w.paintSolidOpen = false;
 
     runToggle(w, Toggle(toggle));
@@ -199,7 +199,7 @@ void TestColoursPaint::cancelOfThePaintColourKeepsFlagAndColour()
     w.colorDialog(23).setCurrentColor(Qt::red);
     w.colorDialog(23).reject();
     QVERIFY(w.rainbowLowercaseOn);
-    QCOMPARE(w.rainbowFlagTexts[3], QStringLiteral("1"));
+    QCOMPARE(w.rainbowFlagTexts()[3], QStringLiteral("1"));
     QVERIFY(!w.paintSolidOpen);
     QCOMPARE(w.colorDialog(23).currentColor(), QColor(Qt::red));
     QCOMPARE(w.paintGradient.background.color, QStringLiteral("rgba(255, 0, 0, 255 ) "));
@@ -239,15 +239,13 @@ void TestColoursPaint::okSetsTheFlagsOfTheCheckedLayers()
     for (bool *flag : {&w.rainbowPelmoraOn, &w.rainbowBackgroundOn, &w.rainbowUppercaseOn,
                        &w.rainbowLowercaseOn, &w.rainbowBorderOn})
         *flag = false;
-    for (QString &text : w.rainbowFlagTexts)
-        text = QStringLiteral("0");
     w.rainbowUppercaseOn = true;
     w.colorDialog(dialog).accept();
 
     QCOMPARE(::flags(w), flags);
     QStringList texts;
     for (int i = 0; i < 5; ++i)
-        texts << QString(flags[i] && i != 2 ? "1" : "0");
+        texts << QString(flags[i] ? "1" : "0");
     QCOMPARE(flagTexts(w), texts);
     QVERIFY(!w.paintSolidOpen);
     QVERIFY(!w.paintGradientOpen);

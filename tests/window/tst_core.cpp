@@ -527,8 +527,8 @@ void TestCore::numbersAndFlagsAtStart()
     QCOMPARE(w.game.sequenceLength, 94);
     QCOMPARE(w.game.randomGoal, 200);
     QCOMPARE(w.flashDelayMs, 300);
-    QVERIFY(w.displayBothOn);
-    QVERIFY(!w.displayEnglishOn && !w.displayDevanagariOn && !w.displayNoneOn);
+    QVERIFY(w.displayBothOn());
+    QVERIFY(!w.displayEnglishOn() && !w.displayDevanagariOn() && !w.displayNoneOn());
     // No timer runs after construction.
     for (int id : {w.clockTimerId, w.chebTimerId, w.fadeTimerId, w.rotateTimerId, w.pulseTimerId})
         QCOMPARE(id, 0);

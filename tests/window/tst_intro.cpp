@@ -224,8 +224,8 @@ void TestIntro::displayModes()
     const QStringList ticks = {"checkNone", "checkRussian", "checkEnglish", "checkBoth"};
     for (const QString &name : ticks)
         QCOMPARE(!w->findChild<QLabel *>(name)->isHidden(), name == tick);
-    const bool flags[] = {w->displayNoneOn, w->displayDevanagariOn, w->displayEnglishOn,
-                          w->displayBothOn};
+    const bool flags[] = {w->displayNoneOn(), w->displayDevanagariOn(), w->displayEnglishOn(),
+                          w->displayBothOn()};
     for (int i = 0; i < 4; ++i)
         QCOMPARE(flags[i], ticks[i] == tick);
 }

@@ -103,6 +103,8 @@ private slots:
     void colourTargets();
     void colourDialogAppliesLiveAndOnOk();
     void hideShowAndMarks();
+    void marksFollowTheModeAndTheRow_data();
+    void marksFollowTheModeAndTheRow();
     void awakeAndAsleep();
 
 private:
@@ -579,20 +581,59 @@ void TestLayouts::hideShowAndMarks()
     w->pelmShow_function();
     for (int k = 1; k <= 47; ++k)
         QVERIFY(!w->ui->u[k]->isHidden());
+}
 
-    // The marks whose flags are set come back; the others keep their state.
+void TestLayouts::marksFollowTheModeAndTheRow_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("rowHidden");
+    // The marks in the order Both, Upper, Lower, None, Hide, Show.
+    QTest::addColumn<QList<bool>>("shown");
+    const struct
+    {
+        const char *slot;
+        QList<bool> marks;
+    } modes[] = {{"displayBoth", {true, false, false, false}},
+                 {"displayEnglish", {false, true, false, false}},
+                 {"displayDevanagari", {false, false, true, false}},
+                 {"displayNone", {false, false, false, true}}};
+    for (const auto &mode : modes) {
+        for (const bool rowHidden : {false, true})
+            QTest::addRow("%s, row %s", mode.slot, rowHidden ? "hidden" : "shown")
+                << QString::fromLatin1(mode.slot) << rowHidden
+                << mode.marks + QList<bool>{rowHidden, !rowHidden};
+    }
+}
+
+// The marks of the chosen mode and of the row's state come back; the others
+// keep what they had, shown or hidden.
+void TestLayouts::marksFollowTheModeAndTheRow()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, rowHidden);
+    QFETCH(QList<bool>, shown);
+    auto w = makeWindow();
+    QVERIFY(QMetaObject::invokeMethod(w.get(), mode.toLatin1().constData()));
+    w->pelmoraRowHidden = rowHidden;
+    const QList<bool> flags = {w->displayBothOn(), w->displayEnglishOn(),
+                               w->displayDevanagariOn(), w->displayNoneOn(),
+                               w->pelmoraRowHidden, w->pelmoraRowShown()};
+    QCOMPARE(flags, shown);
+
     QLabel *marks[] = {w->ui->checkBoth, w->ui->checkEnglish, w->ui->checkRussian,
                        w->ui->checkNone, w->ui->checkHide, w->ui->checkShow};
-    for (QLabel *mark : marks)
-        mark->hide();
-    w->displayEnglishOn = true;
-    w->pelmoraRowHidden = true;
-    w->pelmoraRowShown = false;
-    w->displayFlags();
-    QList<bool> hidden;
-    for (QLabel *mark : marks)
-        hidden << mark->isHidden();
-    QCOMPARE(hidden, (QList<bool>{false, false, true, true, false, true}));
+    for (const bool before : {false, true}) {
+        for (QLabel *mark : marks)
+            mark->setHidden(!before);
+        w->displayFlags();
+        QList<bool> visible;
+        for (QLabel *mark : marks)
+            visible << !mark->isHidden();
+        QList<bool> expected = shown;
+        for (bool &mark : expected)
+            mark = mark || before;
+        QCOMPARE(visible, expected);
+    }
 }
 
 void TestLayouts::awakeAndAsleep()

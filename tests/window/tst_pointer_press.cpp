@@ -95,10 +95,10 @@ bool clickOn(QWidget *widget, Qt::MouseButton button = Qt::LeftButton)
 // Which display mode the legends are in.
 int displayMode(const pelmora &w)
 {
-    return w.displayBothOn ? ModeBoth
-           : w.displayEnglishOn ? ModeUpper
-           : w.displayDevanagariOn ? ModeLower
-           : w.displayNoneOn ? ModeNone
+    return w.displayBothOn() ? ModeBoth
+           : w.displayEnglishOn() ? ModeUpper
+           : w.displayDevanagariOn() ? ModeLower
+           : w.displayNoneOn() ? ModeNone
                              : -1;
 }
 
@@ -158,7 +158,7 @@ void TestPointerPress::labelRows()
         QCOMPARE(w.ui->checkHide->isHidden(), !hide);
         QCOMPARE(w.ui->checkShow->isHidden(), hide);
         QCOMPARE(w.pelmoraRowHidden, hide);
-        QCOMPARE(w.pelmoraRowShown, !hide);
+        QCOMPARE(w.pelmoraRowShown(), !hide);
         break;
     }
     case GuideLinesBehind:

@@ -25,7 +25,7 @@ QStringList lookSnapshot(pelmora &w)
     QStringList look;
     look << w.keyGradient.background.css << w.keyGradient.border.css << w.upperColorCss
          << w.lowerColorCss << w.keyGradient.stop << QString::number(w.keyGradient.background.kind)
-         << QString::number(w.paintGradient.background.kind) << w.rainbowFlagTexts[1]
+         << QString::number(w.paintGradient.background.kind) << w.rainbowFlagTexts()[1]
          << QString::number(w.rainbowBackgroundOn) << w.keyPaintBackgrounds[0]
          << w.ui->bg[1]->styleSheet() << w.ui->r[1]->styleSheet()
          << QString::number(w.ui->hoSlider[1]->value());
@@ -33,6 +33,21 @@ QStringList lookSnapshot(pelmora &w)
 }
 
 const QString dataDir = QStringLiteral(PELMORA_TEST_DATA);
+
+// The five paint switches: Pelmora row, background, upper case, lower case, border.
+QList<bool *> paintSwitches(pelmora &w)
+{
+    return {&w.rainbowPelmoraOn, &w.rainbowBackgroundOn, &w.rainbowUppercaseOn,
+            &w.rainbowLowercaseOn, &w.rainbowBorderOn};
+}
+
+QList<bool> switchStates(pelmora &w)
+{
+    QList<bool> states;
+    for (const bool *on : paintSwitches(w))
+        states << *on;
+    return states;
+}
 
 } // namespace
 
@@ -61,6 +76,8 @@ private slots:
     void keyboardLookGoesOnKeysCellsAndSamples();
     void paintWidthsFlagsAndSpecialKeys_data();
     void paintWidthsFlagsAndSpecialKeys();
+    void paintSwitchLines_data();
+    void paintSwitchLines();
 };
 
 void TestThemes::savedAtStartAsTheGoldenFiles_data()
@@ -264,7 +281,7 @@ void TestThemes::cancelledSaveStillConverts()
     win.w.savePaint_Function();
     QCOMPARE(win.w.gradientSettingTexts[0], QStringLiteral("4"));
     QCOMPARE(win.w.gradientSettingTexts[18], QStringLiteral("9"));
-    QCOMPARE(win.w.rainbowFlagTexts[0], QStringLiteral("1"));
+    QCOMPARE(win.w.rainbowFlagTexts()[0], QStringLiteral("1"));
     QCOMPARE(win.w.paintGradientColorChosenText, QStringLiteral("1"));
     QCOMPARE(win.w.pelmoraFontName, win.w.ui->fontComboBoxPelmora->currentText());
     QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
@@ -353,7 +370,6 @@ void TestThemes::refusedFilesOpenNothing()
     keyboard ? win.w.saveKeyboard_Function() : win.w.savePaint_Function();
     keyboard ? win.w.openKeyboard_Function() : win.w.openPaint_Function();
     win.w.keyGradient.background.css = QStringLiteral("background-color: teal;");
-    win.w.rainbowFlagTexts[1] = QStringLiteral("1"); // would switch paint on if applied
     const QStringList before = lookSnapshot(win.w);
     win.answers << path;
     QElapsedTimer clock;
@@ -443,7 +459,7 @@ void TestThemes::wrongHeaderChangesNothing()
 void TestThemes::cancelledOpenPaintAppliesNothing()
 {
     TestWindow win(FakeDialogs);
-    // Paint switched on as the paint buttons do, the texts not yet converted.
+    // Paint switched on as the paint buttons do.
     win.w.rainbowBackgroundOn = true;
     win.w.keyGradient.background.css = QStringLiteral("background-color: teal;");
     win.w.keyPaintBackgrounds[0] = QStringLiteral("background-color: red;");
@@ -659,6 +675,64 @@ void TestThemes::paintWidthsFlagsAndSpecialKeys()
     // The special keys always take their own paint entries (key 49 is Tab).
     QCOMPARE(v.ui->bgTab->styleSheet(), QStringLiteral("border-radius: 10px;") + w.keyPaintBackgrounds[48]);
     QCOMPARE(v.ui->labelTab->styleSheet(), QStringLiteral("color: lime;") + v.lowercaseFontCss);
+}
+
+
+void TestThemes::paintSwitchLines_data()
+{
+    // The switches in the order Pelmora row, background, upper case, lower
+    // case, border.
+    QTest::addColumn<QList<bool>>("on");
+    QTest::newRow("none") << QList<bool>{false, false, false, false, false};
+    QTest::newRow("Pelmora row") << QList<bool>{true, false, false, false, false};
+    QTest::newRow("background") << QList<bool>{false, true, false, false, false};
+    QTest::newRow("upper case") << QList<bool>{false, false, true, false, false};
+    QTest::newRow("lower case") << QList<bool>{false, false, false, true, false};
+    QTest::newRow("border") << QList<bool>{false, false, false, false, true};
+    QTest::newRow("all") << QList<bool>{true, true, true, true, true};
+}
+
+// Each switch is written on its own line (212 Pelmora row, 213 upper case,
+// 214 lower case, 215 background, 216 border, 280 the Pelmora row again) and
+// read back into the same switch; a switch line the file refuses leaves the
+// switch as it stands.
+void TestThemes::paintSwitchLines()
+{
+    QFETCH(QList<bool>, on);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Paint.txt"));
+    TestWindow win(FakeDialogs);
+    const QList<bool *> switches = paintSwitches(win.w);
+    for (int i = 0; i < switches.size(); ++i)
+        *switches[i] = on[i];
+    win.answers << path;
+    win.w.savePaint_Function();
+    const QByteArray saved = readBytes(path);
+    const QList<QByteArray> lines = saved.split('\n');
+    const auto text = [](bool value) { return QByteArray(value ? "1" : "0"); };
+    const QList<QByteArray> switchLines = {lines.at(211), lines.at(212), lines.at(213),
+                                           lines.at(214), lines.at(215), lines.at(279)};
+    QCOMPARE(switchLines, (QList<QByteArray>{text(on[0]), text(on[2]), text(on[3]), text(on[1]),
+                                             text(on[4]), text(on[0])}));
+
+    TestWindow fresh(FakeDialogs);
+    fresh.answers << path;
+    fresh.w.openPaint_Function();
+    QCOMPARE(switchStates(fresh.w), on);
+
+    // Every switch the other way, then a file whose switch lines are refused.
+    QByteArray refused = saved;
+    for (const int line : {212, 213, 214, 215, 216, 280})
+        refused = withLine(refused, line, "yes");
+    writeBytes(path, refused);
+    QList<bool> other;
+    for (int i = 0; i < switches.size(); ++i) {
+        *paintSwitches(fresh.w)[i] = !on[i];
+        other << !on[i];
+    }
+    fresh.answers << path;
+    fresh.w.openPaint_Function();
+    QCOMPARE(switchStates(fresh.w), other);
 }
 
 QTEST_MAIN(TestThemes)
