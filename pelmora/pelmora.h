@@ -271,9 +271,9 @@ public slots:
     void enableColor(int target);
     // Raises the colour dialogs that are open, in their fixed order.
     void allRise();
-    // OK of dialog n: runs on its accepted(), whatever the name says; marks
-    // the target accepted, raises the dialogs and runs the target's OK steps.
-    void rejectedFlagTrue(int target);
+    // OK of dialog n (its accepted()): marks the target accepted, raises the
+    // dialogs and runs the target's OK steps.
+    void colorDialogAccepted(int target);
     // Cancel, Escape or close of dialog n (its rejected()).
     void colorRejected(int target);
     // Takes the keyboard focus from the font boxes and width spin boxes.

@@ -522,7 +522,7 @@ void pelmora::connectColorDialog(int target, QColorDialog &dialog)
     });
     connect(&dialog, &QDialog::accepted, this, [this, target] {
         RestyleBatch batch;
-        rejectedFlagTrue(target);
+        colorDialogAccepted(target);
     });
     if (ColorSlot apply = row.apply) {
         QColorDialog *d = &dialog;
@@ -650,7 +650,7 @@ void pelmora::allRise()
     }
 }
 
-void pelmora::rejectedFlagTrue(int target)
+void pelmora::colorDialogAccepted(int target)
 {
     const ColourTargetRow &row = colourTarget(target);
     colorAccepted[target - 1] = true;

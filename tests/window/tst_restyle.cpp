@@ -238,7 +238,7 @@ void TestRestyle::shownAndHiddenWindowsEndAlike_data()
     QTest::newRow("theme opened") << Change([](pelmora &w) {
         pressLabel(w, QStringLiteral("shadowTheme2"));
         w.loadKeyboard();
-        w.loadPaint1();
+        w.loadPaint1(w.rainbowFlagTexts());
     });
 }
 
