@@ -503,12 +503,14 @@ void pelmora::connectColorDialog(int target, QColorDialog &dialog)
 {
     // A colour reaches up to every key, cell and legend, and the done keys
     // and the gold take their looks back over it: each slot restyles a widget
-    // once, with the sheet it ends with.
+    // once, with the sheet it ends with. The live colour's sheets wait for the
+    // event loop: a colour set with a new alpha comes as two live changes in
+    // a row, and nothing is drawn between them.
     const ColourTargetRow &row = colourTarget(target);
     if (ColorSlot live = row.live)
         connect(&dialog, &QColorDialog::currentColorChanged, this,
                 [this, live](const QColor &color) {
-                    RestyleBatch batch;
+                    RestyleBatch batch(RestyleBatch::UntilNextEvent);
                     live(*this, color);
                 });
     if (Hook built = row.builtOnAccept)

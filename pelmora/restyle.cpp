@@ -29,6 +29,9 @@ public:
 struct Batch
 {
     int depth = 0;
+    // Whether the outermost open batch leaves its notes to the event loop.
+    bool deferOutermost = false;
+    bool flushPosted = false;
     std::vector<Noted> noted; // in the order first noted
     QHash<const QWidget *, int> slotOf;
     SetWatcher watcher;
@@ -86,7 +89,7 @@ void flush(Batch &b)
 void restyle(QWidget *widget, const QString &css)
 {
     Batch &b = batch();
-    if (b.depth == 0 || !widget->testAttribute(Qt::WA_WState_Polished)) {
+    if (!widget->testAttribute(Qt::WA_WState_Polished)) {
         setIfChanged(widget, css);
         return;
     }
@@ -95,21 +98,47 @@ void restyle(QWidget *widget, const QString &css)
         b.noted[it.value()].css = css;
         return;
     }
+    if (b.depth == 0) {
+        setIfChanged(widget, css);
+        return;
+    }
     b.slotOf.insert(widget, int(b.noted.size()));
     b.noted.push_back({widget, widget->styleSheet(), css});
     widget->installEventFilter(&b.watcher);
 }
 
-RestyleBatch::RestyleBatch()
+RestyleBatch::RestyleBatch(Flush when)
 {
-    ++batch().depth;
+    Batch &b = batch();
+    if (b.depth++ == 0)
+        b.deferOutermost = when == UntilNextEvent;
 }
 
 RestyleBatch::~RestyleBatch()
 {
     Batch &b = batch();
-    if (--b.depth == 0)
+    if (--b.depth != 0)
+        return;
+    if (!b.deferOutermost || b.noted.empty()) {
         flush(b);
+        return;
+    }
+    if (b.flushPosted)
+        return;
+    b.flushPosted = true;
+    // A queued call is a posted event of normal priority: it comes before
+    // the low-priority update request that paints.
+    QMetaObject::invokeMethod(
+        &b.watcher,
+        [] {
+            Batch &b = batch();
+            b.flushPosted = false;
+            // A batch open now (a nested event loop inside it) sets the
+            // notes when it ends.
+            if (b.depth == 0)
+                flush(b);
+        },
+        Qt::QueuedConnection);
 }
 
 namespace {

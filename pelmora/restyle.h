@@ -24,10 +24,19 @@ void restyle(QWidget *widget, const QString &css);
 // A widget never polished (a window not yet shown) is set at once: its set is
 // cheap, as Qt polishes it only when shown. A noted widget whose sheet is set
 // directly later in the batch keeps that later sheet.
+//
+// A batch opened with UntilNextEvent leaves its notes open when it ends: they
+// are set when the event loop next turns, before anything is painted, or at
+// the end of the next batch that ends with its scope, whichever comes first.
+// Two changes that follow each other without the loop turning (a colour
+// dialog reports two colours for one setCurrentColor when the alpha changes
+// too) then set each widget once. While notes wait, restyle() outside a batch
+// of a noted widget replaces its note, so the last sheet asked for stands.
 class RestyleBatch
 {
 public:
-    RestyleBatch();
+    enum Flush { AtScopeEnd, UntilNextEvent };
+    explicit RestyleBatch(Flush when = AtScopeEnd);
     ~RestyleBatch();
     RestyleBatch(const RestyleBatch &) = delete;
     RestyleBatch &operator=(const RestyleBatch &) = delete;

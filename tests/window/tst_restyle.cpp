@@ -56,6 +56,8 @@ struct ShownLabels
 
 using Change = std::function<void(pelmora &)>;
 Q_DECLARE_METATYPE(Change)
+using LabelsStep = std::function<void(ShownLabels &)>;
+Q_DECLARE_METATYPE(LabelsStep)
 
 class TestRestyle : public QObject
 {
@@ -70,6 +72,9 @@ private slots:
     void aWidgetNeverShownIsSetAtOnce();
     void nestedBatchesSetAtTheOutermostEnd();
     void aWidgetDeletedInTheBatchIsSkipped();
+    void aBatchLeftToTheEventLoop_data();
+    void aBatchLeftToTheEventLoop();
+    void aLiveColourSetsEachKeyOnce();
 
     void shownAndHiddenWindowsEndAlike_data();
     void shownAndHiddenWindowsEndAlike();
@@ -193,6 +198,103 @@ void TestRestyle::aWidgetDeletedInTheBatchIsSkipped()
     }
     QCOMPARE(l.a->styleSheet(), QStringLiteral("color: green;"));
     QCOMPARE(l.b->styleSheet(), QStringLiteral("color: blue;"));
+}
+
+// Two batches left to the event loop, one after the other, then a step: the
+// notes wait until the loop turns or a batch that ends with its scope sets
+// them, and a later sheet asked for in any way stands.
+void TestRestyle::aBatchLeftToTheEventLoop_data()
+{
+    QTest::addColumn<LabelsStep>("then");
+    QTest::addColumn<QString>("expectedA");
+    QTest::addColumn<int>("setsOfA");
+    QTest::newRow("the loop turns")
+        << LabelsStep([](ShownLabels &) { QCoreApplication::processEvents(); })
+        << "color: black;" << 1;
+    QTest::newRow("a batch ends, no turn of the loop") << LabelsStep([](ShownLabels &l) {
+        RestyleBatch batch;
+        restyle(l.b, QStringLiteral("color: blue;"));
+    }) << "color: black;" << 1;
+    QTest::newRow("a restyle outside a batch") << LabelsStep([](ShownLabels &l) {
+        restyle(l.a, QStringLiteral("color: green;"));
+        QCoreApplication::processEvents();
+    }) << "color: green;" << 1;
+    QTest::newRow("a restyle back to the sheet it holds") << LabelsStep([](ShownLabels &l) {
+        restyle(l.a, QStringLiteral("color: red;"));
+        QCoreApplication::processEvents();
+    }) << "color: red;" << 0;
+    QTest::newRow("a direct set") << LabelsStep([](ShownLabels &l) {
+        l.a->setStyleSheet(QStringLiteral("color: green;"));
+        QCoreApplication::processEvents();
+    }) << "color: green;" << 1;
+    QTest::newRow("the widget deleted") << LabelsStep([](ShownLabels &l) {
+        delete l.a;
+        l.a = new QLabel(&l.window);
+        l.a->show();
+        QCoreApplication::processEvents();
+    }) << "" << 0;
+}
+
+void TestRestyle::aBatchLeftToTheEventLoop()
+{
+    QFETCH(LabelsStep, then);
+    QFETCH(QString, expectedA);
+    QFETCH(int, setsOfA);
+    ShownLabels l;
+    StyleChanges changes(l.a);
+    {
+        RestyleBatch batch(RestyleBatch::UntilNextEvent);
+        restyle(l.a, QStringLiteral("color: blue;"));
+    }
+    QCOMPARE(l.a->styleSheet(), QStringLiteral("color: red;"));
+    QCOMPARE(changes.count, 0);
+    {
+        RestyleBatch batch(RestyleBatch::UntilNextEvent);
+        restyle(l.a, QStringLiteral("color: black;"));
+        restyle(l.b, QStringLiteral("color: blue;"));
+    }
+    then(l);
+    const int sets = changes.count;
+    QCOMPARE(l.a->styleSheet(), expectedA);
+    QCOMPARE(sets, setsOfA);
+    QCOMPARE(l.b->styleSheet(), QStringLiteral("color: blue;"));
+    // Nothing is left to set.
+    QCoreApplication::processEvents();
+    QCOMPARE(l.a->styleSheet(), expectedA);
+    QCOMPARE(changes.count, sets);
+}
+
+// A key colour with a new alpha comes as two live changes. On a shown window
+// each key and cell background takes its final sheet once, by the time the
+// window is painted, and the sheets are those a window never shown ends with.
+void TestRestyle::aLiveColourSetsEachKeyOnce()
+{
+    auto run = [](bool shown, int *setsOfKey, int *setsOfCell) {
+        pelmora w;
+        if (shown) {
+            w.show();
+            if (!QTest::qWaitForWindowExposed(&w))
+                qFatal("window not shown");
+        }
+        StyleChanges key(w.ui->bg[1]);
+        StyleChanges cell(w.alphabetCellBgs.first());
+        w.enableColor(3);
+        QCoreApplication::processEvents();
+        key.count = cell.count = 0;
+        w.colorDialog(3).setCurrentColor(QColor(255, 128, 0, 200));
+        QCoreApplication::processEvents();
+        *setsOfKey = key.count;
+        *setsOfCell = cell.count;
+        return stylesnapshot::styleSnapshot(w);
+    };
+    int setsOfKey = 0;
+    int setsOfCell = 0;
+    const QMap<QString, QString> hidden = run(false, &setsOfKey, &setsOfCell);
+    const QMap<QString, QString> shown = run(true, &setsOfKey, &setsOfCell);
+    QCOMPARE(setsOfKey, 1);
+    QCOMPARE(setsOfCell, 1);
+    QCOMPARE(stylesnapshot::changedWidgets(hidden, shown), QStringList());
+    QCOMPARE(shown.size(), hidden.size());
 }
 
 // Each change on a window never shown (every sheet set at once, as without
