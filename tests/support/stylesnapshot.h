@@ -20,8 +20,10 @@ inline QMap<QString, QString> styleSnapshot(const QWidget &window)
     return styles;
 }
 
-inline QStringList changedWidgets(const QMap<QString, QString> &before,
-                                  const QMap<QString, QString> &after)
+// The names whose value differs between two snapshots of a window (sheets,
+// hidden states...), in name order.
+template <typename Value>
+QStringList changedWidgets(const QMap<QString, Value> &before, const QMap<QString, Value> &after)
 {
     QStringList changed;
     for (auto it = after.begin(); it != after.end(); ++it) {

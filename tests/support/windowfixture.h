@@ -172,12 +172,7 @@ inline QMap<QString, bool> hiddenSnapshot(QWidget &w)
 inline QStringList visibilityChanges(const QMap<QString, bool> &before,
                                      const QMap<QString, bool> &after)
 {
-    QStringList changed;
-    for (auto it = after.begin(); it != after.end(); ++it) {
-        if (before.value(it.key()) != it.value())
-            changed << it.key();
-    }
-    return changed;
+    return stylesnapshot::changedWidgets(before, after);
 }
 
 #endif
