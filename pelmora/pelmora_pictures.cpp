@@ -129,10 +129,11 @@ ChosenPicture chosenPicture(pelmora &w, picturecheck::Use use)
     if (names.isEmpty())
         return {};
     // Checked once: the fit is measured in the same pass.
-    const std::optional<QSize> fit = picturecheck::fittedSize(names.first(), use);
-    if (!fit)
+    const std::optional<picturecheck::Picture> picture =
+        picturecheck::readChecked(names.first(), use);
+    if (!picture)
         return {};
-    return {names.first(), *fit};
+    return {names.first(), picturecheck::fittedToKeyWidth(picture->size)};
 }
 
 // The image part of the wallpaper's style sheet. The path is quoted; a path

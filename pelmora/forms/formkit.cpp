@@ -21,6 +21,18 @@ QLabel *label(QWidget *parent, const QString &name, int x, int y, int w, int h,
     return l;
 }
 
+QLabel *note(QWidget *parent, const QString &name, int x, int y, int w, int h, qreal pointSize)
+{
+    QLabel *l = label(parent, name, x, y, w, h,
+                      QStringLiteral("color: rgb(85, 0, 0); font: %1pt \"MS Shell Dlg 2\";")
+                          .arg(pointSize));
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    l->hide();
+    return l;
+}
+
 QPushButton *button(QWidget *parent, const QString &name, int x, int y, int w, int h,
                     const QString &style)
 {

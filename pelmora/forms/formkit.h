@@ -35,6 +35,12 @@ W *make(QWidget *parent, const QString &name, int x, int y, int w, int h)
 QLabel *label(QWidget *parent, const QString &name, int x, int y, int w, int h,
               const QString &style = QString(), QFrame::Shape shape = QFrame::NoFrame);
 
+// The note of a file that failed to open or was refused: plain text (a
+// reason may quote a file's name), wrapped, in dark red, hidden until a file
+// fails.
+QLabel *note(QWidget *parent, const QString &name, int x, int y, int w, int h,
+             qreal pointSize = 9);
+
 // Buttons, radios, check boxes and sliders never take the focus on a click.
 QPushButton *button(QWidget *parent, const QString &name, int x, int y, int w, int h,
                     const QString &style = QString());

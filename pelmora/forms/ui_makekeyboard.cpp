@@ -383,12 +383,7 @@ void Ui_makeKeyboard::setupForm(QMainWindow *makeKeyboard)
     label_18 = formkit::label(centralwidget, QStringLiteral("label_18"), 0, 0, 1211, 695,
                               QString::fromUtf8(whiteBackground));
     // Right of the Save and Open buttons, left of "Drag letters into".
-    fileNote = formkit::label(centralwidget, QStringLiteral("fileNote"), 156, 566, 100, 88,
-                              QStringLiteral("color: rgb(85, 0, 0); font: 9pt \"MS Shell Dlg 2\";"));
-    fileNote->setTextFormat(Qt::PlainText);
-    fileNote->setWordWrap(true);
-    fileNote->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    fileNote->hide();
+    fileNote = formkit::note(centralwidget, QStringLiteral("fileNote"), 156, 566, 100, 88);
 
     makeKeyboard->setCentralWidget(centralwidget);
 

@@ -171,6 +171,7 @@ struct Ui_pelmoraColours : public virtual GradientEditorFamilies
            *liHordisplay_3 = nullptr;
 
     // The key located effects panel.
+    QLabel *vandrixNote = nullptr; // why an uploaded GIF or pulse sound was refused
     QFrame *frameVandrixKeyboard = nullptr, *frameFade = nullptr, *frameFinishedImages = nullptr,
            *frame_18 = nullptr, *frame_16 = nullptr, *frame_17 = nullptr, *line_29 = nullptr,
            *line_35 = nullptr;

@@ -272,4 +272,6 @@ void Ui_pelmoraColours::setupVandrixKeyboard(QWidget *centralWidget)
     raiseInOrder(panel, {imgVandrixKeyboard, frameFade, label_221, frameFinishedImages,
                          label_225, label_226, tnFadeExample, tnFadeExample_2, labQuack,
                          label_282, label_237, tnFadeExample_3, tnFadeExamplePelm});
+    // Why an uploaded GIF or pulse sound was refused: left of the title.
+    vandrixNote = formkit::note(panel, "vandrixNote", 6, 4, 142, 52, 8);
 }

@@ -129,6 +129,7 @@ struct Ui_pelmoraPanels : public virtual GradientEditorFamilies
 
     // Key pictures panel.
     QFrame *framePhotos = nullptr;
+    QLabel *picturesNote = nullptr;
     QLabel *frameVandrixKeyboard_2 = nullptr;
     QCheckBox *checkBox = nullptr;
     QLabel *displayKeys = nullptr;
@@ -251,6 +252,7 @@ struct Ui_pelmoraPanels : public virtual GradientEditorFamilies
 
     // Key sound panel.
     QFrame *frameAudio = nullptr;
+    QLabel *audioNote = nullptr;
     QLabel *openFolderAudio = nullptr;
     QLabel *mouse_11 = nullptr;
     QLabel *label_266 = nullptr;

@@ -194,4 +194,6 @@ void Ui_pelmoraPanels::setupAudioPanel(QWidget *centralWidget)
     formkit::raiseInOrder(p, {"radioLineMain_3", "openFolderAudio", "mouse_11", "label_266",
                               "playChime1_2", "playUploadedAudio", "label_267", "frame_28",
                               "mouse_5", "label_268", "line_36"});
+    // Why a chosen sound was refused: below "WAV format only", right of the line.
+    audioNote = formkit::note(p, "audioNote", 290, 166, 132, 66, 8);
 }

@@ -186,6 +186,8 @@ void Ui_pelmoraPanels::setupKeyPictures(QWidget *centralWidget)
             "frameVandrixKeyboard_7", "frameVandrixKeyboard_11", "frameVandrixKeyboard_12",
             "frameVandrixKeyboard_13", "frameVandrixKeyboard_16", "label_230", "line_30",
             "frameVandrixKeyboard_5", "middleBottom_4", "frameVandrixKeyboard_6", "line_37"});
+    // Why a chosen key picture or wallpaper was refused: right of the title.
+    picturesNote = formkit::note(p, "picturesNote", 700, 8, 356, 58);
 }
 
 void Ui_pelmoraPanels::setupWallpaperPicture(QWidget *centralWidget)

@@ -1,9 +1,10 @@
 #include "logic/picturecheck.h"
 
 #include "logic/gifcheck.h"
+#include "logic/picturework.h"
+#include "logic/settingsfile.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 
@@ -11,23 +12,23 @@ namespace picturecheck {
 
 namespace {
 
+std::optional<Picture> refuse(QString *whyNot, const QString &why)
+{
+    if (whyNot)
+        *whyNot = why;
+    return std::nullopt;
+}
+
 // A GIF of more than one frame keeps to the bounds of use; a still GIF is
 // bounded like any still picture.
-bool animationFits(const QString &path, Use use)
+bool animationFits(const gifcheck::Shape &gif, Use use)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.read(maxFileBytes + 1);
-    const std::optional<gifcheck::Shape> gif = gifcheck::shape(bytes);
-    if (bytes.size() > maxFileBytes || !gif)
-        return false;
-    if (gif->frames <= 1)
+    if (gif.frames <= 1)
         return true;
     const QSize bound = use == Use::Key ? QSize(maxKeyFrameSide, maxKeyFrameSide)
                                         : maxWallpaperFrame;
-    return gif->frames <= maxFrames && bound.expandedTo(gif->screen) == bound
-           && bound.expandedTo(gif->largestFrame) == bound;
+    return gif.frames <= maxFrames && bound.expandedTo(gif.screen) == bound
+           && bound.expandedTo(gif.largestFrame) == bound;
 }
 
 } // namespace
@@ -38,31 +39,63 @@ bool isDecodedFormat(const QByteArray &format)
            || format == "png";
 }
 
-std::optional<QSize> fittedSize(const QString &path, Use use)
+QSize fittedToKeyWidth(const QSize &size)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile() || info.size() > maxFileBytes)
-        return std::nullopt;
-    QImageReader reader(path);
-    // The format first: asking another decoder for the size can already cost
-    // what the file declares.
+    if (!size.isValid() || size.width() <= 0)
+        return QSize(keyWidth, 1);
+    return QSize(keyWidth, qMax(1, qRound(double(size.height()) * keyWidth / size.width())));
+}
+
+std::optional<Picture> check(const QByteArray &bytes, Use use, QString *whyNot)
+{
+    if (bytes.size() > maxFileBytes)
+        return refuse(whyNot, QStringLiteral("the file is too large."));
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    // The format first, from the content alone: asking another decoder for
+    // the size can already cost what the file declares.
+    QImageReader reader(&device);
     const QByteArray format = reader.format();
     if (!isDecodedFormat(format))
-        return std::nullopt;
+        return refuse(whyNot, QStringLiteral("it is not a BMP, GIF, JPEG or PNG picture."));
+    const QString work = picturework::fault(bytes);
+    if (!work.isEmpty())
+        return refuse(whyNot, work);
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > maxSide || size.height() > maxSide
         || qint64(size.width()) * size.height() > maxPixels)
-        return std::nullopt;
-    const int height = qMax(1, qRound(double(size.height()) * keyWidth / size.width()));
-    if (height > maxFittedHeight)
-        return std::nullopt;
-    if (format == "gif" && !animationFits(path, use))
-        return std::nullopt;
+        return refuse(whyNot, QStringLiteral("it has too many pixels."));
+    const QSize fit = fittedToKeyWidth(size);
+    if (fit.height() > maxFittedHeight)
+        return refuse(whyNot, QStringLiteral("it is too tall for its width."));
+    int frames = 1;
+    if (format == "gif") {
+        const std::optional<gifcheck::Shape> gif = gifcheck::shape(bytes);
+        if (!gif || !animationFits(*gif, use))
+            return refuse(whyNot, QStringLiteral("its animation is too large."));
+        frames = qMax(1, gif->frames);
+    }
     // The first frame must decode; it is read at the fitted size to keep it small.
-    reader.setScaledSize(QSize(keyWidth, height));
+    reader.setScaledSize(fit);
     if (reader.read().isNull())
+        return refuse(whyNot, QStringLiteral("its picture does not decode."));
+    return Picture{bytes, format, size, frames};
+}
+
+std::optional<Picture> readChecked(const QString &path, Use use, QString *whyNot)
+{
+    if (path.isEmpty())
+        return refuse(whyNot, QStringLiteral("no file was chosen."));
+    const std::optional<QByteArray> bytes = settingsfile::readFileBytes(path, whyNot, maxFileBytes);
+    if (!bytes)
         return std::nullopt;
-    return QSize(keyWidth, height);
+    return check(*bytes, use, whyNot);
+}
+
+QString refusedNote(const QString &why)
+{
+    return QStringLiteral("Not a picture this program can show: ") + why;
 }
 
 } // namespace picturecheck

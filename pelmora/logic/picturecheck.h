@@ -2,12 +2,14 @@
 #define PICTURECHECK_H
 
 // The check a picture the player chooses for the keys or the wallpaper passes
-// before Qt decodes it. Qt picks its decoder from the file's content, not its
-// name, and some decoders (SVG above all: it loads the files an SVG names and
-// inflates SVGZ) cost what the file says, not what it weighs; so only the four
-// plain raster formats are taken, within bounds of bytes and pixels, and an
-// animation within what playing it costs: a movie decodes every frame again
-// on each loop.
+// before Qt decodes it. The file is read once; its bytes are checked and kept,
+// and every later decode reads those bytes, never the file again. Qt picks
+// its decoder from the content, and some decoders (SVG above all: it loads
+// the files an SVG names and inflates SVGZ) cost what the file says, not what
+// it weighs; so only the four plain raster formats are taken, within bounds
+// of bytes and pixels, of decoding work (picturework.h), and an animation
+// within what playing it costs: a movie decodes every frame again on each
+// loop.
 
 #include <QByteArray>
 #include <QSize>
@@ -35,15 +37,36 @@ constexpr int maxKeyFrameSide = 256;
 constexpr QSize maxWallpaperFrame(1211, 695);
 constexpr int maxFrames = 500;
 
+// A picture that passed the check.
+struct Picture
+{
+    QByteArray bytes;  // the file's bytes as read once: what is decoded later
+    QByteArray format; // Qt's name of its format, from the content: bmp, gif, jpeg, png
+    QSize size;        // the picture's own size
+    int frames = 1;    // the frames of a GIF; 1 for the other formats
+};
+
 // The formats a chosen picture may be decoded as (QImageReader's names).
 bool isDecodedFormat(const QByteArray &format);
 
-// The size of the picture at path scaled to the key width, or nothing when it
-// is not a picture we take for use: not a regular file, over maxFileBytes, of
-// another format than isDecodedFormat names whatever the name says, over
-// maxSide or maxPixels, too tall once fitted, an animation over its bounds,
-// or without a first frame that decodes.
-std::optional<QSize> fittedSize(const QString &path, Use use);
+// The size of a picture of `size` scaled to the key width, its height at least 1.
+QSize fittedToKeyWidth(const QSize &size);
+
+// The picture in bytes when it is one we take for use; nothing when it is
+// not: over maxFileBytes, of another format than isDecodedFormat names, over
+// maxSide or maxPixels, too tall once fitted, costlier to decode than its
+// size (picturework.h), an animation over its bounds, or without a first
+// frame that decodes. On refusal `whyNot`, when given, gets the reason in a
+// few plain words for a note ("it is not a BMP, GIF, JPEG or PNG picture.").
+std::optional<Picture> check(const QByteArray &bytes, Use use, QString *whyNot = nullptr);
+
+// The file at path read once (a regular file of at most maxFileBytes) and
+// checked as check() does; the reason of a file that does not open is
+// settingsfile's ("it is a folder.").
+std::optional<Picture> readChecked(const QString &path, Use use, QString *whyNot = nullptr);
+
+// The note a panel shows for a refused picture, from such a reason.
+QString refusedNote(const QString &why);
 
 } // namespace picturecheck
 

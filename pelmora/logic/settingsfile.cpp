@@ -260,7 +260,8 @@ QByteArray writeDefaultSettings(const DefaultSettings &settings)
                         names::plainName(wholeCharacters(settings.customName))});
 }
 
-std::optional<QByteArray> readFileBytes(const QString &fileName, QString *whyNot)
+std::optional<QByteArray> readFileBytes(const QString &fileName, QString *whyNot,
+                                        qint64 maxBytes)
 {
     const auto refuse = [whyNot](const QString &why) -> std::optional<QByteArray> {
         if (whyNot)
@@ -275,16 +276,16 @@ std::optional<QByteArray> readFileBytes(const QString &fileName, QString *whyNot
     // A FIFO with no writer would block the reader; a device never ends.
     if (!info.isFile())
         return refuse(QStringLiteral("it is not a plain file."));
-    if (info.size() > MaxFileSize)
+    if (info.size() > maxBytes)
         return refuse(tooLarge());
     QFile file(fileName);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))
         return refuse(systemReason(errno, file.errorString()));
-    QByteArray bytes = file.read(MaxFileSize + 1);
+    QByteArray bytes = file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return refuse(systemReason(errno, file.errorString()));
-    if (bytes.size() > MaxFileSize)
+    if (bytes.size() > maxBytes)
         return refuse(tooLarge());
     return bytes;
 }

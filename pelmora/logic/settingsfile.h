@@ -71,10 +71,13 @@ QByteArray writeDefaultSettings(const DefaultSettings &settings);
 // --- File I/O for the windows ----------------------------------------------
 
 // The bytes of a file, or nothing when the name is not a regular file of at
-// most MaxFileSize bytes or cannot be read (a file that grows past the limit
+// most maxBytes bytes or cannot be read (a file that grows past the limit
 // meanwhile is refused too). On failure `whyNot`, when given, gets the reason
-// in a few plain words for a note ("the file is too large.").
-std::optional<QByteArray> readFileBytes(const QString &fileName, QString *whyNot = nullptr);
+// in a few plain words for a note ("the file is too large."). The pictures
+// and sounds a player picks are read once through this too, with their own
+// bound.
+std::optional<QByteArray> readFileBytes(const QString &fileName, QString *whyNot = nullptr,
+                                        qint64 maxBytes = MaxFileSize);
 
 // Replaces the file's content with the bytes, or leaves the old file whole
 // and returns false: the new content is committed only when every byte was

@@ -39,7 +39,7 @@ void TestFormCensus::widgetsByClass_data()
 {
     QTest::addColumn<QString>("className");
     QTest::addColumn<int>("count");
-    QTest::newRow("QLabel") << "QLabel" << 1524;
+    QTest::newRow("QLabel") << "QLabel" << 1527;
     QTest::newRow("QRadioButton") << "QRadioButton" << 169;
     QTest::newRow("QFrame") << "QFrame" << 102;
     QTest::newRow("QPushButton") << "QPushButton" << 71;
@@ -66,10 +66,10 @@ void TestFormCensus::widgetsByClass()
     QCOMPARE(found, count);
 }
 
-// 1,962 widgets in all, of the fourteen classes above, each under its own name.
+// 1,965 widgets in all, of the fourteen classes above, each under its own name.
 void TestFormCensus::totalAndUniqueNames()
 {
-    QCOMPARE(formWidgets.size(), 1962);
+    QCOMPARE(formWidgets.size(), 1965);
     QHash<QString, int> seen;
     for (QWidget *w : formWidgets)
         ++seen[w->objectName()];

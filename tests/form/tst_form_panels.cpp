@@ -436,6 +436,8 @@ private slots:
     void familyMembers();
     void stacking();
     void parkedAndShown();
+    void refusalNotes_data();
+    void refusalNotes();
     void fontBoxes();
     void texts_data();
     void texts();
@@ -1138,7 +1140,9 @@ void TestFormPanels::stacking()
                           "colorMadness_15", "line_21", "frameWallpaper_2", "label_257",
                           "label_258"}));
     QCOMPARE(order(find("frameAudio")).first(), QString("radioLineMain_3"));
-    QCOMPARE(order(find("frameAudio")).size(), 11);
+    // Eleven drawn widgets and, last, the note of a refused sound.
+    QCOMPARE(order(find("frameAudio")).size(), 12);
+    QCOMPARE(order(find("frameAudio")).last(), QString("audioNote"));
     QCOMPARE(order(find("framePhotosMain")).first(), QString("radioLineMain"));
 
     above("textShadowColorBox", "imgVandrixKeyboard_2");
@@ -1177,7 +1181,41 @@ void TestFormPanels::parkedAndShown()
     QVERIFY(window.contains(find("frameKeyShape")->geometry()));
     QVERIFY(!find("frameKeyShape")->isHidden());
     for (QWidget *w : find("frameAudio")->findChildren<QWidget *>())
-        QVERIFY(!w->isHidden());
+        QVERIFY(w->isHidden() == (w == ui.audioNote));
+}
+
+// The notes of a refused picture, GIF or sound: one per panel, plain text,
+// wrapped, hidden until a file is refused, on top of their panel and clear of
+// every other widget of it.
+void TestFormPanels::refusalNotes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("pictures") << "picturesNote" << "framePhotos" << QRect(700, 8, 356, 58);
+    QTest::newRow("uploaded GIF and pulse sound") << "vandrixNote" << "frameVandrixKeyboard"
+                                                  << QRect(6, 4, 142, 52);
+    QTest::newRow("key sound") << "audioNote" << "frameAudio" << QRect(290, 166, 132, 66);
+}
+
+void TestFormPanels::refusalNotes()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, panel);
+    QFETCH(QRect, geometry);
+    QLabel *note = find<QLabel>(name);
+    QVERIFY(note);
+    QCOMPARE(note->parentWidget(), find(panel));
+    QCOMPARE(note->geometry(), geometry);
+    QCOMPARE(note->textFormat(), Qt::PlainText);
+    QVERIFY(note->wordWrap());
+    QVERIFY(note->isHidden());
+    QVERIFY(note->text().isEmpty());
+    QCOMPARE(note->parentWidget()->children().last(), note);
+    for (QWidget *other : note->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (other != note && !other->isHidden())
+            QVERIFY2(!other->geometry().intersects(geometry), qPrintable(other->objectName()));
+    }
 }
 
 // The font boxes' entries depend on the machine: only what the form fixes is

@@ -350,9 +350,9 @@ void TestPictures::pictureCheck()
     QCOMPARE(reader.format(), qtFormat);
     QCOMPARE(reader.imageCount(), frames);
 
-    const std::optional<QSize> fitted =
-        picturecheck::fittedSize(path, picturecheck::Use(use));
-    QCOMPARE(fitted.value_or(QSize()), fit);
+    const std::optional<picturecheck::Picture> checked =
+        picturecheck::readChecked(path, picturecheck::Use(use));
+    QCOMPARE(checked ? picturecheck::fittedToKeyWidth(checked->size) : QSize(), fit);
 }
 
 void TestPictures::refusedPicturesCountAsCancelled_data()

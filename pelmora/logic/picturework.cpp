@@ -1,0 +1,10 @@
+#include "logic/picturework.h"
+
+namespace picturework {
+
+QString fault(const QByteArray &)
+{
+    return QString();
+}
+
+} // namespace picturework
