@@ -199,7 +199,9 @@ void pelmora::openAudio_Function()
     const std::optional<QString> chosen = chooseSoundFile(ui->audioNote);
     if (!chosen)
         return;
-    // The copy chosen before is named nowhere else once the list moves on.
+    // The copy chosen before is named nowhere else once the list moves on,
+    // so nothing plays it again (a play still loading it keeps what it has
+    // opened, or plays nothing).
     const QString replaced = keySoundFiles.value(0);
     keySoundFiles = QStringList{*chosen};
     keySound = keySoundFiles.at(0);
