@@ -39,7 +39,8 @@ struct PcmFormat
     int sampleBytes = 0;
 };
 
-std::optional<PcmFormat> pcmFormat(const QByteArray &bytes, qint64 at, quint32 size, const char **why)
+std::optional<PcmFormat> pcmFormat(const QByteArray &bytes, qint64 at, quint32 size,
+                                   const char **why)
 {
     if (size < 16) {
         *why = damagedFormat;

@@ -238,8 +238,10 @@ void TestSounds::aRefusedFileChangesNothingAndSaysWhy()
     QCOMPARE(t.current(s), current);
     QCOMPARE(t.uploaded(s)->isEnabled(), enabled);
     QVERIFY(!t.uploaded(s)->isChecked());
-    if (s == KeySound)
-        QVERIFY(t.ui()->audioBark->isChecked() == chosenBefore && t.ui()->audioNone->isChecked() != chosenBefore);
+    if (s == KeySound) {
+        QCOMPARE(t.ui()->audioBark->isChecked(), chosenBefore);
+        QCOMPARE(t.ui()->audioNone->isChecked(), !chosenBefore);
+    }
     QVERIFY(!t.note(s)->isHidden());
     QCOMPARE(t.note(s)->text(), note);
 
@@ -271,7 +273,8 @@ void TestSounds::aRefusedFileChangesNothingAndSaysWhy()
     QVERIFY(t.note(s)->isHidden());
     QCOMPARE(t.note(s)->text(), QString());
     // Only the copy in use is kept.
-    QCOMPARE(QDir(QFileInfo(copy).absolutePath()).entryList(QDir::Files), QStringList{QFileInfo(copy).fileName()});
+    const QFileInfo kept(copy);
+    QCOMPARE(QDir(kept.absolutePath()).entryList(QDir::Files), QStringList{kept.fileName()});
 }
 
 QTEST_MAIN(TestSounds)
