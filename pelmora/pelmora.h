@@ -3,6 +3,7 @@
 
 #include "logic/matchgame.h"
 #include "logic/shadowrules.h"
+#include "privatefiles.h"
 #include "seams.h"
 
 #include <QColor>
@@ -19,6 +20,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAbstractButton;
 class QLabel;
@@ -801,6 +803,11 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
+    // The sound a sound dialog chooses: the checked copy of the player's file,
+    // the silent sound for a cancel, or nothing for a refused file (`note`
+    // then says why).
+    std::optional<QString> chooseSoundFile(QLabel *note);
+
     // --- Building: the form's parts, then the constructor steps ---
     static constexpr int BuildSteps = 6; // the form's five parts, then the steps
     int buildStep = 0;
@@ -1190,6 +1197,11 @@ public:
     QStringList keySoundFiles;
     QStringList pulseSoundFiles;
     QString silentSound = QStringLiteral(":/new/prefix1/silence.wav");
+    // The program's own copies of the sounds the player chose, checked when
+    // chosen: what the two lists name and what plays, whatever becomes of
+    // the player's files. Declared before the sound player, so every copy
+    // outlives every sound that plays it.
+    PrivateFiles soundCopies;
     // A correct entry's fade ran in this pass: a pass left unfinished brings
     // the faded keys back.
     bool keysFaded = false;

@@ -165,30 +165,60 @@ void pelmora::audio()
             keySound = choice.second;
 }
 
+std::optional<QString> pelmora::chooseSoundFile(QLabel *note)
+{
+    const QString file = dialogs().openFileName(this, QString(), QString(), audioFilter);
+    // A cancelled dialog still chooses a file: the silent one. The note
+    // stays: a cancel picks no file, so it still tells why the last file
+    // picked was not taken.
+    if (file.isEmpty())
+        return silenceFile;
+    // Read once and checked; from here on the program plays its own copy of
+    // these bytes, never the player's file.
+    QString why;
+    QString copy;
+    if (const std::optional<QByteArray> bytes = wavcheck::readChecked(file, &why)) {
+        copy = soundCopies.keep(*bytes, QStringLiteral(".wav"));
+        if (copy.isEmpty())
+            why = QStringLiteral("the program could not keep a copy of it.");
+    }
+    if (copy.isEmpty()) {
+        note->setText(wavcheck::refusedNote(why));
+        note->show();
+        return std::nullopt;
+    }
+    note->hide();
+    note->clear();
+    return copy;
+}
+
+// A refused file changes nothing: the previous sound, its list and the
+// radio button stay as they were.
 void pelmora::openAudio_Function()
 {
-    keySoundFiles.clear();
-    const QString file = dialogs().openFileName(this, QString(), QString(), audioFilter);
-    // Only a bounded PCM WAV is played; any other file counts as a cancel.
-    if (wavcheck::isUsableSoundFile(file))
-        keySoundFiles << file;
-    // A cancelled dialog still chooses a file: the silent one.
-    if (keySoundFiles.isEmpty())
-        keySoundFiles << silenceFile;
+    const std::optional<QString> chosen = chooseSoundFile(ui->audioNote);
+    if (!chosen)
+        return;
+    // The copy chosen before is named nowhere else once the list moves on,
+    // so nothing plays it again (a play still loading it keeps what it has
+    // opened, or plays nothing).
+    const QString replaced = keySoundFiles.value(0);
+    keySoundFiles = QStringList{*chosen};
     keySound = keySoundFiles.at(0);
+    soundCopies.release(replaced);
     ui->useUploadedAudio->setEnabled(true);
     ui->useUploadedAudio->setChecked(true);
 }
 
 void pelmora::openAudioPulse_Function()
 {
-    pulseSoundFiles.clear();
-    const QString file = dialogs().openFileName(this, QString(), QString(), audioFilter);
-    if (wavcheck::isUsableSoundFile(file))
-        pulseSoundFiles << file;
-    if (pulseSoundFiles.isEmpty())
-        pulseSoundFiles << silenceFile;
+    const std::optional<QString> chosen = chooseSoundFile(ui->vandrixNote);
+    if (!chosen)
+        return;
+    const QString replaced = pulseSoundFiles.value(0);
+    pulseSoundFiles = QStringList{*chosen};
     pulseSound = pulseSoundFiles.at(0);
+    soundCopies.release(replaced);
     ui->applyAudioToPulse->setEnabled(true);
     ui->applyAudioToPulse->setChecked(true);
 }

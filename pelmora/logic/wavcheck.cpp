@@ -1,7 +1,6 @@
 #include "wavcheck.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "settingsfile.h"
 
 #include <algorithm>
 
@@ -26,29 +25,49 @@ bool idAt(const QByteArray &bytes, qint64 at, const char *id)
     return bytes.mid(int(at), 4) == QByteArray::fromRawData(id, 4);
 }
 
-// The block size (bytes of one sample on every channel) that the "fmt "
-// chunk's body names, or 0 unless it is PCM with a sane channel count, rate
-// and sample size.
-int pcmBlockSize(const QByteArray &bytes, qint64 at, quint32 size)
+// The reasons a note gives, one for each way a file can fail.
+const char notWave[] = "it is not a WAV file.";
+const char cutShort[] = "it is cut short.";
+const char damagedFormat[] = "its format header is damaged.";
+
+// What the samples are, from the "fmt " chunk's body: PCM with a channel
+// count, rate and sample size the output plays, and the block size (bytes of
+// one sample on every channel) they make. The body lies inside the bytes.
+struct PcmFormat
 {
-    if (size < 16)
-        return 0;
-    quint16 format = le16(bytes, at);
-    if (format == 0xFFFE) {
-        // The extensible format: cbSize 22 and a sub-format GUID whose first
-        // two bytes name the format.
-        if (size < 40 || le16(bytes, at + 16) < 22)
-            return 0;
-        format = le16(bytes, at + 24);
+    int blockSize = 0;
+    int sampleBytes = 0;
+};
+
+std::optional<PcmFormat> pcmFormat(const QByteArray &bytes, qint64 at, quint32 size,
+                                   const char **why)
+{
+    if (size < 16) {
+        *why = damagedFormat;
+        return std::nullopt;
     }
+    const quint16 format = le16(bytes, at);
     const quint16 channels = le16(bytes, at + 2);
     const quint32 rate = le32(bytes, at + 4);
     const quint16 blockAlign = le16(bytes, at + 12);
     const quint16 bits = le16(bytes, at + 14);
-    const bool pcm = format == 1 && channels >= 1 && channels <= 8 && rate >= 1 && rate <= 384000
-                     && (bits == 8 || bits == 16 || bits == 24 || bits == 32)
-                     && blockAlign == channels * (bits / 8);
-    return pcm ? blockAlign : 0;
+    // The extensible format (0xFFFE) names PCM too, in a sub-format; Qt's
+    // decoder takes its header and then fails on its samples.
+    if (format != 1)
+        *why = "it is not a PCM WAV file.";
+    else if (bits != 8 && bits != 16)
+        *why = "its samples are not 8 or 16 bits.";
+    else if (channels == 0)
+        *why = "it has no channels.";
+    else if (channels > MaxChannels)
+        *why = "it has more than two channels.";
+    else if (rate < MinRate || rate > MaxRate)
+        *why = "its sample rate is not 8,000 to 48,000 Hz.";
+    else if (blockAlign != channels * (bits / 8))
+        *why = damagedFormat;
+    else
+        return PcmFormat{blockAlign, bits / 8};
+    return std::nullopt;
 }
 
 // Where a PCM WAV's samples lie: the data chunk's body, and the bytes of one
@@ -60,90 +79,103 @@ struct PcmData
     int sampleBytes = 0;
 };
 
-bool findPcmData(const QByteArray &bytes, PcmData *data)
+// The samples of bytes, or nothing with the reason in *why.
+std::optional<PcmData> findPcmData(const QByteArray &bytes, const char **why)
 {
     const qint64 size = bytes.size();
-    if (size < 12 || !idAt(bytes, 0, "RIFF") || !idAt(bytes, 8, "WAVE"))
-        return false;
-    int blockSize = 0;
-    int sampleBytes = 0;
+    if (size < 12 || !idAt(bytes, 0, "RIFF") || !idAt(bytes, 8, "WAVE")) {
+        *why = notWave;
+        return std::nullopt;
+    }
+    std::optional<PcmFormat> format;
     qint64 at = 12;
     while (at + 8 <= size) {
         const quint32 chunkSize = le32(bytes, at + 4);
         const qint64 body = at + 8;
         if (idAt(bytes, at, "data")) {
-            // Qt's sample loader trusts this size: it must cover whole
-            // blocks, at least one, and end inside the file.
-            if (blockSize == 0 || chunkSize < quint32(blockSize)
-                || chunkSize % quint32(blockSize) != 0 || body + chunkSize > size)
-                return false;
-            *data = {body, qint64(chunkSize), sampleBytes};
-            return true;
+            // Qt's sample loader trusts this size: it allocates by it and
+            // waits for every byte it names. It must end inside the file and
+            // cover whole blocks, at least one.
+            if (!format)
+                *why = "its format header is missing.";
+            else if (body + chunkSize > size)
+                *why = cutShort;
+            else if (chunkSize < quint32(format->blockSize))
+                *why = "it holds no sound.";
+            else if (chunkSize % quint32(format->blockSize) != 0)
+                *why = "its sound data ends in part of a sample.";
+            else
+                return PcmData{body, qint64(chunkSize), format->sampleBytes};
+            return std::nullopt;
         }
         // RIFF pads an odd chunk to an even size, but Qt's WAV reader skips
         // no pad byte: past an odd chunk the two would read different chunks
         // (a "data" size the check never saw). No PCM file needs one.
-        if (chunkSize & 1)
-            return false;
+        if (chunkSize & 1) {
+            *why = "it has a chunk of odd size before its sound data.";
+            return std::nullopt;
+        }
         if (idAt(bytes, at, "fmt ")) {
-            if (blockSize > 0 || body + chunkSize > size)
-                return false;
-            blockSize = pcmBlockSize(bytes, body, chunkSize);
-            if (blockSize == 0)
-                return false;
-            sampleBytes = le16(bytes, body + 14) / 8;
+            if (format) {
+                *why = "it has two format headers.";
+                return std::nullopt;
+            }
+            // Its fields are read from the body: all of it lies in the file.
+            if (body + chunkSize > size) {
+                *why = cutShort;
+                return std::nullopt;
+            }
+            format = pcmFormat(bytes, body, chunkSize, why);
+            if (!format)
+                return std::nullopt;
         }
         at = body + chunkSize;
     }
-    return false;
-}
-
-// The whole file at path when it is a regular file of at most MaxBytes, else
-// nothing.
-bool readBounded(const QString &path, QByteArray *bytes)
-{
-    if (path.isEmpty())
-        return false;
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > MaxBytes)
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    // Read one byte past the bound: a file that grew since is refused too.
-    *bytes = file.read(MaxBytes + 1);
-    return bytes->size() <= MaxBytes;
+    // Past the end: the last chunk claimed more bytes than the file holds.
+    *why = at > size ? cutShort : "it has no sound data.";
+    return std::nullopt;
 }
 
 } // namespace
 
-bool isPcmWave(const QByteArray &bytes)
+bool isPcmWave(const QByteArray &bytes, QString *whyNot)
 {
-    PcmData data;
-    return findPcmData(bytes, &data);
+    const char *why = nullptr;
+    const bool accepted = findPcmData(bytes, &why).has_value();
+    if (!accepted && whyNot)
+        *whyNot = QString::fromLatin1(why);
+    return accepted;
+}
+
+std::optional<QByteArray> readChecked(const QString &path, QString *whyNot)
+{
+    std::optional<QByteArray> bytes = settingsfile::readFileBytes(path, whyNot, MaxBytes);
+    if (bytes && !isPcmWave(*bytes, whyNot))
+        return std::nullopt;
+    return bytes;
+}
+
+QString refusedNote(const QString &why)
+{
+    return QStringLiteral("Not a sound this program can play: ") + why;
 }
 
 bool isSilentPcmWave(const QByteArray &bytes)
 {
-    PcmData data;
-    if (!findPcmData(bytes, &data))
+    const char *why = nullptr;
+    const std::optional<PcmData> data = findPcmData(bytes, &why);
+    if (!data)
         return false;
-    // 8-bit samples are unsigned, centred on 128; wider ones are signed.
-    const char silence = data.sampleBytes == 1 ? char(0x80) : char(0);
-    const char *p = bytes.constData() + data.at;
-    return std::all_of(p, p + data.size, [silence](char c) { return c == silence; });
-}
-
-bool isUsableSoundFile(const QString &path)
-{
-    QByteArray bytes;
-    return readBounded(path, &bytes) && isPcmWave(bytes);
+    // 8-bit samples are unsigned, centred on 128; 16-bit ones are signed.
+    const char silence = data->sampleBytes == 1 ? char(0x80) : char(0);
+    const char *p = bytes.constData() + data->at;
+    return std::all_of(p, p + data->size, [silence](char c) { return c == silence; });
 }
 
 bool isSilentSoundFile(const QString &path)
 {
-    QByteArray bytes;
-    return readBounded(path, &bytes) && isSilentPcmWave(bytes);
+    const std::optional<QByteArray> bytes = readChecked(path);
+    return bytes && isSilentPcmWave(*bytes);
 }
 
 } // namespace wavcheck

@@ -1,6 +1,10 @@
 // The WAV header check over any bytes: it must neither read outside them nor
-// overflow, it accepts only what begins as a RIFF/WAVE file, and the "data"
-// chunk that Qt's WAV reader finds in an accepted file lies inside the bytes.
+// overflow, it accepts only what begins as a RIFF/WAVE file, and in an
+// accepted file Qt's WAV reader finds what the output plays: a "fmt " chunk
+// inside the bytes naming PCM of 8 or 16 bits, 1 or 2 channels at 8,000 to
+// 48,000 Hz with a matching block size, then a "data" chunk of whole blocks,
+// at least one, that lies inside the bytes. A refused file always has a
+// reason for its note.
 
 #include "logic/wavcheck.h"
 
@@ -15,18 +19,45 @@ uint32_t le32(const uint8_t *p)
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
-// Walks the chunks as Qt's reader does (by their sizes, no pad byte) to the
-// first "data" chunk; true when it holds at least one byte and ends inside.
-bool dataChunkInside(const uint8_t *data, size_t size)
+uint16_t le16(const uint8_t *p)
 {
-    uint64_t at = 12;
+    return uint16_t(p[0] | p[1] << 8);
+}
+
+// Walks the chunks from `at` as Qt's reader does (by their sizes, no pad
+// byte) to the first chunk named id; where its header starts, or 0.
+uint64_t findChunk(const uint8_t *data, size_t size, uint64_t at, const char *id)
+{
     while (at + 8 <= size) {
-        const uint64_t chunkSize = le32(data + at + 4);
-        if (std::memcmp(data + at, "data", 4) == 0)
-            return chunkSize > 0 && at + 8 + chunkSize <= size;
-        at += 8 + chunkSize;
+        if (std::memcmp(data + at, id, 4) == 0)
+            return at;
+        at += 8 + uint64_t(le32(data + at + 4));
     }
-    return false;
+    return 0;
+}
+
+bool playable(const uint8_t *data, size_t size)
+{
+    const uint64_t fmt = findChunk(data, size, 12, "fmt ");
+    if (fmt == 0)
+        return false;
+    const uint64_t fmtSize = le32(data + fmt + 4);
+    if (fmtSize < 16 || fmt + 8 + fmtSize > size)
+        return false;
+    const uint8_t *body = data + fmt + 8;
+    const uint16_t format = le16(body);
+    const uint16_t channels = le16(body + 2);
+    const uint32_t rate = le32(body + 4);
+    const uint16_t blockAlign = le16(body + 12);
+    const uint16_t bits = le16(body + 14);
+    if (format != 1 || channels < 1 || channels > 2 || (bits != 8 && bits != 16) || rate < 8000
+        || rate > 48000 || blockAlign != channels * bits / 8)
+        return false;
+    const uint64_t dataChunk = findChunk(data, size, fmt + 8 + fmtSize, "data");
+    if (dataChunk == 0)
+        return false;
+    const uint64_t dataSize = le32(data + dataChunk + 4);
+    return dataSize >= blockAlign && dataSize % blockAlign == 0 && dataChunk + 8 + dataSize <= size;
 }
 
 } // namespace
@@ -35,11 +66,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     // A copy of exactly the input, so the sanitizer sees any read past it.
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
-    if (!wavcheck::isPcmWave(bytes))
+    QString why;
+    if (!wavcheck::isPcmWave(bytes, &why)) {
+        if (why.isEmpty() || !why.endsWith(QLatin1Char('.')))
+            std::abort();
         return 0;
+    }
+    if (!why.isEmpty())
+        std::abort();
     if (!(bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WAVE"))
         std::abort();
-    if (!dataChunkInside(data, size))
+    if (!playable(data, size))
         std::abort();
     return 0;
 }

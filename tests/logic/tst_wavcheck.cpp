@@ -68,55 +68,63 @@ private slots:
 void TestWavCheck::header_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("why"); // empty: accepted
 
     const QByteArray fmt = chunk("fmt ", fmtBody(1, 2, 44100, 16));
     const QByteArray data = chunk("data", samples);
+    const QString notWave = "it is not a WAV file.";
+    const QString cutShort = "it is cut short.";
+    const QString damaged = "its format header is damaged.";
+    const QString missingFormat = "its format header is missing.";
+    const QString oddChunk = "it has a chunk of odd size before its sound data.";
+    const QString notPcm = "it is not a PCM WAV file.";
+    const QString bits = "its samples are not 8 or 16 bits.";
+    const QString channels = "it has more than two channels.";
+    const QString rate = "its sample rate is not 8,000 to 48,000 Hz.";
 
-    QTest::newRow("16-bit mono PCM") << goodWave() << true;
-    QTest::newRow("8-bit stereo PCM") << riff(chunk("fmt ", fmtBody(1, 2, 8000, 8)) + data) << true;
-    QTest::newRow("24-bit PCM") << riff(chunk("fmt ", fmtBody(1, 2, 48000, 24)) + data) << true;
+    QTest::newRow("16-bit mono PCM") << goodWave() << "";
     QTest::newRow("fmt of 18 bytes") << riff(chunk("fmt ", fmtBody(1, 2, 44100, 16) + le16(0)) + data)
-                                     << true;
+                                     << "";
     QTest::newRow("LIST and junk first")
-        << riff(chunk("LIST", "INFOabcd") + chunk("junk", "xy") + fmt + data) << true;
-    QTest::newRow("extensible PCM") << riff(chunk("fmt ", extensibleBody(1)) + data) << true;
+        << riff(chunk("LIST", "INFOabcd") + chunk("junk", "xy") + fmt + data) << "";
     QTest::newRow("odd data chunk last") << riff(chunk("fmt ", fmtBody(1, 1, 8000, 8)) + chunk("data", "abc"))
-                                         << true;
-    QTest::newRow("chunk after data") << riff(fmt + data + chunk("LIST", "INFO")) << true;
+                                         << "";
+    QTest::newRow("chunk after data") << riff(fmt + data + chunk("LIST", "INFO")) << "";
 
-    QTest::newRow("empty") << QByteArray() << false;
-    QTest::newRow("RIFF only") << QByteArray("RIFF") << false;
-    QTest::newRow("RIFX") << QByteArray(goodWave()).replace(0, 4, "RIFX") << false;
-    QTest::newRow("AVI form") << riff(fmt + data, "AVI ") << false;
-    QTest::newRow("text") << QByteArray("hello world, this is not a sound") << false;
-    QTest::newRow("no fmt") << riff(data) << false;
-    QTest::newRow("no data") << riff(fmt) << false;
-    QTest::newRow("data before fmt") << riff(data + fmt) << false;
-    QTest::newRow("two fmt chunks") << riff(fmt + fmt + data) << false;
-    QTest::newRow("float") << riff(chunk("fmt ", fmtBody(3, 2, 44100, 32)) + data) << false;
-    QTest::newRow("ADPCM") << riff(chunk("fmt ", fmtBody(2, 2, 44100, 4, 2048)) + data) << false;
-    QTest::newRow("extensible float") << riff(chunk("fmt ", extensibleBody(3, 2, 32)) + data) << false;
+    QTest::newRow("empty") << QByteArray() << notWave;
+    QTest::newRow("RIFF only") << QByteArray("RIFF") << notWave;
+    QTest::newRow("RIFX") << QByteArray(goodWave()).replace(0, 4, "RIFX") << notWave;
+    QTest::newRow("AVI form") << riff(fmt + data, "AVI ") << notWave;
+    QTest::newRow("text") << QByteArray("hello world, this is not a sound") << notWave;
+    QTest::newRow("no fmt") << riff(data) << missingFormat;
+    QTest::newRow("no data") << riff(fmt) << "it has no sound data.";
+    QTest::newRow("data before fmt") << riff(data + fmt) << missingFormat;
+    QTest::newRow("two fmt chunks") << riff(fmt + fmt + data) << "it has two format headers.";
     QTest::newRow("extensible too short")
-        << riff(chunk("fmt ", fmtBody(0xFFFE, 2, 44100, 16) + le16(0)) + data) << false;
-    QTest::newRow("no channels") << riff(chunk("fmt ", fmtBody(1, 0, 44100, 16, 2)) + data) << false;
-    QTest::newRow("nine channels") << riff(chunk("fmt ", fmtBody(1, 9, 44100, 16)) + data) << false;
-    QTest::newRow("rate 0") << riff(chunk("fmt ", fmtBody(1, 2, 0, 16)) + data) << false;
-    QTest::newRow("rate too high") << riff(chunk("fmt ", fmtBody(1, 2, 400000, 16)) + data) << false;
-    QTest::newRow("12 bits") << riff(chunk("fmt ", fmtBody(1, 2, 44100, 12, 4)) + data) << false;
+        << riff(chunk("fmt ", fmtBody(0xFFFE, 2, 44100, 16) + le16(0)) + data) << notPcm;
     QTest::newRow("block size wrong") << riff(chunk("fmt ", fmtBody(1, 2, 44100, 16, 2)) + data)
-                                      << false;
+                                      << damaged;
     QTest::newRow("fmt too short") << riff(chunk("fmt ", fmtBody(1, 2, 44100, 16).left(14)) + data)
-                                   << false;
-    QTest::newRow("fmt cut off") << riff(fmt).left(30) << false;
+                                   << damaged;
+    QTest::newRow("fmt cut off") << riff(fmt).left(30) << cutShort;
+    {
+        // The file ends inside its "fmt " chunk; in memory the bytes go on
+        // with a sample size the output does not play. A check that reads
+        // the chunk's fields without first finding its end inside the file
+        // reads those and gives their reason instead.
+        static const QByteArray whole = riff(chunk("fmt ", fmtBody(1, 2, 44100, 24)) + data);
+        const int fmtBodyEnd = 12 + 8 + 16;
+        QTest::newRow("fmt chunk ends past the end of the file")
+            << QByteArray::fromRawData(whole.constData(), fmtBodyEnd - 2) << cutShort;
+    }
     QTest::newRow("chunk size past the end")
-        << riff("LIST" + le32(0xFFFFFFF0u) + "INFO" + fmt + data) << false;
+        << riff("LIST" + le32(0xFFFFFFF0u) + "INFO" + fmt + data) << cutShort;
     // Qt's reader skips no pad byte after an odd chunk, so it would read the
     // chunks after one at other places than the check.
-    QTest::newRow("odd chunk before fmt") << riff(chunk("LIST", "INFOabc") + fmt + data) << false;
-    QTest::newRow("odd chunk between fmt and data") << riff(fmt + chunk("junk", "x") + data) << false;
+    QTest::newRow("odd chunk before fmt") << riff(chunk("LIST", "INFOabc") + fmt + data) << oddChunk;
+    QTest::newRow("odd chunk between fmt and data") << riff(fmt + chunk("junk", "x") + data) << oddChunk;
     QTest::newRow("fmt of 17 bytes") << riff(chunk("fmt ", fmtBody(1, 2, 44100, 16) + '\0') + data)
-                                     << false;
+                                     << oddChunk;
     {
         // Read with pad bytes: a junk chunk, "fmt " and a data chunk that
         // covers the rest. Read without (as Qt does): the junk chunk ends one
@@ -129,59 +137,105 @@ void TestWavCheck::header_data()
         const int dataBody = 12 + shown.size() + 8;
         shown += "data" + le32(quint32(qtNext - dataBody + hidden.size()))
                  + QByteArray(qtNext - dataBody, '\x80') + hidden;
-        QTest::newRow("odd chunk hiding a data chunk from the check") << riff(shown) << false;
+        QTest::newRow("odd chunk hiding a data chunk from the check") << riff(shown) << oddChunk;
     }
 
-    // The data chunk's size is what Qt's sample loader allocates and copies by.
+    // The data chunk's size is what Qt's sample loader allocates and copies
+    // by, and it waits for every byte the size names.
     const QByteArray fmt8 = chunk("fmt ", fmtBody(1, 1, 8000, 8));
     const QByteArray tail(100000, '\x80');
-    QTest::newRow("data size FFFFFFFF") << riff(fmt8) + "data" + le32(0xFFFFFFFFu) + tail << false;
-    QTest::newRow("data size 7FFFFFF0") << riff(fmt8) + "data" + le32(0x7FFFFFF0u) + tail << false;
-    QTest::newRow("16 data bytes declared, none there") << riff(fmt8) + "data" + le32(16) << false;
+    QTest::newRow("data size FFFFFFFF") << riff(fmt8) + "data" + le32(0xFFFFFFFFu) + tail << cutShort;
+    QTest::newRow("data size 7FFFFFF0") << riff(fmt8) + "data" + le32(0x7FFFFFF0u) + tail << cutShort;
+    QTest::newRow("16 data bytes declared, none there") << riff(fmt8) + "data" + le32(16) << cutShort;
     QTest::newRow("data ends at the end of the file")
-        << riff(fmt8) + "data" + le32(quint32(tail.size())) + tail << true;
+        << riff(fmt8) + "data" + le32(quint32(tail.size())) + tail << "";
     QTest::newRow("data ends one byte past the end")
-        << riff(fmt8) + "data" + le32(quint32(tail.size() + 1)) + tail << false;
-    QTest::newRow("data empty") << riff(fmt + chunk("data", QByteArray())) << false;
-    QTest::newRow("data less than a block") << riff(fmt + chunk("data", "ab")) << false;
-    QTest::newRow("data not whole blocks") << riff(fmt + chunk("data", "abcdef")) << false;
+        << riff(fmt8) + "data" + le32(quint32(tail.size() + 1)) + tail << cutShort;
+    QTest::newRow("data empty") << riff(fmt + chunk("data", QByteArray())) << "it holds no sound.";
+    QTest::newRow("data less than a block") << riff(fmt + chunk("data", "ab")) << "it holds no sound.";
+    QTest::newRow("data not whole blocks") << riff(fmt + chunk("data", "abcdef"))
+                                           << "its sound data ends in part of a sample.";
+
+    // What Qt's decoder and the audio output play: PCM of 8 or 16 bits, one
+    // or two channels, 8,000 to 48,000 samples a second; a row each side of
+    // every bound.
+    const struct
+    {
+        const char *name;
+        int format, channels;
+        quint32 rate;
+        int bits;
+        QString why;
+    } formats[] = {
+        {"8-bit mono at 8,000 Hz", 1, 1, 8000, 8, ""},
+        {"8-bit stereo", 1, 2, 22050, 8, ""},
+        {"16-bit stereo at 48,000 Hz", 1, 2, 48000, 16, ""},
+        {"16-bit stereo at 44,100 Hz", 1, 2, 44100, 16, ""},
+        {"24 bits", 1, 2, 44100, 24, bits},
+        {"32 bits", 1, 1, 44100, 32, bits},
+        {"12 bits", 1, 2, 44100, 12, bits},
+        {"no channels", 1, 0, 44100, 16, "it has no channels."},
+        {"three channels", 1, 3, 44100, 16, channels},
+        {"8 channels of 32 bits at 96,000 Hz", 1, 8, 96000, 32, bits},
+        {"8 channels of 32 bits at 384,000 Hz", 1, 8, 384000, 32, bits},
+        {"8 channels of 16 bits", 1, 8, 44100, 16, channels},
+        {"7,999 Hz", 1, 1, 7999, 16, rate},
+        {"48,001 Hz", 1, 2, 48001, 16, rate},
+        {"96,000 Hz", 1, 2, 96000, 16, rate},
+        {"rate 0", 1, 2, 0, 16, rate},
+        {"format 0", 0, 2, 44100, 16, notPcm},
+        {"float", 3, 2, 44100, 32, notPcm},
+        {"ADPCM", 2, 2, 44100, 4, notPcm},
+    };
+    for (const auto &f : formats) {
+        QTest::newRow(f.name) << riff(chunk("fmt ", fmtBody(f.format, f.channels, f.rate, f.bits,
+                                                           f.channels * f.bits / 8 ? -1 : 2))
+                                      + data)
+                              << f.why;
+    }
+    // The extensible format names PCM in its sub-format; Qt's decoder takes
+    // its header and fails on its samples, so nothing is heard.
+    QTest::newRow("extensible PCM, 16-bit stereo") << riff(chunk("fmt ", extensibleBody(1)) + data)
+                                                   << notPcm;
+    QTest::newRow("extensible float") << riff(chunk("fmt ", extensibleBody(3, 2, 32)) + data) << notPcm;
 }
 
 void TestWavCheck::header()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(bool, accepted);
-    QCOMPARE(wavcheck::isPcmWave(bytes), accepted);
+    QFETCH(QString, why);
+    QString reason = "untouched";
+    QCOMPARE(wavcheck::isPcmWave(bytes, &reason), why.isEmpty());
+    QCOMPARE(reason, why.isEmpty() ? QString("untouched") : why);
+    QCOMPARE(wavcheck::isPcmWave(bytes), why.isEmpty());
 }
 
 void TestWavCheck::file_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("accepted");
-    QTest::newRow("wave file") << "wave" << true;
-    QTest::newRow("link to a wave file") << "link" << true;
-    QTest::newRow("no name") << "" << false;
-    QTest::newRow("missing") << "missing" << false;
-    QTest::newRow("directory") << "directory" << false;
-    QTest::newRow("empty") << "empty" << false;
-    QTest::newRow("junk") << "junk" << false;
-    QTest::newRow("data past the end") << "past" << false;
-    QTest::newRow("over the bound") << "huge" << false;
-    QTest::newRow("fifo") << "fifo" << false;
+    QTest::addColumn<QString>("why"); // empty: accepted
+    QTest::newRow("wave file") << "wave" << "";
+    QTest::newRow("link to a wave file") << "link" << "";
+    QTest::newRow("no name") << "" << "the file does not exist.";
+    QTest::newRow("missing") << "missing" << "the file does not exist.";
+    QTest::newRow("directory") << "directory" << "it is a folder.";
+    QTest::newRow("empty") << "empty" << "it is not a WAV file.";
+    QTest::newRow("junk") << "junk" << "it is cut short.";
+    QTest::newRow("data past the end") << "past" << "it is cut short.";
+    QTest::newRow("at the bound") << "bound" << "";
+    QTest::newRow("over the bound") << "huge" << "the file is too large.";
+    QTest::newRow("fifo") << "fifo" << "it is not a plain file.";
 }
 
 void TestWavCheck::file()
 {
     QFETCH(QString, kind);
-    QFETCH(bool, accepted);
+    QFETCH(QString, why);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString wave = dir.filePath("a.wav");
-    {
-        QFile f(wave);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(goodWave());
-    }
+    QByteArray written = goodWave();
+    writeBytes(wave, written);
     QString path;
     if (kind == "wave") {
         path = wave;
@@ -193,27 +247,39 @@ void TestWavCheck::file()
     } else if (kind == "directory") {
         path = dir.filePath("folder.wav");
         QVERIFY(QDir().mkdir(path));
-    } else if (kind == "empty" || kind == "junk" || kind == "huge" || kind == "past") {
+    } else if (kind == "empty" || kind == "junk" || kind == "past") {
         path = dir.filePath(kind + ".wav");
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
+        QByteArray bytes;
         if (kind == "junk")
-            f.write("RIFF\x10\0\0\0WAVEjunkjunkjunk", 24);
+            bytes = QByteArray("RIFF\x10\0\0\0WAVEjunkjunkjunk", 24);
         if (kind == "past") {
             // A good header whose data chunk claims more than the file holds.
-            f.write(riff(chunk("fmt ", fmtBody(1, 1, 8000, 8))) + "data" + le32(0xFFFFFFFFu));
-            f.write(QByteArray(100000, '\x80'));
+            bytes = riff(chunk("fmt ", fmtBody(1, 1, 8000, 8))) + "data" + le32(0xFFFFFFFFu)
+                    + QByteArray(100000, '\x80');
         }
-        if (kind == "huge") {
-            // A valid header on a file one byte over the bound (sparse: no disk used).
-            f.write(goodWave());
-            QVERIFY(f.resize(wavcheck::MaxBytes + 1));
-        }
+        writeBytes(path, bytes);
+    } else if (kind == "bound" || kind == "huge") {
+        // A data chunk that fills the file to the bound, or one byte over.
+        path = dir.filePath(kind + ".wav");
+        const qint64 over = kind == "huge" ? 1 : 0;
+        const QByteArray head = riff(chunk("fmt ", fmtBody(1, 1, 8000, 8)));
+        written = head + "data" + le32(quint32(wavcheck::MaxBytes + over - head.size() - 8));
+        written += QByteArray(int(wavcheck::MaxBytes + over - written.size()), '\x80');
+        writeBytes(path, written);
     } else if (kind == "fifo") {
         path = dir.filePath("pipe.wav");
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     }
-    QCOMPARE(wavcheck::isUsableSoundFile(path), accepted);
+    QString reason = "untouched";
+    const std::optional<QByteArray> bytes = wavcheck::readChecked(path, &reason);
+    QCOMPARE(bytes.has_value(), why.isEmpty());
+    if (bytes) {
+        // What was read is the whole file, as the check saw it.
+        QCOMPARE(*bytes, written);
+        QCOMPARE(reason, QString("untouched"));
+    } else {
+        QCOMPARE(reason, why);
+    }
 }
 
 // The header check is no stricter than the sounds the program ships.
@@ -241,8 +307,9 @@ void TestWavCheck::silence_data()
     lastSampleSounds[95] = '\x01';
     QTest::newRow("16-bit zeros") << riff(fmt16 + chunk("data", zeros)) << true;
     QTest::newRow("16-bit, the last byte not zero") << riff(fmt16 + chunk("data", lastSampleSounds)) << false;
-    QTest::newRow("24-bit zeros") << riff(chunk("fmt ", fmtBody(1, 1, 48000, 24)) + chunk("data", zeros)) << true;
-    QTest::newRow("extensible PCM zeros") << riff(chunk("fmt ", extensibleBody(1)) + chunk("data", zeros)) << true;
+    // A sound the program does not play is never taken for its silence.
+    QTest::newRow("24-bit zeros") << riff(chunk("fmt ", fmtBody(1, 1, 48000, 24)) + chunk("data", zeros)) << false;
+    QTest::newRow("extensible PCM zeros") << riff(chunk("fmt ", extensibleBody(1)) + chunk("data", zeros)) << false;
     // Unsigned 8-bit samples rest at 128; zeros are the lowest level.
     QTest::newRow("8-bit at 128") << riff(fmt8 + chunk("data", QByteArray(96, '\x80'))) << true;
     QTest::newRow("8-bit zeros") << riff(fmt8 + chunk("data", zeros)) << false;

@@ -76,14 +76,11 @@ void TestKeys::init()
     t = std::make_unique<TestWindow>(FakeClock | FakeSound | FakeDialogs);
     w = &t->w;
     // Files the dialogs answer with, in the test's own working folder: real
-    // WAVs (the program plays nothing else) and a text file named like one.
+    // WAVs (the program plays nothing else; tst_sounds tries the others).
     for (const char *name : {"ding.wav", "a.wav", "boom.wav"}) {
         if (!QFile::exists(name))
             QVERIFY(QFile::copy(QStringLiteral(":/new/prefix1/bark.wav"), name));
     }
-    QFile notes(QStringLiteral("notes.wav"));
-    QVERIFY(notes.open(QIODevice::WriteOnly));
-    notes.write("not a sound\n");
 }
 
 void TestKeys::cleanup()
@@ -398,8 +395,6 @@ void TestKeys::keySoundFollowsTheRadio_data()
     QTest::newRow("uploaded file")
         << QString() << "ding.wav" << QStringList{"ding.wav"};
     QTest::newRow("cancelled upload") << QString() << "" << QStringList{silence};
-    QTest::newRow("upload that is no WAV") << QString() << "notes.wav" << QStringList{silence};
-    QTest::newRow("upload of a folder") << QString() << "." << QStringList{silence};
 }
 
 void TestKeys::keySoundFollowsTheRadio()
@@ -420,6 +415,10 @@ void TestKeys::keySoundFollowsTheRadio()
         w->findChild<QRadioButton *>(radio)->click();
     QVERIFY(t->sounds.isEmpty()); // choosing plays nothing
     press(Qt::Key_K);
+    // An uploaded file plays as the program's own copy of its bytes.
+    if (!upload.isEmpty() && upload != QLatin1String("-") && t->sounds.size() == 1
+        && readBytes(t->sounds.at(0)) == readBytes(upload))
+        t->sounds[0] = upload;
     QCOMPARE(t->sounds, played);
 }
 
@@ -431,7 +430,8 @@ void TestKeys::uploadedSoundCanBeChosenAgain()
     w->ui->audioBark->click();
     QCOMPARE(w->keySound, QStringLiteral(":/new/prefix1/bark.wav"));
     w->ui->useUploadedAudio->click();
-    QCOMPARE(w->keySound, QStringLiteral("a.wav"));
+    QCOMPARE(w->keySound, w->keySoundFiles.value(0));
+    QCOMPARE(readBytes(w->keySound), readBytes(QStringLiteral("a.wav")));
     // A cancelled second dialog replaces the list with the silent file.
     w->ui->openAudio->click();
     w->ui->audioBark->click();
@@ -511,7 +511,10 @@ void TestKeys::pulseSoundFollowsApplyAudio()
     QVERIFY(!w->ui->applyAudioToPulse->isEnabled());
     t->answers << QStringLiteral("boom.wav");
     w->ui->openAudioPulse->click();
-    QCOMPARE(w->pulseSound, QStringLiteral("boom.wav"));
+    // The program's own copy of the chosen file.
+    const QString boom = w->pulseSoundFiles.value(0);
+    QCOMPARE(readBytes(boom), readBytes(QStringLiteral("boom.wav")));
+    QCOMPARE(w->pulseSound, boom);
     QVERIFY(w->ui->applyAudioToPulse->isEnabled());
     QVERIFY(w->ui->applyAudioToPulse->isChecked());
 
@@ -519,7 +522,7 @@ void TestKeys::pulseSoundFollowsApplyAudio()
     w->ui->applyAudioToPulse->click(); // unchecks
     QCOMPARE(w->pulseSound, unchecked);
     w->ui->applyAudioToPulse->click(); // checks again
-    QCOMPARE(w->pulseSound, QStringLiteral("boom.wav"));
+    QCOMPARE(w->pulseSound, boom);
 
     // A cancelled dialog falls back to the silent file, box checked all the same.
     w->ui->applyAudioToPulse->setChecked(false);
@@ -543,8 +546,9 @@ void TestKeys::uploadedPreviewsPlayNothingBeforeAnUpload()
     w->audioUploadedAudioPulse();
     w->audioPlayWhistle();
     w->audioPlayPhoton2();
-    QCOMPARE(t->sounds, (QStringList{"a.wav", silence, ":/new/prefix1/whistle.wav",
-                                  ":/new/prefix1/photon2.wav"}));
+    QCOMPARE(t->sounds, (QStringList{w->keySoundFiles.value(0), silence,
+                                     ":/new/prefix1/whistle.wav", ":/new/prefix1/photon2.wav"}));
+    QCOMPARE(readBytes(t->sounds.at(0)), readBytes(QStringLiteral("a.wav")));
 }
 
 void TestKeys::soundDialogsAskForWavFiles()

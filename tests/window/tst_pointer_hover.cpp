@@ -446,7 +446,9 @@ void TestPointerHover::uploadedPreviewPlaysTheChosenFile()
     w.openAudio_Function();
     w.showAudio();
     QVERIFY(moveTo(w.ui->playUploadedAudio));
-    QCOMPARE(f.sounds, QStringList{chosenSoundFile()});
+    // What plays is the program's own copy of the chosen file.
+    QCOMPARE(f.sounds, w.keySoundFiles);
+    QCOMPARE(readBytes(f.sounds.value(0)), readBytes(chosenSoundFile()));
 }
 
 // Events other than Enter and Leave, a Leave without an Enter and two Enters:

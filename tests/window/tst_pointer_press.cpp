@@ -176,7 +176,9 @@ void TestPointerPress::labelRows()
         f.answers << chosenSoundFile();
         QVERIFY(clickOn(target));
         QVERIFY(f.answers.isEmpty());
-        QCOMPARE(w.keySoundFiles, QStringList{chosenSoundFile()});
+        // The list names the program's own copy of the chosen file.
+        QCOMPARE(w.keySoundFiles.size(), 1);
+        QCOMPARE(readBytes(w.keySoundFiles.at(0)), readBytes(chosenSoundFile()));
         QVERIFY(w.ui->useUploadedAudio->isChecked());
         break;
     case PulseButterfly:

@@ -1,0 +1,281 @@
+// The player's own key and pulse sounds: a file is read once when chosen,
+// checked, and what plays from then on is the program's copy of those bytes,
+// whatever becomes of the file; a file the check refuses changes nothing and
+// its panel's note says why.
+
+#include "forms/ui_pelmora.h"
+#include "pelmora.h"
+#include "windowfixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+const QString silence = QStringLiteral(":/new/prefix1/silence.wav");
+
+QByteArray chunk(const char *id, const QByteArray &body)
+{
+    return QByteArray(id, 4) + le32(quint32(body.size())) + body;
+}
+
+QByteArray riff(const QByteArray &chunks)
+{
+    return "RIFF" + le32(quint32(4 + chunks.size())) + "WAVE" + chunks;
+}
+
+QByteArray fmtChunk(int format, int channels, quint32 rate, int bits)
+{
+    const int block = channels * bits / 8;
+    return chunk("fmt ", le16(format) + le16(channels) + le32(rate) + le32(rate * quint32(block))
+                             + le16(block) + le16(bits));
+}
+
+// A short 16-bit mono WAV whose samples are `level`: files of different
+// levels are told apart by their bytes.
+QByteArray wave(char level)
+{
+    return riff(fmtChunk(1, 1, 22050, 16) + chunk("data", QByteArray(400, level)));
+}
+
+const QByteArray fmt8 = fmtChunk(1, 1, 8000, 8);
+
+// The headers that crashed, hung or went unheard in Qt's sample loader.
+const QByteArray claimsFourGigabytes = riff(fmt8) + "data" + le32(0xFFFFFFFFu) + QByteArray(64, '\x80');
+const QByteArray claimsSixteenBytesOfNone = riff(fmt8) + "data" + le32(16);
+const QByteArray notAWave("just some text, saved as .wav\n");
+
+// Which sound a row chooses: the key sound (audio panel) or the pulse sound
+// (Vandrix Keyboard panel).
+enum Sound { KeySound, PulseSound };
+
+struct Window : TestWindow
+{
+    QTemporaryDir dir;
+
+    QString file(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = dir.filePath(name);
+        writeBytes(path, bytes);
+        return path;
+    }
+
+    // Answers the sound's dialog with `answer` (empty: a cancel).
+    void choose(Sound sound, const QString &answer)
+    {
+        answers << answer;
+        (sound == KeySound ? ui()->openAudio : ui()->openAudioPulse)->click();
+    }
+
+    QStringList &chosen(Sound sound) { return sound == KeySound ? w.keySoundFiles : w.pulseSoundFiles; }
+    QString &current(Sound sound) { return sound == KeySound ? w.keySound : w.pulseSound; }
+    QLabel *note(Sound sound) { return sound == KeySound ? ui()->audioNote : ui()->vandrixNote; }
+    QAbstractButton *uploaded(Sound sound)
+    {
+        return sound == KeySound ? static_cast<QAbstractButton *>(ui()->useUploadedAudio)
+                                 : ui()->applyAudioToPulse;
+    }
+
+    // Plays the sound as the player hears it: the key sound by a key press
+    // and its preview, the pulse sound by a Fire Ball explosion in a game
+    // and its preview.
+    void play(Sound sound)
+    {
+        if (sound == KeySound) {
+            type(QLatin1Char('k'));
+            w.audioUploadedAudio();
+            return;
+        }
+        ui()->explosion->click();
+        w.loadVandraxKeyboardGame();
+        ui()->leMatch->setText(QStringLiteral("a"));
+        w.explosionDone = false;
+        w.gameOn();
+        w.audioUploadedAudioPulse();
+    }
+};
+
+} // namespace
+
+class TestSounds : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theCheckedCopyPlaysWhateverBecomesOfTheFile_data();
+    void theCheckedCopyPlaysWhateverBecomesOfTheFile();
+    void aRefusedFileChangesNothingAndSaysWhy_data();
+    void aRefusedFileChangesNothingAndSaysWhy();
+};
+
+void TestSounds::theCheckedCopyPlaysWhateverBecomesOfTheFile_data()
+{
+    QTest::addColumn<int>("sound");
+    QTest::addColumn<QByteArray>("replacement"); // empty: the file is removed
+
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } replacements[] = {
+        {"a data chunk of FF FF FF FF bytes", claimsFourGigabytes},
+        {"a header claiming 16 bytes, none there", claimsSixteenBytesOfNone},
+        {"not a WAV", notAWave},
+        {"removed", QByteArray()},
+    };
+    for (const auto &r : replacements) {
+        QTest::addRow("key sound, then %s", r.name) << int(KeySound) << r.bytes;
+        QTest::addRow("pulse sound, then %s", r.name) << int(PulseSound) << r.bytes;
+    }
+}
+
+void TestSounds::theCheckedCopyPlaysWhateverBecomesOfTheFile()
+{
+    QFETCH(int, sound);
+    QFETCH(QByteArray, replacement);
+    const Sound s = Sound(sound);
+
+    auto t = std::make_unique<Window>();
+    QVERIFY(t->dir.isValid());
+    const QByteArray good = wave('\x22');
+    const QString path = t->file(QStringLiteral("mine.wav"), good);
+    t->choose(s, path);
+    const QString copy = t->chosen(s).value(0);
+    QVERIFY(!copy.isEmpty());
+    QVERIFY(copy != path);
+    QCOMPARE(t->current(s), copy);
+    QVERIFY(t->uploaded(s)->isChecked());
+
+    // The player's file changes after the choice, before the first play.
+    if (replacement.isEmpty())
+        QVERIFY(QFile::remove(path));
+    else
+        writeBytes(path, replacement);
+
+    t->play(s);
+    QVERIFY(!t->sounds.isEmpty());
+    for (const QString &played : qAsConst(t->sounds))
+        QVERIFY2(readBytes(played) == good, qPrintable(played));
+    QVERIFY(t->sounds.contains(copy));
+    QVERIFY(t->note(s)->isHidden());
+
+    // Quitting takes the program's copies with the window.
+    t.reset();
+    QVERIFY(!QFileInfo::exists(copy));
+    QVERIFY(!QFileInfo::exists(QFileInfo(copy).absolutePath()));
+}
+
+void TestSounds::aRefusedFileChangesNothingAndSaysWhy_data()
+{
+    QTest::addColumn<int>("sound");
+    QTest::addColumn<bool>("chosenBefore"); // a good file was chosen first
+    QTest::addColumn<QString>("refused");   // file name in the test's folder
+    QTest::addColumn<QByteArray>("bytes");  // its bytes; empty: a folder of that name
+    QTest::addColumn<QString>("note");
+
+    const QString prefix = QStringLiteral("Not a sound this program can play: ");
+    const QByteArray wide = riff(fmtChunk(1, 2, 44100, 24) + chunk("data", QByteArray(600, '\x10')));
+    const QByteArray sixChannels = riff(fmtChunk(1, 6, 44100, 16) + chunk("data", QByteArray(600, '\x10')));
+    const QByteArray fast = riff(fmtChunk(1, 2, 96000, 16) + chunk("data", QByteArray(600, '\x10')));
+
+    QTest::newRow("key sound, a data chunk past the end")
+        << int(KeySound) << true << "long.wav" << claimsFourGigabytes << prefix + "it is cut short.";
+    QTest::newRow("key sound, not a WAV")
+        << int(KeySound) << true << "notes.wav" << notAWave << prefix + "it is not a WAV file.";
+    QTest::newRow("key sound, 24-bit samples")
+        << int(KeySound) << true << "wide.wav" << wide << prefix + "its samples are not 8 or 16 bits.";
+    QTest::newRow("key sound, a folder")
+        << int(KeySound) << true << "folder.wav" << QByteArray() << prefix + "it is a folder.";
+    QTest::newRow("key sound, refused before any choice")
+        << int(KeySound) << false << "six.wav" << sixChannels << prefix + "it has more than two channels.";
+    QTest::newRow("pulse sound, a header of 16 bytes and no data")
+        << int(PulseSound) << true << "short.wav" << claimsSixteenBytesOfNone << prefix + "it is cut short.";
+    QTest::newRow("pulse sound, 96,000 Hz")
+        << int(PulseSound) << true << "fast.wav" << fast
+        << prefix + "its sample rate is not 8,000 to 48,000 Hz.";
+    QTest::newRow("pulse sound, refused before any choice")
+        << int(PulseSound) << false << "notes.wav" << notAWave << prefix + "it is not a WAV file.";
+}
+
+void TestSounds::aRefusedFileChangesNothingAndSaysWhy()
+{
+    QFETCH(int, sound);
+    QFETCH(bool, chosenBefore);
+    QFETCH(QString, refused);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, note);
+    const Sound s = Sound(sound);
+
+    Window t;
+    QVERIFY(t.dir.isValid());
+    const QByteArray first = wave('\x11');
+    const QByteArray second = wave('\x33');
+    QString bad = t.dir.filePath(refused);
+    if (bytes.isEmpty())
+        QVERIFY(QDir().mkdir(bad));
+    else
+        bad = t.file(refused, bytes);
+
+    if (chosenBefore) {
+        t.choose(s, t.file(QStringLiteral("first.wav"), first));
+        // The player then moves off the uploaded sound: that choice stays too.
+        if (s == KeySound)
+            t.ui()->audioBark->click();
+        else
+            t.ui()->applyAudioToPulse->click();
+    }
+    const QStringList chosen = t.chosen(s);
+    const QString current = t.current(s);
+    const bool enabled = t.uploaded(s)->isEnabled();
+    QCOMPARE(enabled, chosenBefore);
+    QVERIFY(!t.uploaded(s)->isChecked());
+
+    t.choose(s, bad);
+    QCOMPARE(t.chosen(s), chosen);
+    QCOMPARE(t.current(s), current);
+    QCOMPARE(t.uploaded(s)->isEnabled(), enabled);
+    QVERIFY(!t.uploaded(s)->isChecked());
+    if (s == KeySound) {
+        QCOMPARE(t.ui()->audioBark->isChecked(), chosenBefore);
+        QCOMPARE(t.ui()->audioNone->isChecked(), !chosenBefore);
+    }
+    QVERIFY(!t.note(s)->isHidden());
+    QCOMPARE(t.note(s)->text(), note);
+
+    // The uploaded sound's preview still plays the first file's bytes.
+    t.sounds.clear();
+    s == KeySound ? t.w.audioUploadedAudio() : t.w.audioUploadedAudioPulse();
+    if (chosenBefore) {
+        QCOMPARE(t.sounds.size(), 1);
+        QCOMPARE(readBytes(t.sounds.at(0)), first);
+    } else {
+        QVERIFY(t.sounds.isEmpty());
+    }
+
+    // A real cancel takes the silent sound, as it always has; the note still
+    // says why the last file picked was not taken.
+    t.choose(s, QString());
+    QCOMPARE(t.chosen(s), QStringList{silence});
+    QCOMPARE(t.current(s), silence);
+    QVERIFY(t.uploaded(s)->isChecked());
+    QVERIFY(!t.note(s)->isHidden());
+    QCOMPARE(t.note(s)->text(), note);
+
+    // The next good file is taken and clears the note.
+    t.choose(s, t.file(QStringLiteral("second.wav"), second));
+    const QString copy = t.chosen(s).value(0);
+    QCOMPARE(readBytes(copy), second);
+    QCOMPARE(t.current(s), copy);
+    QVERIFY(t.uploaded(s)->isChecked());
+    QVERIFY(t.note(s)->isHidden());
+    QCOMPARE(t.note(s)->text(), QString());
+    // Only the copy in use is kept.
+    const QFileInfo kept(copy);
+    QCOMPARE(QDir(kept.absolutePath()).entryList(QDir::Files), QStringList{kept.fileName()});
+}
+
+QTEST_MAIN(TestSounds)
+#include "tst_sounds.moc"
