@@ -412,6 +412,10 @@ void endOfPass(pelmora &w, const matchgame::PassEnd &end)
 
     switch (end.direction) {
     case Direction::Random:
+        // The draw of the last entry has already lit the guide lines of a
+        // new target; they go while that target is still in the field, since
+        // the lines hidden later are those of whatever the field then holds.
+        w.lineHighOff();
         // The draw of the last entry replaced the target: show the
         // character matched instead.
         ui->leMatch->setText(ui->leUser->text());

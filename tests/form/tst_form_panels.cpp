@@ -1069,7 +1069,8 @@ void TestFormPanels::pictures_data()
         QTest::newRow(r.name) << QString(r.name) << QString(r.file) << r.scaled;
 }
 
-// A picture is shown where its resource exists; the scaling is set either way.
+// Each label shows its picture, a resource compiled in under its exact name,
+// with its scaling.
 void TestFormPanels::pictures()
 {
     QFETCH(QString, name);
@@ -1079,8 +1080,7 @@ void TestFormPanels::pictures()
     QVERIFY(l);
     QCOMPARE(l->hasScaledContents(), scaled);
     const QString path = ":/new/prefix1/" + file;
-    if (!QFile::exists(path))
-        QSKIP(qPrintable("resource not drawn yet: " + path));
+    QVERIFY2(QFile::exists(path), qPrintable("no resource " + path));
     QVERIFY(!l->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(l->pixmap(Qt::ReturnByValue).toImage(), QPixmap(path).toImage());
 }

@@ -32,6 +32,17 @@ enum FakeSeam {
     EveryFake = FakeClock | FakeSound | FakeDialogs | FakeRandom
 };
 
+// The ids of the timers that run for this object, as the event loop holds
+// them: what a stop has to remove, seen without waiting for a tick.
+inline QList<int> runningTimers(const QObject &owner)
+{
+    QList<int> ids;
+    const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(const_cast<QObject *>(&owner));
+    for (const QAbstractEventDispatcher::TimerInfo &timer : timers)
+        ids << timer.timerId;
+    return ids;
+}
+
 // The window's timer tick, as the event loop would deliver it.
 inline void tick(QObject &window, int timerId)
 {
@@ -86,15 +97,7 @@ struct TestWindow
     void tick(int timerId) { ::tick(w, timerId); }
 
     // Whether the window's timer with this id is running.
-    bool timerRuns(int id) const
-    {
-        if (id == 0)
-            return false;
-        const auto timers =
-            QAbstractEventDispatcher::instance()->registeredTimers(const_cast<pelmora *>(&w));
-        return std::any_of(timers.begin(), timers.end(),
-                           [id](const QAbstractEventDispatcher::TimerInfo &t) { return t.timerId == id; });
-    }
+    bool timerRuns(int id) const { return id != 0 && runningTimers(w).contains(id); }
 };
 
 inline QStringList sorted(QStringList list)

@@ -69,8 +69,8 @@ private slots:
     void focusReturnsAfterASecond();
     void stopRememberedPerSide();
     void twoSwapsRestore();
-    void keypressControls_data();
-    void keypressControls();
+    void gradientControls_data();
+    void gradientControls();
     void borderBuiltFromWidthAndKind();
     void widthPairStaysInStep();
     void widthOutOfRange();
@@ -366,90 +366,215 @@ void TestColours::twoSwapsRestore()
              w.demoKeyShapeCss + w.keypressGradient.background.css + w.keypressGradient.border.css);
 }
 
-void TestColours::keypressControls_data()
+namespace {
+
+// A gradient target's controls and the dialogs that give its two colours
+// (the colour at the stop, then the colour at 0).
+struct GradientPage
 {
+    const char *background;
+    const char *border;
+    int colourDialog;
+    int gradientDialog;
+    QStringList samples;      // the demonstration widgets its builds restyle
+    QStringList widthSamples; // and those its border width restyles besides
+};
+
+GradientPage gradientPage(int target)
+{
+    switch (target) {
+    case 1:
+        return {"backgroundLeft", "borderLeft", 3, 14,
+                {"demoLetter1Bg", "aKeysMap5", "linePosition1BG", "linePosition2BG"},
+                {"demoLetter1_Uppercase", "aKeysMap4", "linePosition1Uppercase", "linePosition2Uppercase"}};
+    case 2:
+        return {"backgroundCenter", "borderCenter", 6, 17, {"demoLetterCenterBG"}, {}};
+    }
+    return {"backgroundRight", "borderRight", 9, 18, {"demoLetterRightBg"}, {}};
+}
+
+// Moves a control as the player would. A slider: "set" (a value given in any
+// way), "arrow" (one press of an arrow key towards the value), "wheel" (one
+// notch up, three steps at Qt's default), "groove" (a click on the groove
+// towards the value), "drag" (the handle held, moved and released); a spin
+// box: "set"; a kind picker label or a swap button: "click".
+void moveControl(pelmora &w, const QString &control, const QString &how, int value)
+{
+    if (control.startsWith(QLatin1String("grad"))) {
+        pressLabel(w, control);
+    } else if (control.startsWith(QLatin1String("swap"))) {
+        named<QPushButton>(w, control)->click();
+    } else if (control.startsWith(QLatin1String("spinBox"))) {
+        named<QSpinBox>(w, control)->setValue(value);
+    } else {
+        QSlider *slider = named<QSlider>(w, control);
+        if (how == QLatin1String("arrow")) {
+            QTest::keyClick(slider, value > slider->value() ? Qt::Key_Right : Qt::Key_Left);
+        } else if (how == QLatin1String("wheel")) {
+            const QPointF at(slider->width() / 2, slider->height() / 2);
+            QWheelEvent wheel(at, slider->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, 120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(slider, &wheel);
+        } else if (how == QLatin1String("groove")) {
+            // On the groove, a quarter of its length from the end the value moves to.
+            QStyleOptionSlider option;
+            option.initFrom(slider);
+            option.orientation = slider->orientation();
+            option.state |= QStyle::State_Horizontal;
+            option.minimum = slider->minimum();
+            option.maximum = slider->maximum();
+            option.sliderPosition = slider->sliderPosition();
+            option.sliderValue = slider->value();
+            option.tickPosition = slider->tickPosition();
+            option.tickInterval = slider->tickInterval();
+            option.subControls = QStyle::SC_All;
+            const QRect groove = slider->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                                 QStyle::SC_SliderGroove, slider);
+            const int quarter = groove.width() / 4;
+            const QPointF at(value > slider->value() ? groove.right() - quarter : groove.left() + quarter,
+                             groove.center().y());
+            for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QMouseEvent click(type, at, Qt::LeftButton,
+                                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                  Qt::NoModifier);
+                QApplication::sendEvent(slider, &click);
+            }
+        } else if (how == QLatin1String("drag")) {
+            slider->setSliderDown(true);
+            slider->setSliderPosition(value);
+            slider->setSliderDown(false);
+        } else {
+            slider->setValue(value);
+        }
+        QCOMPARE(slider->value(), value);
+    }
+}
+
+} // namespace
+
+void TestColours::gradientControls_data()
+{
+    QTest::addColumn<int>("target");
     QTest::addColumn<bool>("border");         // the side the control acts on
     QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("how");
     QTest::addColumn<int>("value");
     QTest::addColumn<QList<int>>("background"); // kind, stop position, colours swapped
     QTest::addColumn<QList<int>>("borderSide"); // kind, stop position, colours swapped
     QTest::addColumn<int>("width");
-    QTest::addColumn<bool>("refresh");        // the done-key and gold refresh follows
+    QTest::addColumn<QString>("keys");    // what takes the new key look: "", "keys", "keys and cells"
+    QTest::addColumn<QString>("refresh"); // what is put back: "", "gold", "all" (done keys and gold)
 
-    // Both sides start at kind 1 and stop position 5, width 0.
-    QTest::newRow("Background: shape slider") << false << "hoSlider2" << 3 << QList<int>{3, 5, 0}
-                                              << QList<int>{1, 5, 0} << 0 << true;
-    QTest::newRow("Background: kind picker") << false << "grad24" << 4 << QList<int>{4, 5, 0}
-                                             << QList<int>{1, 5, 0} << 0 << true;
-    QTest::newRow("Background: stop slider") << false << "slider2" << 2 << QList<int>{1, 2, 0}
-                                             << QList<int>{1, 5, 0} << 0 << false;
-    QTest::newRow("Background: swap") << false << "swapGradient2" << 0 << QList<int>{1, 5, 1}
-                                      << QList<int>{1, 5, 0} << 0 << false;
-    QTest::newRow("Border: shape slider") << true << "hoSlider2" << 5 << QList<int>{1, 5, 0}
-                                          << QList<int>{5, 5, 0} << 0 << true;
-    QTest::newRow("Border: kind picker") << true << "grad20" << 0 << QList<int>{1, 5, 0}
-                                         << QList<int>{0, 5, 0} << 0 << true;
-    QTest::newRow("Border: stop slider") << true << "slider2" << 9 << QList<int>{1, 5, 0}
-                                         << QList<int>{1, 9, 0} << 0 << false;
-    QTest::newRow("Border: swap") << true << "swapGradient2" << 0 << QList<int>{1, 5, 0}
-                                  << QList<int>{1, 5, 1} << 0 << false;
-    QTest::newRow("Border: width slider") << true << "sliderBorderWidth2" << 3 << QList<int>{1, 5, 0}
-                                          << QList<int>{1, 5, 0} << 3 << false;
-    QTest::newRow("Border: width spin box") << true << "spinBox2" << 42 << QList<int>{1, 5, 0}
-                                            << QList<int>{1, 5, 0} << 42 << false;
+    const QList<int> start = {1, 5, 0};
+    const QString keysAndCells = QStringLiteral("keys and cells");
+
+    // The keys: every change shows on all keys and cells at once; the stop
+    // slider puts the done keys and the gold back only when it is released,
+    // however else it moved. The width restyles the key backgrounds and the
+    // gold key, not the cells.
+    QTest::newRow("1 Background: shape slider") << 1 << false << "hoSlider1" << "set" << 3 << QList<int>{3, 5, 0} << start << 0 << keysAndCells << "all";
+    QTest::newRow("1 Background: kind picker") << 1 << false << "grad14" << "click" << 4 << QList<int>{4, 5, 0} << start << 0 << keysAndCells << "all";
+    QTest::newRow("1 Background: stop slider") << 1 << false << "slider1" << "set" << 2 << QList<int>{1, 2, 0} << start << 0 << keysAndCells << "";
+    QTest::newRow("1 Background: stop by arrow key") << 1 << false << "slider1" << "arrow" << 6 << QList<int>{1, 6, 0} << start << 0 << keysAndCells << "";
+    QTest::newRow("1 Background: stop by wheel") << 1 << false << "slider1" << "wheel" << 8 << QList<int>{1, 8, 0} << start << 0 << keysAndCells << "";
+    QTest::newRow("1 Background: stop by a click on the groove") << 1 << false << "slider1" << "groove" << 10 << QList<int>{1, 10, 0} << start << 0 << keysAndCells << "";
+    QTest::newRow("1 Background: stop dragged") << 1 << false << "slider1" << "drag" << 7 << QList<int>{1, 7, 0} << start << 0 << keysAndCells << "all";
+    QTest::newRow("1 Background: stop held and let go in place") << 1 << false << "slider1" << "drag" << 5 << start << start << 0 << keysAndCells << "all";
+    QTest::newRow("1 Background: swap") << 1 << false << "swapGradient1" << "click" << 0 << QList<int>{1, 5, 1} << start << 0 << keysAndCells << "all";
+    QTest::newRow("1 Border: shape slider") << 1 << true << "hoSlider1" << "set" << 5 << start << QList<int>{5, 5, 0} << 0 << keysAndCells << "all";
+    QTest::newRow("1 Border: kind picker") << 1 << true << "grad10" << "click" << 0 << start << QList<int>{0, 5, 0} << 0 << keysAndCells << "all";
+    QTest::newRow("1 Border: stop slider") << 1 << true << "slider1" << "set" << 9 << start << QList<int>{1, 9, 0} << 0 << keysAndCells << "";
+    QTest::newRow("1 Border: stop by arrow key") << 1 << true << "slider1" << "arrow" << 4 << start << QList<int>{1, 4, 0} << 0 << keysAndCells << "";
+    QTest::newRow("1 Border: stop dragged") << 1 << true << "slider1" << "drag" << 3 << start << QList<int>{1, 3, 0} << 0 << keysAndCells << "all";
+    QTest::newRow("1 Border: swap") << 1 << true << "swapGradient1" << "click" << 0 << start << QList<int>{1, 5, 1} << 0 << keysAndCells << "all";
+    QTest::newRow("1 Border: width slider") << 1 << true << "sliderBorderWidth1" << "set" << 3 << start << start << 3 << "keys" << "gold";
+    QTest::newRow("1 Border: width dragged") << 1 << true << "sliderBorderWidth1" << "drag" << 4 << start << start << 4 << "keys" << "gold";
+    QTest::newRow("1 Border: width spin box") << 1 << true << "spinBox1" << "set" << 42 << start << start << 42 << "keys" << "gold";
+
+    // The key press: its look reaches a key only when the key is pressed; the
+    // shape slider and the kind pickers put the done keys and the gold back.
+    QTest::newRow("2 Background: shape slider") << 2 << false << "hoSlider2" << "set" << 3 << QList<int>{3, 5, 0} << start << 0 << "" << "all";
+    QTest::newRow("2 Background: kind picker") << 2 << false << "grad24" << "click" << 4 << QList<int>{4, 5, 0} << start << 0 << "" << "all";
+    QTest::newRow("2 Background: stop slider") << 2 << false << "slider2" << "set" << 2 << QList<int>{1, 2, 0} << start << 0 << "" << "";
+    QTest::newRow("2 Background: stop dragged") << 2 << false << "slider2" << "drag" << 8 << QList<int>{1, 8, 0} << start << 0 << "" << "";
+    QTest::newRow("2 Background: swap") << 2 << false << "swapGradient2" << "click" << 0 << QList<int>{1, 5, 1} << start << 0 << "" << "";
+    QTest::newRow("2 Border: shape slider") << 2 << true << "hoSlider2" << "set" << 5 << start << QList<int>{5, 5, 0} << 0 << "" << "all";
+    QTest::newRow("2 Border: kind picker") << 2 << true << "grad20" << "click" << 0 << start << QList<int>{0, 5, 0} << 0 << "" << "all";
+    QTest::newRow("2 Border: stop slider") << 2 << true << "slider2" << "set" << 9 << start << QList<int>{1, 9, 0} << 0 << "" << "";
+    QTest::newRow("2 Border: swap") << 2 << true << "swapGradient2" << "click" << 0 << start << QList<int>{1, 5, 1} << 0 << "" << "";
+    QTest::newRow("2 Border: width slider") << 2 << true << "sliderBorderWidth2" << "set" << 3 << start << start << 3 << "" << "";
+    QTest::newRow("2 Border: width spin box") << 2 << true << "spinBox2" << "set" << 42 << start << start << 42 << "" << "";
+
+    // The mouse-over: its look reaches a key when the pointer enters it.
+    QTest::newRow("3 Background: shape slider") << 3 << false << "hoSlider3" << "set" << 2 << QList<int>{2, 5, 0} << start << 0 << "" << "";
+    QTest::newRow("3 Background: kind picker") << 3 << false << "grad35" << "click" << 5 << QList<int>{5, 5, 0} << start << 0 << "" << "";
+    QTest::newRow("3 Background: stop dragged") << 3 << false << "slider3" << "drag" << 1 << QList<int>{1, 1, 0} << start << 0 << "" << "";
+    QTest::newRow("3 Border: swap") << 3 << true << "swapGradient3" << "click" << 0 << start << QList<int>{1, 5, 1} << 0 << "" << "";
+    QTest::newRow("3 Border: stop slider") << 3 << true << "slider3" << "set" << 7 << start << QList<int>{1, 7, 0} << 0 << "" << "";
+    QTest::newRow("3 Border: width spin box") << 3 << true << "spinBox3" << "set" << 6 << start << start << 6 << "" << "";
 }
 
-// Every control of the key-press gradient on each side, in a Forward pass
-// with a done key and the gold highlight on: what it builds and shows on its
-// sample key, whether the done-key and gold refresh follows (the shape slider
-// and the kind pickers only), and that each side keeps its own kind and stop.
-void TestColours::keypressControls()
+// Every control of the key, key-press and mouse-over gradients on each side,
+// in a Forward pass with a done key and the gold highlight on: what it builds
+// and shows on its samples, what it restyles on the keyboard (nothing more),
+// whether the done keys and the gold key get their looks back, and that each
+// side keeps its own kind and stop.
+void TestColours::gradientControls()
 {
+    QFETCH(int, target);
     QFETCH(bool, border);
     QFETCH(QString, control);
+    QFETCH(QString, how);
     QFETCH(int, value);
     QFETCH(QList<int>, background);
     QFETCH(QList<int>, borderSide);
     QFETCH(int, width);
-    QFETCH(bool, refresh);
+    QFETCH(QString, keys);
+    QFETCH(QString, refresh);
 
     TestWindow t;
     pelmora &w = t.w;
     Ui_pelmora &ui = *w.ui;
+
+    // Four colours apart on each side, through the target's two dialogs.
+    const GradientPage page = gradientPage(target);
+    QRadioButton *backgroundRadio = named<QRadioButton>(w, page.background);
+    QRadioButton *borderRadio = named<QRadioButton>(w, page.border);
+    const auto choose = [&w](int dialog, const QColor &colour) {
+        w.enableColor(dialog);
+        w.colorDialog(dialog).setCurrentColor(colour);
+        w.colorDialog(dialog).accept();
+    };
+    choose(page.colourDialog, QColor(0, 0, 255));
+    choose(page.gradientDialog, QColor(255, 0, 0));
+    borderRadio->click();
+    choose(page.colourDialog, QColor(0, 128, 0));
+    choose(page.gradientDialog, QColor(255, 255, 0));
+    (border ? borderRadio : backgroundRadio)->click();
+
     ui.pbForwardVarious->click();
     ui.start->click();
     ui.goldenHighlight->click();
     t.enter(QLatin1Char('a'));
     QCOMPARE(w.game.correctCount, 1);
 
-    // Four colours apart on each side, through the target's two dialogs.
-    const auto choose = [&w](int dialog, const QColor &colour) {
-        w.enableColor(dialog);
-        w.colorDialog(dialog).setCurrentColor(colour);
-        w.colorDialog(dialog).accept();
-    };
-    choose(6, QColor(0, 0, 255));
-    choose(17, QColor(255, 0, 0));
-    ui.borderCenter->click();
-    choose(6, QColor(0, 128, 0));
-    choose(17, QColor(255, 255, 0));
-    (border ? ui.borderCenter : ui.backgroundCenter)->click();
-
-    // Looks that only the refresh puts right: the done key's cell and the
-    // gold key and cell of the next target, b.
-    const QStringList stale = {"bg2", "r1bg", "r2bg"};
+    // The done key's cell (a) and the gold key and cell of the next target
+    // (b) take a look of their own; only the refresh puts it back. A plain
+    // key and cell (c) are marked too: only a restyle or the refresh puts
+    // them right; the space bar only a restyle.
+    const QString doneCell = ui.rbg[1]->styleSheet();
+    const QString goldKey = ui.bg[2]->styleSheet();
+    const QString goldCell = ui.rbg[2]->styleSheet();
+    QVERIFY(doneCell != ui.rbg[3]->styleSheet());
+    QVERIFY(goldKey != ui.bg[3]->styleSheet());
+    const QStringList stale = {"bg2", "r1bg", "r2bg", "bg3", "r3bg", "bgSpacebar"};
     for (const QString &name : stale)
         named(w, name)->setStyleSheet(QStringLiteral("stale"));
     const auto before = styleSnapshot(w);
 
-    if (control.startsWith(QLatin1String("grad")))
-        pressLabel(w, control);
-    else if (control.startsWith(QLatin1String("swap")))
-        named<QPushButton>(w, control)->click();
-    else if (control == QLatin1String("spinBox2"))
-        named<QSpinBox>(w, control)->setValue(value);
-    else
-        named<QSlider>(w, control)->setValue(value);
+    moveControl(w, control, how, value);
+    if (QTest::currentTestFailed())
+        return;
 
     const auto colours = [](bool swapped, const char *g, const char *c, const char *gn, const char *cn) {
         return swapped ? gradients::SideColours{c, g, cn, gn} : gradients::SideColours{g, c, gn, cn};
@@ -466,25 +591,62 @@ void TestColours::keypressControls()
     const QString borderCss = gradients::borderCss(borderSide[0], borderColours,
                                                    border ? stop : QStringLiteral(".5"),
                                                    QString::number(width));
-    QCOMPARE(ui.demoLetterCenterBG->styleSheet(), w.demoKeyShapeCss + backgroundCss + borderCss);
+    QMap<QString, QString> expected;
+    expected[page.samples.first()] = w.demoKeyShapeCss + backgroundCss + borderCss;
+    for (const QString &sample : page.samples.mid(1))
+        expected[sample] = w.keyShapeCss + backgroundCss + borderCss;
 
-    QStringList restyled = {"demoLetterCenterBG"};
-    if (refresh)
-        restyled << stale;
+    // The keyboard: each key background and cell as it was, or in the key
+    // look, and the looks the refresh puts back.
+    const QString keyLook = w.keyShapeCss + w.keyGradient.background.css + w.keyGradient.border.css;
+    const QString cellLook = w.cellShapeCss + w.keyGradient.background.css;
+    if (target == 1) {
+        QCOMPARE(w.keyGradient.background.css, backgroundCss);
+        QCOMPARE(w.keyGradient.border.css, borderCss);
+    }
+    const bool all = refresh == QLatin1String("all");
+    // The refresh restores the character keys, not the special ones.
+    for (int k = 1; k <= 54; ++k) {
+        const QString name = w.keyBackgrounds[k - 1]->objectName();
+        expected[name] = !keys.isEmpty() || (all && k <= 47) ? keyLook : before.value(name);
+    }
+    for (int n = 1; n <= 94; ++n) {
+        const QString name = QStringLiteral("r%1bg").arg(n);
+        expected[name] = keys == QLatin1String("keys and cells") || all ? cellLook : before.value(name);
+    }
+    if (!refresh.isEmpty()) {
+        expected["bg2"] = goldKey;
+        expected["r2bg"] = goldCell;
+    }
+    if (all)
+        expected["r1bg"] = doneCell;
+
+    QStringList restyled;
+    if (width != 0)
+        restyled << page.widthSamples;
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        QCOMPARE(named(w, it.key())->styleSheet(), it.value());
+        if (it.value() != before.value(it.key()))
+            restyled << it.key();
+    }
     QCOMPARE(changedWidgets(before, styleSnapshot(w)), sorted(restyled));
-    // The pressed look is not given to any key.
-    for (int k = 1; k <= 47; ++k)
-        QVERIFY(!w.ui->bg[k]->styleSheet().contains(backgroundCss));
+    // The pressed and mouse-over looks are not given to any key.
+    if (target != 1) {
+        for (int k = 1; k <= 47; ++k)
+            QVERIFY(!w.ui->bg[k]->styleSheet().contains(backgroundCss));
+    }
 
     // Each side puts its own kind and stop back into the sliders.
-    (border ? ui.backgroundCenter : ui.borderCenter)->click();
+    QSlider *shape = ui.hoSlider[target];
+    QSlider *stopSlider = ui.slider[target];
+    (border ? backgroundRadio : borderRadio)->click();
     const QList<int> &other = border ? background : borderSide;
-    QCOMPARE(ui.hoSlider[2]->value(), other[0]);
-    QCOMPARE(ui.slider[2]->value(), other[1]);
-    (border ? ui.borderCenter : ui.backgroundCenter)->click();
+    QCOMPARE(shape->value(), other[0]);
+    QCOMPARE(stopSlider->value(), other[1]);
+    (border ? borderRadio : backgroundRadio)->click();
     const QList<int> &own = border ? borderSide : background;
-    QCOMPARE(ui.hoSlider[2]->value(), own[0]);
-    QCOMPARE(ui.slider[2]->value(), own[1]);
+    QCOMPARE(shape->value(), own[0]);
+    QCOMPARE(stopSlider->value(), own[1]);
 }
 
 void TestColours::borderBuiltFromWidthAndKind()

@@ -331,12 +331,14 @@ void TestColoursGamePlay::onOnOffLeavesNoTimer()
     const int first = w.pulseTimerId;
     w.ui->pulsateOnGamePlay->click();
     QVERIFY(w.pulseTimerId != 0);
+    // "On" again replaces the timer: one runs.
+    QCOMPARE(runningTimers(w), QList<int>{w.pulseTimerId});
     w.ui->pulsateOffGamePlay->click();
     QCOMPARE(w.pulseTimerId, 0);
     const QString stop = w.gamePlayGradient.stop;
     const float pulseStop = w.pulseStop;
     // No timer is left to move the pulse, and a stale id is no pulse tick.
-    QTest::qWait(350);
+    QCOMPARE(runningTimers(w), QList<int>());
     tick(w, first);
     QCOMPARE(w.pulseStop, pulseStop);
     QCOMPARE(w.gamePlayGradient.stop, stop);

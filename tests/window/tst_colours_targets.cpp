@@ -1,5 +1,7 @@
 #include "forms/shadowgroup.h"
 #include "forms/ui_pelmora.h"
+#include "keylooks.h"
+#include "logic/gradients.h"
 #include "logic/shadowrules.h"
 #include "pelmora.h"
 #include "windowfixture.h"
@@ -619,7 +621,9 @@ void TestColoursTargets::okBuildsAgain_data()
 {
     QTest::addColumn<int>("target");
     QTest::addColumn<QColor>("colour");
-    QTest::addColumn<QStringList>("built"); // the sample widgets OK restyles
+    QTest::addColumn<QString>("borderSide"); // the side radio chosen first, with a border width
+    QTest::addColumn<int>("gradient");       // the gradient target its samples show
+    QTest::addColumn<QStringList>("built");  // the sample widgets OK restyles
 
     // A widget each gradient builder restyles.
     const QStringList key = {"demoLetter1Bg"};                  // grad1
@@ -635,37 +639,54 @@ void TestColoursTargets::okBuildsAgain_data()
     // The apply slot on the chosen colour or the builder on accepted() (21,
     // 22, 24) builds again; where the live slot is the whole effect (6, 9,
     // 12, 13, 19) OK builds nothing, but for 6 with opaque white.
-    QTest::newRow("3") << 3 << kOpaqueOrange << key;
-    QTest::newRow("6") << 6 << kOpaqueOrange << QStringList();
-    QTest::newRow("6, opaque white") << 6 << QColor(Qt::white) << keypress;
-    QTest::newRow("6, translucent white") << 6 << QColor(255, 255, 255, 254) << QStringList();
-    QTest::newRow("9") << 9 << kOpaqueOrange << QStringList();
-    QTest::newRow("11") << 11 << kOpaqueOrange << finished;
-    QTest::newRow("12") << 12 << kOpaqueOrange << QStringList();
-    QTest::newRow("13") << 13 << kOpaqueOrange << QStringList();
-    QTest::newRow("14") << 14 << kOpaqueOrange << key;
-    QTest::newRow("16") << 16 << kOpaqueOrange << highlight;
-    QTest::newRow("17") << 17 << kOpaqueOrange << keypress;
-    QTest::newRow("18") << 18 << kOpaqueOrange << mouseover;
-    QTest::newRow("19") << 19 << kOpaqueOrange << QStringList();
-    QTest::newRow("20") << 20 << kOpaqueOrange << finished;
-    QTest::newRow("21") << 21 << kOpaqueOrange << lines;
-    QTest::newRow("22") << 22 << kOpaqueOrange << wallpaper;
-    QTest::newRow("23") << 23 << kOpaqueOrange << paint;
-    QTest::newRow("24") << 24 << kOpaqueOrange << paint;
-    QTest::newRow("27") << 27 << kOpaqueOrange << gamePlay;
-    QTest::newRow("28") << 28 << kOpaqueOrange << gamePlay;
+    QTest::newRow("3") << 3 << kOpaqueOrange << "" << 1 << key;
+    QTest::newRow("3, border") << 3 << kOpaqueOrange << "borderLeft" << 1 << key;
+    QTest::newRow("6") << 6 << kOpaqueOrange << "" << 2 << QStringList();
+    QTest::newRow("6, opaque white") << 6 << QColor(Qt::white) << "" << 2 << keypress;
+    QTest::newRow("6, opaque white, border") << 6 << QColor(Qt::white) << "borderCenter" << 2 << keypress;
+    QTest::newRow("6, translucent white") << 6 << QColor(255, 255, 255, 254) << "" << 2 << QStringList();
+    QTest::newRow("9") << 9 << kOpaqueOrange << "" << 3 << QStringList();
+    QTest::newRow("11") << 11 << kOpaqueOrange << "" << 5 << finished;
+    QTest::newRow("12") << 12 << kOpaqueOrange << "" << 4 << QStringList();
+    QTest::newRow("13") << 13 << kOpaqueOrange << "" << 1 << QStringList();
+    QTest::newRow("14") << 14 << kOpaqueOrange << "" << 1 << key;
+    QTest::newRow("16") << 16 << kOpaqueOrange << "" << 4 << highlight;
+    QTest::newRow("16, border") << 16 << kOpaqueOrange << "borderHi" << 4 << highlight;
+    QTest::newRow("17") << 17 << kOpaqueOrange << "" << 2 << keypress;
+    QTest::newRow("18") << 18 << kOpaqueOrange << "" << 3 << mouseover;
+    QTest::newRow("18, border") << 18 << kOpaqueOrange << "borderRight" << 3 << mouseover;
+    QTest::newRow("19") << 19 << kOpaqueOrange << "" << 4 << QStringList();
+    QTest::newRow("20") << 20 << kOpaqueOrange << "" << 5 << finished;
+    QTest::newRow("21") << 21 << kOpaqueOrange << "" << 6 << lines;
+    QTest::newRow("22") << 22 << kOpaqueOrange << "" << 7 << wallpaper;
+    QTest::newRow("23") << 23 << kOpaqueOrange << "" << 8 << paint;
+    QTest::newRow("24") << 24 << kOpaqueOrange << "" << 8 << paint;
+    QTest::newRow("27") << 27 << kOpaqueOrange << "" << 27 << gamePlay;
+    QTest::newRow("28") << 28 << kOpaqueOrange << "" << 27 << gamePlay;
+    QTest::newRow("28, border") << 28 << kOpaqueOrange << "gamePlayBorderRadio" << 27 << gamePlay;
 }
 
 // OK of every dialog of a gradient target: the builders it runs once more,
-// seen on their sample widgets, which the live colour had already styled.
+// seen on their sample widgets, which the live colour had already styled,
+// and what they show there: the target's look as built, both sides.
 void TestColoursTargets::okBuildsAgain()
 {
     QFETCH(int, target);
     QFETCH(QColor, colour);
+    QFETCH(QString, borderSide);
+    QFETCH(int, gradient);
     QFETCH(QStringList, built);
 
     pelmora w;
+    if (!borderSide.isEmpty()) {
+        // A border the sample must show: a width, on the side the colour goes to.
+        QRadioButton *radio = borderSide == QLatin1String("gamePlayBorderRadio")
+                                  ? w.ui->gamePlayEditor.borderRadio
+                                  : named<QRadioButton>(w, borderSide);
+        radio->click();
+        w.ui->spinBox[gradient]->setValue(4);
+        QVERIFY(w.gradientTarget(gradient).border.css.contains(QLatin1String("border-width:4px;")));
+    }
     w.enableColor(target);
     QColorDialog &dialog = w.colorDialog(target);
     dialog.setCurrentColor(colour);
@@ -681,6 +702,33 @@ void TestColoursTargets::okBuildsAgain()
             restyled << name;
     }
     QCOMPARE(sorted(restyled), sorted(built));
+
+    const GradientTarget &g = w.gradientTarget(gradient);
+    QString look;
+    switch (gradient) {
+    case 5:
+        look = keylooks::doneSample(w.demoCellShapeCss, g.background.css, w.finishedColorCss,
+                                    w.samplePreviewFontSizeCss, w.lowercaseFontCss);
+        break;
+    case 6:
+        look = w.lineBarVertical.css;
+        break;
+    case 7:
+        look = g.background.css + g.border.css;
+        break;
+    case 27:
+        look = w.gamePlayShapeCss + g.background.css + g.border.css;
+        break;
+    default:
+        look = w.demoKeyShapeCss + g.background.css + g.border.css;
+    }
+    for (const QString &name : qAsConst(built))
+        QCOMPARE(named(w, name)->styleSheet(), look);
+    // The chosen colour is in the look the sample shows.
+    if (!built.isEmpty() && gradient != 5 && gradient != 6) {
+        const QString text = gradients::rgbaText(colour, gradients::Ending::Blank);
+        QVERIFY2(look.contains(text), qPrintable(look));
+    }
 }
 
 QTEST_MAIN(TestColoursTargets)

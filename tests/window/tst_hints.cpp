@@ -51,6 +51,8 @@ private slots:
     void guideLinesShowOnlyTheTargetsBars_data();
     void guideLinesShowOnlyTheTargetsBars();
     void linesButtonSwitches();
+    void guideLinesLeaveWithThePass_data();
+    void guideLinesLeaveWithThePass();
     void optionsFrameOpensAndCloses();
     void barsGoBehindOrInFront();
 };
@@ -479,6 +481,67 @@ void TestHints::linesButtonSwitches()
     w.ui->leMatch->setText(QStringLiteral("?"));
     w.lineHighOn();
     QCOMPARE(shownBars(w), (QStringList{"h4_2", "v25"}));
+}
+
+void TestHints::guideLinesLeaveWithThePass_data()
+{
+    QTest::addColumn<QString>("walk");
+    QTest::addColumn<int>("firstIndex"); // of the letter set, for the draws
+    QTest::addColumn<int>("length");
+
+    // Forward and Reverse end on the set's last target; Random ends after
+    // 200 entries, its last draw already in the target field.
+    QTest::newRow("forward various, ends on z") << "pbForwardVarious" << 0 << 26;
+    QTest::newRow("forward consonants, ends on Z") << "pbForwardConsonants" << 26 << 26;
+    QTest::newRow("forward number line, ends on ?") << "pbForwardNumberLine" << 52 << 42;
+    QTest::newRow("reverse various, ends on a") << "pbReverseVarious" << 0 << 26;
+    QTest::newRow("reverse number line, ends on `") << "pbReverseNumberLine" << 52 << 42;
+    QTest::newRow("random various") << "pbRandomVarious" << 0 << 26;
+    QTest::newRow("random consonants") << "pbRandomConsonants" << 26 << 26;
+    QTest::newRow("random number line") << "pbRandomNumberLine" << 52 << 42;
+    QTest::newRow("random all") << "pbRandomAll" << 0 << 94;
+}
+
+// A whole pass with the guide lines on, typed on the keyboard: once it ends
+// no bar is left on screen, neither after its time line has run nor once the
+// next game starts (which starts with the lines off).
+void TestHints::guideLinesLeaveWithThePass()
+{
+    QFETCH(QString, walk);
+    QFETCH(int, firstIndex);
+    QFETCH(int, length);
+
+    // The draws walk through the set, so two draws in a row differ: the
+    // target drawn on the last entry has bars of its own.
+    QList<int> draws;
+    for (int i = 0; i <= 200; ++i)
+        draws << firstIndex + i % length;
+    TestWindow t(EveryFake, draws);
+    pelmora &w = t.w;
+    named<QPushButton>(w, walk)->click();
+    t.clock.advance(5000); // the walk has run its course
+    w.ui->start->click();
+    w.ui->lineHighlight->click();
+    QVERIFY(w.lineHighlightOn);
+
+    int entries = 0;
+    while (w.game.matchGameOn && entries < 300) {
+        // The target's two bars, and no other.
+        QCOMPARE(shownBars(w).size(), 2);
+        t.enter(w.ui->leMatch->text().at(0));
+        t.clock.advance(100);
+        ++entries;
+    }
+    QVERIFY(w.game.passFinished);
+    QCOMPARE(w.game.incorrectCount, 0);
+    QCOMPARE(shownBars(w), QStringList());
+
+    t.clock.advance(10000);
+    QCOMPARE(shownBars(w), QStringList());
+
+    w.ui->start->click();
+    QVERIFY(!w.lineHighlightOn);
+    QCOMPARE(shownBars(w), QStringList());
 }
 
 void TestHints::optionsFrameOpensAndCloses()

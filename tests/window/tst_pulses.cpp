@@ -142,15 +142,19 @@ void TestPulses::explosionOfACharacter_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("partner");
     QTest::addColumn<QString>("mark");
+    QTest::addColumn<bool>("keysPicture"); // a picture chosen for all keys
 
-    QTest::newRow("a") << 1 << 1 << 27 << "";
-    QTest::newRow("A") << 27 << 1 << 1 << "";
-    QTest::newRow("f") << 6 << 6 << 32 << "underScoreLeft";
-    QTest::newRow("F") << 32 << 6 << 6 << "underScoreLeft";
-    QTest::newRow("J") << 36 << 10 << 10 << "underScoreRight";
-    QTest::newRow("`") << 53 << 27 << 66 << "";
-    QTest::newRow("[") << 79 << 40 << 87 << "";
-    QTest::newRow("?") << 94 << 47 << 86 << "";
+    QTest::newRow("a") << 1 << 1 << 27 << "" << false;
+    QTest::newRow("A") << 27 << 1 << 1 << "" << false;
+    QTest::newRow("f") << 6 << 6 << 32 << "underScoreLeft" << false;
+    QTest::newRow("F") << 32 << 6 << 6 << "underScoreLeft" << false;
+    QTest::newRow("J") << 36 << 10 << 10 << "underScoreRight" << false;
+    QTest::newRow("`") << 53 << 27 << 66 << "" << false;
+    QTest::newRow("[") << 79 << 40 << 87 << "" << false;
+    QTest::newRow("?") << 94 << 47 << 86 << "" << false;
+    QTest::newRow("a, keys picture") << 1 << 1 << 27 << "" << true;
+    QTest::newRow("F, keys picture") << 32 << 6 << 6 << "underScoreLeft" << true;
+    QTest::newRow("?, keys picture") << 94 << 47 << 86 << "" << true;
 }
 
 void TestPulses::explosionOfACharacter()
@@ -159,10 +163,18 @@ void TestPulses::explosionOfACharacter()
     QFETCH(int, key);
     QFETCH(int, partner);
     QFETCH(QString, mark);
+    QFETCH(bool, keysPicture);
 
     Window g;
     g.ui()->explosion->click();
     g.w.loadVandraxKeyboardGame();
+    if (keysPicture) {
+        g.ui()->radioKeys->setChecked(true);
+        g.ui()->radioSwirl->click();
+        QCOMPARE(g.w.keysImageFlag, QStringLiteral("1"));
+        QVERIFY(!g.ui()->img[key]->isHidden());
+    }
+    const bool pictureHidden = g.ui()->img[key]->isHidden();
     g.ui()->leMatch->setText(g.w.keyChars.at(n - 1));
     const QPoint home = g.ui()->bg[key]->pos();
 
@@ -186,7 +198,8 @@ void TestPulses::explosionOfACharacter()
     QCOMPARE(g.sounds, QStringList{QStringLiteral(":/new/prefix1/explosion1.wav")});
     // The picture leaves the window to the left at its own height.
     QCOMPARE(ui->img[key]->pos(), QPoint(-home.x(), home.y()));
-    QVERIFY(!ui->img[key]->isHidden() || g.w.keysImageFlag != QLatin1String("1"));
+    // Moved, not hidden: a picture chosen for the keys stays shown.
+    QCOMPARE(ui->img[key]->isHidden(), pictureHidden);
     // No other key is touched.
     QVERIFY(!ui->bg[key == 1 ? 2 : 1]->isHidden());
 
@@ -200,6 +213,7 @@ void TestPulses::explosionOfACharacter()
     // The key stays blown away.
     QVERIFY(ui->bg[key]->isHidden());
     QCOMPARE(ui->img[key]->pos(), QPoint(-home.x(), home.y()));
+    QCOMPARE(ui->img[key]->isHidden(), pictureHidden);
 }
 
 void TestPulses::explosionWaitsForExplosionDone()

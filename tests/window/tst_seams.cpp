@@ -1,26 +1,9 @@
 #include "fakeseams.h"
 #include "openingwindow.h"
 #include "pelmora.h"
+#include "windowfixture.h"
 
 #include <QtTest>
-
-namespace {
-
-// Records which timers fire, so a test can see which of them still run.
-class TimedWindow : public pelmora
-{
-public:
-    QList<int> fired;
-
-protected:
-    void timerEvent(QTimerEvent *event) override
-    {
-        fired.append(event->timerId());
-        pelmora::timerEvent(event);
-    }
-};
-
-} // namespace
 
 class TestSeams : public QObject
 {
@@ -91,32 +74,25 @@ void TestSeams::shotsDieWithTheirWindow()
 
 void TestSeams::ownTimers()
 {
-    TimedWindow w;
+    pelmora w;
     int id = 0;
     w.stopOwnTimer(id); // stopping a timer that does not run is harmless
     QCOMPARE(id, 0);
 
     w.startOwnTimer(id, 5);
     QVERIFY(id != 0);
-    const int first = id;
+    QCOMPARE(runningTimers(w), QList<int>{id});
     w.startOwnTimer(id, 5); // a restart replaces the running timer
-    QTRY_VERIFY(w.fired.contains(id));
-    w.fired.clear();
-    QTest::qWait(30);
-    for (int fired : qAsConst(w.fired))
-        QVERIFY2(fired == id || first == id, "the replaced timer still runs");
+    QCOMPARE(runningTimers(w), QList<int>{id});
 
     w.stopOwnTimer(id);
     QCOMPARE(id, 0);
-    QTest::qWait(20);
-    w.fired.clear();
-    QTest::qWait(30);
-    QVERIFY(w.fired.isEmpty());
+    QCOMPARE(runningTimers(w), QList<int>());
 }
 
 void TestSeams::staleIdCannotStopAnotherTimer()
 {
-    TimedWindow w;
+    pelmora w;
     int clock = 0;
     int mascot = 0;
     w.startOwnTimer(clock, 5);
@@ -124,9 +100,9 @@ void TestSeams::staleIdCannotStopAnotherTimer()
     // Qt hands freed ids out again: the mascot may get the clock's old id.
     w.startOwnTimer(mascot, 5);
     w.stopOwnTimer(clock); // the clock's id is 0 now: this must not touch the mascot
-    w.fired.clear();
-    QTRY_VERIFY(w.fired.contains(mascot));
+    QCOMPARE(runningTimers(w), QList<int>{mascot});
     w.stopOwnTimer(mascot);
+    QCOMPARE(runningTimers(w), QList<int>());
 }
 
 void TestSeams::sound()
