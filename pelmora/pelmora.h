@@ -2,7 +2,10 @@
 #define PELMORA_H
 
 #include "logic/matchgame.h"
+#include "logic/picturecheck.h"
+#include "logic/pictureshow.h"
 #include "logic/shadowrules.h"
+#include "privatefiles.h"
 #include "seams.h"
 
 #include <QColor>
@@ -19,6 +22,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAbstractButton;
 class QLabel;
@@ -1104,6 +1108,17 @@ public:
     QMovie mouseoverMovie;
     QMovie wallpaperMovie;
     QString pulseGifPath;
+    // The checked pictures the slots and the wallpaper show from the
+    // player's files (none for a supplied or the blank GIF): every decode,
+    // at each size or position change, reads these bytes, never the file.
+    std::optional<picturecheck::Picture> slotPictures[4];
+    std::optional<picturecheck::Picture> wallpaperPicture;
+    // What of the wallpaper's still picture was last decoded.
+    pictureshow::Decode wallpaperDecoded;
+    // The program's own copies of pictures that a style sheet names, and
+    // the wallpaper's repeat tiles written there, released once unnamed.
+    PrivateFiles pictureFiles;
+    QStringList wallpaperTiles;
 
     // --- Pulses and explosions: one movie per character ---
     // The explosion of the entry's key has ended: no other starts until the
