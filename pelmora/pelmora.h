@@ -1183,8 +1183,10 @@ public:
     int rotateSteps = 0;
     // Speed (percent) of the pulse players from the speed radios.
     int movieSpeed = 100;
-    // The player's own pulse GIF (the first file chosen is used).
+    // The player's own pulse GIF (the first file chosen is used), and its
+    // bytes as read once and checked, which its players read.
     QStringList pulseGifFiles;
+    QByteArray pulseGifBytes;
     QMovie pulsePreviewMovie;
     // The timer of the options panel's example fade.
     int fadeTimerId = 0;
