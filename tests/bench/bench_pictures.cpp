@@ -9,9 +9,10 @@
 // Reported per row, chosen through the scripted file dialog on a shown
 // window: the CPU seconds of the steps and of two seconds of the event loop
 // after them; the peak resident memory over what the window held just before
-// (the kernel's high-water mark, reset per row); the time the steps held the
-// GUI thread, in all and the longest one (a click with its event-loop turn
-// and repaint), and the longest stall of the event loop afterwards.
+// (the kernel's high-water mark, reset per row) and what is still held after
+// the two seconds; the time the steps held the GUI thread, in all and the
+// longest one (a click with its event-loop turn and repaint), and the longest
+// stall of the event loop afterwards.
 // The aim: at most 100 MB and 1 s per path.
 
 #include "forms/ui_pelmora.h"
@@ -258,8 +259,10 @@ void BenchPictures::choose()
     const qint64 stallMs = longestStall(2000);
     const double seconds = cpuSeconds() - cpu;
     const qint64 peak = kilobytes("VmHWM:") - before;
-    qInfo("%-34s CPU %5.2f s  peak +%4lld MB  steps %5lld ms, longest %5lld ms  stall after %5lld ms",
-          QTest::currentDataTag(), seconds, peak / 1024, choiceMs, longestStep, stallMs);
+    const qint64 kept = kilobytes("VmRSS:") - before;
+    qInfo("%-34s CPU %5.2f s  peak +%4lld MB  held +%4lld MB  steps %5lld ms, longest %5lld ms"
+          "  stall after %5lld ms",
+          QTest::currentDataTag(), seconds, peak / 1024, kept / 1024, choiceMs, longestStep, stallMs);
 }
 
 QTEST_MAIN(BenchPictures)
