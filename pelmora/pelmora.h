@@ -2,6 +2,8 @@
 #define PELMORA_H
 
 #include "logic/matchgame.h"
+#include "logic/picturecheck.h"
+#include "logic/pictureshow.h"
 #include "logic/shadowrules.h"
 #include "privatefiles.h"
 #include "seams.h"
@@ -1111,6 +1113,17 @@ public:
     QMovie mouseoverMovie;
     QMovie wallpaperMovie;
     QString pulseGifPath;
+    // The checked pictures the slots and the wallpaper show from the
+    // player's files (none for a supplied or the blank GIF): every decode,
+    // at each size or position change, reads these bytes, never the file.
+    std::optional<picturecheck::Picture> slotPictures[4];
+    std::optional<picturecheck::Picture> wallpaperPicture;
+    // What of the wallpaper's still picture was last decoded.
+    pictureshow::Decode wallpaperDecoded;
+    // The program's own copies of pictures that a style sheet names, and
+    // the wallpaper's repeat tiles written there, released once unnamed.
+    PrivateFiles pictureFiles;
+    QStringList wallpaperTiles;
 
     // --- Pulses and explosions: one movie per character ---
     // The explosion of the entry's key has ended: no other starts until the
@@ -1175,8 +1188,10 @@ public:
     int rotateSteps = 0;
     // Speed (percent) of the pulse players from the speed radios.
     int movieSpeed = 100;
-    // The player's own pulse GIF (the first file chosen is used).
+    // The player's own pulse GIF (the first file chosen is used), and its
+    // bytes as read once and checked, which its players read.
     QStringList pulseGifFiles;
+    QByteArray pulseGifBytes;
     QMovie pulsePreviewMovie;
     // The timer of the options panel's example fade.
     int fadeTimerId = 0;

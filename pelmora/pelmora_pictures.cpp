@@ -2,6 +2,11 @@
 // Keypress, Highlight, Mouseover), the player's own picture files, the
 // wallpaper picture with its repeat, stretch and position, and X-ray vision.
 //
+// A file the player picks is read once and checked; what shows is decoded
+// from those bytes at the size it shows (pictureshow.h), the repeated
+// background from the program's own copy of its visible tile. A refused
+// file changes nothing and says why in the panel's note.
+//
 // The slots are one table; what differs between them (Keys shows on all 54
 // key pictures, Highlight re-lights the gold highlight, a cancelled Keys
 // dialog keeps its picture) is data in that table, not copied code.
@@ -114,12 +119,14 @@ QSize fittedBuiltInSize(const QString &path)
     return QSize(keyWidth, qMax(1, qRound(double(size.height()) * keyWidth / size.width())));
 }
 
-// A picture file the player chose, with its size fitted to the key width;
-// no file when the dialog was cancelled or the file is not a picture we take.
+// What the picture dialog gave: nothing (cancelled), a picture that passed
+// its check, or a file refused with the reason why.
 struct ChosenPicture
 {
+    bool cancelled = true;
     QString file;
-    QSize fit;
+    std::optional<picturecheck::Picture> picture;
+    QString whyNot;
 };
 
 ChosenPicture chosenPicture(pelmora &w, picturecheck::Use use)
@@ -128,12 +135,67 @@ ChosenPicture chosenPicture(pelmora &w, picturecheck::Use use)
         w.dialogs().openFileNames(&w, QString(), QString(), pictureFilter);
     if (names.isEmpty())
         return {};
-    // Checked once: the fit is measured in the same pass.
-    const std::optional<picturecheck::Picture> picture =
-        picturecheck::readChecked(names.first(), use);
-    if (!picture)
-        return {};
-    return {names.first(), picturecheck::fittedToKeyWidth(picture->size)};
+    ChosenPicture chosen;
+    chosen.cancelled = false;
+    chosen.file = names.first();
+    // Read once and checked: its bytes are all that is decoded from now on.
+    chosen.picture = picturecheck::readChecked(chosen.file, use, &chosen.whyNot);
+    return chosen;
+}
+
+// The panel's note: why the last file was refused, gone with the next success.
+void showNote(QLabel *note, const QString &text)
+{
+    note->setText(text);
+    note->show();
+}
+
+void clearNote(QLabel *note)
+{
+    note->hide();
+    note->clear();
+}
+
+bool isStill(const std::optional<picturecheck::Picture> &picture)
+{
+    return picture && picture->frames == 1;
+}
+
+// An image as the one frame a movie plays once.
+void playImage(QMovie &movie, const QImage &image)
+{
+    const QByteArray frame = image.isNull() ? QByteArray() : pictureshow::pngBytes(image, false);
+    pictureshow::playBytes(movie, frame, "png");
+}
+
+// The largest label a slot's movie goes on: the Spacebar's picture.
+QSize largestKeyPicture(pelmora &w)
+{
+    QSize largest(0, 0);
+    for (const QLabel *picture : qAsConst(w.keyImages))
+        largest = largest.expandedTo(picture->size());
+    for (int s = Keys; s <= Mouseover; ++s)
+        largest = largest.expandedTo(imageSlot(w, s).preview->size());
+    return largest;
+}
+
+// The slot's movie at `scaled` (invalid: the picture's own size). A still
+// picture of the player's is decoded again from its bytes at that size, or
+// at its own size only as far as a key shows it; anything else is scaled by
+// its movie as it plays.
+void sizeSlotMovie(pelmora &w, int s, const QSize &scaled)
+{
+    QMovie *movie = imageSlot(w, s).movie;
+    const std::optional<picturecheck::Picture> &picture = w.slotPictures[s];
+    if (isStill(picture)) {
+        // Every key picture lays its picture centred.
+        const pictureshow::Decode how =
+            scaled.isValid() ? pictureshow::fitted(scaled)
+                             : pictureshow::natural(picture->size, largestKeyPicture(w),
+                                                    Qt::AlignCenter, w.ui->wallpaper->size());
+        playImage(*movie, pictureshow::decode(picture->bytes, picture->format, how));
+    }
+    movie->setScaledSize(scaled);
 }
 
 // The image part of the wallpaper's style sheet. The path is quoted; a path
@@ -155,6 +217,83 @@ void putOnAllKeys(pelmora &w, QMovie *movie)
         picture->setMovie(movie);
     for (QLabel *picture : qAsConst(w.keyImages))
         picture->show();
+}
+
+// What of the wallpaper's still picture the label shows as it stands: the
+// whole stretched over it, or the part it shows at its alignment.
+pictureshow::Decode wallpaperShown(pelmora &w)
+{
+    const QLabel *label = w.ui->wallpaper;
+    const QSize size = w.wallpaperPicture->size;
+    return label->hasScaledContents()
+               ? pictureshow::stretched(size, label->size())
+               : pictureshow::placed(size, label->size(), label->alignment());
+}
+
+// The wallpaper's still picture decoded again when what the label shows of
+// it changed; true when it was.
+bool redecodeWallpaperStill(pelmora &w)
+{
+    if (!isStill(w.wallpaperPicture))
+        return false;
+    const pictureshow::Decode how = wallpaperShown(w);
+    if (how == w.wallpaperDecoded)
+        return false;
+    w.wallpaperDecoded = how;
+    const picturecheck::Picture &picture = *w.wallpaperPicture;
+    playImage(w.wallpaperMovie, pictureshow::decode(picture.bytes, picture.format, how));
+    return true;
+}
+
+// A new wallpaper picture on its movie, and the tile of the repeated
+// background: the program's own copy of the part of the picture that a tile
+// laid from the label's top left shows, never the player's file. Returns the
+// tile's path; empty when it could not be made.
+QString loadWallpaperPicture(pelmora &w)
+{
+    const picturecheck::Picture &picture = *w.wallpaperPicture;
+    const pictureshow::Decode tile = pictureshow::tile(picture.size, w.ui->wallpaper->size());
+    QImage tileImage;
+    if (isStill(w.wallpaperPicture)) {
+        w.wallpaperDecoded = wallpaperShown(w);
+        QImage shown;
+        if (w.wallpaperDecoded.size.isValid()) {
+            tileImage = pictureshow::decode(picture.bytes, picture.format, tile);
+            shown = pictureshow::decode(picture.bytes, picture.format, w.wallpaperDecoded);
+        } else {
+            // Two parts of a picture its reader may have to decode whole: once.
+            const QList<QImage> parts = pictureshow::decodeParts(
+                picture.bytes, picture.format, {tile.part, w.wallpaperDecoded.part});
+            tileImage = parts.at(0);
+            shown = parts.at(1);
+        }
+        playImage(w.wallpaperMovie, shown);
+    } else {
+        // An animation within the window's size plays as it is.
+        tileImage = pictureshow::decode(picture.bytes, picture.format, tile);
+        pictureshow::playBytes(w.wallpaperMovie, picture.bytes, picture.format);
+    }
+    if (tileImage.isNull())
+        return QString();
+    const QString file =
+        w.pictureFiles.keep(pictureshow::pngBytes(tileImage, true), QStringLiteral(".png"));
+    if (!file.isEmpty())
+        w.wallpaperTiles << file;
+    return file;
+}
+
+// Tiles that neither the image part nor the label's style sheet names any more.
+void releaseUnusedTiles(pelmora &w)
+{
+    const QString sheet = w.ui->wallpaper->styleSheet();
+    for (auto tile = w.wallpaperTiles.begin(); tile != w.wallpaperTiles.end();) {
+        if (w.wallpaperImageCss.contains(*tile) || sheet.contains(*tile)) {
+            ++tile;
+            continue;
+        }
+        w.pictureFiles.release(*tile);
+        tile = w.wallpaperTiles.erase(tile);
+    }
 }
 
 } // namespace
@@ -259,7 +398,7 @@ void pelmora::chooseImageSlot(int slot)
         *target.flag = slotFilled;
         *target.path = QLatin1String(gif->resource);
         target.movie->setScaledSize(gif->size.isValid() ? gif->size : QSize(-1, -1));
-        target.movie->setFileName(*target.path);
+        pictureshow::playFile(*target.movie, *target.path);
         target.preview->setMovie(target.movie);
         if (target.onAllKeys)
             putOnAllKeys(*this, target.movie);
@@ -275,6 +414,7 @@ void pelmora::clearImageSlot(int slot)
     target.preview->clear();
     target.path->clear();
     target.movie->stop();
+    slotPictures[slot].reset();
     if (!target.relightsGold) {
         *target.flag = slotEmpty;
         if (target.onAllKeys) {
@@ -322,23 +462,37 @@ void pelmora::openImageSlot_Function(int slot)
         imageSlot(*this, s).preview->setStyleSheet(s == slot ? blueBorder : blackBorder);
 
     const ChosenPicture chosen = chosenPicture(*this, picturecheck::Use::Key);
-    QString file = chosen.file;
-    if (!file.isEmpty()) {
+    // A refused file changes nothing: the slot keeps what it shows.
+    if (!chosen.cancelled && !chosen.picture) {
+        showNote(ui->picturesNote, picturecheck::refusedNote(chosen.whyNot));
+        return;
+    }
+    if (!chosen.cancelled) {
+        clearNote(ui->picturesNote);
         target.path->clear();
         target.movie->stop();
     }
     *target.flag = slotFilled;
-    if (file.isEmpty() && target.cancelKeepsPicture) {
+    if (chosen.cancelled && target.cancelKeepsPicture) {
         // The Keys picture stays where it is; the readers just stop using it.
         *target.flag = slotEmpty;
     } else {
+        QString file = chosen.file;
         QSize fit;
-        if (file.isEmpty()) {
+        if (chosen.cancelled) {
             file = blankGif;
             *target.flag = slotEmpty;
             fit = fittedBuiltInSize(file);
+            slotPictures[slot].reset();
+            pictureshow::playFile(*target.movie, file);
         } else {
-            fit = chosen.fit;
+            fit = picturecheck::fittedToKeyWidth(chosen.picture->size);
+            slotPictures[slot] = chosen.picture;
+            // An animation plays its checked bytes; a still one is decoded
+            // at its size below.
+            const picturecheck::Picture &picture = *slotPictures[slot];
+            if (!isStill(slotPictures[slot]))
+                pictureshow::playBytes(*target.movie, picture.bytes, picture.format);
         }
         target.preview->clear();
         target.movie->stop();
@@ -346,8 +500,7 @@ void pelmora::openImageSlot_Function(int slot)
         slotFitSize[slot][0] = fit.width();
         slotFitSize[slot][1] = fit.height();
 
-        target.movie->setFileName(*target.path);
-        target.movie->setScaledSize(fit);
+        sizeSlotMovie(*this, slot, fit);
         target.preview->setMovie(target.movie);
         if (target.onAllKeys)
             putOnAllKeys(*this, target.movie);
@@ -364,7 +517,7 @@ void pelmora::normalSize_function()
         const ImageSlot slot = imageSlot(*this, s);
         if (*slot.flag != slotFilled)
             continue;
-        slot.movie->setScaledSize(QSize(-1, -1));
+        sizeSlotMovie(*this, s, QSize(-1, -1));
         slot.preview->setMovie(slot.movie);
         if (slot.onAllKeys)
             putOnAllKeys(*this, slot.movie);
@@ -378,7 +531,7 @@ void pelmora::setToFit_function()
         const ImageSlot slot = imageSlot(*this, s);
         if (*slot.flag != slotFilled)
             continue;
-        slot.movie->setScaledSize(QSize(slotFitSize[s][0], slotFitSize[s][1]));
+        sizeSlotMovie(*this, s, QSize(slotFitSize[s][0], slotFitSize[s][1]));
         slot.preview->setMovie(slot.movie);
         if (slot.onAllKeys)
             putOnAllKeys(*this, slot.movie);
@@ -390,16 +543,27 @@ void pelmora::setToFit_function()
 
 void pelmora::openImageMain_Function()
 {
-    QString file = chosenPicture(*this, picturecheck::Use::Wallpaper).file;
-    if (!file.isEmpty()) {
+    const ChosenPicture chosen = chosenPicture(*this, picturecheck::Use::Wallpaper);
+    // A refused file changes nothing: the wallpaper keeps its picture.
+    if (!chosen.cancelled && !chosen.picture) {
+        showNote(ui->picturesNote, picturecheck::refusedNote(chosen.whyNot));
+        return;
+    }
+    if (!chosen.cancelled) {
+        clearNote(ui->picturesNote);
         wallpaperImagePath.clear();
         wallpaperMovie.stop();
-    } else {
-        file = blankGif;
     }
-    wallpaperImagePath = file;
-    wallpaperImageCss = wallpaperImageCssFor(wallpaperImagePath);
-    wallpaperMovie.setFileName(wallpaperImagePath);
+    wallpaperPicture = chosen.picture;
+    if (chosen.cancelled) {
+        wallpaperImagePath = blankGif;
+        wallpaperImageCss = wallpaperImageCssFor(blankGif);
+        pictureshow::playFile(wallpaperMovie, blankGif);
+    } else {
+        wallpaperImagePath = chosen.file;
+        wallpaperImageCss = wallpaperImageCssFor(loadWallpaperPicture(*this));
+    }
+    releaseUnusedTiles(*this);
     ui->wallpaper->setMovie(&wallpaperMovie);
     ui->radioLineMain->setStyleSheet(blueBorder);
     wallpaperMovie.start();
@@ -407,11 +571,14 @@ void pelmora::openImageMain_Function()
 
 void pelmora::clearMainImage_function()
 {
+    // Nothing left to decode for the position that the repeat choice applies.
+    wallpaperPicture.reset();
     ui->repeatNo->setChecked(true);
     mainRepeat();
     wallpaperImagePath.clear();
     // A later "Repeat" lays no picture: the cleared one is gone.
     wallpaperImageCss = wallpaperImageCssFor(wallpaperImagePath);
+    releaseUnusedTiles(*this);
     wallpaperMovie.stop();
     ui->wallpaper->clear();
     ui->radioLineMain->setStyleSheet(blackBorder);
@@ -430,6 +597,7 @@ void pelmora::mainRepeat()
                                 QStringLiteral("background-repeat: no-repeat;")));
         mainAlign();
     }
+    releaseUnusedTiles(*this);
 }
 
 void pelmora::mainStretchToFit()
@@ -438,6 +606,9 @@ void pelmora::mainStretchToFit()
         ui->wallpaper->setScaledContents(true);
     if (ui->stretchNo->isChecked())
         ui->wallpaper->setScaledContents(false);
+    // A still picture is decoded for the label's whole or for its place.
+    if (redecodeWallpaperStill(*this))
+        wallpaperMovie.start();
 }
 
 void pelmora::mainAlign()
@@ -449,6 +620,9 @@ void pelmora::mainAlign()
         if ((ui->*position.radio)->isChecked())
             ui->wallpaper->setAlignment(position.alignment);
     }
+    // A still picture shows the part of it at the new place.
+    if (redecodeWallpaperStill(*this))
+        wallpaperMovie.start();
 }
 
 void pelmora::xRayVisionPhotos()

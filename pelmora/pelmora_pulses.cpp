@@ -12,7 +12,8 @@
 
 #include "forms/ui_pelmora.h"
 #include "logic/charmap.h"
-#include "logic/gifcheck.h"
+#include "logic/picturecheck.h"
+#include "logic/pictureshow.h"
 #include "logic/pulsetimes.h"
 
 #include <QImage>
@@ -113,11 +114,26 @@ void pelmora::stopAllMovies()
         movie->stop();
 }
 
+namespace {
+
+// The movie plays the pulse GIF: the uploaded one from its checked bytes
+// (each movie a buffer of its own over the one shared copy), a built-in one
+// from its resource.
+void playPulseGif(const pelmora &w, QMovie &movie)
+{
+    if (!w.pulseGifBytes.isEmpty() && w.pulseGifPath == w.pulseGifFiles.value(0))
+        pictureshow::playBytes(movie, w.pulseGifBytes, "gif");
+    else
+        pictureshow::playFile(movie, w.pulseGifPath);
+}
+
+} // namespace
+
 void pelmora::loadVandraxKeyboardGame()
 {
     for (QMovie *movie : qAsConst(characterMovies)) {
         movie->stop();
-        movie->setFileName(pulseGifPath);
+        playPulseGif(*this, *movie);
         movie->setSpeed(pulseEffectSpeed);
     }
 }
@@ -141,7 +157,7 @@ void chooseBuiltInPulse(pelmora &w, PulseAnimation animation)
     if (animation == PulseAnimation::FireBall) {
         QMovie *first = w.characterMovies.at(0);
         first->stop();
-        first->setFileName(w.pulseGifPath);
+        playPulseGif(w, *first);
         first->setSpeed(w.pulseEffectSpeed);
         first->start();
     }
@@ -183,34 +199,50 @@ void pelmora::finishedBirdsDancing()
 
 void pelmora::openImageFinished_Function()
 {
-    pulseGifFiles =
+    const QStringList chosen =
         dialogs().openFileNames(this, QString(), QString(), QStringLiteral("Images(*.gif)"));
-    // Only a bounded GIF goes to the 94 players: anything else counts as a
-    // cancelled choice.
-    if (!pulseGifFiles.isEmpty() && !gifcheck::isUsableGifFile(pulseGifFiles.at(0)))
-        pulseGifFiles.clear();
+    QByteArray bytes;
+    if (!chosen.isEmpty()) {
+        // Read once and checked: the preview, the measuring player and the
+        // 94 pulse players all read these bytes, never the file again.
+        QString whyNot;
+        const std::optional<QByteArray> checked =
+            pictureshow::readCheckedGif(chosen.first(), &whyNot);
+        // A refused GIF changes nothing: the uploaded GIF, its players and
+        // its preview stay as they were.
+        if (!checked) {
+            ui->vandrixNote->setText(picturecheck::refusedNote(whyNot));
+            ui->vandrixNote->show();
+            return;
+        }
+        bytes = *checked;
+        ui->vandrixNote->hide();
+        ui->vandrixNote->clear();
+    }
+    pulseGifFiles = chosen;
+    pulseGifBytes = bytes;
     if (pulseGifFiles.isEmpty())
         pulseGifFiles.append(QString::fromLatin1(pulsetimes::blankGif));
 
     pulseGifPath.clear();
     pulseGifSize[0] = 0;
     pulseGifSize[1] = 0;
-    pulseMeasureMovie.setFileName(QString());
+    pictureshow::playFile(pulseMeasureMovie, QString());
     pulseMeasureMovie.stop();
-    pulsePreviewMovie.setFileName(QString());
+    pictureshow::playFile(pulsePreviewMovie, QString());
     pulsePreviewMovie.stop();
 
     pulseGifPath = pulseGifFiles.at(0);
     // The first frame gives the preview size; the measuring player then
     // rests until "Normal Size" shows it.
-    pulseMeasureMovie.setFileName(pulseGifPath);
+    playPulseGif(*this, pulseMeasureMovie);
     pulseMeasureMovie.start();
     const QSize preview = scaledToWidth(pulseMeasureMovie.currentImage(), pulsetimes::previewWidth);
     pulseMeasureMovie.stop();
     pulseGifSize[0] = preview.width();
     pulseGifSize[1] = preview.height();
 
-    pulsePreviewMovie.setFileName(pulseGifPath);
+    playPulseGif(*this, pulsePreviewMovie);
     pulsePreviewMovie.setScaledSize(preview);
     ui->tnCurrentImage->setMovie(&pulsePreviewMovie);
     pulsePreviewMovie.start();
@@ -232,7 +264,7 @@ void pelmora::finishedUploaded()
     pulseUploadedSize[1] = size.height();
     pulseGifPath = pulseGifFiles.at(0);
     for (QMovie *movie : qAsConst(characterMovies)) {
-        movie->setFileName(pulseGifPath);
+        playPulseGif(*this, *movie);
         movie->setScaledSize(size);
     }
     pulseEffectOn = true;
@@ -270,6 +302,7 @@ void pelmora::clearVanprixKeyboardImage_function()
     pulseGifPath.clear();
     ui->tnCurrentImage->clear();
     pulseGifFiles.clear();
+    pulseGifBytes.clear();
 }
 
 void pelmora::setToFitVK_function()
@@ -280,7 +313,7 @@ void pelmora::setToFitVK_function()
     pulsePreviewMovie.start();
     for (QMovie *movie : qAsConst(characterMovies)) {
         movie->stop();
-        movie->setFileName(pulseGifPath);
+        playPulseGif(*this, *movie);
         movie->setScaledSize(QSize(pulseUploadedSize[0], pulseUploadedSize[1]));
     }
 }
@@ -293,7 +326,7 @@ void pelmora::normalSizeVK_function()
     pulseMeasureMovie.start();
     for (QMovie *movie : qAsConst(characterMovies)) {
         movie->stop();
-        movie->setFileName(pulseGifPath);
+        playPulseGif(*this, *movie);
         movie->setScaledSize(QSize(-1, -1));
     }
 }

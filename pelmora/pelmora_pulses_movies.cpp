@@ -163,7 +163,7 @@ void pelmora::movie(int n)
         s.preview->setMovie(&s.movie);
         s.path = gif;
         s.flag = QStringLiteral("1");
-        s.movie.setFileName(s.path);
+        pictureshow::playFile(s.movie, s.path);
         s.movie.setScaledSize(keyGifSize);
         s.movie.start();
         if (slot == Keys) {

@@ -6,6 +6,7 @@
 
 #include <QImageReader>
 #include <QImageWriter>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sys/stat.h>
@@ -130,6 +131,67 @@ QString pictureFile(const QTemporaryDir &dir, const QString &kind, QSize size, i
     return path;
 }
 
+// A picture whose every pixel differs from its neighbours, so that a part
+// cut or laid one pixel off shows; written as `format` ("png", "jpeg").
+QString patterned(const QTemporaryDir &dir, const QString &name, QSize size, const char *format)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 7 % 256, y * 11 % 256, (x + 3 * y) % 256));
+    }
+    const QString path = dir.filePath(name);
+    return image.save(path, format) ? path : QString();
+}
+
+// A GIF of `frames` frames that a movie loops for ever (a loop block).
+QByteArray loopingGif(QSize size, int frames)
+{
+    QByteArray b = "GIF89a" + le16(size.width()) + le16(size.height()) + "\x80" + QByteArray(2, '\0')
+                   + QByteArray("\xff\0\0\0\0\xff", 6)
+                   + QByteArray("\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
+    for (int i = 0; i < frames; ++i) {
+        b += ',' + le16(0) + le16(0) + le16(size.width()) + le16(size.height()) + '\0'
+             + QByteArray("\x02\x02\x44\x01\x00", 5);
+    }
+    return b + ';';
+}
+
+QString written(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
+// What the label shows, and what it shows with a movie that plays the file
+// itself at `scaled`, as the program once gave it.
+QImage shown(QLabel *label)
+{
+    return label->grab().toImage();
+}
+
+QImage shownFromTheFile(QLabel *label, const QString &file, QSize scaled)
+{
+    QMovie *own = label->movie();
+    QMovie old(file);
+    old.setScaledSize(scaled);
+    label->setMovie(&old);
+    old.start();
+    const QImage image = shown(label);
+    label->setMovie(own);
+    return image;
+}
+
+// The file a wallpaper image part names; empty when none.
+QString namedFile(const QString &css)
+{
+    const int start = css.indexOf(QLatin1String("url(\"")) + 5;
+    return start < 5 ? QString() : css.mid(start, css.indexOf(QLatin1Char('"'), start) - start);
+}
+
 struct SlotView
 {
     QString *path;
@@ -176,15 +238,20 @@ private slots:
     void cancelledDialogPerSlot();
     void pictureCheck_data();
     void pictureCheck();
-    void refusedPicturesCountAsCancelled_data();
-    void refusedPicturesCountAsCancelled();
+    void refusedPictureChangesNothing_data();
+    void refusedPictureChangesNothing();
+    void aStillPictureIsDecodedOnce_data();
+    void aStillPictureIsDecodedOnce();
+    void whatShowsIsUnchanged_data();
+    void whatShowsIsUnchanged();
+    void laterDecodesReadTheCheckedBytes();
     void choosingATargetLoadsTheCheckedGif_data();
     void choosingATargetLoadsTheCheckedGif();
     void highlightPictureLightsTheTargetAtOnce();
     void sizesOnlyTouchFilledSlots();
     void clearingASlot();
-    void wallpaperUrlIsQuoted_data();
-    void wallpaperUrlIsQuoted();
+    void wallpaperTileIsTheProgramsOwnCopy_data();
+    void wallpaperTileIsTheProgramsOwnCopy();
     void wallpaperRepeatStretchAndClear();
     void nineAlignments_data();
     void nineAlignments();
@@ -258,7 +325,7 @@ void TestPictures::cancelledDialogPerSlot()
     if (slot == 0) {
         // The Keys picture stays on the keys and the preview, still playing.
         QCOMPARE(*view.path, path);
-        QCOMPARE(view.movie->fileName(), path);
+        QCOMPARE(view.movie->currentImage().size(), QSize(54, 108));
         QCOMPARE(view.movie->state(), QMovie::Running);
         QVERIFY(allKeysShow(w, view.movie));
         QCOMPARE(w.slotFitSize[0][1], 108);
@@ -355,7 +422,7 @@ void TestPictures::pictureCheck()
     QCOMPARE(checked ? picturecheck::fittedToKeyWidth(checked->size) : QSize(), fit);
 }
 
-void TestPictures::refusedPicturesCountAsCancelled_data()
+void TestPictures::refusedPictureChangesNothing_data()
 {
     QTest::addColumn<QString>("what");
     QTest::newRow("huge header") << QStringLiteral("huge");
@@ -371,7 +438,10 @@ void TestPictures::refusedPicturesCountAsCancelled_data()
     QTest::newRow("8000 x 4000 animation") << QStringLiteral("animation");
 }
 
-void TestPictures::refusedPicturesCountAsCancelled()
+// A good picture in every key slot and on the wallpaper, then a refused file
+// for each: everything stays as the good one left it and the panel's note
+// says why; the next good picture takes the note away.
+void TestPictures::refusedPictureChangesNothing()
 {
     QFETCH(QString, what);
     QTemporaryDir dir;
@@ -396,31 +466,234 @@ void TestPictures::refusedPicturesCountAsCancelled()
         QVERIFY(QDir().mkdir(path));
     else if (what == QLatin1String("fifo"))
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-
     QVERIFY(!path.isEmpty());
 
     TestWindow win(FakeDialogs);
     pelmora &w = win.w;
-    const QString keys = picture(dir, QStringLiteral("keys.png"), 54, 54);
-    win.answers << keys << path << path << path;
-    w.openImageSlot_Function(0);
+    const QString good = picture(dir, QStringLiteral("good.png"), 108, 50);
+    QLabel *note = w.ui->picturesNote;
+    for (int s = 0; s < 4; ++s) {
+        win.answers << good;
+        w.openImageSlot_Function(s);
+    }
+    win.answers << good;
+    w.openImageMain_Function();
+    QVERIFY(note->isHidden());
+    const QString tile = w.wallpaperImageCss;
+    QVERIFY(!namedFile(tile).isEmpty());
+    QIODevice *const wallpaperSource = w.wallpaperMovie.device();
+    // A supplied GIF radio checked since: a refused file does not uncheck it.
+    w.ui->radioRain->setChecked(true);
+
+    QString whyKey;
+    QString whyWallpaper;
+    QVERIFY(!picturecheck::readChecked(path, picturecheck::Use::Key, &whyKey));
+    QVERIFY(!picturecheck::readChecked(path, picturecheck::Use::Wallpaper, &whyWallpaper));
     QElapsedTimer clock;
     clock.start();
-    w.openImageSlot_Function(0);
-    w.openImageSlot_Function(1);
+    for (int s = 0; s < 4; ++s) {
+        const SlotView view = slotView(w, s);
+        QIODevice *const source = view.movie->device();
+        win.answers << path;
+        w.openImageSlot_Function(s);
+        QCOMPARE(*view.flag, QStringLiteral("1"));
+        QCOMPARE(*view.path, good);
+        QCOMPARE(view.movie->device(), source);
+        QCOMPARE(view.movie->currentImage().size(), QSize(54, 25));
+        QCOMPARE(view.preview->movie(), view.movie);
+        QCOMPARE(w.slotFitSize[s][0], 54);
+        QCOMPARE(w.slotFitSize[s][1], 25);
+        QCOMPARE(w.slotPictures[s]->size, QSize(108, 50));
+        QVERIFY(w.ui->radioRain->isChecked());
+        QVERIFY(!note->isHidden());
+        QCOMPARE(note->text(), picturecheck::refusedNote(whyKey));
+    }
+    QVERIFY(allKeysShow(w, &w.keysMovie));
+    note->hide();
+    win.answers << path;
     w.openImageMain_Function();
     QVERIFY(clock.elapsed() < 2000);
-    // The keys keep their picture, as after a cancelled dialog.
-    QCOMPARE(w.keysImageFlag, QStringLiteral("0"));
-    QCOMPARE(w.keysImagePath, keys);
-    QCOMPARE(w.keysMovie.fileName(), keys);
-    QVERIFY(allKeysShow(w, &w.keysMovie));
-    QCOMPARE(w.keypressImageFlag, QStringLiteral("0"));
-    QCOMPARE(w.keypressImagePath, blankGif);
-    QCOMPARE(w.wallpaperImagePath, blankGif);
-    QCOMPARE(w.wallpaperImageCss, QStringLiteral("background-image: url(\"") + blankGif
-                                      + QStringLiteral("\");"));
-    QCOMPARE(w.ui->radioLineMain->styleSheet(), blue);
+    QCOMPARE(w.wallpaperImagePath, good);
+    QCOMPARE(w.wallpaperImageCss, tile);
+    QVERIFY(QFile::exists(namedFile(tile)));
+    QCOMPARE(w.wallpaperMovie.device(), wallpaperSource);
+    QCOMPARE(w.ui->wallpaper->movie(), &w.wallpaperMovie);
+    QVERIFY(!note->isHidden());
+    QCOMPARE(note->text(), picturecheck::refusedNote(whyWallpaper));
+    QVERIFY(note->text().startsWith(QLatin1String("Not a picture this program can show: ")));
+
+    // The next picture taken clears the note, on a key slot as on the wallpaper.
+    win.answers << good;
+    w.openImageSlot_Function(2);
+    QVERIFY(note->isHidden());
+    QVERIFY(note->text().isEmpty());
+    win.answers << path << good;
+    w.openImageMain_Function();
+    QVERIFY(!note->isHidden());
+    w.openImageMain_Function();
+    QVERIFY(note->isHidden());
+}
+
+void TestPictures::aStillPictureIsDecodedOnce_data()
+{
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<bool>("wallpaper");
+    QTest::newRow("one looping frame, key") << 1 << false;
+    QTest::newRow("one looping frame, wallpaper") << 1 << true;
+    QTest::newRow("two looping frames, key") << 2 << false;
+    QTest::newRow("two looping frames, wallpaper") << 2 << true;
+}
+
+// A GIF of one frame with a loop block is a still picture: its movie shows the
+// frame and rests, where it used to decode it again on every turn of the
+// event loop for as long as it showed. An animation goes on playing.
+void TestPictures::aStillPictureIsDecodedOnce()
+{
+    QFETCH(int, frames);
+    QFETCH(bool, wallpaper);
+    QTemporaryDir dir;
+    const QString path =
+        written(dir, QStringLiteral("loop.gif"), loopingGif(QSize(200, 100), frames));
+    QVERIFY(!path.isEmpty());
+    TestWindow win(FakeDialogs);
+    pelmora &w = win.w;
+    win.answers << path;
+    if (wallpaper)
+        w.openImageMain_Function();
+    else
+        w.openImageSlot_Function(0);
+    QMovie *movie = wallpaper ? &w.wallpaperMovie : &w.keysMovie;
+    QCOMPARE(movie->currentImage().size(), wallpaper ? QSize(200, 100) : QSize(54, 27));
+
+    // A movie that no longer runs decodes no frame; one that runs has its
+    // next frame due (a GIF's frames come at least 100 ms apart).
+    QSignalSpy decoded(movie, &QMovie::frameChanged);
+    for (int turn = 0; turn < 20; ++turn)
+        QCoreApplication::processEvents();
+    QCOMPARE(movie->frameCount(), frames);
+    QCOMPARE(movie->state(), frames == 1 ? QMovie::NotRunning : QMovie::Running);
+    if (frames == 1)
+        QCOMPARE(decoded.count(), 0);
+    // Shown all the same, on the label that shows the movie.
+    QLabel *label = wallpaper ? w.ui->wallpaper : w.ui->img[1];
+    QCOMPARE(label->movie(), movie);
+    QVERIFY(!label->movie()->currentPixmap().isNull());
+}
+
+void TestPictures::whatShowsIsUnchanged_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("place");  // "key" or "wallpaper"
+    QTest::addColumn<QString>("choice"); // a size, a position radio, "stretched", "repeated"
+
+    const QSize small(300, 200);
+    // Larger than the window both ways: only a part of it can show.
+    const QSize large(1500, 900);
+    for (const char *choice : {"fit", "natural", "natural, wide keys filled"})
+        QTest::addRow("300 x 200 PNG, key, %s", choice) << small << "png" << "key" << choice;
+    for (const char *format : {"png", "jpeg"}) {
+        for (const char *choice : {"fit", "natural"})
+            QTest::addRow("1500 x 900 %s, key, %s", format, choice) << large << format << "key" << choice;
+    }
+    const char *positions[] = {"as opened", "leftTop",    "middleTop",    "rightTop",
+                               "alignLeft", "alignCenter", "alignRight",  "leftBottom",
+                               "middleBottom", "rightBottom", "repeated"};
+    for (const char *choice : positions) {
+        QTest::addRow("300 x 200 PNG, wallpaper, %s", choice) << small << "png" << "wallpaper" << choice;
+        QTest::addRow("1500 x 900 PNG, wallpaper, %s", choice) << large << "png" << "wallpaper" << choice;
+    }
+    QTest::newRow("300 x 200 PNG, wallpaper, stretched") << small << "png" << "wallpaper" << "stretched";
+    for (const char *choice : {"as opened", "alignCenter", "rightBottom", "repeated"})
+        QTest::addRow("1500 x 900 JPEG, wallpaper, %s", choice) << large << "jpeg" << "wallpaper" << choice;
+}
+
+// What a picture that fits the place shows, and the part of a larger one
+// that the place shows, are the pixels the whole file once showed there.
+void TestPictures::whatShowsIsUnchanged()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, format);
+    QFETCH(QString, place);
+    QFETCH(QString, choice);
+    QTemporaryDir dir;
+    const QString path = patterned(dir, QStringLiteral("picture.") + format, size, qPrintable(format));
+    QVERIFY(!path.isEmpty());
+    TestWindow win(FakeDialogs);
+    pelmora &w = win.w;
+    win.answers << path;
+
+    if (place == QLatin1String("key")) {
+        w.openImageSlot_Function(0);
+        const bool natural = choice.startsWith(QLatin1String("natural"));
+        if (natural)
+            w.ui->normalSize->click();
+        if (choice.endsWith(QLatin1String("filled")))
+            w.ui->expandGif->click();
+        const QSize scaled = natural ? QSize(-1, -1) : QSize(w.slotFitSize[0][0], w.slotFitSize[0][1]);
+        for (QLabel *label : {w.ui->displayKeys, w.ui->img[1], w.ui->imgSpacebar, w.ui->imgTab}) {
+            QCOMPARE(label->movie(), &w.keysMovie);
+            QVERIFY2(shown(label) == shownFromTheFile(label, path, scaled), qPrintable(label->objectName()));
+        }
+        return;
+    }
+
+    w.openImageMain_Function();
+    QLabel *const wallpaper = w.ui->wallpaper;
+    if (choice == QLatin1String("stretched"))
+        w.ui->stretchYes->click();
+    else if (choice == QLatin1String("repeated"))
+        w.ui->repeatYes->click();
+    else if (choice != QLatin1String("as opened"))
+        w.findChild<QRadioButton *>(choice)->click();
+    const QImage now = shown(wallpaper);
+    // The repeated background as the file itself once laid it.
+    const QString sheet = wallpaper->styleSheet();
+    const QString tile = namedFile(w.wallpaperImageCss);
+    QVERIFY(!tile.isEmpty());
+    if (choice == QLatin1String("repeated")) {
+        QVERIFY(sheet.contains(tile));
+        wallpaper->setStyleSheet(QString(sheet).replace(tile, path));
+    }
+    const QImage then = shownFromTheFile(wallpaper, path, QSize(-1, -1));
+    wallpaper->setStyleSheet(sheet);
+    QVERIFY(now == then);
+}
+
+// Once checked, the file is not read again: a size, stretch or position
+// change, and the repeated background, show the picture as it was checked
+// even when the file has changed since.
+void TestPictures::laterDecodesReadTheCheckedBytes()
+{
+    QTemporaryDir dir;
+    const QString path = patterned(dir, QStringLiteral("picture.png"), QSize(1500, 900), "png");
+    TestWindow win(FakeDialogs);
+    pelmora &w = win.w;
+    win.answers << path << path;
+    w.openImageSlot_Function(1);
+    w.openImageMain_Function();
+    w.ui->leftTop->click();
+    const QImage keyBefore = shownFromTheFile(w.ui->displayKeypress, path, QSize(-1, -1));
+    const QImage wallpaperBefore = shownFromTheFile(w.ui->wallpaper, path, QSize(-1, -1));
+    QFile::remove(path);
+    QVERIFY(!picture(dir, QStringLiteral("picture.png"), 40, 30).isEmpty());
+
+    w.ui->normalSize->click();
+    QCOMPARE(w.keypressMovie.currentImage().size(), QSize(228, 54));
+    QCOMPARE(shown(w.ui->displayKeypress), keyBefore);
+    w.ui->setToFit->click();
+    QCOMPARE(w.keypressMovie.currentImage().size(), QSize(54, 32));
+    w.ui->stretchYes->click();
+    QCOMPARE(w.wallpaperMovie.currentImage().size(), QSize(1211, 695));
+    w.ui->stretchNo->click();
+    w.ui->alignCenter->click();
+    QCOMPARE(w.wallpaperMovie.currentImage().size(), QSize(1211, 695));
+    w.ui->leftTop->click();
+    QCOMPARE(shown(w.ui->wallpaper), wallpaperBefore);
+    // The tile was cut when the picture was chosen.
+    QImage tile(namedFile(w.wallpaperImageCss));
+    QCOMPARE(tile.size(), QSize(1211, 695));
+    QCOMPARE(tile.pixel(1, 1), qRgb(7, 11, 4));
 }
 
 void TestPictures::choosingATargetLoadsTheCheckedGif_data()
@@ -548,33 +821,56 @@ void TestPictures::clearingASlot()
     QVERIFY(!w.ui->radioLineHighlight->isHidden());
 }
 
-void TestPictures::wallpaperUrlIsQuoted_data()
+void TestPictures::wallpaperTileIsTheProgramsOwnCopy_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("temporary"); // the folder the program's copies go in
     QTest::addColumn<bool>("named");
-    QTest::newRow("blank") << QStringLiteral("my wall.png") << true;
-    QTest::newRow("bracket") << QStringLiteral("wall).png") << true;
-    QTest::newRow("semicolon") << QStringLiteral("wall;x.png") << true;
-    QTest::newRow("quote") << QStringLiteral("wall\"x.png") << false;
-    QTest::newRow("backslash") << QStringLiteral("wall\\x.png") << false;
-    QTest::newRow("line feed") << QStringLiteral("wall\nx.png") << false;
+    const QString plain = QStringLiteral("tmp");
+    QTest::newRow("blank") << QStringLiteral("my wall.png") << plain << true;
+    QTest::newRow("bracket") << QStringLiteral("wall).png") << plain << true;
+    QTest::newRow("semicolon") << QStringLiteral("wall;x.png") << plain << true;
+    QTest::newRow("quote") << QStringLiteral("wall\"x.png") << plain << true;
+    QTest::newRow("backslash") << QStringLiteral("wall\\x.png") << plain << true;
+    QTest::newRow("line feed") << QStringLiteral("wall\nx.png") << plain << true;
+    // The copy's own path is quoted: one that could end the quote names none.
+    QTest::newRow("quote in the temporary folder") << QStringLiteral("wall.png")
+                                                   << QStringLiteral("t\"mp") << false;
 }
 
-void TestPictures::wallpaperUrlIsQuoted()
+// The repeated background is the program's own PNG of the part a tile shows,
+// in its private folder: the player's file name never reaches a style sheet.
+void TestPictures::wallpaperTileIsTheProgramsOwnCopy()
 {
     QFETCH(QString, name);
+    QFETCH(QString, temporary);
     QFETCH(bool, named);
     QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(temporary));
+    const QByteArray oldTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(dir.filePath(temporary)));
     const QString path = picture(dir, name, 20, 10);
     TestWindow win(FakeDialogs);
     pelmora &w = win.w;
     win.answers << path;
     w.openImageMain_Function();
+    w.ui->repeatYes->click();
+    qputenv("TMPDIR", oldTemporary);
+
     QCOMPARE(w.wallpaperImagePath, path);
-    QCOMPARE(w.wallpaperImageCss, QStringLiteral("background-image: url(\"")
-                                      + (named ? path : QString()) + QStringLiteral("\");"));
     QCOMPARE(w.ui->wallpaper->movie(), &w.wallpaperMovie);
-    QCOMPARE(w.wallpaperMovie.fileName(), path);
+    QVERIFY(w.wallpaperMovie.fileName().isEmpty());
+    QVERIFY(!w.ui->wallpaper->styleSheet().contains(name));
+    const QString tile = namedFile(w.wallpaperImageCss);
+    QCOMPARE(!tile.isEmpty(), named);
+    if (named) {
+        QCOMPARE(QFileInfo(tile).absolutePath(), QDir(w.pictureFiles.folder()).absolutePath());
+        QCOMPARE(QImageReader(tile).format(), QByteArray("png"));
+        QCOMPARE(QImage(tile).convertToFormat(QImage::Format_RGB32), QImage(path));
+        QVERIFY(w.ui->wallpaper->styleSheet().contains(tile));
+    } else {
+        QCOMPARE(w.wallpaperImageCss, QStringLiteral("background-image: url(\"\");"));
+    }
 }
 
 void TestPictures::wallpaperRepeatStretchAndClear()
@@ -595,7 +891,11 @@ void TestPictures::wallpaperRepeatStretchAndClear()
     w.ui->stretchYes->click();
     QVERIFY(w.ui->wallpaper->hasScaledContents());
 
+    const QString tile = namedFile(w.wallpaperImageCss);
+    QVERIFY(QFile::exists(tile));
     w.clearMainImage_function();
+    // The tile goes once nothing names it.
+    QVERIFY(!QFile::exists(tile));
     QVERIFY(w.ui->repeatNo->isChecked());
     QCOMPARE(w.ui->wallpaper->styleSheet(), fragments + QStringLiteral("background-repeat: no-repeat;"));
     QVERIFY(w.wallpaperImagePath.isEmpty());

@@ -7,6 +7,7 @@
 #include "pelmora.h"
 #include "windowfixture.h"
 
+#include <QBuffer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -76,6 +77,15 @@ QString copyOf(const QString &resource, const QString &dir, const QString &name)
         return QString();
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     return path;
+}
+
+// Whether the players read the checked bytes: a buffer each over the one
+// copy the window keeps, never the file.
+bool readsTheCheckedBytes(const pelmora &w, QMovie &movie)
+{
+    const auto *buffer = qobject_cast<const QBuffer *>(movie.device());
+    return movie.fileName().isEmpty() && buffer && !w.pulseGifBytes.isEmpty()
+           && buffer->data().constData() == w.pulseGifBytes.constData();
 }
 
 QString write(const QString &dir, const QString &name, const QByteArray &bytes)
@@ -544,21 +554,24 @@ void TestPulses::noneHidesThePulses()
 void TestPulses::upload_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<bool>("usable");
+    QTest::addColumn<QString>("why"); // empty: taken (or cancelled)
 
-    QTest::newRow("a GIF of 96 x 76") << "good.gif" << true;
-    QTest::newRow("cancelled") << "" << false;
-    QTest::newRow("missing") << "missing.gif" << false;
-    QTest::newRow("a directory") << "folder.gif" << false;
-    QTest::newRow("not a GIF") << "text.gif" << false;
-    QTest::newRow("declares 2048 x 2048") << "huge.gif" << false;
-    QTest::newRow("over 8 MiB") << "big.gif" << false;
+    QTest::newRow("a GIF of 96 x 76") << "good.gif" << QString();
+    QTest::newRow("cancelled") << "" << QString();
+    QTest::newRow("missing") << "missing.gif" << "the file does not exist.";
+    QTest::newRow("a directory") << "folder.gif" << "it is a folder.";
+    QTest::newRow("not a GIF") << "text.gif" << "it is not a GIF picture.";
+    QTest::newRow("declares 2048 x 2048") << "huge.gif" << "it is not 1 to 256 pixels a side.";
+    QTest::newRow("over 8 MiB") << "big.gif" << "the file is too large.";
 }
 
+// A GIF is taken, or the dialog cancelled (the blank GIF). A refused file
+// comes after a good one and changes nothing: the note says why, and the
+// next GIF taken takes the note away.
 void TestPulses::upload()
 {
     QFETCH(QString, file);
-    QFETCH(bool, usable);
+    QFETCH(QString, why);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -572,9 +585,36 @@ void TestPulses::upload()
     QVERIFY(big.resize(9 * 1024 * 1024));
 
     Window g;
+    QLabel *note = g.ui()->vandrixNote;
+    const bool refused = !why.isEmpty();
+    if (refused) {
+        g.answers << good;
+        g.ui()->openImageFinished->click();
+        // Chosen since: a refused file leaves the choice alone too.
+        g.ui()->butterfly->click();
+    }
+    QIODevice *const previewSource = g.w.pulsePreviewMovie.device();
     g.answers << (file.isEmpty() ? QString() : dir.filePath(file));
     g.ui()->openImageFinished->click();
 
+    if (refused) {
+        QVERIFY(!note->isHidden());
+        QCOMPARE(note->text(), QStringLiteral("Not a picture this program can show: ") + why);
+        QCOMPARE(g.w.pulseGifFiles, QStringList{good});
+        QCOMPARE(g.w.pulseGifPath, butterflyGif);
+        QVERIFY(g.ui()->butterfly->isChecked());
+        QCOMPARE(g.w.pulsePreviewMovie.device(), previewSource);
+        QCOMPARE(g.ui()->tnCurrentImage->movie(), &g.w.pulsePreviewMovie);
+        QVERIFY(readsTheCheckedBytes(g.w, g.w.pulsePreviewMovie));
+        // The next GIF taken clears the note.
+        g.answers << good;
+        g.ui()->openImageFinished->click();
+        QVERIFY(note->isHidden());
+        QVERIFY(note->text().isEmpty());
+        return;
+    }
+    QVERIFY(note->isHidden());
+    const bool usable = !file.isEmpty();
     const QString expected = usable ? dir.filePath(file) : blankGif;
     QCOMPARE(g.w.pulseGifFiles, QStringList{expected});
     QCOMPARE(g.w.pulseGifPath, expected);
@@ -589,10 +629,32 @@ void TestPulses::upload()
     const QSize preview = QImage(natural, QImage::Format_ARGB32).scaledToWidth(54).size();
     QCOMPARE(QSize(g.w.pulseGifSize[0], g.w.pulseGifSize[1]), preview);
     QCOMPARE(g.w.pulseUploadedSize[0], 96);
+    QCOMPARE(g.w.pulseMeasureMovie.currentImage().size(), natural);
+    QCOMPARE(g.w.pulsePreviewMovie.currentImage().size(), preview);
+    for (QMovie *movie : {&g.w.pulseMeasureMovie, &g.w.pulsePreviewMovie})
+        QCOMPARE(readsTheCheckedBytes(g.w, *movie), usable);
     for (QMovie &movie : g.w.pulseMovies) {
-        QCOMPARE(movie.fileName(), expected);
+        if (usable)
+            QVERIFY(readsTheCheckedBytes(g.w, movie));
+        else
+            QCOMPARE(movie.fileName(), expected);
         QCOMPARE(movie.scaledSize(), QSize(g.w.pulseUploadedSize[0], g.w.pulseUploadedSize[1]));
         QCOMPARE(movie.state(), QMovie::NotRunning);
+    }
+
+    // The file changes, or goes: the players, loaded again when the options
+    // frame closes, in both sizes, play what was checked.
+    if (usable) {
+        QVERIFY(QFile::remove(expected));
+        g.w.loadVandraxKeyboardGame();
+        g.ui()->normalSizeVK->click();
+        g.ui()->setToFitVK->click();
+        for (QMovie *movie : g.w.characterMovies) {
+            QVERIFY(readsTheCheckedBytes(g.w, *movie));
+            movie->start();
+            QCOMPARE(movie->currentImage().size(), QSize(96, 76));
+            movie->stop();
+        }
     }
 }
 

@@ -1,0 +1,190 @@
+#include "logic/pictureshow.h"
+
+#include "logic/gifcheck.h"
+#include "logic/settingsfile.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QMovie>
+
+namespace pictureshow {
+
+namespace {
+
+// A part that is the whole picture is no part: nothing to cut.
+QRect partOf(const QSize &picture, const QRect &part)
+{
+    return part == QRect(QPoint(0, 0), picture) ? QRect() : part;
+}
+
+// The buffers earlier playBytes calls gave the movie.
+QList<QBuffer *> ownBuffers(QMovie &movie)
+{
+    return movie.findChildren<QBuffer *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+std::optional<QByteArray> refuse(QString *whyNot, const QString &why)
+{
+    if (whyNot)
+        *whyNot = why;
+    return std::nullopt;
+}
+
+// Why gifcheck refuses a GIF whose blocks it could read, in the player's words.
+QString whyNotUsable(const gifcheck::Shape &gif)
+{
+    using gifcheck::maxSide;
+    auto sideFits = [](int side) { return side >= 1 && side <= maxSide; };
+    if (gif.frames < 1)
+        return QStringLiteral("it holds no picture.");
+    if (!sideFits(gif.screen.width()) || !sideFits(gif.screen.height()) || gif.smallestSide < 1
+        || gif.largestFrame.width() > maxSide || gif.largestFrame.height() > maxSide)
+        return QStringLiteral("it is not 1 to %1 pixels a side.").arg(maxSide);
+    if (gif.screen.height() > gifcheck::maxTallness * gif.screen.width())
+        return QStringLiteral("it is more than %1 times as tall as it is wide.")
+            .arg(gifcheck::maxTallness);
+    return QStringLiteral("it is not a GIF the pulses can play.");
+}
+
+} // namespace
+
+QRect shownPart(const QSize &picture, const QSize &label, Qt::Alignment alignment)
+{
+    const QSize part = picture.boundedTo(label);
+    // Where a label of the part's size lays the whole picture (left to
+    // right, as QStyle::alignedRect does, integer halves included), seen
+    // from the picture.
+    int x = 0;
+    if (alignment & Qt::AlignRight)
+        x = part.width() - picture.width();
+    else if (alignment & Qt::AlignHCenter)
+        x = part.width() / 2 - picture.width() / 2;
+    int y = 0;
+    if ((alignment & Qt::AlignVCenter) == Qt::AlignVCenter)
+        y = part.height() / 2 - picture.height() / 2;
+    else if (alignment & Qt::AlignBottom)
+        y = part.height() - picture.height();
+    return QRect(QPoint(-x, -y), part);
+}
+
+Decode fitted(const QSize &fit)
+{
+    return {QRect(), fit};
+}
+
+Decode natural(const QSize &picture, const QSize &largestLabel, Qt::Alignment alignment,
+               const QSize &keptWhole)
+{
+    if (picture.boundedTo(keptWhole) == picture)
+        return {};
+    return {partOf(picture, shownPart(picture, largestLabel, alignment)), QSize()};
+}
+
+Decode placed(const QSize &picture, const QSize &label, Qt::Alignment alignment)
+{
+    return {partOf(picture, shownPart(picture, label, alignment)), QSize()};
+}
+
+Decode stretched(const QSize &picture, const QSize &label)
+{
+    const QSize size = picture.boundedTo(label);
+    return {QRect(), size == picture ? QSize() : size};
+}
+
+Decode tile(const QSize &picture, const QSize &label)
+{
+    return {partOf(picture, QRect(QPoint(0, 0), picture.boundedTo(label))), QSize()};
+}
+
+QImage decode(const QByteArray &bytes, const QByteArray &format, const Decode &how)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    if (!how.part.isNull())
+        reader.setClipRect(how.part);
+    if (how.size.isValid())
+        reader.setScaledSize(how.size);
+    return reader.read();
+}
+
+QList<QImage> decodeParts(const QByteArray &bytes, const QByteArray &format,
+                          const QList<QRect> &parts)
+{
+    QList<QImage> images;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    if (QImageReader(&buffer, format).supportsOption(QImageIOHandler::ClipRect)) {
+        for (const QRect &part : parts)
+            images << decode(bytes, format, {part, QSize()});
+        return images;
+    }
+    // What QImageReader does for such a reader, once for all the parts.
+    const QImage whole = decode(bytes, format, {});
+    for (const QRect &part : parts)
+        images << (whole.isNull() || part.isNull() ? whole : whole.copy(part));
+    return images;
+}
+
+QByteArray pngBytes(const QImage &image, bool compressed)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    // Quality 100 is zlib's level 0: stored, not compressed.
+    if (!compressed)
+        writer.setQuality(100);
+    if (!writer.write(image))
+        return QByteArray();
+    return bytes;
+}
+
+void playBytes(QMovie &movie, const QByteArray &bytes, const QByteArray &format)
+{
+    const QList<QBuffer *> old = ownBuffers(movie);
+    movie.stop();
+    auto *buffer = new QBuffer(&movie);
+    buffer->setData(bytes);
+    buffer->open(QIODevice::ReadOnly);
+    movie.setFormat(format);
+    movie.setDevice(buffer);
+    qDeleteAll(old);
+}
+
+void playFile(QMovie &movie, const QString &fileName)
+{
+    const QList<QBuffer *> old = ownBuffers(movie);
+    movie.stop();
+    // The format the bytes had would hold for the file too.
+    movie.setFormat(QByteArray());
+    movie.setFileName(fileName);
+    qDeleteAll(old);
+}
+
+std::optional<QByteArray> readCheckedGif(const QString &path, QString *whyNot)
+{
+    if (path.isEmpty())
+        return refuse(whyNot, QStringLiteral("no file was chosen."));
+    const std::optional<QByteArray> bytes =
+        settingsfile::readFileBytes(path, whyNot, gifcheck::maxFileBytes);
+    if (!bytes)
+        return std::nullopt;
+    const std::optional<gifcheck::Shape> gif = gifcheck::shape(*bytes);
+    if (!gif)
+        return refuse(whyNot, QStringLiteral("it is not a GIF picture."));
+    if (!gifcheck::isUsableGif(*bytes))
+        return refuse(whyNot, whyNotUsable(*gif));
+    // Qt picks its decoder from the content: it must be the GIF one.
+    QBuffer buffer;
+    buffer.setData(*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    if (QImageReader(&buffer).format() != "gif")
+        return refuse(whyNot, QStringLiteral("it is not a GIF picture."));
+    return bytes;
+}
+
+} // namespace pictureshow

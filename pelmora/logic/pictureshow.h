@@ -1,0 +1,100 @@
+#ifndef PICTURESHOW_H
+#define PICTURESHOW_H
+
+// How a picture that passed its check is shown: decoded from its checked
+// bytes (never from the file again) at the size it is shown, and only the
+// part that can show. A still picture is decoded once into a one-frame PNG
+// that a movie plays once, so the labels that share the movie keep working
+// as before while nothing large is held or decoded again; an animation,
+// which the check keeps to the animation bounds, plays its bytes in a movie.
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+class QMovie;
+
+namespace pictureshow {
+
+// What is decoded of a still picture: the part of it kept (null: all), then
+// the size that part is scaled to (invalid: its own).
+struct Decode
+{
+    QRect part;
+    QSize size;
+
+    bool operator==(const Decode &other) const
+    {
+        return part == other.part && size == other.size;
+    }
+    bool operator!=(const Decode &other) const { return !(*this == other); }
+};
+
+// The part of a picture of `picture` size that a label of `label` size shows
+// of it unscaled at `alignment`. A label lays a larger picture by
+// QStyle::alignedRect in its contents, which are never larger than the label
+// itself; so the part the label's size cuts at the alignment, laid at the
+// same alignment, shows the same pixels whatever border the label's style
+// sheet takes off its contents.
+QRect shownPart(const QSize &picture, const QSize &label, Qt::Alignment alignment);
+
+// "Shrink to Fit" on the keys: the whole picture at its fit size.
+Decode fitted(const QSize &fit);
+
+// "Normal Size" on the keys. One movie goes on labels that cut the picture
+// at their size and on wide keys that may stretch it whole over themselves:
+// a picture no larger than `keptWhole` (the window) stays whole, so both
+// show it as they always did; a larger one keeps the part the largest key
+// picture shows (centred, as every key picture lays it).
+Decode natural(const QSize &picture, const QSize &largestLabel, Qt::Alignment alignment,
+               const QSize &keptWhole);
+
+// The wallpaper unscaled: the part the label shows at its alignment.
+Decode placed(const QSize &picture, const QSize &label, Qt::Alignment alignment);
+
+// The wallpaper stretched over its label: the label scales what it is
+// given to itself, so nothing larger than the label is decoded; a smaller
+// picture is left for the label to scale, as it always was.
+Decode stretched(const QSize &picture, const QSize &label);
+
+// A repeated style-sheet background over a label: one tile laid from the
+// label's top left, so only the tile's top left part up to the label's size
+// ever shows.
+Decode tile(const QSize &picture, const QSize &label);
+
+// The checked bytes of a picture of `format` decoded as `how` says (the
+// first frame of an animation); a null image when they do not decode.
+QImage decode(const QByteArray &bytes, const QByteArray &format, const Decode &how);
+
+// Parts of the same picture (unscaled), from one decode where its reader
+// cannot cut a part itself and so decodes the whole picture for each.
+QList<QImage> decodeParts(const QByteArray &bytes, const QByteArray &format,
+                          const QList<QRect> &parts);
+
+// An image as the bytes of a PNG: a style sheet's image file (compressed),
+// or a still frame a movie plays (stored: quick to write and read).
+QByteArray pngBytes(const QImage &image, bool compressed);
+
+// The movie plays these bytes (of Qt's image format `format`) from a buffer
+// the movie owns, which shares them without a copy. Stopped first: a movie
+// given a new source while it runs would wait for a frame that never comes.
+void playBytes(QMovie &movie, const QByteArray &bytes, const QByteArray &format);
+
+// The movie plays the file (a built-in resource), its format from the file;
+// stopped first, as above.
+void playFile(QMovie &movie, const QString &fileName);
+
+// An uploaded pulse GIF read once (a regular file within the GIF's byte
+// bound) and checked: its blocks within the pulse GIF bounds, and Qt's
+// reader taking the content for a GIF. On refusal `whyNot`, when given,
+// gets the reason in a few plain words for a note.
+std::optional<QByteArray> readCheckedGif(const QString &path, QString *whyNot = nullptr);
+
+} // namespace pictureshow
+
+#endif

@@ -1,0 +1,308 @@
+#include "logic/pictureshow.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QMovie>
+#include <QPainter>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using pictureshow::Decode;
+Q_DECLARE_METATYPE(pictureshow::Decode)
+
+namespace {
+
+// A picture in which every pixel differs from its neighbours: a part cut one
+// pixel off shows.
+QImage pattern(const QSize &size, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage image(size, format);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 7 % 256, y * 11 % 256, (x + 3 * y) % 256));
+    }
+    return image;
+}
+
+QByteArray bytesOf(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.write(image);
+    return bytes;
+}
+
+// What a label of `contents` shows of a picture laid at `alignment`, as
+// QLabel draws it.
+QImage laidOut(const QImage &picture, const QSize &contents, Qt::Alignment alignment)
+{
+    QImage canvas(contents, QImage::Format_RGB32);
+    canvas.fill(Qt::black);
+    QPainter painter(&canvas);
+    painter.drawImage(QStyle::alignedRect(Qt::LeftToRight, alignment, picture.size(),
+                                          QRect(QPoint(0, 0), contents)),
+                      picture);
+    return canvas;
+}
+
+const Qt::Alignment nineAlignments[] = {
+    Qt::AlignLeft,                   Qt::AlignHCenter | Qt::AlignTop,
+    Qt::AlignRight | Qt::AlignTop,   Qt::AlignLeft | Qt::AlignVCenter,
+    Qt::AlignCenter,                 Qt::AlignRight | Qt::AlignVCenter,
+    Qt::AlignLeft | Qt::AlignBottom, Qt::AlignHCenter | Qt::AlignBottom,
+    Qt::AlignRight | Qt::AlignBottom,
+};
+
+QByteArray le16(int v)
+{
+    return QByteArray(1, char(v & 0xff)) + char((v >> 8) & 0xff);
+}
+
+// A GIF of `frames` frames of size whose data holds only the first pixel.
+QByteArray gif(QSize size, int frames)
+{
+    QByteArray b = "GIF89a" + le16(size.width()) + le16(size.height()) + "\x80"
+                   + QByteArray(2, '\0') + QByteArray("\xff\0\0\0\0\xff", 6);
+    for (int i = 0; i < frames; ++i)
+        b += ',' + le16(0) + le16(0) + le16(size.width()) + le16(size.height()) + '\0'
+             + QByteArray("\x02\x02\x44\x01\x00", 5);
+    return b + ';';
+}
+
+} // namespace
+
+class TestPictureShow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void shownPartIsWhatTheLabelShows_data();
+    void shownPartIsWhatTheLabelShows();
+    void decodeRequests_data();
+    void decodeRequests();
+    void partsAreThoseTheReaderCuts_data();
+    void partsAreThoseTheReaderCuts();
+    void aStillFramePlaysOnceAndAsItWas();
+    void aMovieSwitchesBetweenBytesAndFiles();
+    void uploadedGifCheck_data();
+    void uploadedGifCheck();
+};
+
+void TestPictureShow::shownPartIsWhatTheLabelShows_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("label");
+    QTest::addColumn<int>("border"); // what a style sheet takes off each side
+    QTest::newRow("larger both ways") << QSize(101, 77) << QSize(54, 54) << 0;
+    QTest::newRow("larger, odd against even") << QSize(100, 76) << QSize(53, 41) << 0;
+    QTest::newRow("larger, bordered label") << QSize(101, 77) << QSize(54, 54) << 1;
+    QTest::newRow("larger, thick border, odd") << QSize(300, 201) << QSize(228, 54) << 5;
+    QTest::newRow("wider only") << QSize(300, 20) << QSize(228, 54) << 1;
+    QTest::newRow("taller only") << QSize(20, 300) << QSize(54, 54) << 0;
+    QTest::newRow("between contents and label") << QSize(53, 53) << QSize(54, 54) << 1;
+    QTest::newRow("smaller") << QSize(20, 10) << QSize(54, 54) << 1;
+}
+
+// The claim the decode rests on: the part laid at the label's alignment
+// shows exactly the pixels the whole picture shows, in the label's own
+// contents and in any smaller contents a border leaves.
+void TestPictureShow::shownPartIsWhatTheLabelShows()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QSize, label);
+    QFETCH(int, border);
+    const QImage whole = pattern(picture);
+    const QSize contents = label - QSize(2 * border, 2 * border);
+    for (const Qt::Alignment alignment : nineAlignments) {
+        const QRect part = pictureshow::shownPart(picture, label, alignment);
+        QVERIFY(QRect(QPoint(0, 0), picture).contains(part));
+        QCOMPARE(part.size(), picture.boundedTo(label));
+        QVERIFY2(laidOut(whole.copy(part), contents, alignment) == laidOut(whole, contents, alignment),
+                 qPrintable(QStringLiteral("alignment 0x%1").arg(int(alignment), 0, 16)));
+    }
+}
+
+void TestPictureShow::decodeRequests_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<Decode>("expected");
+    // On the keys (the Spacebar's 228 x 54, the window 1211 x 695).
+    QTest::newRow("fitted") << "fitted" << QSize(5700, 5700) << Decode{QRect(), QSize(54, 54)};
+    QTest::newRow("natural, within the window")
+        << "natural" << QSize(1211, 695) << Decode{};
+    QTest::newRow("natural, wider than the window")
+        << "natural" << QSize(1212, 300) << Decode{QRect(492, 123, 228, 54), QSize()};
+    QTest::newRow("natural, taller than the window, narrow")
+        << "natural" << QSize(100, 4000) << Decode{QRect(0, 1973, 100, 54), QSize()};
+    // On the wallpaper, 1211 x 695, at the centre.
+    QTest::newRow("placed, smaller") << "placed" << QSize(300, 200) << Decode{};
+    QTest::newRow("placed, larger")
+        << "placed" << QSize(5700, 5700) << Decode{QRect(2245, 2503, 1211, 695), QSize()};
+    QTest::newRow("stretched, smaller") << "stretched" << QSize(300, 200) << Decode{};
+    QTest::newRow("stretched, larger")
+        << "stretched" << QSize(16384, 2048) << Decode{QRect(), QSize(1211, 695)};
+    QTest::newRow("stretched, wider only")
+        << "stretched" << QSize(2000, 300) << Decode{QRect(), QSize(1211, 300)};
+    QTest::newRow("tile, smaller") << "tile" << QSize(300, 200) << Decode{};
+    QTest::newRow("tile, larger")
+        << "tile" << QSize(4096, 8192) << Decode{QRect(0, 0, 1211, 695), QSize()};
+    QTest::newRow("tile, taller only")
+        << "tile" << QSize(300, 8192) << Decode{QRect(0, 0, 300, 695), QSize()};
+}
+
+void TestPictureShow::decodeRequests()
+{
+    QFETCH(QString, request);
+    QFETCH(QSize, picture);
+    QFETCH(Decode, expected);
+    const QSize window(1211, 695);
+    Decode decode;
+    if (request == QLatin1String("fitted"))
+        decode = pictureshow::fitted(QSize(54, 54));
+    else if (request == QLatin1String("natural"))
+        decode = pictureshow::natural(picture, QSize(228, 54), Qt::AlignCenter, window);
+    else if (request == QLatin1String("placed"))
+        decode = pictureshow::placed(picture, window, Qt::AlignCenter);
+    else if (request == QLatin1String("stretched"))
+        decode = pictureshow::stretched(picture, window);
+    else
+        decode = pictureshow::tile(picture, window);
+    QCOMPARE(decode.part, expected.part);
+    QCOMPARE(decode.size, expected.size);
+}
+
+void TestPictureShow::partsAreThoseTheReaderCuts_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("png: decoded whole, once") << QByteArray("png");
+    QTest::newRow("bmp: decoded whole, once") << QByteArray("bmp");
+    QTest::newRow("jpeg: the reader cuts") << QByteArray("jpeg");
+}
+
+void TestPictureShow::partsAreThoseTheReaderCuts()
+{
+    QFETCH(QByteArray, format);
+    const QByteArray bytes = bytesOf(pattern(QSize(300, 200)), format.constData());
+    const QList<QRect> parts = {QRect(0, 0, 120, 80), QRect(100, 70, 60, 40), QRect()};
+    const QList<QImage> images = pictureshow::decodeParts(bytes, format, parts);
+    QCOMPARE(images.size(), parts.size());
+    for (int i = 0; i < parts.size(); ++i) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, format);
+        if (!parts.at(i).isNull())
+            reader.setClipRect(parts.at(i));
+        const QImage expected = reader.read();
+        QVERIFY(!expected.isNull());
+        QCOMPARE(images.at(i).size(), expected.size());
+        QVERIFY2(images.at(i) == expected, qPrintable(QStringLiteral("part %1").arg(i)));
+        QVERIFY(pictureshow::decode(bytes, format, {parts.at(i), QSize()}) == expected);
+    }
+}
+
+// A still picture becomes one frame that a movie shows once and then rests
+// on, pixel for pixel what was decoded, stored or compressed.
+void TestPictureShow::aStillFramePlaysOnceAndAsItWas()
+{
+    const QImage image = pattern(QSize(64, 48), QImage::Format_ARGB32);
+    for (const bool compressed : {false, true}) {
+        const QByteArray png = pictureshow::pngBytes(image, compressed);
+        QVERIFY(png.startsWith("\x89PNG"));
+        QMovie movie;
+        pictureshow::playBytes(movie, png, "png");
+        QSignalSpy frames(&movie, &QMovie::frameChanged);
+        movie.start();
+        for (int turn = 0; turn < 20; ++turn)
+            QCoreApplication::processEvents();
+        QCOMPARE(frames.count(), 1);
+        QCOMPARE(movie.state(), QMovie::NotRunning);
+        QCOMPARE(movie.currentImage().convertToFormat(QImage::Format_ARGB32), image);
+    }
+    const QImage big = pattern(QSize(400, 300));
+    QVERIFY(pictureshow::pngBytes(big, true).size() < pictureshow::pngBytes(big, false).size());
+}
+
+void TestPictureShow::aMovieSwitchesBetweenBytesAndFiles()
+{
+    QTemporaryDir dir;
+    const QString gifFile = dir.filePath(QStringLiteral("two.gif"));
+    QFile out(gifFile);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(gif(QSize(8, 6), 2));
+    out.close();
+
+    QMovie movie;
+    const QByteArray png = pictureshow::pngBytes(pattern(QSize(20, 10)), false);
+    for (int round = 0; round < 3; ++round) {
+        pictureshow::playBytes(movie, png, "png");
+        movie.start();
+        QCOMPARE(movie.currentImage().size(), QSize(20, 10));
+        // Only the buffer it reads now: the earlier ones are gone.
+        QCOMPARE(movie.findChildren<QBuffer *>().size(), 1);
+        // The format of the bytes must not stay for a file of another.
+        pictureshow::playFile(movie, gifFile);
+        movie.start();
+        QCOMPARE(movie.currentImage().size(), QSize(8, 6));
+        QCOMPARE(movie.frameCount(), 2);
+        QCOMPARE(movie.findChildren<QBuffer *>().size(), 0);
+    }
+    // A running movie given new bytes plays them from their first frame.
+    pictureshow::playBytes(movie, gif(QSize(8, 6), 2), "gif");
+    movie.start();
+    QCOMPARE(movie.state(), QMovie::Running);
+    pictureshow::playBytes(movie, png, "png");
+    QCOMPARE(movie.state(), QMovie::NotRunning);
+    movie.start();
+    QCOMPARE(movie.currentImage().size(), QSize(20, 10));
+}
+
+void TestPictureShow::uploadedGifCheck_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
+    QTest::addColumn<QString>("why");      // empty: taken
+    QTest::newRow("256 x 256, two frames") << gif(QSize(256, 256), 2) << QString();
+    QTest::newRow("1 x 4") << gif(QSize(1, 4), 1) << QString();
+    QTest::newRow("missing") << QByteArray() << QString();
+    QTest::newRow("text") << QByteArray("not a picture") << "it is not a GIF picture.";
+    QTest::newRow("a PNG named .gif")
+        << bytesOf(pattern(QSize(8, 8)), "png") << "it is not a GIF picture.";
+    QTest::newRow("no frame") << gif(QSize(8, 8), 0) << "it holds no picture.";
+    QTest::newRow("257 wide") << gif(QSize(257, 256), 1) << "it is not 1 to 256 pixels a side.";
+    QTest::newRow("0 high") << gif(QSize(8, 0), 1) << "it is not 1 to 256 pixels a side.";
+    QTest::newRow("1 x 5") << gif(QSize(1, 5), 1)
+                           << "it is more than 4 times as tall as it is wide.";
+    QTest::newRow("over 8 MiB") << gif(QSize(8, 8), 1) + QByteArray(8 * 1024 * 1024, '\0')
+                                << "the file is too large.";
+}
+
+void TestPictureShow::uploadedGifCheck()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, why);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pulse.gif"));
+    if (!bytes.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    }
+    QString whyNot;
+    const std::optional<QByteArray> checked = pictureshow::readCheckedGif(path, &whyNot);
+    if (bytes.isEmpty()) {
+        QVERIFY(!checked);
+        QVERIFY(!whyNot.isEmpty());
+        return;
+    }
+    QCOMPARE(whyNot, why);
+    QCOMPARE(bool(checked), why.isEmpty());
+    if (checked)
+        QCOMPARE(*checked, bytes);
+}
+
+QTEST_MAIN(TestPictureShow)
+#include "tst_pictureshow.moc"
