@@ -292,6 +292,15 @@ std::optional<QByteArray> readFileBytes(const QString &fileName, QString *whyNot
 
 bool writeFileBytes(const QString &fileName, const QByteArray &bytes, QString *whyNot)
 {
+    // QSaveFile writes a new file beside the old one and renames it over it:
+    // over a device or a FIFO (links followed) that would replace the node
+    // itself wherever the folder is writable (as root, /dev/zero).
+    const QFileInfo target(fileName);
+    if (target.exists() && !target.isFile() && !target.isDir()) {
+        if (whyNot)
+            *whyNot = QStringLiteral("it is not a plain file.");
+        return false;
+    }
     QSaveFile file(fileName);
     errno = 0;
     bool written = file.open(QIODevice::WriteOnly);

@@ -329,6 +329,9 @@ void TestSettingsFile::failedWriteSaysWhy_data()
     QTest::newRow("into a read-only folder") << "read-only folder" << "the folder is read-only.";
     QTest::newRow("a folder of that name") << "directory" << "a folder has that name.";
     QTest::newRow("past the file size limit") << "size limit" << "the file is too large.";
+    // Renamed over, a FIFO or a device would be replaced by a plain file.
+    QTest::newRow("over a FIFO") << "fifo" << "it is not a plain file.";
+    QTest::newRow("through a link to a FIFO") << "link to a fifo" << "it is not a plain file.";
 }
 
 void TestSettingsFile::failedWriteSaysWhy()
@@ -344,6 +347,13 @@ void TestSettingsFile::failedWriteSaysWhy()
         QVERIFY(QDir(dir.path()).rmdir("sub"));
     } else if (kind == "directory") {
         QVERIFY(QDir(dir.path()).mkdir("f.txt"));
+    } else if (kind.endsWith("fifo")) {
+        const QString fifo = dir.filePath("fifo");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        if (kind.startsWith("link"))
+            QVERIFY(QFile::link(fifo, name));
+        else
+            name = fifo;
     } else {
         QVERIFY(sf::writeFileBytes(name, old));
     }
@@ -377,6 +387,12 @@ void TestSettingsFile::failedWriteSaysWhy()
     QCOMPARE(sf::couldNotSave(reason), "Could not save: " + why);
     if (QFileInfo(name).isFile())
         QCOMPARE(*sf::readFileBytes(name), old);
+    if (kind.endsWith("fifo")) {
+        struct stat node;
+        QCOMPARE(::stat(QFile::encodeName(name).constData(), &node), 0);
+        QVERIFY(S_ISFIFO(node.st_mode));
+        QCOMPARE(QFileInfo(name).isSymLink(), kind.startsWith("link"));
+    }
 }
 
 void TestSettingsFile::failedWriteKeepsTheOldFile()
