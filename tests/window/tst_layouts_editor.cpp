@@ -222,6 +222,7 @@ void TestLayoutsEditor::openCustom_data()
     QTest::newRow("empty") << "empty" << false << notOurs;
     QTest::newRow("a keyboard theme") << "theme" << false << notOurs;
     QTest::newRow("49 lines") << "49" << false << notOurs;
+    QTest::newRow("Latin-1 text") << "latin1" << false << notOurs;
     if (QFileInfo(QStringLiteral("/proc/self/status")).isFile())
         QTest::newRow("a status file from /proc") << "proc" << false << notOurs;
 }
@@ -247,6 +248,11 @@ void TestLayoutsEditor::openCustom()
             file.write(utf16le(QStringLiteral("x\r\n").repeated(49)));
         else if (kind != "empty")
             file.write(utf16le(kind == "nul" ? ten + QChar(0) : ten));
+        file.close();
+    } else if (kind == "latin1") {
+        // 20 lines, an even number of bytes, no zero byte.
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("caf\xe9" " au lait\r\n").repeated(20));
         file.close();
     } else if (kind == "theme") {
         // A keyboard theme as the main window saves it: 133 lines of UTF-8.
