@@ -7,7 +7,9 @@
 #include "logic/layoutcatalogue.h"
 #include "logic/settingsfile.h"
 
+#include <QHideEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -277,6 +279,21 @@ void makeKeyboard::keyReleaseEvent(QKeyEvent *)
             next->setFocus();
             return;
         }
+    }
+}
+
+void makeKeyboard::hideEvent(QHideEvent *event)
+{
+    QMainWindow::hideEvent(event);
+    // The editor is opened now and then: while it is hidden, its native
+    // window and its window-sized backing store (3.4 MB) are given back, and
+    // built again when it is shown. Not when the window system hides it
+    // (minimised), and not in the middle of the hide.
+    if (!event->spontaneous()) {
+        QTimer::singleShot(0, this, [this] {
+            if (isHidden() && testAttribute(Qt::WA_WState_Created))
+                destroy();
+        });
     }
 }
 

@@ -85,6 +85,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     // The Custom page's focus advance.
     void keyReleaseEvent(QKeyEvent *event) override;
+    // While hidden, the window gives back its native window and backing store.
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void centerWindow();

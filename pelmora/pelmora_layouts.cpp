@@ -182,21 +182,26 @@ void pelmora::setPelmoraText()
 
 void pelmora::loadDefaultSettings()
 {
+    // Without a file the layout in use is the default: it loads again.
+    QString lineOne = pelmoraLayoutName;
     QString customName;
     if (const auto settings = readDefaultSettingsFile()) {
-        pelmoraLayoutName = settings->layoutName;
+        lineOne = settings->layoutName;
         customName = settings->customName;
     }
-    for (int i = 0; i < 4; ++i)
-        setColorDialogTitle(31 + i, names::windowTitle(pelmoraLayoutName) + tr(colourTitleEndings[i]));
 
     // The line-1 names differ from one another: at most one layout loads.
-    const int page = lc::pageOfLineOneName(pelmoraLayoutName);
+    // A line that names none (an empty file, another word) loads nothing,
+    // and the row, its name and the start window go on naming the layout
+    // in use.
+    const int page = lc::pageOfLineOneName(lineOne);
     if (page >= 0) {
         keyboardEditor->checkRadio(page);
         recieveLayout(page);
         keyboardEditor->setCurrentPage(page);
     }
+    for (int i = 0; i < 4; ++i)
+        setColorDialogTitle(31 + i, names::windowTitle(pelmoraLayoutName) + tr(colourTitleEndings[i]));
 
     setDefaultKeyboardLine(defaultKeyboardText(pelmoraLayoutName, customName));
 }
@@ -211,13 +216,12 @@ QString pelmora::defaultKeyboardText(const QString &layoutName, const QString &c
 QString pelmora::layoutNameOnceLoaded(const QString &lineOne, const QString &customFieldName)
 {
     // A load names the row as setPelmoraText does: a built-in layout by its
-    // own name, the Custom layout after the editor's name field.
+    // own name, the Custom layout after the editor's name field. A line that
+    // names no layout loads none: the start layout stays in use.
     const int page = lc::pageOfLineOneName(lineOne);
     if (page == lc::CustomPage)
         return customFieldName;
-    if (page >= 0)
-        return QString::fromUtf8(lc::entry(page).shownName);
-    return lineOne;
+    return QString::fromUtf8(lc::entry(page >= 0 ? page : StartLayoutPage).shownName);
 }
 
 void pelmora::showDefaultKeyboardBeforeBuilding()
@@ -227,7 +231,7 @@ void pelmora::showDefaultKeyboardBeforeBuilding()
     // editor's name field still holds its first text then.
     const auto settings = readDefaultSettingsFile();
     const QString lineOne =
-        settings ? settings->layoutName : QString::fromUtf8(lc::entry(StartLayoutPage).shownName);
+        settings ? settings->layoutName : QString::fromUtf8(lc::entry(StartLayoutPage).lineOneName);
     const QString name = layoutNameOnceLoaded(lineOne, makeKeyboard::initialCustomName());
     setDefaultKeyboardLine(defaultKeyboardText(name, settings ? settings->customName : QString()));
 }

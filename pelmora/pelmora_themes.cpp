@@ -224,12 +224,14 @@ void gradientSettingsFromTexts(pelmora &w, const GradientSetting (&settings)[N])
                         settingMaximum(setting));
 }
 
-// The name a theme is shown under: the file name without its last four
-// characters (".txt"), as plain text.
+// The name a theme is shown under: the file name without a final ".txt"
+// (any case), as plain text. Another ending stays, so a name is never cut
+// inside a character.
 QString themeBaseName(const QString &path)
 {
     QString name = path.section(QLatin1Char('/'), -1, -1);
-    name.chop(4);
+    if (name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
+        name.chop(4);
     return names::plainName(name);
 }
 
@@ -258,6 +260,13 @@ void showNote(QLabel *note, const QString &text)
 {
     note->setText(text);
     note->show();
+}
+
+// What the note says when a theme applies without some of its lines.
+QString notAppliedNote(int lines)
+{
+    return lines == 1 ? QStringLiteral("1 line of this theme was not applied.")
+                      : QStringLiteral("%1 lines of this theme were not applied.").arg(lines);
 }
 
 // Asks for a theme file and reads it into `fields`, the members of its
@@ -300,13 +309,19 @@ bool openThemeFile(pelmora &w, Kind kind, const QVector<QString *> &fields)
     w.themeFileName = name;
     w.lastThemeFileName = name;
     labels.name->setText(name);
-    labels.note->hide();
     // The header lines are compared, never stored; a line that is missing or
-    // failed its check keeps the member's value.
+    // failed its check keeps the member's value, and the note counts it.
+    int notApplied = 0;
     for (int line = 3; line <= fields.size(); ++line) {
         if (const std::optional<QString> &text = read.lines[size_t(line - 1)])
             *fields[line - 1] = *text;
+        else
+            ++notApplied;
     }
+    if (notApplied > 0)
+        showNote(labels.note, notAppliedNote(notApplied));
+    else
+        labels.note->hide();
     labels.name->show();
     labels.caption->show();
     labels.otherName->hide();

@@ -10,9 +10,11 @@
 namespace names {
 
 // The name as plain text: without C0 and C1 control characters, the
-// bidirectional embedding, override and isolate controls (U+202A..U+202E,
-// U+2066..U+2069) and the line and paragraph separators. Such characters
-// would move, hide or reorder what a label shows, or split a name line.
+// direction marks (U+200E, U+200F, U+061C), the bidirectional embedding,
+// override and isolate controls (U+202A..U+202E, U+2066..U+2069) and the line
+// and paragraph separators, and with at most four combining marks on each
+// letter. Such characters would move, hide or reorder what a label shows,
+// draw over the labels around it, or split a name line.
 QString plainName(const QString &name);
 
 // The name as a button's caption: an "&" shows as itself instead of making

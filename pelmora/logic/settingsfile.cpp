@@ -145,16 +145,25 @@ std::optional<QString> decodeText(const QByteArray &bytes)
     const char *data = bytes.constData();
     const int size = bytes.size();
     std::optional<QString> text;
-    if (bytes.startsWith("\xff\xfe"))
+    if (bytes.startsWith("\xff\xfe")) {
         text = utf16Text(data + 2, size - 2, false);
-    else if (bytes.startsWith("\xfe\xff"))
+    } else if (bytes.startsWith("\xfe\xff")) {
         text = utf16Text(data + 2, size - 2, true);
-    else if (bytes.startsWith("\xef\xbb\xbf"))
+    } else if (bytes.startsWith("\xef\xbb\xbf")) {
         text = utf8Text(data + 3, size - 3);
-    else if (size > 0 && !bytes.contains('\0') && utf8Text(data, size))
+    } else if (!bytes.contains('\0')) {
+        // Our UTF-16 files always hold a zero byte (every line end has two):
+        // bytes without one are UTF-8 or not ours, whatever their count. A
+        // Latin-1 text is never read as UTF-16.
         text = utf8Text(data, size);
-    else
+    } else {
+        // Without a mark, UTF-16 is believed only with the line ends the
+        // program writes: big-endian units, or the zero bytes of a file of
+        // another kind, read as little endian give none.
         text = utf16Text(data, size, false);
+        if (text && !text->contains(QLatin1Char('\n')))
+            return std::nullopt;
+    }
     if (!text || !holdsWholeCharacters(*text))
         return std::nullopt;
     // A byte order mark written more than once counts once: a first name

@@ -27,12 +27,15 @@ constexpr qint64 MaxFileSize = 1024 * 1024;
 constexpr int MaxLineLength = 64;
 
 // The text of a file's bytes. A byte order mark (FF FE, FE FF, EF BB BF)
-// names the encoding and is not part of the text; without one the bytes are
-// UTF-16 little endian, unless they hold no zero byte and are valid UTF-8
-// (ours always hold a zero byte). Marks (U+FEFF) and CRs at the start of the
-// text are dropped too, so a first line never starts with a mark. Nothing when the bytes cannot be one of our
-// files: more than MaxFileSize bytes, or a text holding U+0000 or half a
-// surrogate pair.
+// names the encoding and is not part of the text. Without one, bytes with no
+// zero byte are UTF-8 (ours always hold a zero byte), and bytes with one are
+// UTF-16 little endian that holds at least one line end (LF, with or without
+// its CR) as every file the program writes does. Marks (U+FEFF) and CRs at
+// the start of the text are dropped too, so a first line never starts with a
+// mark. Nothing when the bytes cannot be one of our files: more than
+// MaxFileSize bytes, not valid UTF-8 without a mark and without a zero byte
+// (a Latin-1 text), UTF-16 without a mark and without a line end, or a text
+// holding U+0000 or half a surrogate pair. No bytes are the empty text.
 std::optional<QString> decodeText(const QByteArray &bytes);
 
 // The first `count` lines of a text: lines end at LF, a CR is never part of

@@ -47,10 +47,11 @@ constexpr FormRun paintRuns[] = {
     {283, 283, Form::FontSize},
 };
 
+// C0, DEL and C1: the control characters are one category.
 bool hasControlCharacter(const QString &text)
 {
     for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control)
+        if (c.category() == QChar::Other_Control)
             return true;
     }
     return false;

@@ -112,7 +112,20 @@ void TestCustomLayoutFile::read_data()
     QTest::newRow("ten lines: the rest emptied") << utf16le(ten) << true << tenCells << "";
     QStringList first = emptyCells();
     first[0] = "q";
-    QTest::newRow("one line without end") << utf16le("q") << true << first << "";
+    QTest::newRow("one line without end, after a mark") << QByteArray("\xff\xfe") + utf16le("q")
+                                                        << true << first << "";
+    // Without a mark, UTF-16 must show the lines the editor writes.
+    QTest::newRow("one line without end or mark") << utf16le("q") << false << QStringList() << "";
+    QTest::newRow("big endian without a mark") << utf16be(canonical) << false << QStringList() << "";
+    // Latin-1 text read as UTF-16 would be one line of CJK characters.
+    const QByteArray cafe = QByteArray("caf\xe9" " au lait\r\n").repeated(20);
+    QTest::newRow("Latin-1, an even byte count") << cafe << false << QStringList() << "";
+    QTest::newRow("Latin-1, an odd byte count") << cafe + 'x' << false << QStringList() << "";
+    QStringList cafeCells = emptyCells();
+    for (int k = 0; k < 20; ++k)
+        cafeCells[k] = "c";
+    QTest::newRow("the same text as UTF-8") << QString::fromUtf8("caf\u00e9 au lait\r\n").repeated(20).toUtf8()
+                                            << true << cafeCells << "";
 
     QStringList cutCells = emptyCells();
     cutCells[0] = "a";
@@ -132,7 +145,7 @@ void TestCustomLayoutFile::read_data()
     QTest::newRow("emoji name kept whole") << utf16le(pairText + "Mix " + emoji) << true
                                            << emptyCells() << "Mix " + emoji;
     QString longLine = QString(1000000 / 2, QChar('x'));
-    QTest::newRow("one huge line") << utf16le(longLine) << true
+    QTest::newRow("one huge line") << QByteArray("\xff\xfe") + utf16le(longLine) << true
                                    << (QStringList{"x"} + emptyCells().mid(1)) << "";
 
     QTest::newRow("odd byte") << utf16le(canonical) + 'x' << false << QStringList() << "";

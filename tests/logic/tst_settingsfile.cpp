@@ -101,12 +101,22 @@ void TestSettingsFile::defaultSettings_data()
     QTest::newRow("exactly the largest size") << atLimit << true << "Turkish" << filler;
     QTest::newRow("one byte larger") << atLimit + 'A' << false << "" << "";
 
-    // Without a mark: UTF-8 only when no byte is zero and the bytes are valid.
+    // Without a mark: bytes without a zero byte are UTF-8 or not ours;
+    // bytes with one are UTF-16 little endian with its line ends.
     QTest::newRow("UTF-8 without a mark") << QString::fromUtf8("Español\nMix é").toUtf8()
                                           << true << QString::fromUtf8("Español")
                                           << QString::fromUtf8("Mix é");
-    QTest::newRow("invalid UTF-8 read as UTF-16") << QByteArray("\xc3\x28\x41\x00", 4) << true
-                                                  << QString(QChar(0x28c3)) + QChar('A') << "";
+    QTest::newRow("Latin-1, an odd byte count") << QByteArray("Fran\xe7" "ais\r\nMix\r\n") << false
+                                                 << "" << "";
+    QTest::newRow("Latin-1, an even byte count") << QByteArray("Fran\xe7" "ais\r\nMy Mix\r\n")
+                                                << false << "" << "";
+    QTest::newRow("UTF-16 with a line end") << QByteArray("\xc3\x28\x41\x00\x0a\x00", 6) << true
+                                            << QString(QChar(0x28c3)) + QChar('A') << "";
+    QTest::newRow("UTF-16 without a line end") << QByteArray("\xc3\x28\x41\x00", 4) << false
+                                               << "" << "";
+    QTest::newRow("one line, no line end, no mark") << utf16le("Hebrew") << false << "" << "";
+    QTest::newRow("big endian without a mark") << utf16be(written) << false << "" << "";
+    QTest::newRow("a line end as CR alone") << utf16le("Greek\rMix\r") << false << "" << "";
     QTest::newRow("odd byte count") << utf16le("Greek\r\n") + 'x' << false << "" << "";
     QTest::newRow("NUL in the text") << utf16le(QString("Gre") + QChar(0) + "ek\r\n") << false << "" << "";
     QTest::newRow("NUL after a UTF-8 mark") << markUtf8 + QByteArray("Greek\0", 6) << false << ""
@@ -122,7 +132,7 @@ void TestSettingsFile::defaultSettings_data()
                                          << longLine.left(64) << longLine.left(64);
     // 63 units, then a pair across the cut: the pair goes whole.
     const QString pairAtCut = QString(63, QChar('x')) + emoji.right(2) + "y";
-    QTest::newRow("cut never splits a pair") << utf16le(pairAtCut) << true
+    QTest::newRow("cut never splits a pair") << utf16le(pairAtCut + "\r\n") << true
                                              << QString(63, QChar('x')) << "";
 }
 

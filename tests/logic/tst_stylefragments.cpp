@@ -48,12 +48,17 @@ void TestStyleFragments::fontFamily_data()
     QTest::newRow("lone dash") << "Foo - Bar" << "font-family: 'Foo - Bar';";
     QTest::newRow("double dash") << "A --b" << "font-family: 'A --b';";
     QTest::newRow("leading zero") << "Font 08" << "font-family: 'Font 08';";
+    // The parser prints a number back with at most six digits.
+    QTest::newRow("six digits") << "Font 999999" << "font-family: Font 999999;";
+    QTest::newRow("seven digits") << "Font 1000000" << "font-family: 'Font 1000000';";
     QTest::newRow("long number") << "Font 10000000" << "font-family: 'Font 10000000';";
     QTest::newRow("number with dash") << "A 1-2" << "font-family: 'A 1-2';";
     QTest::newRow("double blank") << "A  B" << "font-family: 'A  B';";
     QTest::newRow("weight word") << "Adobe Garamond Pro Bold"
                                  << "font-family: 'Adobe Garamond Pro Bold';";
     QTest::newRow("known value, any case") << "ON" << "font-family: 'ON';";
+    QTest::newRow("style word") << "Lato Italic" << "font-family: 'Lato Italic';";
+    QTest::newRow("style word inside a word") << "Italics" << "font-family: Italics;";
     QTest::newRow("known value inside a word") << "Boldface" << "font-family: Boldface;";
 }
 
@@ -83,6 +88,9 @@ void TestStyleFragments::hostileFamilyStaysInsideItsDeclaration_data()
     QTest::newRow("weight word") << "Chaparral Pro Light";
     QTest::newRow("short value") << "on";
     QTest::newRow("value with dash") << "Small-Caps Sans";
+    QTest::newRow("style word") << "Lato Italic";
+    QTest::newRow("six digits") << "Font 999999";
+    QTest::newRow("seven digits") << "Font 1000000";
 }
 
 // Qt's own style sheet parser reads the whole name as the family, and the

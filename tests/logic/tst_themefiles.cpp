@@ -317,6 +317,15 @@ void TestThemeFiles::readerTable_data()
     QTest::newRow("border shorthand 16000px") << kb << themeBytes(kb, Lines{{120, "border: 16000px solid red;"}}) << tf::Verdict::Read << 120 << absent;
     QTest::newRow("border shorthand in em") << pt << themeBytes(pt, Lines{{158, "border: 9em solid red;"}}) << tf::Verdict::Read << 158 << absent;
     QTest::newRow("border none") << pt << themeBytes(pt, Lines{{158, "border: none;"}}) << tf::Verdict::Read << 158 << QStringLiteral("border: none;");
+    // A border shorthand names its width, style and paint once each, in any order.
+    QTest::newRow("border shorthand in another order") << pt << themeBytes(pt, Lines{{158, "border: red solid 2px;"}})
+                                                       << tf::Verdict::Read << 158 << QStringLiteral("border: red solid 2px;");
+    QTest::newRow("border shorthand, two widths") << pt << themeBytes(pt, Lines{{158, "border: 1px 2px solid red;"}})
+                                                  << tf::Verdict::Read << 158 << absent;
+    QTest::newRow("border shorthand, two styles") << kb << themeBytes(kb, Lines{{120, "border: 1px solid none red;"}})
+                                                  << tf::Verdict::Read << 120 << absent;
+    QTest::newRow("border shorthand, two paints") << kb << themeBytes(kb, Lines{{61, "border: 1px solid red blue;"}})
+                                                  << tf::Verdict::Read << 61 << absent;
     QTest::newRow("border radius") << kb << themeBytes(kb, Lines{{61, "border-radius: 16000px;"}}) << tf::Verdict::Read << 61 << absent;
     QTest::newRow("border image") << kb << themeBytes(kb, Lines{{61, "border-image: none;"}}) << tf::Verdict::Read << 61 << absent;
     QTest::newRow("gradient radius 50")
@@ -334,7 +343,11 @@ void TestThemeFiles::readerTable_data()
     QTest::newRow("gradient of many stops")
         << kb << themeBytes(kb, Lines{{42, "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 red, stop: .5 blue, stop: 1 red);"}})
         << tf::Verdict::Read << 42 << absent;
+    // The row's font is 1 to 26 pixels: the sizes the program writes are 20 and 26.
+    QTest::newRow("font size 0px") << kb << themeBytes(kb, Lines{{133, " font-size: 0px;"}}) << tf::Verdict::Read << 133 << absent;
+    QTest::newRow("font size 1px") << pt << themeBytes(pt, Lines{{283, " font-size: 1px;"}}) << tf::Verdict::Read << 283 << QStringLiteral(" font-size: 1px;");
     QTest::newRow("font size 26px") << kb << themeBytes(kb, Lines{{133, " font-size: 26px;"}}) << tf::Verdict::Read << 133 << QStringLiteral(" font-size: 26px;");
+    QTest::newRow("font size 27px") << pt << themeBytes(pt, Lines{{283, " font-size: 27px;"}}) << tf::Verdict::Read << 283 << absent;
     QTest::newRow("font size 16000px") << kb << themeBytes(kb, Lines{{133, " font-size: 16000px;"}}) << tf::Verdict::Read << 133 << absent;
     QTest::newRow("font size in pt") << pt << themeBytes(pt, Lines{{283, " font-size: 20pt;"}}) << tf::Verdict::Read << 283 << absent;
     QTest::newRow("font shorthand") << kb << themeBytes(kb, Lines{{122, "font: 900px Calibri;"}}) << tf::Verdict::Read << 122 << absent;
@@ -394,6 +407,22 @@ void TestThemeFiles::linesAreCheckedByTheirForm_data()
     QTest::newRow("fragment url spaced") << fragment << QStringLiteral("border-image: u r l ( x );") << false;
     QTest::newRow("fragment QPROPERTY") << fragment << QStringLiteral("QPROPERTY-x: 1;") << false;
     QTest::newRow("font name with brace") << int(tf::Form::FontName) << QStringLiteral("Sans}") << false;
+    // No control character on any line: each bound of the ranges from both sides.
+    const int fontName = int(tf::Form::FontName);
+    const int family = int(tf::Form::FontFamily);
+    const auto withChar = [](const char *before, char16_t c, const char *after) {
+        return QString::fromUtf8(before) + QChar(c) + QString::fromUtf8(after);
+    };
+    QTest::newRow("font name with U+001F") << fontName << withChar("Noto", 0x1f, "Sans") << false;
+    QTest::newRow("font name with a blank") << fontName << withChar("Noto", 0x20, "Sans") << true;
+    QTest::newRow("font name with U+007E") << fontName << withChar("Noto", 0x7e, "Sans") << true;
+    QTest::newRow("font name with DEL") << fontName << withChar("Noto", 0x7f, "Sans") << false;
+    QTest::newRow("font name with U+0080") << fontName << withChar("Noto", 0x80, "Sans") << false;
+    QTest::newRow("font name with U+009F") << fontName << withChar("Noto", 0x9f, "Sans") << false;
+    QTest::newRow("font name with U+00A0") << fontName << withChar("Noto", 0xa0, "Sans") << true;
+    QTest::newRow("quoted family with DEL") << family << withChar("font-family: 'Noto", 0x7f, "Sans';") << false;
+    QTest::newRow("quoted family with U+009F") << family << withChar("font-family: 'Noto", 0x9f, "Sans';") << false;
+    QTest::newRow("quoted family with U+007E") << family << withChar("font-family: 'Noto", 0x7e, "Sans';") << true;
 }
 
 void TestThemeFiles::linesAreCheckedByTheirForm()

@@ -62,13 +62,12 @@ void TestBoundedCost::onlyTheCutReachesTheScreen_data()
     namespace ll = longlinefiles;
     const QString accents = ll::repeated(ll::combiningAccents(), ll::firstLineUnits("Mix"));
     const QString mix = ll::repeated(ll::rightToLeftMix(), ll::firstLineUnits("Mix"));
+    // A first line that names no layout loads none: the start window and
+    // the row name the layout in use, and nothing of the line shows.
     QTest::newRow("first line: letters under combining accents")
-        << ll::hugeFirstLine(ll::combiningAccents(), "Mix") << accents
-        << accents.left(settingsfile::MaxLineLength) << accents.left(settingsfile::MaxLineLength);
-    // The cut is shown as a plain name: without its bidirectional controls.
-    const QString mixCut = names::plainName(mix.left(settingsfile::MaxLineLength));
+        << ll::hugeFirstLine(ll::combiningAccents(), "Mix") << accents << "Dayi" << "Dayi";
     QTest::newRow("first line: right-to-left mix")
-        << ll::hugeFirstLine(ll::rightToLeftMix(), "Mix") << mix << mixCut << mixCut;
+        << ll::hugeFirstLine(ll::rightToLeftMix(), "Mix") << mix << "Dayi" << "Dayi";
     // Loading "Custom" names the row after the editor's name field, and the
     // start window says so from its first paint.
     QTest::newRow("custom name: letters under combining accents")

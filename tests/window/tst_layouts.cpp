@@ -353,17 +353,25 @@ void TestLayouts::startUpPerFile_data()
                                          << 12 << "Korean" << "Korean" << false << 12;
     QTest::newRow("Sweden") << utf16le("Sweden\r\n") << 16 << 16 << "Sweden" << "Sweden" << false
                             << 16;
-    QTest::newRow("Swedish loads nothing") << utf16le("Swedish\r\n") << 5 << 2 << "Swedish"
-                                           << "Swedish" << false << 2;
+    // A first line that names no layout loads nothing: the start layout
+    // stays, and everything names it.
+    QTest::newRow("Swedish loads nothing") << utf16le("Swedish\r\n") << 5 << 2 << "Dayi"
+                                           << "Dayi" << false << 2;
     QTest::newRow("Devanagari") << utf16le("Devanagari\r\n\r\n") << 5 << 5 << "Devanagari"
                                 << "Devanagari" << false << 5;
-    QTest::newRow("empty file") << QByteArray("\xff\xfe") << 5 << 2 << "" << "" << false << 2;
+    QTest::newRow("empty file") << QByteArray("\xff\xfe") << 5 << 2 << "Dayi" << "Dayi" << false << 2;
+    QTest::newRow("empty first line") << utf16le("\r\nMy Mix\r\n") << 5 << 2 << "Dayi" << "Dayi"
+                                      << false << 2;
     QTest::newRow("Custom: empty cells") << utf16le("Custom\r\nMy Mix\r\n") << 4 << 4
                                          << "Awesome Mix 1" << "Awesome Mix 1" << false << 4;
-    QTest::newRow("markup shown as text") << utf16le("<i>x</i>\r\n") << 5 << 2 << "<i>x</i>"
-                                          << "<i>x</i>" << false << 2;
+    QTest::newRow("markup names no layout") << utf16le("<i>x</i>\r\n") << 5 << 2 << "Dayi"
+                                            << "Dayi" << false << 2;
     QTest::newRow("NUL: as missing") << utf16le(QString("Greek") + QChar(0)) << 2 << 2 << "Dayi"
                                      << "Dayi" << true << 2;
+    // Latin-1 text is not read as UTF-16 (its bytes would make one line of
+    // CJK characters): as missing.
+    QTest::newRow("Latin-1: as missing") << QByteArray("Fran\xe7" "ais\r\nMy Mix\r\n") << 2 << 2
+                                         << "Dayi" << "Dayi" << true << 2;
 }
 
 void TestLayouts::startUpPerFile()

@@ -6,6 +6,7 @@
 #include "fakeseams.h"
 #include "forms/ui_makekeyboard.h"
 #include "logic/customlayoutfile.h"
+#include "logic/layoutcatalogue.h"
 #include "makekeyboard.h"
 #include "resourcesinit.h"
 
@@ -32,6 +33,7 @@ private slots:
     void noteGoesWithTheNextSuccess();
     void picturePresses_data();
     void picturePresses();
+    void hiddenEditorGivesBackItsWindow();
 
 private:
     std::unique_ptr<makeKeyboard> editor;
@@ -222,6 +224,7 @@ void TestLayoutsEditor::openCustom_data()
     QTest::newRow("empty") << "empty" << false << notOurs;
     QTest::newRow("a keyboard theme") << "theme" << false << notOurs;
     QTest::newRow("49 lines") << "49" << false << notOurs;
+    QTest::newRow("Latin-1 text") << "latin1" << false << notOurs;
     if (QFileInfo(QStringLiteral("/proc/self/status")).isFile())
         QTest::newRow("a status file from /proc") << "proc" << false << notOurs;
 }
@@ -247,6 +250,11 @@ void TestLayoutsEditor::openCustom()
             file.write(utf16le(QStringLiteral("x\r\n").repeated(49)));
         else if (kind != "empty")
             file.write(utf16le(kind == "nul" ? ten + QChar(0) : ten));
+        file.close();
+    } else if (kind == "latin1") {
+        // 20 lines, an even number of bytes, no zero byte.
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("caf\xe9" " au lait\r\n").repeated(20));
         file.close();
     } else if (kind == "theme") {
         // A keyboard theme as the main window saves it: 133 lines of UTF-8.
@@ -339,6 +347,35 @@ void TestLayoutsEditor::picturePresses()
     else
         QVERIFY2(asked.value(0).startsWith("makeKeyboard|" + caption), qPrintable(asked.join(';')));
     editor->hide();
+}
+
+// Closed, the editor keeps no native window or backing store of its size;
+// shown again, it is whole and as it was left.
+void TestLayoutsEditor::hiddenEditorGivesBackItsWindow()
+{
+    editor->setCurrentPage(layoutcatalogue::CustomPage);
+    editor->ui->cell[3]->setText("q");
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+    QVERIFY(editor->backingStore());
+
+    editor->hide();
+    QVERIFY(editor->testAttribute(Qt::WA_WState_Created)); // not in the middle of the hide
+    QTRY_VERIFY(!editor->testAttribute(Qt::WA_WState_Created));
+    QVERIFY(!editor->backingStore());
+
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+    QCOMPARE(editor->currentPage(), layoutcatalogue::CustomPage);
+    QCOMPARE(editor->ui->cell[3]->text(), QStringLiteral("q"));
+    QVERIFY(!editor->grab().isNull());
+    QVERIFY(editor->backingStore());
+
+    // Shown again before the hide has settled, it keeps its window.
+    editor->hide();
+    editor->show();
+    QCoreApplication::processEvents();
+    QVERIFY(editor->testAttribute(Qt::WA_WState_Created));
 }
 
 QTEST_MAIN(TestLayoutsEditor)

@@ -71,6 +71,12 @@ private slots:
     void cancelledOpenPaintAppliesNothing();
     void namesShowOnlyTheLastTheme();
     void refusedLinesKeepTheirMembers();
+    void linesNotAppliedAreCounted_data();
+    void linesNotAppliedAreCounted();
+    void themeNameIsTheFileNameLessTxt_data();
+    void themeNameIsTheFileNameLessTxt();
+    void notesGoWithTheNextOpenOfEitherKind_data();
+    void notesGoWithTheNextOpenOfEitherKind();
     void keyboardSlidersTakeTheLoadedSettings_data();
     void keyboardSlidersTakeTheLoadedSettings();
     void keyboardLookGoesOnKeysCellsAndSamples();
@@ -538,6 +544,156 @@ void TestThemes::refusedLinesKeepTheirMembers()
     QCOMPARE(win.w.entryColorCss, QStringLiteral("color: purple;"));
     QCOMPARE(win.w.lowerColorCss, QStringLiteral("color: green;"));
     QCOMPARE(win.w.ui->r[1]->styleSheet(), QStringLiteral("color: green;") + win.w.lowercaseFontCss);
+    // Three lines refused and 14 missing: the note counts them, the name shows.
+    QCOMPARE(win.w.ui->keyboardTheme_3->text(), QStringLiteral("17 lines of this theme were not applied."));
+    QVERIFY(!win.w.ui->keyboardTheme_3->isHidden());
+    QCOMPARE(win.w.ui->keyboardTheme->text(), QStringLiteral("Edited"));
+}
+
+void TestThemes::linesNotAppliedAreCounted_data()
+{
+    QTest::addColumn<bool>("keyboard");
+    QTest::addColumn<QList<int>>("refused"); // lines given a text their check refuses
+    QTest::addColumn<int>("lines");          // the lines kept from the start of the file
+    QTest::addColumn<QString>("note");       // empty: no note
+    const QList<int> none;
+    QTest::newRow("keyboard, whole") << true << none << 133 << QString();
+    QTest::newRow("keyboard, one line refused") << true << QList<int>{42} << 133
+                                                << "1 line of this theme was not applied.";
+    QTest::newRow("keyboard, the last line refused") << true << QList<int>{133} << 133
+                                                     << "1 line of this theme was not applied.";
+    QTest::newRow("keyboard, three lines refused") << true << QList<int>{3, 61, 122} << 133
+                                                   << "3 lines of this theme were not applied.";
+    QTest::newRow("keyboard, the last line missing") << true << none << 132
+                                                     << "1 line of this theme was not applied.";
+    QTest::newRow("keyboard, the header alone") << true << none << 2
+                                                << "131 lines of this theme were not applied.";
+    QTest::newRow("paint, whole") << false << none << 283 << QString();
+    QTest::newRow("paint, one line refused") << false << QList<int>{104} << 283
+                                             << "1 line of this theme was not applied.";
+    QTest::newRow("paint, two refused, ten missing") << false << QList<int>{3, 212} << 273
+                                                     << "12 lines of this theme were not applied.";
+    QTest::newRow("paint, the header alone") << false << none << 2
+                                             << "281 lines of this theme were not applied.";
+}
+
+// A theme applies the lines it can, and its note says how many it could not.
+void TestThemes::linesNotAppliedAreCounted()
+{
+    QFETCH(bool, keyboard);
+    QFETCH(QList<int>, refused);
+    QFETCH(int, lines);
+    QFETCH(QString, note);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Partly.txt"));
+    TestWindow win(FakeDialogs);
+    pelmora &w = win.w;
+    // A look that shows whether the theme applied: lines 52 and 105 stay good.
+    w.lowerColorCss = QStringLiteral("color: green;");
+    w.keyPaintBackgrounds[1] = QStringLiteral("background-color: green;");
+    win.answers << path;
+    keyboard ? w.saveKeyboard_Function() : w.savePaint_Function();
+    QByteArray bytes = readBytes(path);
+    for (int line : refused)
+        bytes = withLine(bytes, line, "url(x)");
+    bytes = bytes.split('\n').mid(0, lines).join('\n') + '\n';
+    writeBytes(path, bytes);
+
+    w.lowerColorCss = QStringLiteral("color: pink;");
+    w.keyPaintBackgrounds[1] = QStringLiteral("background-color: pink;");
+    win.answers << path;
+    keyboard ? w.openKeyboard_Function() : w.openPaint_Function();
+
+    QLabel *name = keyboard ? w.ui->keyboardTheme : w.ui->paintTheme;
+    QLabel *noteLabel = keyboard ? w.ui->keyboardTheme_3 : w.ui->paintTheme_3;
+    QCOMPARE(name->text(), QStringLiteral("Partly"));
+    QVERIFY(!name->isHidden());
+    QCOMPARE(w.themeFileName, QStringLiteral("Partly"));
+    QCOMPARE(noteLabel->isHidden(), note.isEmpty());
+    if (!note.isEmpty()) {
+        QCOMPARE(noteLabel->text(), note);
+        noteLabel->ensurePolished();
+        QVERIFY2(noteLabel->fontMetrics().horizontalAdvance(note) <= noteLabel->width(), qPrintable(note));
+    }
+    // What the file could give was applied.
+    if (lines > 105) {
+        if (keyboard)
+            QCOMPARE(w.lowerColorCss, QStringLiteral("color: green;"));
+        else
+            QCOMPARE(w.keyPaintBackgrounds[1], QStringLiteral("background-color: green;"));
+    }
+}
+
+void TestThemes::themeNameIsTheFileNameLessTxt_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("name");
+    const QString keys = QString::fromUtf8("\xF0\x9F\x8E\xB9");
+    QTest::newRow(".txt") << "Blue.txt" << "Blue";
+    QTest::newRow(".TXT") << "Blue.TXT" << "Blue";
+    QTest::newRow(".Txt") << "Blue.Txt" << "Blue";
+    QTest::newRow("no suffix") << "Blue" << "Blue";
+    QTest::newRow("two letters") << "ab" << "ab";
+    QTest::newRow("another suffix") << "Blue.text" << "Blue.text";
+    QTest::newRow("only the last .txt") << "Blue.txt.txt" << "Blue.txt";
+    QTest::newRow("emoji before .txt") << "Mix " + keys + ".txt" << "Mix " + keys;
+    QTest::newRow("emoji at the end") << "Mix " + keys << "Mix " + keys;
+    QTest::newRow(".txt alone") << ".txt" << "";
+}
+
+void TestThemes::themeNameIsTheFileNameLessTxt()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(file);
+    for (const bool keyboard : {true, false}) {
+        TestWindow win(FakeDialogs);
+        win.answers << path << path;
+        keyboard ? win.w.saveKeyboard_Function() : win.w.savePaint_Function();
+        keyboard ? win.w.openKeyboard_Function() : win.w.openPaint_Function();
+        QCOMPARE((keyboard ? win.w.ui->keyboardTheme : win.w.ui->paintTheme)->text(), name);
+        QCOMPARE(win.w.themeFileName, name);
+    }
+}
+
+void TestThemes::notesGoWithTheNextOpenOfEitherKind_data()
+{
+    QTest::addColumn<bool>("keyboard");   // the kind whose open failed
+    QTest::addColumn<bool>("sameKind");   // the next open is of the same kind
+    QTest::addColumn<bool>("cancelled");  // ...and its dialog is cancelled
+    QTest::newRow("keyboard, then a paint theme") << true << false << false;
+    QTest::newRow("paint, then a keyboard theme") << false << false << false;
+    QTest::newRow("keyboard, then a cancelled keyboard open") << true << true << true;
+    QTest::newRow("paint, then a cancelled paint open") << false << true << true;
+    QTest::newRow("keyboard, then a keyboard theme") << true << true << false;
+}
+
+// A failure note says what the last open did: an open that works, of either
+// kind, or a cancelled one takes it away.
+void TestThemes::notesGoWithTheNextOpenOfEitherKind()
+{
+    QFETCH(bool, keyboard);
+    QFETCH(bool, sameKind);
+    QFETCH(bool, cancelled);
+    QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("Good.txt"));
+    TestWindow win(FakeDialogs);
+    pelmora &w = win.w;
+    const bool nextKeyboard = sameKind ? keyboard : !keyboard;
+    win.answers << good;
+    nextKeyboard ? w.saveKeyboard_Function() : w.savePaint_Function();
+
+    win.answers << dir.filePath(QStringLiteral("Missing.txt"));
+    keyboard ? w.openKeyboard_Function() : w.openPaint_Function();
+    QLabel *note = keyboard ? w.ui->keyboardTheme_3 : w.ui->paintTheme_3;
+    QCOMPARE(note->text(), QStringLiteral("Could not open: the file does not exist."));
+    QVERIFY(!note->isHidden());
+
+    win.answers << (cancelled ? QString() : good);
+    nextKeyboard ? w.openKeyboard_Function() : w.openPaint_Function();
+    QVERIFY(note->isHidden());
+    QVERIFY(w.ui->keyboardTheme_3->isHidden() && w.ui->paintTheme_3->isHidden());
 }
 
 void TestThemes::keyboardSlidersTakeTheLoadedSettings_data()
