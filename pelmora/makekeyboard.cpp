@@ -2,12 +2,12 @@
 #include "seams.h"
 #include "windowplacement.h"
 
+#include "forms/formkit.h"
 #include "forms/ui_makekeyboard.h"
 #include "logic/customlayoutfile.h"
 #include "logic/layoutcatalogue.h"
 #include "logic/settingsfile.h"
 
-#include <QHideEvent>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -34,6 +34,7 @@ makeKeyboard::makeKeyboard(QWidget *parent)
     Ui_makeKeyboard::retranslateWindow(this);
     setFixedSize(width(), height());
     centerWindow();
+    giveBackWhileHidden(this);
     // The main window hands its own seam over; alone, the editor asks the
     // desktop's dialogs.
     fileDialogs = []() -> FileDialogs & {
@@ -181,9 +182,9 @@ void makeKeyboard::setDefaultKeyboard()
     QString why;
     if (settingsfile::writeFileBytes(defaultSettingsFile,
                                      settingsfile::writeDefaultSettings({name, customName()}), &why))
-        clearFileNote();
+        formkit::clearNote(ui->fileNote);
     else
-        showFileNote(tr("Could not save the default: ") + why);
+        formkit::showNote(ui->fileNote, tr("Could not save the default: ") + why);
 }
 
 void makeKeyboard::saveCustom()
@@ -201,11 +202,11 @@ void makeKeyboard::saveCustom()
     layout.name = customlayoutfile::nameFromFileName(file);
     QString why;
     if (!settingsfile::writeFileBytes(file, customlayoutfile::writeCustomLayout(layout), &why)) {
-        showFileNote(settingsfile::couldNotSave(why));
+        formkit::showNote(ui->fileNote, settingsfile::couldNotSave(why));
         return;
     }
     ui->nameOfLanguage->setText(layout.name);
-    clearFileNote();
+    formkit::clearNote(ui->fileNote);
 }
 
 void makeKeyboard::openCustom()
@@ -219,32 +220,21 @@ void makeKeyboard::openCustom()
     QString why;
     const std::optional<QByteArray> bytes = settingsfile::readFileBytes(file, &why);
     if (!bytes) {
-        showFileNote(settingsfile::couldNotOpen(why));
+        formkit::showNote(ui->fileNote, settingsfile::couldNotOpen(why));
         return;
     }
     const std::optional<customlayoutfile::CustomLayout> layout =
         customlayoutfile::readCustomLayout(*bytes);
     if (!layout) {
-        showFileNote(tr("This is not a custom keyboard."));
+        formkit::showNote(ui->fileNote, tr("This is not a custom keyboard."));
         return;
     }
     for (int key = 1; key <= customlayoutfile::CellCount; ++key)
         ui->cell[key]->setText(layout->cells.at(key - 1));
     ui->nameOfLanguage->setText(layout->name);
-    clearFileNote();
+    formkit::clearNote(ui->fileNote);
 }
 
-void makeKeyboard::showFileNote(const QString &text)
-{
-    ui->fileNote->setText(text);
-    ui->fileNote->show();
-}
-
-void makeKeyboard::clearFileNote()
-{
-    ui->fileNote->hide();
-    ui->fileNote->clear();
-}
 
 // ---------------------------------------------------------------------------
 // Events
@@ -279,21 +269,6 @@ void makeKeyboard::keyReleaseEvent(QKeyEvent *)
             next->setFocus();
             return;
         }
-    }
-}
-
-void makeKeyboard::hideEvent(QHideEvent *event)
-{
-    QMainWindow::hideEvent(event);
-    // The editor is opened now and then: while it is hidden, its native
-    // window and its window-sized backing store (3.4 MB) are given back, and
-    // built again when it is shown. Not when the window system hides it
-    // (minimised), and not in the middle of the hide.
-    if (!event->spontaneous()) {
-        QTimer::singleShot(0, this, [this] {
-            if (isHidden() && testAttribute(Qt::WA_WState_Created))
-                destroy();
-        });
     }
 }
 

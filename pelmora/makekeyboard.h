@@ -85,16 +85,12 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     // The Custom page's focus advance.
     void keyReleaseEvent(QKeyEvent *event) override;
-    // While hidden, the window gives back its native window and backing store.
-    void hideEvent(QHideEvent *event) override;
 
 private:
     void centerWindow();
     void connectForm();
     // The note beside Save and Open: why the last open or save failed; gone
     // after one that worked.
-    void showFileNote(const QString &text);
-    void clearFileNote();
 
     bool built = false;
     // The selection while the form is not built.

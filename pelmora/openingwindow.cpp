@@ -5,8 +5,6 @@
 
 #include "logic/settingsfile.h"
 
-#include <QHideEvent>
-#include <QTimer>
 
 openingWindow::openingWindow(QWidget *parent)
     : QMainWindow(parent),
@@ -16,26 +14,13 @@ openingWindow::openingWindow(QWidget *parent)
     setFixedSize(width(), height());
     centerWindow();
     findDefaultSettings();
+    // The player spends the game in the main window.
+    giveBackWhileHidden(this);
 }
 
 openingWindow::~openingWindow()
 {
     delete ui;
-}
-
-void openingWindow::hideEvent(QHideEvent *event)
-{
-    QMainWindow::hideEvent(event);
-    // The player spends the game in the main window: while the start window
-    // is hidden, its native window and its window-sized backing store (1.5 MB)
-    // are given back, and built again if it is shown again. Not when the
-    // window system hides it (minimised), and not in the middle of the hide.
-    if (!event->spontaneous()) {
-        QTimer::singleShot(0, this, [this] {
-            if (isHidden() && testAttribute(Qt::WA_WState_Created))
-                destroy();
-        });
-    }
 }
 
 void openingWindow::findDefaultSettings()

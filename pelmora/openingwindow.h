@@ -18,9 +18,6 @@ public:
 
     Ui_openingWindow *ui = nullptr;
 
-protected:
-    void hideEvent(QHideEvent *event) override;
-
 private slots:
     // Shows the first line of "./default settings.txt" in the default-layout
     // line, or "Not Found" in italics when the file cannot be read.

@@ -805,10 +805,11 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
-    // The sound a sound dialog chooses: the checked copy of the player's file,
-    // the silent sound for a cancel, or nothing for a refused file (`note`
-    // then says why).
-    std::optional<QString> chooseSoundFile(QLabel *note);
+    // Asks for a sound file and makes it the one of `files` and `sound`,
+    // with `use` enabled and checked: the checked copy of the player's
+    // file, or the silent sound for a cancel. A refused file changes nothing
+    // and `note` says why; false then.
+    bool chooseSoundFile(QLabel *note, QStringList &files, QString &sound, QAbstractButton *use);
 
     // --- Building: the form's parts, then the constructor steps ---
     static constexpr int BuildSteps = 6; // the form's five parts, then the steps

@@ -7,6 +7,7 @@
 #include "logic/names.h"
 #include "logic/stylefragments.h"
 #include "restyle.h"
+#include "windowplacement.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -437,6 +438,7 @@ QColorDialog &pelmora::colorDialog(int target)
         dialog.setOption(QColorDialog::ShowAlphaChannel);
     // Several dialogs may stay open beside the window.
     dialog.setModal(false);
+    giveBackWhileHidden(&dialog);
     if (row.startColor)
         dialog.setCurrentColor(QColor(QLatin1String(row.startColor)));
     dialog.move(row.x, row.y);

@@ -4,6 +4,7 @@
 
 #include "pelmora.h"
 
+#include "forms/formkit.h"
 #include "forms/ui_pelmora.h"
 #include "keylooks.h"
 #include "restyle.h"
@@ -165,62 +166,52 @@ void pelmora::audio()
             keySound = choice.second;
 }
 
-std::optional<QString> pelmora::chooseSoundFile(QLabel *note)
+bool pelmora::chooseSoundFile(QLabel *note, QStringList &files, QString &sound,
+                              QAbstractButton *use)
 {
     const QString file = dialogs().openFileName(this, QString(), QString(), audioFilter);
     // A cancelled dialog still chooses a file: the silent one. The note
     // stays: a cancel picks no file, so it still tells why the last file
     // picked was not taken.
-    if (file.isEmpty())
-        return silenceFile;
-    // Read once and checked; from here on the program plays its own copy of
-    // these bytes, never the player's file.
-    QString why;
-    QString copy;
-    if (const std::optional<QByteArray> bytes = wavcheck::readChecked(file, &why)) {
-        copy = soundCopies.keep(*bytes, QStringLiteral(".wav"));
-        if (copy.isEmpty())
-            why = QStringLiteral("the program could not keep a copy of it.");
+    QString copy = silenceFile;
+    if (!file.isEmpty()) {
+        // Read once and checked; from here on the program plays its own copy
+        // of these bytes, never the player's file.
+        QString why;
+        copy.clear();
+        if (const std::optional<QByteArray> bytes = wavcheck::readChecked(file, &why)) {
+            copy = soundCopies.keep(*bytes, QStringLiteral(".wav"));
+            if (copy.isEmpty())
+                why = QStringLiteral("the program could not keep a copy of it.");
+        }
+        // A refused file changes nothing: the previous sound, its list and
+        // the radio button or check box stay as they were.
+        if (copy.isEmpty()) {
+            formkit::showNote(note, wavcheck::refusedNote(why));
+            return false;
+        }
+        formkit::clearNote(note);
     }
-    if (copy.isEmpty()) {
-        note->setText(wavcheck::refusedNote(why));
-        note->show();
-        return std::nullopt;
-    }
-    note->hide();
-    note->clear();
-    return copy;
-}
-
-// A refused file changes nothing: the previous sound, its list and the
-// radio button stay as they were.
-void pelmora::openAudio_Function()
-{
-    const std::optional<QString> chosen = chooseSoundFile(ui->audioNote);
-    if (!chosen)
-        return;
     // The copy chosen before is named nowhere else once the list moves on,
     // so nothing plays it again (a play still loading it keeps what it has
     // opened, or plays nothing).
-    const QString replaced = keySoundFiles.value(0);
-    keySoundFiles = QStringList{*chosen};
-    keySound = keySoundFiles.at(0);
+    const QString replaced = files.value(0);
+    files = QStringList{copy};
+    sound = copy;
     soundCopies.release(replaced);
-    ui->useUploadedAudio->setEnabled(true);
-    ui->useUploadedAudio->setChecked(true);
+    use->setEnabled(true);
+    use->setChecked(true);
+    return true;
+}
+
+void pelmora::openAudio_Function()
+{
+    chooseSoundFile(ui->audioNote, keySoundFiles, keySound, ui->useUploadedAudio);
 }
 
 void pelmora::openAudioPulse_Function()
 {
-    const std::optional<QString> chosen = chooseSoundFile(ui->vandrixNote);
-    if (!chosen)
-        return;
-    const QString replaced = pulseSoundFiles.value(0);
-    pulseSoundFiles = QStringList{*chosen};
-    pulseSound = pulseSoundFiles.at(0);
-    soundCopies.release(replaced);
-    ui->applyAudioToPulse->setEnabled(true);
-    ui->applyAudioToPulse->setChecked(true);
+    chooseSoundFile(ui->vandrixNote, pulseSoundFiles, pulseSound, ui->applyAudioToPulse);
 }
 
 void pelmora::applyAudioToPulse_function()

@@ -13,6 +13,7 @@
 
 #include "pelmora.h"
 
+#include "forms/formkit.h"
 #include "forms/ui_pelmora.h"
 #include "keylooks.h"
 #include "logic/picturecheck.h"
@@ -141,19 +142,6 @@ ChosenPicture chosenPicture(pelmora &w, picturecheck::Use use)
     // Read once and checked: its bytes are all that is decoded from now on.
     chosen.picture = picturecheck::readChecked(chosen.file, use, &chosen.whyNot);
     return chosen;
-}
-
-// The panel's note: why the last file was refused, gone with the next success.
-void showNote(QLabel *note, const QString &text)
-{
-    note->setText(text);
-    note->show();
-}
-
-void clearNote(QLabel *note)
-{
-    note->hide();
-    note->clear();
 }
 
 bool isStill(const std::optional<picturecheck::Picture> &picture)
@@ -464,11 +452,11 @@ void pelmora::openImageSlot_Function(int slot)
     const ChosenPicture chosen = chosenPicture(*this, picturecheck::Use::Key);
     // A refused file changes nothing: the slot keeps what it shows.
     if (!chosen.cancelled && !chosen.picture) {
-        showNote(ui->picturesNote, picturecheck::refusedNote(chosen.whyNot));
+        formkit::showNote(ui->picturesNote, picturecheck::refusedNote(chosen.whyNot));
         return;
     }
     if (!chosen.cancelled) {
-        clearNote(ui->picturesNote);
+        formkit::clearNote(ui->picturesNote);
         target.path->clear();
         target.movie->stop();
     }
@@ -546,11 +534,11 @@ void pelmora::openImageMain_Function()
     const ChosenPicture chosen = chosenPicture(*this, picturecheck::Use::Wallpaper);
     // A refused file changes nothing: the wallpaper keeps its picture.
     if (!chosen.cancelled && !chosen.picture) {
-        showNote(ui->picturesNote, picturecheck::refusedNote(chosen.whyNot));
+        formkit::showNote(ui->picturesNote, picturecheck::refusedNote(chosen.whyNot));
         return;
     }
     if (!chosen.cancelled) {
-        clearNote(ui->picturesNote);
+        formkit::clearNote(ui->picturesNote);
         wallpaperImagePath.clear();
         wallpaperMovie.stop();
     }

@@ -10,6 +10,7 @@
 
 #include "pelmora.h"
 
+#include "forms/formkit.h"
 #include "forms/ui_pelmora.h"
 #include "logic/charmap.h"
 #include "logic/picturecheck.h"
@@ -211,13 +212,11 @@ void pelmora::openImageFinished_Function()
         // A refused GIF changes nothing: the uploaded GIF, its players and
         // its preview stay as they were.
         if (!checked) {
-            ui->vandrixNote->setText(picturecheck::refusedNote(whyNot));
-            ui->vandrixNote->show();
+            formkit::showNote(ui->vandrixNote, picturecheck::refusedNote(whyNot));
             return;
         }
         bytes = *checked;
-        ui->vandrixNote->hide();
-        ui->vandrixNote->clear();
+        formkit::clearNote(ui->vandrixNote);
     }
     pulseGifFiles = chosen;
     pulseGifBytes = bytes;

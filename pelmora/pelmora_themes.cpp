@@ -7,6 +7,7 @@
 
 #include "pelmora.h"
 
+#include "forms/formkit.h"
 #include "forms/ui_pelmora.h"
 #include "keylooks.h"
 #include "logic/charmap.h"
@@ -256,12 +257,6 @@ ThemeLabels themeLabels(pelmora &w, Kind kind)
             ui->keyboardTheme_2, ui->keyboardTheme_3, QStringLiteral("This is not a Paint theme")};
 }
 
-void showNote(QLabel *note, const QString &text)
-{
-    note->setText(text);
-    note->show();
-}
-
 // What the note says when a theme applies without some of its lines.
 QString notAppliedNote(int lines)
 {
@@ -286,20 +281,20 @@ bool openThemeFile(pelmora &w, Kind kind, const QVector<QString *> &fields)
     if (path.isEmpty()) {
         w.themeFileName = w.lastThemeFileName;
         labels.name->setText(w.themeFileName);
-        labels.note->hide();
+        formkit::clearNote(labels.note);
         return false;
     }
 
     QString why;
     const std::optional<QByteArray> bytes = settingsfile::readFileBytes(path, &why);
     if (!bytes) {
-        showNote(labels.note, settingsfile::couldNotOpen(why));
+        formkit::showNote(labels.note, settingsfile::couldNotOpen(why));
         return false;
     }
 
     const themefiles::ReadResult read = themefiles::readTheme(kind, *bytes);
     if (read.verdict != themefiles::Verdict::Read) {
-        showNote(labels.note, read.verdict == themefiles::Verdict::NotThisTheme
+        formkit::showNote(labels.note, read.verdict == themefiles::Verdict::NotThisTheme
                                   ? labels.notThisTheme
                                   : QStringLiteral("This is not a Ru Zozidaz Theme."));
         return false;
@@ -319,14 +314,14 @@ bool openThemeFile(pelmora &w, Kind kind, const QVector<QString *> &fields)
             ++notApplied;
     }
     if (notApplied > 0)
-        showNote(labels.note, notAppliedNote(notApplied));
+        formkit::showNote(labels.note, notAppliedNote(notApplied));
     else
-        labels.note->hide();
+        formkit::clearNote(labels.note);
     labels.name->show();
     labels.caption->show();
     labels.otherName->hide();
     labels.otherCaption->hide();
-    labels.otherNote->hide();
+    formkit::clearNote(labels.otherNote);
     labels.otherName->clear();
     return true;
 }
@@ -345,9 +340,9 @@ void saveThemeFile(pelmora &w, Kind kind, const QString &path, const QVector<QSt
     note->setTextFormat(Qt::PlainText);
     QString why;
     if (settingsfile::writeFileBytes(path, themefiles::writeTheme(kind, values), &why))
-        note->hide();
+        formkit::clearNote(note);
     else
-        showNote(note, settingsfile::couldNotSave(why));
+        formkit::showNote(note, settingsfile::couldNotSave(why));
 }
 
 void refreshFontNames(pelmora &w)

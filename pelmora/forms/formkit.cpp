@@ -33,6 +33,18 @@ QLabel *note(QWidget *parent, const QString &name, int x, int y, int w, int h, q
     return l;
 }
 
+void showNote(QLabel *note, const QString &text)
+{
+    note->setText(text);
+    note->show();
+}
+
+void clearNote(QLabel *note)
+{
+    note->hide();
+    note->clear();
+}
+
 QPushButton *button(QWidget *parent, const QString &name, int x, int y, int w, int h,
                     const QString &style)
 {

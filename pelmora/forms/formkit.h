@@ -40,6 +40,9 @@ QLabel *label(QWidget *parent, const QString &name, int x, int y, int w, int h,
 // fails.
 QLabel *note(QWidget *parent, const QString &name, int x, int y, int w, int h,
              qreal pointSize = 9);
+// A note says why with its text; the next success clears it (hidden, empty).
+void showNote(QLabel *note, const QString &text);
+void clearNote(QLabel *note);
 
 // Buttons, radios, check boxes and sliders never take the focus on a click.
 QPushButton *button(QWidget *parent, const QString &name, int x, int y, int w, int h,

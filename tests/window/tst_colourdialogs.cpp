@@ -16,6 +16,7 @@ private slots:
     void dialog();
     void dialogsHaveNoParentAndStayHidden();
     void builtOnFirstUseWithTheTitleKeptMeanwhile();
+    void closedDialogGivesBackItsWindow();
 
 private:
     pelmora *w = nullptr;
@@ -132,6 +133,28 @@ void TestColourDialogs::builtOnFirstUseWithTheTitleKeptMeanwhile()
     QCOMPARE(fresh.colorDialogIfBuilt(31), &fresh.colorDialog(31));
     fresh.setColorDialogTitle(31, QStringLiteral("Urdu Key"));
     QCOMPARE(fresh.colorDialog(31).windowTitle(), QStringLiteral("Urdu Key"));
+}
+
+// A colour dialog closed keeps no native window or backing store of its
+// size (with 34 of them, up to 30 MB); opened again it is as it was left.
+void TestColourDialogs::closedDialogGivesBackItsWindow()
+{
+    QColorDialog &dialog = w->colorDialog(7);
+    dialog.setCurrentColor(QColor(12, 34, 56));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.backingStore());
+
+    dialog.hide();
+    QVERIFY(dialog.testAttribute(Qt::WA_WState_Created)); // not in the middle of the hide
+    QTRY_VERIFY(!dialog.testAttribute(Qt::WA_WState_Created));
+    QVERIFY(!dialog.backingStore());
+
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.currentColor(), QColor(12, 34, 56));
+    QVERIFY(dialog.backingStore());
+    dialog.hide();
 }
 
 QTEST_MAIN(TestColourDialogs)
