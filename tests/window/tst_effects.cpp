@@ -172,6 +172,8 @@ private slots:
     void grabWhileUpdatesAreHeld();
     void neighbourRepaintKeepsThePicture_data();
     void neighbourRepaintKeepsThePicture();
+    void repaintsOnBothSidesKeepTheLabelAbove_data();
+    void repaintsOnBothSidesKeepTheLabelAbove();
 };
 
 void TestEffects::sameLookAsTheToolkit_data()
@@ -356,6 +358,56 @@ void TestEffects::neighbourRepaintKeepsThePicture()
     kept.label->setText(QStringLiteral("Wq"));
     kept.screen();
     QCOMPARE(counter.paints, 1);
+}
+
+void TestEffects::repaintsOnBothSidesKeepTheLabelAbove_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<qreal>("level"); // the shadow's alpha, or the opacity
+    QTest::newRow("shadow") << "shadow" << 200.0;
+    QTest::newRow("shadow, transparent") << "shadow" << 0.0;
+    QTest::newRow("opacity 0.5") << "opacity" << 0.5;
+    QTest::newRow("opacity 1") << "opacity" << 1.0;
+    QTest::newRow("opacity mask") << "opacity mask" << 0.5;
+}
+
+// The window repaints the neighbours on both sides of the label at once: the
+// label, which reaches into both, is drawn again only where they are, so the
+// label above it, which nothing repaints, stays whole.
+void TestEffects::repaintsOnBothSidesKeepTheLabelAbove()
+{
+    QFETCH(QString, kind);
+    QFETCH(qreal, level);
+    Scene s(kind.startsWith(QLatin1String("shadow")) ? "shadow" : "opacity", true, {0, 0});
+    s.label->setStyleSheet(QStringLiteral("background-color: rgb(250, 230, 90);"));
+    s.label->setGeometry(40, 20, 60, 50);
+    s.neighbour->setGeometry(20, 30, 22, 30);
+    auto *other = new QLabel(QStringLiteral("o"), s.box);
+    other->setGeometry(98, 30, 22, 30);
+    auto *above = new QLabel(QStringLiteral("Wq"), s.box);
+    above->setStyleSheet(QStringLiteral("color: darkred;"));
+    above->setGeometry(50, 25, 40, 40);
+    if (s.shadow()) {
+        s.shadow()->setOffset(6, 6);
+        s.shadow()->setColor(QColor(20, 40, 160, int(level)));
+    } else {
+        s.fade()->setOpacity(level);
+        if (kind == QLatin1String("opacity mask")) {
+            QLinearGradient mask(0, 0, 60, 0);
+            mask.setColorAt(0, Qt::black);
+            mask.setColorAt(1, QColor(0, 0, 0, 60));
+            s.fade()->setOpacityMask(mask);
+        }
+    }
+    QVERIFY(s.show());
+    const QImage fresh = s.grabbed();
+    s.neighbour->update();
+    other->update();
+    QCOMPARE(s.screen(), fresh);
+    // And again, now that the effect draws from its kept picture.
+    s.neighbour->update();
+    other->update();
+    QCOMPARE(s.screen(), fresh);
 }
 
 QTEST_MAIN(TestEffects)
