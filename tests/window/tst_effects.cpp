@@ -295,13 +295,15 @@ void TestEffects::grabWhileUpdatesAreHeld_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("hold");
     for (const char *kind : {"shadow", "opacity"}) {
-        for (const char *hold : {"window never shown", "window hidden", "box hidden"})
+        for (const char *hold : {"window never shown", "window hidden", "box hidden", "label hidden",
+                                 "box holds its updates", "label holds its updates"})
             QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(kind, hold))) << kind << hold;
     }
 }
 
-// While a widget's updates go nowhere (it or its window is hidden) a grab of
-// it still draws what it is now.
+// While a widget's updates go nowhere (it or its window is hidden, or its
+// updates are held) a grab of it still draws what it is now, never the
+// picture it had.
 void TestEffects::grabWhileUpdatesAreHeld()
 {
     QFETCH(QString, kind);
@@ -317,13 +319,23 @@ void TestEffects::grabWhileUpdatesAreHeld()
             s->window.hide();
         else if (hold == QLatin1String("box hidden"))
             s->box->hide();
+        else if (hold == QLatin1String("label hidden"))
+            s->label->hide();
+        else if (hold == QLatin1String("box holds its updates"))
+            s->box->setUpdatesEnabled(false);
+        else if (hold == QLatin1String("label holds its updates"))
+            s->label->setUpdatesEnabled(false);
     }
-    const QImage before = kept.box->grab().toImage();
+    // A hidden label, or one whose updates are held, is left out of its
+    // box's picture: it is grabbed alone.
+    const bool alone = hold == QLatin1String("label hidden") || hold.contains(QLatin1String("holds"));
+    const auto grabbed = [&](Scene &s) { return (alone ? s.label : s.box)->grab().toImage(); };
+    const QImage before = grabbed(kept);
     for (Scene *s : {&kept, &plain})
         s->label->setText(QStringLiteral("Wq"));
-    const QImage after = kept.box->grab().toImage();
+    const QImage after = grabbed(kept);
     QVERIFY(after != before);
-    QCOMPARE(after, plain.box->grab().toImage());
+    QCOMPARE(after, grabbed(plain));
 }
 
 void TestEffects::neighbourRepaintKeepsThePicture_data()
