@@ -165,9 +165,9 @@ QRect piecesWithin(const QRegion &region, const QRect &rect, QVarLengthArray<QRe
     const QRect *from = std::lower_bound(region.begin(), end, rect.top(),
                                          [](const QRect &r, int top) { return r.bottom() < top; });
     for (const QRect *r = from; r != end && r->top() <= rect.bottom(); ++r) {
-        const QRect piece = *r & rect;
-        if (piece.isEmpty())
+        if (r->right() < rect.left() || r->left() > rect.right())
             continue;
+        const QRect piece = *r & rect;
         pieces->append(piece);
         bounds |= piece;
     }
