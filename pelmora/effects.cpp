@@ -9,7 +9,6 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 // The toolkit's own blur, the one its drop shadow uses (exported by QtWidgets
 // for its effects and filters), so a kept shadow matches the toolkit's pixel
@@ -61,7 +60,8 @@ bool paintedOpaque(const QWidget *widget)
 {
     if (widget->graphicsEffect())
         return false;
-    if (widget->testAttribute(Qt::WA_OpaquePaintEvent) || widget->testAttribute(Qt::WA_PaintOnScreen))
+    if (widget->testAttribute(Qt::WA_OpaquePaintEvent)
+        || widget->testAttribute(Qt::WA_PaintOnScreen))
         return true;
     if (!widget->autoFillBackground())
         return false;
@@ -150,7 +150,8 @@ RepaintedArea *RepaintedArea::of(QWidget *parent)
     auto *area = new RepaintedArea(parent);
     areas.insert(parent, area);
     parent->installEventFilter(area);
-    QObject::connect(parent, &QObject::destroyed, [parent] { delete repaintedAreas().take(parent); });
+    QObject::connect(parent, &QObject::destroyed,
+                     [parent] { delete repaintedAreas().take(parent); });
     return area;
 }
 

@@ -194,7 +194,8 @@ private:
                                                           QPalette::Disabled};
         static constexpr QPalette::ColorRole roles[] = {QPalette::Window, QPalette::Button,
                                                         QPalette::Base};
-        const QPalette application = widget ? QApplication::palette(widget) : QApplication::palette();
+        const QPalette application =
+            widget ? QApplication::palette(widget) : QApplication::palette();
         const QPair<qint64, qint64> key(palette.cacheKey(), application.cacheKey());
         if (const auto kept = opaque.constFind(key); kept != opaque.constEnd())
             return kept->has_value() ? &**kept : nullptr;

@@ -295,8 +295,9 @@ void TestEffects::grabWhileUpdatesAreHeld_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("hold");
     for (const char *kind : {"shadow", "opacity"}) {
-        for (const char *hold : {"window never shown", "window hidden", "box hidden", "label hidden",
-                                 "box holds its updates", "label holds its updates"})
+        for (const char *hold : {"window never shown", "window hidden", "box hidden",
+                                 "label hidden", "box holds its updates",
+                                 "label holds its updates"})
             QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(kind, hold))) << kind << hold;
     }
 }
@@ -328,7 +329,8 @@ void TestEffects::grabWhileUpdatesAreHeld()
     }
     // A hidden label, or one whose updates are held, is left out of its
     // box's picture: it is grabbed alone.
-    const bool alone = hold == QLatin1String("label hidden") || hold.contains(QLatin1String("holds"));
+    const bool alone =
+        hold == QLatin1String("label hidden") || hold.contains(QLatin1String("holds"));
     const auto grabbed = [&](Scene &s) { return (alone ? s.label : s.box)->grab().toImage(); };
     const QImage before = grabbed(kept);
     for (Scene *s : {&kept, &plain})

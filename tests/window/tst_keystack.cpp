@@ -180,7 +180,8 @@ QString stackAfterRepaintsAround(Window &window, const QString &kind, bool pictu
     for (QWidget *other : stack.others)
         other->update();
     const QString unlike = unlikeAFreshRender(window, area, layers);
-    return unlike.isEmpty() ? unlike : QStringLiteral("after a repaint of the other backgrounds: ") + unlike;
+    return unlike.isEmpty() ? unlike
+                            : QStringLiteral("after a repaint of the other backgrounds: ") + unlike;
 }
 
 } // namespace
