@@ -21,6 +21,14 @@
 // picture at all: a fully transparent shadow, a shadow with no blur and no
 // offset, an opacity of 1; an opacity too small to change a pixel draws
 // nothing.
+//
+// In a repaint of the window, the toolkit has an effect draw over the
+// bounding rectangle of its widget's part of the repainted area, while the
+// parent and the widgets stacked above are drawn over the area alone: where
+// that area lies in pieces around the widget (the pictures of the keys on
+// either side), the effect would draw over the widgets above it, which
+// nothing draws again. These effects draw only over the pieces the window
+// repaints, which they learn from the paint event of their widget's parent.
 
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>

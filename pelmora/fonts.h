@@ -37,8 +37,10 @@ QFont formDefaultFont();
 // Registers the program's symbol fonts and the fonts that Debian packages
 // install outside the font folders (Wine's Tahoma), maps every missing family
 // of the table onto its first available stand-in, makes formDefaultFont()
-// the application font, and gives check box and radio button captions the
-// room the Windows style gives them. Needs the application object; call it
+// the application font, and sets the platform's style with the forms' rules:
+// check box and radio button captions get the room the Windows style gives
+// them, and sliders and spin boxes under a transparent style sheet keep the
+// colours they have under any other. Needs the application object; call it
 // before any window is built. Later calls do nothing. The main window's
 // resource set-up (initPelmoraResources) calls it, so every user of the
 // window has the fonts.

@@ -115,6 +115,34 @@ private slots:
         }
     }
 
+    // One frame of the Keys picture's GIF over shadowed keys: every key's
+    // picture repaints, and with it the parts of the shadowed backgrounds
+    // that reach under the pictures of their neighbours. One key is hovered,
+    // so its picture is hidden and its stack repaints only in those parts.
+    void keyGifFrame_data()
+    {
+        QTest::addColumn<bool>("round");
+        QTest::newRow("square keys") << false;
+        QTest::newRow("round keys") << true;
+    }
+    void keyGifFrame()
+    {
+        QFETCH(bool, round);
+        pressLabel(*w, QStringLiteral("shadowTheme4"));
+        w->ui->radioKeys->setChecked(true);
+        w->movie(2);
+        w->keysMovie.setPaused(true);
+        w->ui->sliderKeyShape->setValue(round ? 1 : 0);
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(w->ui->shield[8], &enter);
+        QCoreApplication::processEvents();
+        QBENCHMARK
+        {
+            w->keysMovie.jumpToNextFrame();
+            QCoreApplication::processEvents();
+        }
+    }
+
 private:
     std::unique_ptr<pelmora> w;
 };

@@ -172,6 +172,8 @@ private slots:
     void grabWhileUpdatesAreHeld();
     void neighbourRepaintKeepsThePicture_data();
     void neighbourRepaintKeepsThePicture();
+    void repaintsOnBothSidesKeepTheLabelAbove_data();
+    void repaintsOnBothSidesKeepTheLabelAbove();
 };
 
 void TestEffects::sameLookAsTheToolkit_data()
@@ -293,13 +295,16 @@ void TestEffects::grabWhileUpdatesAreHeld_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("hold");
     for (const char *kind : {"shadow", "opacity"}) {
-        for (const char *hold : {"window never shown", "window hidden", "box hidden"})
+        for (const char *hold : {"window never shown", "window hidden", "box hidden",
+                                 "label hidden", "box holds its updates",
+                                 "label holds its updates"})
             QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(kind, hold))) << kind << hold;
     }
 }
 
-// While a widget's updates go nowhere (it or its window is hidden) a grab of
-// it still draws what it is now.
+// While a widget's updates go nowhere (it or its window is hidden, or its
+// updates are held) a grab of it still draws what it is now, never the
+// picture it had.
 void TestEffects::grabWhileUpdatesAreHeld()
 {
     QFETCH(QString, kind);
@@ -315,13 +320,24 @@ void TestEffects::grabWhileUpdatesAreHeld()
             s->window.hide();
         else if (hold == QLatin1String("box hidden"))
             s->box->hide();
+        else if (hold == QLatin1String("label hidden"))
+            s->label->hide();
+        else if (hold == QLatin1String("box holds its updates"))
+            s->box->setUpdatesEnabled(false);
+        else if (hold == QLatin1String("label holds its updates"))
+            s->label->setUpdatesEnabled(false);
     }
-    const QImage before = kept.box->grab().toImage();
+    // A hidden label, or one whose updates are held, is left out of its
+    // box's picture: it is grabbed alone.
+    const bool alone =
+        hold == QLatin1String("label hidden") || hold.contains(QLatin1String("holds"));
+    const auto grabbed = [&](Scene &s) { return (alone ? s.label : s.box)->grab().toImage(); };
+    const QImage before = grabbed(kept);
     for (Scene *s : {&kept, &plain})
         s->label->setText(QStringLiteral("Wq"));
-    const QImage after = kept.box->grab().toImage();
+    const QImage after = grabbed(kept);
     QVERIFY(after != before);
-    QCOMPARE(after, plain.box->grab().toImage());
+    QCOMPARE(after, grabbed(plain));
 }
 
 void TestEffects::neighbourRepaintKeepsThePicture_data()
@@ -356,6 +372,56 @@ void TestEffects::neighbourRepaintKeepsThePicture()
     kept.label->setText(QStringLiteral("Wq"));
     kept.screen();
     QCOMPARE(counter.paints, 1);
+}
+
+void TestEffects::repaintsOnBothSidesKeepTheLabelAbove_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<qreal>("level"); // the shadow's alpha, or the opacity
+    QTest::newRow("shadow") << "shadow" << 200.0;
+    QTest::newRow("shadow, transparent") << "shadow" << 0.0;
+    QTest::newRow("opacity 0.5") << "opacity" << 0.5;
+    QTest::newRow("opacity 1") << "opacity" << 1.0;
+    QTest::newRow("opacity mask") << "opacity mask" << 0.5;
+}
+
+// The window repaints the neighbours on both sides of the label at once: the
+// label, which reaches into both, is drawn again only where they are, so the
+// label above it, which nothing repaints, stays whole.
+void TestEffects::repaintsOnBothSidesKeepTheLabelAbove()
+{
+    QFETCH(QString, kind);
+    QFETCH(qreal, level);
+    Scene s(kind.startsWith(QLatin1String("shadow")) ? "shadow" : "opacity", true, {0, 0});
+    s.label->setStyleSheet(QStringLiteral("background-color: rgb(250, 230, 90);"));
+    s.label->setGeometry(40, 20, 60, 50);
+    s.neighbour->setGeometry(20, 30, 22, 30);
+    auto *other = new QLabel(QStringLiteral("o"), s.box);
+    other->setGeometry(98, 30, 22, 30);
+    auto *above = new QLabel(QStringLiteral("Wq"), s.box);
+    above->setStyleSheet(QStringLiteral("color: darkred;"));
+    above->setGeometry(50, 25, 40, 40);
+    if (s.shadow()) {
+        s.shadow()->setOffset(6, 6);
+        s.shadow()->setColor(QColor(20, 40, 160, int(level)));
+    } else {
+        s.fade()->setOpacity(level);
+        if (kind == QLatin1String("opacity mask")) {
+            QLinearGradient mask(0, 0, 60, 0);
+            mask.setColorAt(0, Qt::black);
+            mask.setColorAt(1, QColor(0, 0, 0, 60));
+            s.fade()->setOpacityMask(mask);
+        }
+    }
+    QVERIFY(s.show());
+    const QImage fresh = s.grabbed();
+    s.neighbour->update();
+    other->update();
+    QCOMPARE(s.screen(), fresh);
+    // And again, now that the effect draws from its kept picture.
+    s.neighbour->update();
+    other->update();
+    QCOMPARE(s.screen(), fresh);
 }
 
 QTEST_MAIN(TestEffects)
