@@ -19,12 +19,19 @@ std::optional<Picture> refuse(QString *whyNot, const QString &why)
     return std::nullopt;
 }
 
-// A GIF of more than one frame keeps to the bounds of use; a still GIF is
-// bounded like any still picture.
+// A GIF Qt shows as one frame is a still picture, decoded once; its frames
+// keep to the bounds of any still picture, whatever the screen they lie on:
+// a frame's codes may stand for as many pixels as the frame has.
+bool stillFits(const gifcheck::Shape &gif)
+{
+    return gif.largestFrame.width() <= maxSide && gif.largestFrame.height() <= maxSide
+           && qint64(gif.largestFrame.width()) * gif.largestFrame.height() <= maxPixels;
+}
+
+// A GIF Qt shows as more than one frame goes to a movie, which decodes every
+// frame again on each loop: all its frames keep to the bounds of its use.
 bool animationFits(const gifcheck::Shape &gif, Use use)
 {
-    if (gif.frames <= 1)
-        return true;
     const QSize bound = use == Use::Key ? QSize(maxKeyFrameSide, maxKeyFrameSide)
                                         : maxWallpaperFrame;
     return gif.frames <= maxFrames && bound.expandedTo(gif.screen) == bound
@@ -57,7 +64,9 @@ std::optional<Picture> check(const QByteArray &bytes, Use use, QString *whyNot)
     // the size can already cost what the file declares.
     QImageReader reader(&device);
     const QByteArray format = reader.format();
-    if (!isDecodedFormat(format))
+    // The decoder Qt picked must be the one whose work picturework reads.
+    const QByteArray named = format == "jpg" ? QByteArray("jpeg") : format;
+    if (!isDecodedFormat(format) || named != picturework::formatOf(bytes))
         return refuse(whyNot, QStringLiteral("it is not a BMP, GIF, JPEG or PNG picture."));
     const QString work = picturework::fault(bytes);
     if (!work.isEmpty())
@@ -72,9 +81,13 @@ std::optional<Picture> check(const QByteArray &bytes, Use use, QString *whyNot)
     int frames = 1;
     if (format == "gif") {
         const std::optional<gifcheck::Shape> gif = gifcheck::shape(bytes);
-        if (!gif || !animationFits(*gif, use))
+        if (!gif || gif->shownFrames < 1)
+            return refuse(whyNot, QStringLiteral("its picture does not decode."));
+        if (gif->shownFrames == 1 && !stillFits(*gif))
+            return refuse(whyNot, QStringLiteral("it has too many pixels."));
+        if (gif->shownFrames > 1 && !animationFits(*gif, use))
             return refuse(whyNot, QStringLiteral("its animation is too large."));
-        frames = qMax(1, gif->frames);
+        frames = gif->shownFrames;
     }
     // The first frame must decode; it is read at the fitted size to keep it small.
     reader.setScaledSize(fit);
