@@ -42,7 +42,9 @@ struct Picture
 {
     QByteArray bytes;  // the file's bytes as read once: what is decoded later
     QByteArray format; // Qt's name of its format, from the content: bmp, gif, jpeg, png
-    QSize size;        // the picture's own size
+    // The picture's own size; of a GIF, the size Qt decodes its frames to
+    // (its screen), which Qt's reader does not always report.
+    QSize size;
     // The frames Qt's reader shows of a GIF (gifcheck::Shape::shownFrames);
     // 1 for the other formats. One is a still picture, to be decoded once and
     // never given to a movie; only more than one keeps to the animation bounds.

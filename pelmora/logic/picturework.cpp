@@ -18,6 +18,7 @@ const QString dataTooLong = QStringLiteral("its picture data is longer than its 
 const QString dataDamaged = QStringLiteral("its picture data is damaged.");
 const QString tooMuchText = QStringLiteral("it has too much text.");
 const QString tooManyPieces = QStringLiteral("its picture data is cut into too many pieces.");
+const QString cutShort = QStringLiteral("the file is cut short.");
 
 // Four bytes at `at`, which the caller keeps inside the bytes.
 quint32 bigEndian32(const QByteArray &bytes, qint64 at)
@@ -569,6 +570,10 @@ QString pngFault(const QByteArray &bytes)
     qint64 firstData = -1;
     Chunk chunk;
     for (qint64 at = 8; chunkAt(bytes, at, chunk); at = chunk.next) {
+        // libpng takes memory for a whole text or palette chunk before it
+        // reads it: a chunk of 100 bytes that says it holds 1 GB costs 1 GB.
+        if (chunk.next > bytes.size())
+            return cutShort;
         if (isType(chunk, "IHDR") && header.isEmpty() && chunk.data.to - chunk.data.from >= 13) {
             header = bytes.mid(int(chunk.data.from), 13);
         } else if (isType(chunk, "IDAT")) {

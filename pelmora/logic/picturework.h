@@ -26,6 +26,9 @@ constexpr int maxJpegScans = 64;
 // square of their number (100,000 empty ones: 10 s). Real files hold a few
 // dozen; an ICC profile spread over segments takes at most 255.
 constexpr int maxJpegSegments = 4096;
+// A PNG is refused when a chunk says it is longer than what is left of the
+// file: libpng takes memory for a whole text or palette chunk before reading
+// it (a 100-byte file whose text says 1 GB: 1 GB and 5 s).
 // A PNG's image data, inflated, beyond what the picture's rows take: libpng
 // inflates all of it, also what follows the last row (an IDAT of 40 MB can
 // inflate to 40 GB). Real encoders write exactly the rows. Its blocks are

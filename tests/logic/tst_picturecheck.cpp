@@ -304,6 +304,7 @@ const QString tooMuchText = QStringLiteral("it has too much text.");
 const QString dataTooLong = QStringLiteral("its picture data is longer than its picture.");
 const QString tooManyPieces = QStringLiteral("its picture data is cut into too many pieces.");
 const QString damaged = QStringLiteral("its picture data is damaged.");
+const QString cutShort = QStringLiteral("the file is cut short.");
 
 } // namespace
 
@@ -316,6 +317,8 @@ class TestPictureCheck : public QObject
 private slots:
     void check_data();
     void check();
+    void gifSize_data();
+    void gifSize();
     void fileBytes();
     void inflatedSize_data();
     void inflatedSize();
@@ -422,6 +425,15 @@ void TestPictureCheck::check_data()
         << pngWithText("zTXt", keyword + method + zlibInBlocks("text", 40000)) << key << 0
         << tooMuchText;
 
+    // A chunk is no longer than what is left of the file: libpng takes the
+    // memory a text chunk says it needs before it reads it.
+    const QByteArray whole = png(eight, zlib(eightRows));
+    QTest::newRow("PNG, a text saying it holds 1 GB")
+        << png(eight, zlib(eightRows), false, be32(0x40000000) + "tEXtComment") << wall << 0
+        << cutShort;
+    QTest::newRow("PNG, its image data chunk a byte short, no end chunk")
+        << whole.left(whole.size() - 13) << wall << 0 << cutShort;
+
     // An RLE BMP holds at most 4 bytes a pixel and 4 a row past 2048 bytes.
     const QSize sixteen(16, 16);
     const int rleBound = 2048 + 4 * (16 * 16 + 16);
@@ -502,6 +514,38 @@ void TestPictureCheck::check()
     QCOMPARE(picture ? picture->frames : 0, frames);
     if (picture)
         QCOMPARE(picture->bytes, bytes);
+}
+
+// A GIF's picture is what Qt decodes it to: the screen, a side of 0 taken
+// from the first frame, whatever size Qt's reader reports (for a large
+// screen, that of the first frame).
+void TestPictureCheck::gifSize_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QSize>("size"); // invalid: refused
+    QTest::addColumn<QString>("why");
+
+    QTest::newRow("a frame on its screen") << QSize(8, 8) << QSize(4, 4) << QSize(8, 8) << QString();
+    QTest::newRow("1 x 1 on 4000 x 4000") << QSize(4000, 4000) << QSize(1, 1) << QSize(4000, 4000)
+                                          << QString();
+    QTest::newRow("1 x 1 on 16384 x 16384") << QSize(16384, 16384) << QSize(1, 1) << QSize()
+                                            << tooManyPixels;
+    QTest::newRow("50 x 50 on 0 x 10") << QSize(0, 10) << QSize(50, 50) << QSize(50, 10) << QString();
+    QTest::newRow("16 x 0 on 16 x 2576") << QSize(16, 2576) << QSize(16, 0) << QSize() << tooTall;
+}
+
+void TestPictureCheck::gifSize()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QSize, frame);
+    QFETCH(QSize, size);
+    QFETCH(QString, why);
+    QString whyNot;
+    const std::optional<picturecheck::Picture> picture
+        = picturecheck::check(gif(screen, 1, frame), Use::Wallpaper, &whyNot);
+    QCOMPARE(picture ? picture->size : QSize(), size);
+    QCOMPARE(whyNot, why);
 }
 
 // The bytes of a file: at most 64 MiB, whatever they hold.
