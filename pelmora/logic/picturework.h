@@ -26,9 +26,6 @@ constexpr int maxJpegScans = 64;
 // square of their number (100,000 empty ones: 10 s). Real files hold a few
 // dozen; an ICC profile spread over segments takes at most 255.
 constexpr int maxJpegSegments = 4096;
-// A PNG is refused when a chunk says it is longer than what is left of the
-// file: libpng takes memory for a whole text or palette chunk before reading
-// it (a 100-byte file whose text says 1 GB: 1 GB and 5 s).
 // A PNG's image data, inflated, beyond what the picture's rows take: libpng
 // inflates all of it, also what follows the last row (an IDAT of 40 MB can
 // inflate to 40 GB). Real encoders write exactly the rows. Its blocks are
@@ -45,6 +42,11 @@ constexpr qint64 maxTextBytes = 8 * 1024 * 1024;
 // writes at most 2 bytes a pixel (a run of one each) and 2 a row.
 constexpr int maxRleBytesPerPixel = 4;
 constexpr int rleHeaderBytes = 2048; // file and info headers, palette
+// Besides: a PNG chunk may not say it is longer than what is left of the
+// file (libpng takes memory for a whole text or palette chunk before it
+// reads it: a 100-byte file whose text says 1 GB costs 1 GB and 5 s); a
+// GIF's LZW codes must be plain and stand for at most
+// gifcheck::maxExtraPixels more pixels than their frame (gifcheck.h).
 
 // Why decoding the bytes of a BMP, GIF, JPEG or PNG picture (told apart by
 // their first bytes) would cost more than real files of their size do, in a
