@@ -19,12 +19,36 @@ std::optional<Picture> refuse(QString *whyNot, const QString &why)
     return std::nullopt;
 }
 
-// A GIF of more than one frame keeps to the bounds of use; a still GIF is
-// bounded like any still picture.
+// Why a picture of the size is not taken: no pixels, too many, or too tall
+// once fitted to a key; empty when it is taken.
+QString sizeFault(const QSize &size)
+{
+    if (!size.isValid() || size.width() > maxSide || size.height() > maxSide
+        || qint64(size.width()) * size.height() > maxPixels)
+        return QStringLiteral("it has too many pixels.");
+    if (size.isEmpty())
+        return QStringLiteral("its picture does not decode.");
+    if (fittedToKeyWidth(size).height() > maxFittedHeight)
+        return QStringLiteral("it is too tall for its width.");
+    return QString();
+}
+
+// Qt's GIF reader decodes every frame into a picture of the screen's size
+// (a side of 0 taken from the first frame), whatever size it reports (for a
+// large screen it reports the first frame's), and runs over every pixel of
+// each frame's codes: the screen and every frame keep to the bounds of a
+// still picture.
+bool gifFits(const gifcheck::Shape &gif)
+{
+    const QSize box = gif.screen.expandedTo(gif.largestFrame);
+    return box.width() <= maxSide && box.height() <= maxSide
+           && qint64(box.width()) * box.height() <= maxPixels;
+}
+
+// A GIF Qt shows as more than one frame goes to a movie, which decodes every
+// frame again on each loop: all its frames keep to the bounds of its use.
 bool animationFits(const gifcheck::Shape &gif, Use use)
 {
-    if (gif.frames <= 1)
-        return true;
     const QSize bound = use == Use::Key ? QSize(maxKeyFrameSide, maxKeyFrameSide)
                                         : maxWallpaperFrame;
     return gif.frames <= maxFrames && bound.expandedTo(gif.screen) == bound
@@ -57,30 +81,40 @@ std::optional<Picture> check(const QByteArray &bytes, Use use, QString *whyNot)
     // the size can already cost what the file declares.
     QImageReader reader(&device);
     const QByteArray format = reader.format();
-    if (!isDecodedFormat(format))
+    // The decoder Qt picked must be the one whose work picturework reads.
+    const QByteArray named = format == "jpg" ? QByteArray("jpeg") : format;
+    if (!isDecodedFormat(format) || named != picturework::formatOf(bytes))
         return refuse(whyNot, QStringLiteral("it is not a BMP, GIF, JPEG or PNG picture."));
     const QString work = picturework::fault(bytes);
     if (!work.isEmpty())
         return refuse(whyNot, work);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > maxSide || size.height() > maxSide
-        || qint64(size.width()) * size.height() > maxPixels)
-        return refuse(whyNot, QStringLiteral("it has too many pixels."));
-    const QSize fit = fittedToKeyWidth(size);
-    if (fit.height() > maxFittedHeight)
-        return refuse(whyNot, QStringLiteral("it is too tall for its width."));
-    int frames = 1;
     if (format == "gif") {
         const std::optional<gifcheck::Shape> gif = gifcheck::shape(bytes);
-        if (!gif || !animationFits(*gif, use))
+        if (!gif || gif->shownFrames < 1)
+            return refuse(whyNot, QStringLiteral("its picture does not decode."));
+        if (!gifFits(*gif))
+            return refuse(whyNot, QStringLiteral("it has too many pixels."));
+        // One frame shown is a still picture, decoded once; more go to a movie.
+        if (gif->shownFrames > 1 && !animationFits(*gif, use))
             return refuse(whyNot, QStringLiteral("its animation is too large."));
-        frames = qMax(1, gif->frames);
+        // The size is the one Qt decodes to, known once a frame is decoded.
+        const QImage first = reader.read();
+        if (first.isNull())
+            return refuse(whyNot, QStringLiteral("its picture does not decode."));
+        const QString why = sizeFault(first.size());
+        if (!why.isEmpty())
+            return refuse(whyNot, why);
+        return Picture{bytes, format, first.size(), gif->shownFrames};
     }
+    const QSize size = reader.size();
+    const QString why = sizeFault(size);
+    if (!why.isEmpty())
+        return refuse(whyNot, why);
     // The first frame must decode; it is read at the fitted size to keep it small.
-    reader.setScaledSize(fit);
+    reader.setScaledSize(fittedToKeyWidth(size));
     if (reader.read().isNull())
         return refuse(whyNot, QStringLiteral("its picture does not decode."));
-    return Picture{bytes, format, size, frames};
+    return Picture{bytes, format, size, 1};
 }
 
 std::optional<Picture> readChecked(const QString &path, Use use, QString *whyNot)

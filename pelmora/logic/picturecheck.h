@@ -42,8 +42,13 @@ struct Picture
 {
     QByteArray bytes;  // the file's bytes as read once: what is decoded later
     QByteArray format; // Qt's name of its format, from the content: bmp, gif, jpeg, png
-    QSize size;        // the picture's own size
-    int frames = 1;    // the frames of a GIF; 1 for the other formats
+    // The picture's own size; of a GIF, the size Qt decodes its frames to
+    // (its screen), which Qt's reader does not always report.
+    QSize size;
+    // The frames Qt's reader shows of a GIF (gifcheck::Shape::shownFrames);
+    // 1 for the other formats. One is a still picture, to be decoded once and
+    // never given to a movie; only more than one keeps to the animation bounds.
+    int frames = 1;
 };
 
 // The formats a chosen picture may be decoded as (QImageReader's names).
@@ -54,10 +59,11 @@ QSize fittedToKeyWidth(const QSize &size);
 
 // The picture in bytes when it is one we take for use; nothing when it is
 // not: over maxFileBytes, of another format than isDecodedFormat names, over
-// maxSide or maxPixels, too tall once fitted, costlier to decode than its
-// size (picturework.h), an animation over its bounds, or without a first
-// frame that decodes. On refusal `whyNot`, when given, gets the reason in a
-// few plain words for a note ("it is not a BMP, GIF, JPEG or PNG picture.").
+// maxSide or maxPixels (a still GIF's frames too), too tall once fitted,
+// costlier to decode than its size (picturework.h), an animation over its
+// bounds, or without a first frame that decodes. On refusal `whyNot`, when
+// given, gets the reason in a few plain words for a note ("it is not a BMP,
+// GIF, JPEG or PNG picture.").
 std::optional<Picture> check(const QByteArray &bytes, Use use, QString *whyNot = nullptr);
 
 // The file at path read once (a regular file of at most maxFileBytes) and

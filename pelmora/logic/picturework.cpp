@@ -1,9 +1,686 @@
 #include "logic/picturework.h"
 
+#include "logic/gifcheck.h"
+
+#include <QtEndian>
+
+#include <array>
+#include <cstring>
+#include <functional>
+
 namespace picturework {
 
-QString fault(const QByteArray &)
+namespace {
+
+const QString tooManyScans = QStringLiteral("it has too many scans.");
+const QString tooManyBlocks = QStringLiteral("it has too many blocks.");
+const QString dataTooLong = QStringLiteral("its picture data is longer than its picture.");
+const QString dataDamaged = QStringLiteral("its picture data is damaged.");
+const QString tooMuchText = QStringLiteral("it has too much text.");
+const QString tooManyPieces = QStringLiteral("its picture data is cut into too many pieces.");
+const QString cutShort = QStringLiteral("the file is cut short.");
+
+// Four bytes at `at`, which the caller keeps inside the bytes.
+quint32 bigEndian32(const QByteArray &bytes, qint64 at)
 {
+    return qFromBigEndian<quint32>(bytes.constData() + at);
+}
+
+qint32 littleEndian32(const QByteArray &bytes, qint64 at)
+{
+    return qFromLittleEndian<qint32>(bytes.constData() + at);
+}
+
+// ---------------------------------------------------------------- JPEG
+
+// Walks the markers as libjpeg finds them: bytes other than a marker (the
+// coded data of a scan, stuffed FF 00, restart markers, stray bytes) are
+// passed over up to the next marker; the walk ends at EOI.
+QString jpegFault(const QByteArray &bytes)
+{
+    const int size = bytes.size();
+    const auto at = [&bytes](int i) { return static_cast<unsigned char>(bytes.at(i)); };
+    int pos = 2; // past SOI
+    int segments = 0;
+    int scans = 0;
+    qint64 comments = 0;
+    while (true) {
+        while (pos < size && at(pos) != 0xFF)
+            ++pos;
+        while (pos < size && at(pos) == 0xFF)
+            ++pos;
+        if (pos >= size)
+            return QString();
+        const int marker = at(pos++);
+        if (marker == 0xD9) // EOI: libjpeg reads no further
+            return QString();
+        // Stuffed zero, TEM, restart markers, SOI: no length follows.
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8))
+            continue;
+        if (pos + 2 > size)
+            return QString();
+        const int length = at(pos) << 8 | at(pos + 1);
+        if (length < 2) // libjpeg stops at a bad length
+            return QString();
+        if (++segments > maxJpegSegments)
+            return tooManyBlocks;
+        if (marker == 0xDA && ++scans > maxJpegScans)
+            return tooManyScans;
+        if (marker == 0xFE && (comments += length - 2) > maxTextBytes)
+            return tooMuchText;
+        pos += length;
+    }
+}
+
+// ---------------------------------------------------------------- zlib
+
+// A range of the file's bytes.
+struct Span
+{
+    qint64 from, to;
+};
+
+// The bits of byte ranges read one after another, lowest bit first, as
+// deflate packs them; the ranges come one at a time from `next`.
+class Bits
+{
+public:
+    using Ranges = std::function<bool(Span &)>;
+
+    Bits(const QByteArray &bytes, Ranges ranges)
+        : data(reinterpret_cast<const unsigned char *>(bytes.constData())), next(std::move(ranges))
+    {
+    }
+
+    // Holds at least `count` bits (up to 32) when the bytes have them.
+    bool fill(int count)
+    {
+        if (held >= count)
+            return true;
+        if (end - pos >= 8) {
+            // As many whole bytes as the buffer takes, at once.
+            const int taken = (63 - held) / 8;
+            const quint64 word = qFromLittleEndian<quint64>(data + pos);
+            buffer |= (word & ((quint64(1) << (8 * taken)) - 1)) << held;
+            pos += taken;
+            held += 8 * taken;
+            return true;
+        }
+        while (held < count) {
+            if (!toData())
+                return false;
+            buffer |= quint64(data[pos++]) << held;
+            held += 8;
+        }
+        return true;
+    }
+    // The next `count` bits (up to 32) without taking them; fill() first.
+    quint32 peek(int count) const { return quint32(buffer & ((quint64(1) << count) - 1)); }
+    void drop(int count)
+    {
+        buffer >>= count;
+        held -= count;
+    }
+    // The next `count` bits (up to 32); false at the end of the bytes.
+    bool take(int count, int &value)
+    {
+        if (!fill(count))
+            return false;
+        value = int(peek(count));
+        drop(count);
+        return true;
+    }
+    // Drops the bits left of the current byte.
+    void toByte() { drop(held % 8); }
+    // Passes over up to `count` whole bytes (at a byte boundary); the number
+    // passed over.
+    qint64 skip(qint64 count)
+    {
+        qint64 done = 0;
+        while (done < count && held >= 8) {
+            drop(8);
+            ++done;
+        }
+        while (done < count && toData()) {
+            const qint64 step = qMin(count - done, end - pos);
+            pos += step;
+            done += step;
+        }
+        return done;
+    }
+
+private:
+    // Moves to the next range holding a byte; false when none is left.
+    bool toData()
+    {
+        while (pos == end) {
+            Span span;
+            if (!next(span))
+                return false;
+            pos = span.from;
+            end = span.to;
+        }
+        return true;
+    }
+
+    const unsigned char *data;
+    Ranges next;
+    qint64 pos = 0;
+    qint64 end = 0;
+    quint64 buffer = 0;
+    int held = 0;
+};
+
+// One range, then no more.
+Bits::Ranges only(Span span)
+{
+    return [span, given = false](Span &out) mutable {
+        if (given)
+            return false;
+        out = span;
+        given = true;
+        return true;
+    };
+}
+
+// A canonical Huffman code: the number of codes of each length and the
+// symbols in code order, and for the first fastBits bits the symbol and
+// length of every code no longer than that.
+constexpr int fastBits = 9;
+
+struct Huffman
+{
+    std::array<short, 16> count{};
+    std::array<short, 320> symbol{};
+    std::array<quint16, 1 << fastBits> fast{}; // length << 12 | symbol; 0: longer code
+    // Where the canonical walk stands past the first fastBits lengths.
+    int longFirst = 0;
+    int longIndex = 0;
+};
+
+// Builds the code of the lengths; false when it is over-subscribed (zlib
+// stops there). An incomplete code is taken: zlib refuses most of them
+// before decoding, which only ends its work sooner.
+bool build(Huffman &h, const short *lengths, int n)
+{
+    h.count.fill(0);
+    for (int i = 0; i < n; ++i)
+        ++h.count[lengths[i]];
+    int left = 1;
+    for (int len = 1; len < 16; ++len) {
+        left = left * 2 - h.count[len];
+        if (left < 0)
+            return false;
+    }
+    std::array<short, 16> offsets{};
+    for (int len = 1; len < 15; ++len)
+        offsets[len + 1] = short(offsets[len] + h.count[len]);
+    for (int i = 0; i < n; ++i)
+        if (lengths[i] != 0)
+            h.symbol[offsets[lengths[i]]++] = short(i);
+    // The short codes in the table, indexed by their bits as they arrive
+    // (first bit lowest).
+    h.fast.fill(0);
+    int code = 0;
+    int index = 0;
+    for (int len = 1; len <= fastBits; ++len) {
+        for (int i = 0; i < h.count[len]; ++i, ++code, ++index) {
+            int reversed = 0;
+            for (int bit = 0; bit < len; ++bit)
+                reversed |= ((code >> bit) & 1) << (len - 1 - bit);
+            for (int fill = reversed; fill < (1 << fastBits); fill += 1 << len)
+                h.fast[fill] = quint16(len << 12 | h.symbol[index]);
+        }
+        code <<= 1;
+    }
+    h.longFirst = code;
+    h.longIndex = index;
+    return true;
+}
+
+// The first `count` bits in the order they arrive, first bit highest.
+int reversed(quint32 bits, int count)
+{
+    int value = 0;
+    for (int bit = 0; bit < count; ++bit)
+        value = value << 1 | int((bits >> bit) & 1);
+    return value;
+}
+
+// The next symbol, or -1 at the end of the bytes or on a code the code lacks.
+// Codes are canonical: at each length they follow the shorter ones.
+int decode(Bits &in, const Huffman &h)
+{
+    int code = 0;
+    int first = 0;
+    int index = 0;
+    int len = 1;
+    if (in.fill(fastBits)) {
+        const quint32 bits = in.peek(fastBits);
+        const quint16 entry = h.fast[bits];
+        in.drop(entry != 0 ? entry >> 12 : fastBits);
+        if (entry != 0)
+            return entry & 0xFFF;
+        // A longer code: on from where the table ends.
+        code = reversed(bits, fastBits) << 1;
+        first = h.longFirst;
+        index = h.longIndex;
+        len = fastBits + 1;
+    }
+    // One bit at a time: the long codes, and the last bits of the bytes.
+    for (; len < 16; ++len) {
+        int bit;
+        if (!in.take(1, bit))
+            return -1;
+        code |= bit;
+        const int count = h.count[len];
+        if (code - count < first)
+            return h.symbol[index + (code - first)];
+        index += count;
+        first = (first + count) << 1;
+        code <<= 1;
+    }
+    return -1;
+}
+
+const short lengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                              31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+const short lengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                               2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+const short distanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
+                                 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+
+// The bytes a block of Huffman codes inflates to, added to `out`; false
+// where zlib would stop (or the bytes end) before the end of the block.
+bool countCodes(Bits &in, const Huffman &lengths, const Huffman &distances, qint64 &out,
+                qint64 limit)
+{
+    while (out <= limit) {
+        const int symbol = decode(in, lengths);
+        if (symbol < 0 || symbol > 285)
+            return false;
+        if (symbol < 256) {
+            ++out;
+            continue;
+        }
+        if (symbol == 256)
+            return true;
+        int extra;
+        if (!in.take(lengthExtra[symbol - 257], extra))
+            return false;
+        const int distance = decode(in, distances);
+        if (distance < 0 || distance > 29)
+            return false;
+        int skipped;
+        if (!in.take(distanceExtra[distance], skipped))
+            return false;
+        // A distance back past the start is not checked: counting on where
+        // zlib would stop only counts more.
+        out += lengthBase[symbol - 257] + extra;
+    }
+    return true;
+}
+
+bool fixedCodes(Huffman &lengths, Huffman &distances)
+{
+    short l[288];
+    for (int i = 0; i < 288; ++i)
+        l[i] = i < 144 ? 8 : i < 256 ? 9 : i < 280 ? 7 : 8;
+    short d[30];
+    for (short &v : d)
+        v = 5;
+    return build(lengths, l, 288) && build(distances, d, 30);
+}
+
+bool dynamicCodes(Bits &in, Huffman &lengths, Huffman &distances)
+{
+    int nlen, ndist, ncode;
+    if (!in.take(5, nlen) || !in.take(5, ndist) || !in.take(4, ncode))
+        return false;
+    nlen += 257;
+    ndist += 1;
+    ncode += 4;
+    if (nlen > 286 || ndist > 30)
+        return false;
+    static const short order[19] = {16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
+                                    11, 4,  12, 3, 13, 2, 14, 1, 15};
+    short l[320] = {};
+    for (int i = 0; i < ncode; ++i) {
+        int v;
+        if (!in.take(3, v))
+            return false;
+        l[order[i]] = short(v);
+    }
+    Huffman codeLengths;
+    if (!build(codeLengths, l, 19))
+        return false;
+    int index = 0;
+    while (index < nlen + ndist) {
+        const int symbol = decode(in, codeLengths);
+        if (symbol < 0)
+            return false;
+        if (symbol < 16) {
+            l[index++] = short(symbol);
+            continue;
+        }
+        int repeat;
+        short value = 0;
+        if (symbol == 16) {
+            if (index == 0 || !in.take(2, repeat))
+                return false;
+            value = l[index - 1];
+            repeat += 3;
+        } else if (symbol == 17) {
+            if (!in.take(3, repeat))
+                return false;
+            repeat += 3;
+        } else {
+            if (!in.take(7, repeat))
+                return false;
+            repeat += 11;
+        }
+        if (index + repeat > nlen + ndist)
+            return false;
+        while (repeat--)
+            l[index++] = value;
+    }
+    return build(lengths, l, nlen) && build(distances, l + nlen, ndist);
+}
+
+// What a zlib stream inflates to: its bytes and its blocks.
+struct Inflated
+{
+    qint64 bytes = 0;
+    qint64 blocks = 0;
+};
+
+// Counts the stream in the ranges up to the end of its last block, to where
+// zlib would stop, or to the end of the ranges; it stops once the bytes are
+// over `limit` or the blocks over `maxBlocks`.
+Inflated inflated(const QByteArray &bytes, Bits::Ranges ranges, qint64 limit, qint64 maxBlocks)
+{
+    Bits in(bytes, std::move(ranges));
+    Inflated out;
+    int header;
+    // The two header bytes are not checked: zlib refusing them only stops sooner.
+    if (!in.take(16, header))
+        return out;
+    int last = 0;
+    while (!last && out.bytes <= limit && out.blocks <= maxBlocks) {
+        int type;
+        if (!in.take(1, last) || !in.take(2, type))
+            break;
+        ++out.blocks;
+        if (type == 0) {
+            in.toByte();
+            int length, complement;
+            if (!in.take(16, length) || !in.take(16, complement)
+                || length != (~complement & 0xFFFF))
+                break;
+            const qint64 stored = in.skip(length);
+            out.bytes += stored;
+            if (stored < length)
+                break;
+            continue;
+        }
+        Huffman lengths, distances;
+        const bool codes = type == 1   ? fixedCodes(lengths, distances)
+                           : type == 2 ? dynamicCodes(in, lengths, distances)
+                                       : false;
+        if (!codes)
+            break;
+        if (!countCodes(in, lengths, distances, out.bytes, limit))
+            break;
+    }
+    return out;
+}
+
+// The blocks a zlib stream of `bytes` may take: zlib builds the codes of each
+// block anew (a stream of 5 million empty blocks costs it 4 s), and real
+// encoders end a block after thousands of codes, or at most at each row.
+qint64 blocksFor(qint64 bytes, qint64 rows = 0)
+{
+    return 64 + bytes / 256 + 2 * rows;
+}
+
+// ---------------------------------------------------------------- PNG
+
+// What libpng inflates the image data to: a filter byte and the packed
+// pixels of each row, of each of the seven passes when interlaced.
+struct Rows
+{
+    qint64 bytes = 0;
+    qint64 count = 0;
+};
+
+Rows pngRows(const QByteArray &header)
+{
+    // libpng refuses a side over a million; past it the count only has to hold.
+    const qint64 width = qMin<quint32>(bigEndian32(header, 0), 1u << 24);
+    const qint64 height = qMin<quint32>(bigEndian32(header, 4), 1u << 24);
+    const int depth = static_cast<unsigned char>(header.at(8));
+    const int colourType = static_cast<unsigned char>(header.at(9));
+    const bool interlaced = header.at(12) != 0;
+    int channels = 4;
+    switch (colourType) {
+    case 0:
+    case 3:
+        channels = 1;
+        break;
+    case 2:
+        channels = 3;
+        break;
+    case 4:
+        channels = 2;
+        break;
+    default:
+        break;
+    }
+    // Depths libpng does not take are counted as the deepest.
+    const bool known = depth == 1 || depth == 2 || depth == 4 || depth == 8;
+    const qint64 bits = channels * qint64(known ? depth : 16);
+    Rows rows;
+    const auto add = [bits, &rows](qint64 w, qint64 h) {
+        if (w > 0 && h > 0) {
+            rows.bytes += h * (1 + (w * bits + 7) / 8);
+            rows.count += h;
+        }
+    };
+    if (!interlaced) {
+        add(width, height);
+        return rows;
+    }
+    static const int startX[7] = {0, 4, 0, 2, 0, 1, 0};
+    static const int startY[7] = {0, 0, 4, 0, 2, 0, 1};
+    static const int stepX[7] = {8, 8, 4, 4, 2, 2, 1};
+    static const int stepY[7] = {8, 8, 8, 4, 4, 2, 2};
+    for (int pass = 0; pass < 7; ++pass)
+        add((width - startX[pass] + stepX[pass] - 1) / stepX[pass],
+            (height - startY[pass] + stepY[pass] - 1) / stepY[pass]);
+    return rows;
+}
+
+// The text of a text chunk's data (tEXt, zTXt, iTXt), the compressed text
+// inflated, counted up to `limit` bytes and `maxBlocks` blocks.
+Inflated pngText(const QByteArray &bytes, const char *type, Span data, qint64 limit,
+                 qint64 maxBlocks)
+{
+    const qint64 from = data.from;
+    const qint64 to = data.to;
+    const Inflated whole{to - from, 0};
+    if (std::memcmp(type, "tEXt", 4) == 0)
+        return whole;
+    const int keywordEnd = bytes.indexOf('\0', int(from));
+    if (keywordEnd < 0 || keywordEnd >= to)
+        return whole;
+    qint64 textFrom = keywordEnd + 1;
+    bool compressed = std::memcmp(type, "zTXt", 4) == 0;
+    if (!compressed) {
+        // iTXt: compression flag, method, then language and translated keyword
+        if (textFrom + 2 > to)
+            return whole;
+        compressed = bytes.at(int(textFrom)) != 0;
+        textFrom += 2;
+        for (int field = 0; field < 2; ++field) {
+            const int fieldEnd = bytes.indexOf('\0', int(textFrom));
+            if (fieldEnd < 0 || fieldEnd >= to)
+                return whole;
+            textFrom = fieldEnd + 1;
+        }
+    } else {
+        ++textFrom; // compression method
+    }
+    if (!compressed || textFrom >= to)
+        return whole;
+    Inflated text = inflated(bytes, only({textFrom, to}), limit, maxBlocks);
+    text.bytes += textFrom - from;
+    return text;
+}
+
+// A chunk of a PNG: its type and where its data lies.
+struct Chunk
+{
+    const char *type;
+    Span data;
+    qint64 next; // where the chunk after it starts
+};
+
+// The chunk at `at`; false past the last whole chunk header, at IEND, or at a
+// length libpng stops at.
+bool chunkAt(const QByteArray &bytes, qint64 at, Chunk &chunk)
+{
+    if (at + 8 > bytes.size())
+        return false;
+    const quint32 length = bigEndian32(bytes, at);
+    chunk.type = bytes.constData() + at + 4;
+    if (length > 0x7FFFFFFFu || std::memcmp(chunk.type, "IEND", 4) == 0)
+        return false;
+    chunk.data = {at + 8, qMin<qint64>(bytes.size(), at + 8 + length)};
+    chunk.next = at + 12 + length;
+    return true;
+}
+
+bool isType(const Chunk &chunk, const char *type) { return std::memcmp(chunk.type, type, 4) == 0; }
+
+QString pngFault(const QByteArray &bytes)
+{
+    QByteArray header;
+    Inflated text;
+    const qint64 maxTextBlocks = blocksFor(maxTextBytes);
+    qint64 firstData = -1;
+    Chunk chunk;
+    for (qint64 at = 8; chunkAt(bytes, at, chunk); at = chunk.next) {
+        // libpng takes memory for a whole text or palette chunk before it
+        // reads it: a chunk of 100 bytes that says it holds 1 GB costs 1 GB.
+        if (chunk.next > bytes.size())
+            return cutShort;
+        if (isType(chunk, "IHDR") && header.isEmpty() && chunk.data.to - chunk.data.from >= 13) {
+            header = bytes.mid(int(chunk.data.from), 13);
+        } else if (isType(chunk, "IDAT")) {
+            if (firstData < 0)
+                firstData = at;
+        } else if (isType(chunk, "tEXt") || isType(chunk, "zTXt") || isType(chunk, "iTXt")) {
+            const Inflated more = pngText(bytes, chunk.type, chunk.data, maxTextBytes - text.bytes,
+                                          maxTextBlocks - text.blocks);
+            text.bytes += more.bytes;
+            text.blocks += more.blocks;
+            if (text.bytes > maxTextBytes || text.blocks > maxTextBlocks)
+                return tooMuchText;
+        }
+    }
+    if (header.isEmpty() || firstData < 0)
+        return QString();
+    // The image data is one zlib stream across the IDAT chunks, however many.
+    Bits::Ranges data = [&bytes, at = firstData](Span &span) mutable {
+        Chunk idat;
+        while (chunkAt(bytes, at, idat)) {
+            at = idat.next;
+            if (isType(idat, "IDAT")) {
+                span = idat.data;
+                return true;
+            }
+        }
+        at = bytes.size();
+        return false;
+    };
+    const Rows rows = pngRows(header);
+    const qint64 limit = rows.bytes + maxPngExtraBytes;
+    const qint64 maxBlocks = blocksFor(limit, rows.count);
+    const Inflated image = inflated(bytes, std::move(data), limit, maxBlocks);
+    if (image.bytes > limit)
+        return dataTooLong;
+    if (image.blocks > maxBlocks)
+        return tooManyPieces;
+    return QString();
+}
+
+// ---------------------------------------------------------------- BMP
+
+QString bmpFault(const QByteArray &bytes)
+{
+    // The file header, then the info header: its size, then width, height,
+    // planes and bits, then the compression (not in the old 12-byte header).
+    if (bytes.size() < 34)
+        return QString();
+    // The old OS/2 header of 12 bytes has 16-bit sides and no compression.
+    if (littleEndian32(bytes, 14) == 12)
+        return QString();
+    const qint32 compression = littleEndian32(bytes, 30);
+    if (compression != 1 && compression != 2) // RLE8, RLE4
+        return QString();
+    // Sides past 2^24 are refused by the pixel bound; here they only must not overflow.
+    const qint64 width = qMin<qint64>(qAbs(qint64(littleEndian32(bytes, 18))), 1 << 24);
+    const qint64 height = qMin<qint64>(qAbs(qint64(littleEndian32(bytes, 22))), 1 << 24);
+    if (bytes.size() - rleHeaderBytes > maxRleBytesPerPixel * (width * height + height))
+        return dataTooLong;
+    return QString();
+}
+
+// ---------------------------------------------------------------- GIF
+
+QString gifFault(const QByteArray &bytes)
+{
+    const std::optional<gifcheck::Shape> gif = gifcheck::shape(bytes);
+    if (!gif)
+        return QString();
+    if (!gif->plainCodes)
+        return dataDamaged;
+    if (gif->mostExtraPixels > gifcheck::maxExtraPixels)
+        return dataTooLong;
+    return QString();
+}
+
+} // namespace
+
+QByteArray formatOf(const QByteArray &bytes)
+{
+    if (bytes.startsWith("BM"))
+        return "bmp";
+    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a"))
+        return "gif";
+    if (bytes.startsWith("\xFF\xD8"))
+        return "jpeg";
+    if (bytes.startsWith("\x89PNG\r\n\x1A\n"))
+        return "png";
+    return QByteArray();
+}
+
+qint64 inflatedSize(const QByteArray &bytes, qint64 limit)
+{
+    return inflated(bytes, only({0, bytes.size()}), limit, blocksFor(limit)).bytes;
+}
+
+QString fault(const QByteArray &bytes)
+{
+    const QByteArray format = formatOf(bytes);
+    if (format == "jpeg")
+        return jpegFault(bytes);
+    if (format == "png")
+        return pngFault(bytes);
+    if (format == "bmp")
+        return bmpFault(bytes);
+    if (format == "gif")
+        return gifFault(bytes);
     return QString();
 }
 

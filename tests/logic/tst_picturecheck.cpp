@@ -1,0 +1,604 @@
+// The check a chosen picture passes, over pictures built here byte by byte:
+// one row at each side of every bound of size, pixels and animation, and of
+// every bound of decoding work (a JPEG's scans, segments and comments, a
+// PNG's image data, zlib blocks and text, an RLE BMP's codes, a GIF's codes
+// and frames), with the frames a GIF is shown as.
+
+#include "bytes.h"
+#include "logic/picturecheck.h"
+#include "logic/picturework.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
+#include <QRandomGenerator>
+#include <QtEndian>
+#include <QtTest>
+
+using picturecheck::Use;
+
+namespace {
+
+QByteArray be16(int v)
+{
+    QByteArray b(2, '\0');
+    qToBigEndian(quint16(v), b.data());
+    return b;
+}
+
+QByteArray be32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    qToBigEndian(v, b.data());
+    return b;
+}
+
+// ---------------------------------------------------------------- JPEG
+
+QByteArray jpeg(QSize size, bool progressive = false)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return buffer.data();
+}
+
+// The markers of a JPEG as its writer wrote it (coded data holds FF only
+// before 00 or a restart marker) that satisfy `which`.
+template<typename Which>
+int markers(const QByteArray &jpeg, Which which)
+{
+    int count = 0;
+    for (int i = 0; i + 1 < jpeg.size(); ++i) {
+        const int marker = uchar(jpeg.at(i + 1));
+        if (uchar(jpeg.at(i)) == 0xff && which(marker))
+            ++count;
+    }
+    return count;
+}
+
+int scans(const QByteArray &jpeg)
+{
+    return markers(jpeg, [](int m) { return m == 0xda; });
+}
+
+// The segments with a length: all but SOI, EOI, restart markers and stuffing.
+int segments(const QByteArray &jpeg)
+{
+    return markers(jpeg, [](int m) { return m != 0 && m != 0xff && (m < 0xd0 || m > 0xd9); });
+}
+
+// A progressive JPEG with its last scan (the smallest: a refinement) again
+// `times` times before EOI.
+QByteArray lastScanRepeated(const QByteArray &jpeg, int times)
+{
+    const int last = jpeg.lastIndexOf("\xff\xda");
+    const QByteArray scan = jpeg.mid(last, jpeg.size() - 2 - last);
+    return jpeg.left(jpeg.size() - 2) + scan.repeated(times) + jpeg.right(2);
+}
+
+// The JPEG with segments of the marker (`payload` bytes each) after SOI.
+QByteArray withSegments(const QByteArray &jpeg, int marker, int count, int payload)
+{
+    const QByteArray segment
+        = QByteArray(1, '\xff') + char(marker) + be16(payload + 2) + QByteArray(payload, 'a');
+    return jpeg.left(2) + segment.repeated(count) + jpeg.mid(2);
+}
+
+// The JPEG with its frame header saying `size`: libjpeg decodes what data
+// there is and fills the rest, so the size costs no bytes.
+QByteArray resized(const QByteArray &jpeg, QSize size)
+{
+    QByteArray out = jpeg;
+    for (int pos = 2; pos + 9 <= out.size();) {
+        const int marker = uchar(out.at(pos + 1));
+        if (marker >= 0xc0 && marker <= 0xc2) {
+            out.replace(pos + 5, 2, be16(size.height()));
+            out.replace(pos + 7, 2, be16(size.width()));
+            break;
+        }
+        pos += 2 + qFromBigEndian<quint16>(out.constData() + pos + 2);
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- PNG
+
+quint32 crc32(const QByteArray &bytes)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char c : bytes) {
+        crc ^= uchar(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1)));
+    }
+    return ~crc;
+}
+
+QByteArray chunk(const char *type, const QByteArray &data)
+{
+    const QByteArray typed = QByteArray(type, 4) + data;
+    return be32(quint32(data.size())) + typed + be32(crc32(typed));
+}
+
+QByteArray zlib(const QByteArray &raw)
+{
+    return qCompress(raw).mid(4);
+}
+
+quint32 adler32(const QByteArray &bytes)
+{
+    quint32 a = 1, b = 0;
+    for (const char c : bytes) {
+        a = (a + uchar(c)) % 65521;
+        b = (b + a) % 65521;
+    }
+    return b << 16 | a;
+}
+
+// A zlib stream of `blocks` blocks: empty stored ones, then one holding the
+// bytes (at most 65,535).
+QByteArray zlibInBlocks(const QByteArray &raw, int blocks)
+{
+    const QByteArray empty("\x00\x00\x00\xff\xff", 5);
+    return QByteArray("\x78\x01", 2) + empty.repeated(blocks - 1) + '\x01' + le16(raw.size())
+           + le16(~raw.size() & 0xffff) + raw + be32(adler32(raw));
+}
+
+// The rows libpng inflates a grey 8-bit picture to: a filter byte before
+// each row, of each of the seven passes when interlaced.
+QByteArray greyRows(QSize size, bool interlaced)
+{
+    if (!interlaced)
+        return QByteArray(size.height() * (1 + size.width()), '\0');
+    const int x0[7] = {0, 4, 0, 2, 0, 1, 0}, y0[7] = {0, 0, 4, 0, 2, 0, 1};
+    const int dx[7] = {8, 8, 4, 4, 2, 2, 1}, dy[7] = {8, 8, 8, 4, 4, 2, 2};
+    int bytes = 0;
+    for (int pass = 0; pass < 7; ++pass) {
+        const int w = (size.width() - x0[pass] + dx[pass] - 1) / dx[pass];
+        const int h = (size.height() - y0[pass] + dy[pass] - 1) / dy[pass];
+        if (w > 0 && h > 0)
+            bytes += h * (1 + w);
+    }
+    return QByteArray(bytes, '\0');
+}
+
+const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
+
+// A grey 8-bit PNG of the size whose image data is the zlib stream, with
+// the chunks before it.
+QByteArray png(QSize size, const QByteArray &stream, bool interlaced = false,
+               const QByteArray &before = QByteArray())
+{
+    const QByteArray header = be32(size.width()) + be32(size.height()) + QByteArray("\x08\0\0\0", 4)
+                              + char(interlaced ? 1 : 0);
+    return pngSignature + chunk("IHDR", header) + before + chunk("IDAT", stream)
+           + chunk("IEND", QByteArray());
+}
+
+QByteArray pngWithText(const char *type, const QByteArray &data)
+{
+    return png(QSize(8, 8), zlib(greyRows(QSize(8, 8), false)), false, chunk(type, data));
+}
+
+// ---------------------------------------------------------------- BMP
+
+// A BMP of the size, compression and bits with a palette of `colours`, the
+// pixel data after it.
+QByteArray bmp(QSize size, int compression, int bits, const QByteArray &pixels, int colours)
+{
+    const int offset = 54 + 4 * colours;
+    return "BM" + le32(quint32(offset + pixels.size())) + le32(0) + le32(quint32(offset)) + le32(40)
+           + le32(quint32(size.width())) + le32(quint32(size.height())) + le16(1) + le16(bits)
+           + le32(quint32(compression)) + le32(quint32(pixels.size())) + le32(2835) + le32(2835)
+           + le32(quint32(colours)) + le32(0) + QByteArray(4 * colours, '\x40') + pixels;
+}
+
+// A picture of the size in runs of colour 1 (RLE8) or of colours 1 and 1
+// (RLE4): runs of 255 pixels, the end of each row, the end of the picture.
+QByteArray rle(QSize size, bool four)
+{
+    QByteArray codes;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int left = size.width(); left > 0; left -= 255)
+            codes += char(qMin(left, 255)) + QByteArray(1, four ? '\x11' : '\x01');
+        codes += QByteArray("\0\0", 2);
+    }
+    return codes + QByteArray("\0\1", 2);
+}
+
+// An RLE BMP of the size, `bytes` long (zeros past the end of the picture).
+QByteArray rleBmp(QSize size, bool four, int bytes)
+{
+    const QByteArray picture
+        = bmp(size, four ? 2 : 1, four ? 4 : 8, rle(size, four), four ? 16 : 256);
+    return picture + QByteArray(bytes - picture.size(), '\0');
+}
+
+// ---------------------------------------------------------------- GIF
+
+// LZW codes of code size 2, packed in sub-blocks after the code size.
+class Codes
+{
+public:
+    explicit Codes(int codeSize = 2) : size(codeSize) {}
+
+    Codes &put(int code, int width)
+    {
+        bits |= quint64(code) << count;
+        count += width;
+        while (count >= 8) {
+            raw.append(char(bits & 0xff));
+            bits >>= 8;
+            count -= 8;
+        }
+        return *this;
+    }
+    // `pixels` pixels of colour 1, one code each (a clear code before every
+    // two keeps them 3 bits wide), then the end code.
+    Codes &pixels(qint64 pixels)
+    {
+        for (qint64 i = 0; i < pixels; ++i) {
+            if (i % 2 == 0)
+                put(4, 3);
+            put(1, 3);
+        }
+        return put(5, 3);
+    }
+    QByteArray data() const
+    {
+        QByteArray packed = raw;
+        if (count > 0)
+            packed.append(char(bits & 0xff));
+        QByteArray out(1, char(size));
+        for (int i = 0; i < packed.size(); i += 255) {
+            const QByteArray part = packed.mid(i, 255);
+            out += char(part.size()) + part;
+        }
+        return out + '\0';
+    }
+
+private:
+    int size;
+    QByteArray raw;
+    quint64 bits = 0;
+    int count = 0;
+};
+
+const QByteArray loop("\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
+
+// A GIF of the screen with `frames` frames of the frame size (the screen's
+// when not given), each holding a pixel's codes after a 100 ms pause.
+QByteArray gif(QSize screen, int frames, QSize frameSize = QSize(),
+               const QByteArray &before = QByteArray(),
+               const QByteArray &codes = Codes().pixels(1).data())
+{
+    if (!frameSize.isValid())
+        frameSize = screen;
+    QByteArray bytes = "GIF89a" + le16(screen.width()) + le16(screen.height())
+                       + QByteArray("\x81\0\0", 3)
+                       + QByteArray("\0\0\0\xff\0\0\0\xff\0\0\0\xff", 12) + before;
+    const QByteArray frame = QByteArray("\x21\xf9\x04\x00\x0a\x00\x00\x00", 8) + ',' + le16(0)
+                             + le16(0) + le16(frameSize.width()) + le16(frameSize.height()) + '\0'
+                             + codes;
+    return bytes + frame.repeated(frames) + ';';
+}
+
+// Screen and frame of 8 x 8 with the codes.
+QByteArray gifCodes(const QByteArray &codes)
+{
+    return gif(QSize(8, 8), 1, QSize(), QByteArray(), codes);
+}
+
+const QString tooLarge = QStringLiteral("the file is too large.");
+const QString tooManyPixels = QStringLiteral("it has too many pixels.");
+const QString tooTall = QStringLiteral("it is too tall for its width.");
+const QString animationTooLarge = QStringLiteral("its animation is too large.");
+const QString tooManyScans = QStringLiteral("it has too many scans.");
+const QString tooManyBlocks = QStringLiteral("it has too many blocks.");
+const QString tooMuchText = QStringLiteral("it has too much text.");
+const QString dataTooLong = QStringLiteral("its picture data is longer than its picture.");
+const QString tooManyPieces = QStringLiteral("its picture data is cut into too many pieces.");
+const QString damaged = QStringLiteral("its picture data is damaged.");
+const QString cutShort = QStringLiteral("the file is cut short.");
+
+} // namespace
+
+Q_DECLARE_METATYPE(Use)
+
+class TestPictureCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void check_data();
+    void check();
+    void gifSize_data();
+    void gifSize();
+    void fileBytes();
+    void inflatedSize_data();
+    void inflatedSize();
+};
+
+void TestPictureCheck::check_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Use>("use");
+    QTest::addColumn<int>("frames"); // of the picture taken; 0: refused
+    QTest::addColumn<QString>("why"); // the reason of a refusal
+
+    const Use key = Use::Key;
+    const Use wall = Use::Wallpaper;
+    const QString taken;
+
+    // Sides and pixels, on a JPEG whose header says the size.
+    const QByteArray small = jpeg(QSize(16, 16));
+    const auto sized = [&small](int w, int h) { return resized(small, QSize(w, h)); };
+    QTest::newRow("16384 x 2048: the widest, and the most pixels")
+        << sized(16384, 2048) << wall << 1 << taken;
+    QTest::newRow("16385 x 1") << sized(16385, 1) << wall << 0 << tooManyPixels;
+    QTest::newRow("16384 x 2049") << sized(16384, 2049) << wall << 0 << tooManyPixels;
+    QTest::newRow("8192 x 4096: the most pixels") << sized(8192, 4096) << key << 1 << taken;
+    QTest::newRow("8193 x 4096") << sized(8193, 4096) << key << 0 << tooManyPixels;
+    QTest::newRow("8192 x 4097") << sized(8192, 4097) << key << 0 << tooManyPixels;
+    QTest::newRow("2048 x 16384: the highest") << sized(2048, 16384) << wall << 1 << taken;
+    QTest::newRow("2048 x 16385") << sized(2048, 16385) << wall << 0 << tooManyPixels;
+    // Shrunk to the key width of 54, 27 wide doubles the height.
+    QTest::newRow("27 x 2048: 4096 high fitted") << sized(27, 2048) << key << 1 << taken;
+    QTest::newRow("27 x 2049: 4098 high fitted") << sized(27, 2049) << key << 0 << tooTall;
+
+    // A JPEG's scans: Qt's progressive writer writes 10.
+    const QByteArray progressive = jpeg(QSize(16, 16), true);
+    const int writtenScans = scans(progressive);
+    QTest::newRow("64 scans") << lastScanRepeated(progressive, 64 - writtenScans) << wall << 1
+                              << taken;
+    QTest::newRow("65 scans") << lastScanRepeated(progressive, 65 - writtenScans) << wall << 0
+                              << tooManyScans;
+    QTest::newRow("2136 scans more")
+        << lastScanRepeated(progressive, 2136) << key << 0 << tooManyScans;
+    // Its segments of any kind, and the bytes of its comments.
+    const int writtenSegments = segments(small);
+    QTest::newRow("4096 segments")
+        << withSegments(small, 0xef, 4096 - writtenSegments, 0) << wall << 1 << taken;
+    QTest::newRow("4097 segments")
+        << withSegments(small, 0xef, 4097 - writtenSegments, 0) << wall << 0 << tooManyBlocks;
+    QTest::newRow("4097 comments")
+        << withSegments(small, 0xfe, 4097 - writtenSegments, 1) << key << 0 << tooManyBlocks;
+    const int text = picturework::maxTextBytes;
+    const QByteArray comments = withSegments(small, 0xfe, text / 65533, 65533);
+    QTest::newRow("8 MiB of comments")
+        << withSegments(comments, 0xfe, 1, text % 65533) << wall << 1 << taken;
+    QTest::newRow("8 MiB and a byte of comments")
+        << withSegments(comments, 0xfe, 1, text % 65533 + 1) << wall << 0 << tooMuchText;
+
+    // A PNG's image data inflates to its rows and at most 4096 bytes more.
+    const QSize grey(16, 16);
+    const QByteArray rows = greyRows(grey, false);
+    QTest::newRow("PNG, its rows") << png(grey, zlib(rows)) << key << 1 << taken;
+    QTest::newRow("PNG, 4096 bytes more")
+        << png(grey, zlib(rows + QByteArray(4096, '\0'))) << key << 1 << taken;
+    QTest::newRow("PNG, 4097 bytes more")
+        << png(grey, zlib(rows + QByteArray(4097, '\0'))) << key << 0 << dataTooLong;
+    QTest::newRow("PNG, 40 MB more")
+        << png(grey, zlib(rows + QByteArray(40000000, '\0'))) << wall << 0 << dataTooLong;
+    // Interlaced, the seven passes' rows take 7,168 filter bytes more than
+    // plain rows of 216 x 8192 (a 2048 high fit).
+    const QSize tall(216, 8192);
+    const QByteArray passes = greyRows(tall, true);
+    QTest::newRow("interlaced PNG, its rows")
+        << png(tall, zlib(passes), true) << wall << 1 << taken;
+    QTest::newRow("interlaced PNG, 4097 bytes more")
+        << png(tall, zlib(passes + QByteArray(4097, '\0')), true) << wall << 0 << dataTooLong;
+    QTest::newRow("plain PNG, the interlaced rows")
+        << png(tall, zlib(passes)) << wall << 0 << dataTooLong;
+    // Its zlib blocks: for 8 x 8, 64 and one for each 256 of the 72 + 4096
+    // bytes taken, and two for each of the 8 rows: 96.
+    const QSize eight(8, 8);
+    const QByteArray eightRows = greyRows(eight, false);
+    QTest::newRow("PNG, 96 blocks") << png(eight, zlibInBlocks(eightRows, 96)) << key << 1 << taken;
+    QTest::newRow("PNG, 97 blocks")
+        << png(eight, zlibInBlocks(eightRows, 97)) << key << 0 << tooManyPieces;
+    // Its text, the compressed text inflated: at most 8 MiB in all.
+    const QByteArray keyword("Comment\0", 8);
+    QTest::newRow("8 MiB of text")
+        << pngWithText("tEXt", keyword + QByteArray(text - 8, 'a')) << wall << 1 << taken;
+    QTest::newRow("8 MiB and a byte of text")
+        << pngWithText("tEXt", keyword + QByteArray(text - 7, 'a')) << wall << 0 << tooMuchText;
+    const QByteArray method(1, '\0');
+    QTest::newRow("8 MiB of compressed text")
+        << pngWithText("zTXt", keyword + method + zlib(QByteArray(text - 9, 'a'))) << wall << 1
+        << taken;
+    QTest::newRow("8 MiB and a byte of compressed text")
+        << pngWithText("zTXt", keyword + method + zlib(QByteArray(text - 8, 'a'))) << wall << 0
+        << tooMuchText;
+    const QByteArray international = keyword + QByteArray("\1\0\0\0", 4);
+    QTest::newRow("8 MiB and a byte of compressed international text")
+        << pngWithText("iTXt", international + zlib(QByteArray(text - 11, 'a'))) << key << 0
+        << tooMuchText;
+    QTest::newRow("uncompressed international text")
+        << pngWithText("iTXt", keyword + QByteArray("\0\0\0\0", 4) + "text") << key << 1 << taken;
+    QTest::newRow("a text in 40000 zlib blocks")
+        << pngWithText("zTXt", keyword + method + zlibInBlocks("text", 40000)) << key << 0
+        << tooMuchText;
+
+    // A chunk is no longer than what is left of the file: libpng takes the
+    // memory a text chunk says it needs before it reads it.
+    const QByteArray whole = png(eight, zlib(eightRows));
+    QTest::newRow("PNG, a text saying it holds 1 GB")
+        << png(eight, zlib(eightRows), false, be32(0x40000000) + "tEXtComment") << wall << 0
+        << cutShort;
+    QTest::newRow("PNG, its image data chunk a byte short, no end chunk")
+        << whole.left(whole.size() - 13) << wall << 0 << cutShort;
+
+    // An RLE BMP holds at most 4 bytes a pixel and 4 a row past 2048 bytes.
+    const QSize sixteen(16, 16);
+    const int rleBound = 2048 + 4 * (16 * 16 + 16);
+    QTest::newRow("RLE8, its bound") << rleBmp(sixteen, false, rleBound) << key << 1 << taken;
+    QTest::newRow("RLE8, a byte more")
+        << rleBmp(sixteen, false, rleBound + 1) << key << 0 << dataTooLong;
+    QTest::newRow("RLE4, its bound") << rleBmp(sixteen, true, rleBound) << wall << 1 << taken;
+    QTest::newRow("RLE4, a byte more")
+        << rleBmp(sixteen, true, rleBound + 1) << wall << 0 << dataTooLong;
+    QTest::newRow("RLE8 of 1 x 1, 1 MB of runs")
+        << bmp(QSize(1, 1), 1, 8, QByteArray("\xff\x01", 2).repeated(500000), 256) << wall << 0
+        << dataTooLong;
+    QTest::newRow("uncompressed 1 x 1, 1 MB after it")
+        << bmp(QSize(1, 1), 0, 24, QByteArray(1000000, '\1'), 0) << wall << 1 << taken;
+
+    // A GIF of one shown frame is a still picture whatever it declares: its
+    // frames keep to the still bounds, a loop block or not.
+    const QSize screen(8000, 4000);
+    QTest::newRow("one frame of 8000 x 4000, looping")
+        << gif(screen, 1, QSize(), loop) << wall << 1 << taken;
+    QTest::newRow("one frame of 8000 x 4000 on a key")
+        << gif(screen, 1, QSize(), loop) << key << 1 << taken;
+    QTest::newRow("two frames of 8000 x 4000")
+        << gif(screen, 2, QSize(), loop) << wall << 0 << animationTooLarge;
+    QTest::newRow("one frame of 16384 x 2048 on 8 x 8")
+        << gif(eight, 1, QSize(16384, 2048)) << wall << 1 << taken;
+    QTest::newRow("one frame of 16385 x 1 on 8 x 8")
+        << gif(eight, 1, QSize(16385, 1)) << wall << 0 << tooManyPixels;
+    QTest::newRow("one frame of 16384 x 2049 on 8 x 8")
+        << gif(eight, 1, QSize(16384, 2049)) << wall << 0 << tooManyPixels;
+    // A frame cut short before its data is not shown: one frame is a still.
+    const QByteArray cut = gif(screen, 2, QSize(), loop);
+    QTest::newRow("8000 x 4000, the second frame cut before its data")
+        << cut.left(cut.size() - Codes().pixels(1).data().size() - 1) << wall << 1 << taken;
+    // Qt's reader shows nothing after the trailer.
+    QTest::newRow("frames after the trailer")
+        << gif(screen, 1) + gif(screen, 2).mid(25) << wall << 1 << taken;
+    // An animation keeps to the bounds of its use, every frame of it.
+    QTest::newRow("256 x 256 animation, key") << gif(QSize(256, 256), 2) << key << 2 << taken;
+    QTest::newRow("257 x 256 animation, key")
+        << gif(QSize(257, 256), 2) << key << 0 << animationTooLarge;
+    QTest::newRow("256 x 257 animation, key")
+        << gif(QSize(256, 257), 2) << key << 0 << animationTooLarge;
+    QTest::newRow("1211 x 695 animation, wallpaper")
+        << gif(QSize(1211, 695), 2) << wall << 2 << taken;
+    QTest::newRow("1212 x 695 animation, wallpaper")
+        << gif(QSize(1212, 695), 2) << wall << 0 << animationTooLarge;
+    QTest::newRow("1211 x 696 animation, wallpaper")
+        << gif(QSize(1211, 696), 2) << wall << 0 << animationTooLarge;
+    QTest::newRow("1211 x 695 animation, key")
+        << gif(QSize(1211, 695), 2) << key << 0 << animationTooLarge;
+    QTest::newRow("frames of 257 x 8 on 8 x 8, key")
+        << gif(eight, 2, QSize(257, 8)) << key << 0 << animationTooLarge;
+    QTest::newRow("500 frames, key") << gif(eight, 500) << key << 500 << taken;
+    QTest::newRow("500 frames, wallpaper") << gif(eight, 500) << wall << 500 << taken;
+    QTest::newRow("501 frames, key") << gif(eight, 501) << key << 0 << animationTooLarge;
+    QTest::newRow("501 frames, wallpaper") << gif(eight, 501) << wall << 0 << animationTooLarge;
+    // A frame's codes stand for at most 4096 pixels more than the frame has.
+    QTest::newRow("codes of 64 + 4096 pixels")
+        << gifCodes(Codes().pixels(64 + 4096).data()) << key << 1 << taken;
+    QTest::newRow("codes of 64 + 4097 pixels")
+        << gifCodes(Codes().pixels(64 + 4097).data()) << key << 0 << dataTooLong;
+    QTest::newRow("code size 9") << gifCodes(Codes(9).put(512, 10).put(1, 10).put(513, 10).data())
+                                 << key << 0 << damaged;
+    QTest::newRow("a code past the table")
+        << gifCodes(Codes().put(4, 3).put(1, 3).put(7, 3).data()) << key << 0 << damaged;
+}
+
+void TestPictureCheck::check()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(Use, use);
+    QFETCH(int, frames);
+    QFETCH(QString, why);
+    QString whyNot;
+    const std::optional<picturecheck::Picture> picture = picturecheck::check(bytes, use, &whyNot);
+    QCOMPARE(whyNot, why);
+    QCOMPARE(picture ? picture->frames : 0, frames);
+    if (picture)
+        QCOMPARE(picture->bytes, bytes);
+}
+
+// A GIF's picture is what Qt decodes it to: the screen, a side of 0 taken
+// from the first frame, whatever size Qt's reader reports (for a large
+// screen, that of the first frame).
+void TestPictureCheck::gifSize_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QSize>("size"); // invalid: refused
+    QTest::addColumn<QString>("why");
+
+    QTest::newRow("a frame on its screen") << QSize(8, 8) << QSize(4, 4) << QSize(8, 8) << QString();
+    QTest::newRow("1 x 1 on 4000 x 4000") << QSize(4000, 4000) << QSize(1, 1) << QSize(4000, 4000)
+                                          << QString();
+    QTest::newRow("1 x 1 on 16384 x 16384") << QSize(16384, 16384) << QSize(1, 1) << QSize()
+                                            << tooManyPixels;
+    QTest::newRow("50 x 50 on 0 x 10") << QSize(0, 10) << QSize(50, 50) << QSize(50, 10) << QString();
+    QTest::newRow("16 x 0 on 16 x 2576") << QSize(16, 2576) << QSize(16, 0) << QSize() << tooTall;
+}
+
+void TestPictureCheck::gifSize()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QSize, frame);
+    QFETCH(QSize, size);
+    QFETCH(QString, why);
+    QString whyNot;
+    const std::optional<picturecheck::Picture> picture
+        = picturecheck::check(gif(screen, 1, frame), Use::Wallpaper, &whyNot);
+    QCOMPARE(picture ? picture->size : QSize(), size);
+    QCOMPARE(whyNot, why);
+}
+
+// The bytes of a file: at most 64 MiB, whatever they hold.
+void TestPictureCheck::fileBytes()
+{
+    QByteArray bytes = bmp(QSize(1, 1), 0, 24, QByteArray(4, '\1'), 0);
+    bytes.append(QByteArray(int(picturecheck::maxFileBytes) - bytes.size(), '\0'));
+    QString why;
+    QVERIFY(picturecheck::check(bytes, Use::Wallpaper, &why));
+    bytes.append('\0');
+    QVERIFY(!picturecheck::check(bytes, Use::Wallpaper, &why));
+    QCOMPARE(why, tooLarge);
+}
+
+// The inflated size is counted from the codes alone, for streams of every
+// kind of block zlib writes: stored (level 0), fixed and dynamic codes.
+void TestPictureCheck::inflatedSize_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("level");
+
+    QByteArray noise(300000, '\0');
+    QRandomGenerator random(7);
+    for (char &c : noise)
+        c = char(random.bounded(256));
+    QByteArray text;
+    for (int i = 0; text.size() < 500000; ++i)
+        text += QByteArray::number(i * 7919 % 1000) + (i % 13 ? " " : "\n");
+    for (int level : {0, 1, 6, 9}) {
+        const QByteArray name = "level " + QByteArray::number(level);
+        QTest::newRow(name + ", nothing") << QByteArray() << level;
+        QTest::newRow(name + ", a byte") << QByteArray("a") << level;
+        QTest::newRow(name + ", 5 MB of zeros") << QByteArray(5000000, '\0') << level;
+        QTest::newRow(name + ", noise") << noise << level;
+        QTest::newRow(name + ", text") << text << level;
+    }
+}
+
+void TestPictureCheck::inflatedSize()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, level);
+    const QByteArray stream = qCompress(data, level).mid(4);
+    QCOMPARE(picturework::inflatedSize(stream, data.size()), qint64(data.size()));
+    // Past the limit counting stops, over it; the stream cut short counts less.
+    if (data.size() > 1) {
+        const qint64 limit = data.size() / 2;
+        QVERIFY(picturework::inflatedSize(stream, limit) > limit);
+        QVERIFY(picturework::inflatedSize(stream, limit) <= data.size());
+        QVERIFY(picturework::inflatedSize(stream.left(stream.size() / 2), data.size())
+                < data.size());
+    }
+}
+
+QTEST_GUILESS_MAIN(TestPictureCheck)
+#include "tst_picturecheck.moc"
