@@ -19,12 +19,31 @@ std::optional<Picture> refuse(QString *whyNot, const QString &why)
     return std::nullopt;
 }
 
+// The bytes a pixel of the picture takes when its reader decodes it whole
+// (maxWholeDecodeBytes); 0 for a JPEG, which its reader decodes scaled.
+int wholeDecodeBytesPerPixel(const QByteArray &bytes, const QByteArray &format)
+{
+    if (format == "jpeg" || format == "jpg")
+        return 0;
+    // A PNG's header is its first chunk (picturework): its bit depth follows
+    // the signature, the chunk's length and type, the width and the height.
+    if (format == "png" && bytes.size() > 24 && bytes.at(24) == 16)
+        return 16;
+    return 4;
+}
+
+bool tooManyPixels(const QSize &size, int bytesPerPixel)
+{
+    const qint64 pixels = qint64(size.width()) * size.height();
+    return !size.isValid() || size.width() > maxSide || size.height() > maxSide
+           || pixels > maxPixels || pixels * bytesPerPixel > maxWholeDecodeBytes;
+}
+
 // Why a picture of the size is not taken: no pixels, too many, or too tall
 // once fitted to a key; empty when it is taken.
-QString sizeFault(const QSize &size)
+QString sizeFault(const QSize &size, int bytesPerPixel)
 {
-    if (!size.isValid() || size.width() > maxSide || size.height() > maxSide
-        || qint64(size.width()) * size.height() > maxPixels)
+    if (tooManyPixels(size, bytesPerPixel))
         return QStringLiteral("it has too many pixels.");
     if (size.isEmpty())
         return QStringLiteral("its picture does not decode.");
@@ -38,11 +57,9 @@ QString sizeFault(const QSize &size)
 // large screen it reports the first frame's), and runs over every pixel of
 // each frame's codes: the screen and every frame keep to the bounds of a
 // still picture.
-bool gifFits(const gifcheck::Shape &gif)
+bool gifFits(const gifcheck::Shape &gif, int bytesPerPixel)
 {
-    const QSize box = gif.screen.expandedTo(gif.largestFrame);
-    return box.width() <= maxSide && box.height() <= maxSide
-           && qint64(box.width()) * box.height() <= maxPixels;
+    return !tooManyPixels(gif.screen.expandedTo(gif.largestFrame), bytesPerPixel);
 }
 
 // A GIF Qt shows as more than one frame goes to a movie, which decodes every
@@ -88,11 +105,12 @@ std::optional<Picture> check(const QByteArray &bytes, Use use, QString *whyNot)
     const QString work = picturework::fault(bytes);
     if (!work.isEmpty())
         return refuse(whyNot, work);
+    const int bytesPerPixel = wholeDecodeBytesPerPixel(bytes, format);
     if (format == "gif") {
         const std::optional<gifcheck::Shape> gif = gifcheck::shape(bytes);
         if (!gif || gif->shownFrames < 1)
             return refuse(whyNot, QStringLiteral("its picture does not decode."));
-        if (!gifFits(*gif))
+        if (!gifFits(*gif, bytesPerPixel))
             return refuse(whyNot, QStringLiteral("it has too many pixels."));
         // One frame shown is a still picture, decoded once; more go to a movie.
         if (gif->shownFrames > 1 && !animationFits(*gif, use))
@@ -101,13 +119,13 @@ std::optional<Picture> check(const QByteArray &bytes, Use use, QString *whyNot)
         const QImage first = reader.read();
         if (first.isNull())
             return refuse(whyNot, QStringLiteral("its picture does not decode."));
-        const QString why = sizeFault(first.size());
+        const QString why = sizeFault(first.size(), bytesPerPixel);
         if (!why.isEmpty())
             return refuse(whyNot, why);
         return Picture{bytes, format, first.size(), gif->shownFrames};
     }
     const QSize size = reader.size();
-    const QString why = sizeFault(size);
+    const QString why = sizeFault(size, bytesPerPixel);
     if (!why.isEmpty())
         return refuse(whyNot, why);
     // The first frame must decode; it is read at the fitted size to keep it small.

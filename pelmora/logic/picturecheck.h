@@ -22,9 +22,17 @@ namespace picturecheck {
 // Where the picture goes: the bounds of an animation differ.
 enum class Use { Key, Wallpaper };
 
-constexpr qint64 maxFileBytes = 64LL * 1024 * 1024;
+// A photograph is a few megabytes; the bytes are kept while the picture shows.
+constexpr qint64 maxFileBytes = 32LL * 1024 * 1024;
 constexpr int maxSide = 16384;
 constexpr qint64 maxPixels = 32LL * 1024 * 1024;
+// Qt's JPEG reader decodes a picture scaled and cut to what shows; its PNG,
+// GIF and BMP readers decode the whole picture first, at 4 bytes a pixel,
+// whatever size and part of it shows (a PNG of 16-bit samples takes 8, and
+// as much again while it is converted: 16). Those pictures keep to this
+// many bytes decoded, so that a decode stays near 32 MB and a quarter of a
+// second: 8 Mi pixels (a 4K screen of 3840 x 2160 fits), 2 Mi at 16 bits.
+constexpr qint64 maxWholeDecodeBytes = 32LL * 1024 * 1024;
 // The width of a key: "Shrink to Fit" scales a picture to it.
 constexpr int keyWidth = 54;
 constexpr int maxFittedHeight = 4096;
@@ -59,7 +67,8 @@ QSize fittedToKeyWidth(const QSize &size);
 
 // The picture in bytes when it is one we take for use; nothing when it is
 // not: over maxFileBytes, of another format than isDecodedFormat names, over
-// maxSide or maxPixels (a still GIF's frames too), too tall once fitted,
+// maxSide or maxPixels (a still GIF's frames too), over maxWholeDecodeBytes
+// for a format decoded whole, too tall once fitted,
 // costlier to decode than its size (picturework.h), an animation over its
 // bounds, or without a first frame that decodes. On refusal `whyNot`, when
 // given, gets the reason in a few plain words for a note ("it is not a BMP,

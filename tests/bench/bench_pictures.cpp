@@ -3,8 +3,10 @@
 // as the wallpaper (then Stretch, back, and the centre position), as the
 // wallpaper's repeated background (then "Repeat"), and as the uploaded pulse
 // GIF (then the players loaded, "Normal Size" and "Shrink to Fit"). The
-// pictures are within the picture bounds but cheap in bytes and costly in
-// pixels, with a plain 300 x 200 picture for comparison.
+// pictures are cheap in bytes and costly in pixels: the largest of each kind
+// the check takes, a few that only the bound of a picture decoded whole
+// refuses (what they cost before it), and a plain 300 x 200 picture for
+// comparison.
 //
 // Reported per row, chosen through the scripted file dialog on a shown
 // window: the CPU seconds of the steps and of two seconds of the event loop
@@ -75,10 +77,11 @@ QByteArray rleBmp(QSize size)
            + QByteArray("\0\0\xff\0\xff\0\0\0", 8) + data;
 }
 
-// A picture of one colour in a format Qt writes, as small as it compresses.
-QByteArray written(QSize size, const char *format, int quality)
+// A picture of one colour in a format Qt writes, as small as it compresses
+// (of 16-bit samples when `deep`).
+QByteArray written(QSize size, const char *format, int quality, bool deep = false)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size, deep ? QImage::Format_RGBA64 : QImage::Format_RGB32);
     image.fill(QColor(40, 120, 200));
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -163,12 +166,19 @@ void BenchPictures::initTestCase()
         const char *name;
         QByteArray bytes;
     } files[] = {
+        // Within the bounds once; now over those of a picture decoded whole.
         {"5700x5700.png", written(QSize(5700, 5700), "png", 0)},
         {"16384x2048.png", written(QSize(16384, 2048), "png", 0)},
         {"16384x2048.gif", bigGif(QSize(16384, 2048), false)},
         {"16384x2048.bmp", rleBmp(QSize(16384, 2048))},
-        {"4096x8192.jpg", written(QSize(4096, 8192), "jpeg", 50)},
         {"looping 8000x4000.gif", bigGif(QSize(8000, 4000), true)},
+        // The largest of each kind now taken.
+        {"4096x8192.jpg", written(QSize(4096, 8192), "jpeg", 50)},
+        {"2896x2896.png", written(QSize(2896, 2896), "png", 0)},
+        {"4096x2048.png", written(QSize(4096, 2048), "png", 0)},
+        {"2048x1024 16-bit.png", written(QSize(2048, 1024), "png", 0, true)},
+        {"4096x2048.bmp", rleBmp(QSize(4096, 2048))},
+        {"looping 4096x2048.gif", bigGif(QSize(4096, 2048), true)},
         {"300x200.png", written(QSize(300, 200), "png", 50)},
         {"256x256 pulse.gif", pulseGif()},
     };
@@ -189,9 +199,10 @@ void BenchPictures::choose_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("path");
-    const char *pictures[] = {"5700x5700.png", "16384x2048.png", "16384x2048.gif",
-                              "16384x2048.bmp", "4096x8192.jpg", "looping 8000x4000.gif",
-                              "300x200.png"};
+    const char *pictures[] = {"5700x5700.png",   "16384x2048.png",        "16384x2048.gif",
+                              "16384x2048.bmp",  "looping 8000x4000.gif", "4096x8192.jpg",
+                              "2896x2896.png",   "4096x2048.png",         "2048x1024 16-bit.png",
+                              "4096x2048.bmp",   "looping 4096x2048.gif", "300x200.png"};
     const struct
     {
         Path path;

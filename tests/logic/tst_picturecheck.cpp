@@ -169,13 +169,13 @@ QByteArray greyRows(QSize size, bool interlaced)
 
 const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
 
-// A grey 8-bit PNG of the size whose image data is the zlib stream, with
-// the chunks before it.
+// A grey PNG of the size (8 bits a sample unless told) whose image data is
+// the zlib stream, with the chunks before it.
 QByteArray png(QSize size, const QByteArray &stream, bool interlaced = false,
-               const QByteArray &before = QByteArray())
+               const QByteArray &before = QByteArray(), int bitDepth = 8)
 {
-    const QByteArray header = be32(size.width()) + be32(size.height()) + QByteArray("\x08\0\0\0", 4)
-                              + char(interlaced ? 1 : 0);
+    const QByteArray header = be32(size.width()) + be32(size.height()) + char(bitDepth)
+                              + QByteArray("\0\0\0", 3) + char(interlaced ? 1 : 0);
     return pngSignature + chunk("IHDR", header) + before + chunk("IDAT", stream)
            + chunk("IEND", QByteArray());
 }
@@ -449,24 +449,47 @@ void TestPictureCheck::check_data()
     QTest::newRow("uncompressed 1 x 1, 1 MB after it")
         << bmp(QSize(1, 1), 0, 24, QByteArray(1000000, '\1'), 0) << wall << 1 << taken;
 
+    // A picture its reader decodes whole keeps to 32 MB decoded: 8 Mi pixels
+    // at 4 bytes (a GIF, a BMP, a PNG of 8-bit samples), 2 Mi at 16 (16-bit).
+    const QSize wholeMost(4096, 2048);
+    const QSize wholeOver(4096, 2049);
+    QTest::newRow("PNG of 4096 x 2048: the most decoded whole")
+        << png(wholeMost, zlib(greyRows(wholeMost, false))) << wall << 1 << taken;
+    QTest::newRow("PNG of 4096 x 2049")
+        << png(wholeOver, zlib(greyRows(wholeOver, false))) << wall << 0 << tooManyPixels;
+    const auto grey16 = [](QSize size) {
+        return png(size, zlib(QByteArray(size.height() * (1 + 2 * size.width()), '\0')), false,
+                   QByteArray(), 16);
+    };
+    QTest::newRow("16-bit PNG of 2048 x 1024") << grey16(QSize(2048, 1024)) << key << 1 << taken;
+    QTest::newRow("16-bit PNG of 2048 x 1025") << grey16(QSize(2048, 1025)) << key << 0
+                                               << tooManyPixels;
+    const auto oneBit = [](QSize size) {
+        return bmp(size, 0, 1, QByteArray((size.width() + 31) / 32 * 4 * size.height(), '\0'), 2);
+    };
+    QTest::newRow("BMP of 4096 x 2048") << oneBit(wholeMost) << wall << 1 << taken;
+    QTest::newRow("BMP of 4096 x 2049") << oneBit(wholeOver) << wall << 0 << tooManyPixels;
+
     // A GIF of one shown frame is a still picture whatever it declares: its
     // frames keep to the still bounds, a loop block or not.
-    const QSize screen(8000, 4000);
-    QTest::newRow("one frame of 8000 x 4000, looping")
+    const QSize screen(4000, 2000);
+    QTest::newRow("one frame of 4000 x 2000, looping")
         << gif(screen, 1, QSize(), loop) << wall << 1 << taken;
-    QTest::newRow("one frame of 8000 x 4000 on a key")
+    QTest::newRow("one frame of 4000 x 2000 on a key")
         << gif(screen, 1, QSize(), loop) << key << 1 << taken;
-    QTest::newRow("two frames of 8000 x 4000")
+    QTest::newRow("two frames of 4000 x 2000")
         << gif(screen, 2, QSize(), loop) << wall << 0 << animationTooLarge;
-    QTest::newRow("one frame of 16384 x 2048 on 8 x 8")
-        << gif(eight, 1, QSize(16384, 2048)) << wall << 1 << taken;
+    QTest::newRow("one frame of 8000 x 4000, looping")
+        << gif(QSize(8000, 4000), 1, QSize(), loop) << wall << 0 << tooManyPixels;
+    QTest::newRow("one frame of 4096 x 2048 on 8 x 8")
+        << gif(eight, 1, wholeMost) << wall << 1 << taken;
     QTest::newRow("one frame of 16385 x 1 on 8 x 8")
         << gif(eight, 1, QSize(16385, 1)) << wall << 0 << tooManyPixels;
-    QTest::newRow("one frame of 16384 x 2049 on 8 x 8")
-        << gif(eight, 1, QSize(16384, 2049)) << wall << 0 << tooManyPixels;
+    QTest::newRow("one frame of 4096 x 2049 on 8 x 8")
+        << gif(eight, 1, wholeOver) << wall << 0 << tooManyPixels;
     // A frame cut short before its data is not shown: one frame is a still.
     const QByteArray cut = gif(screen, 2, QSize(), loop);
-    QTest::newRow("8000 x 4000, the second frame cut before its data")
+    QTest::newRow("4000 x 2000, the second frame cut before its data")
         << cut.left(cut.size() - Codes().pixels(1).data().size() - 1) << wall << 1 << taken;
     // Qt's reader shows nothing after the trailer.
     QTest::newRow("frames after the trailer")
@@ -527,8 +550,10 @@ void TestPictureCheck::gifSize_data()
     QTest::addColumn<QString>("why");
 
     QTest::newRow("a frame on its screen") << QSize(8, 8) << QSize(4, 4) << QSize(8, 8) << QString();
-    QTest::newRow("1 x 1 on 4000 x 4000") << QSize(4000, 4000) << QSize(1, 1) << QSize(4000, 4000)
+    QTest::newRow("1 x 1 on 4000 x 2000") << QSize(4000, 2000) << QSize(1, 1) << QSize(4000, 2000)
                                           << QString();
+    QTest::newRow("1 x 1 on 4000 x 4000") << QSize(4000, 4000) << QSize(1, 1) << QSize()
+                                          << tooManyPixels;
     QTest::newRow("1 x 1 on 16384 x 16384") << QSize(16384, 16384) << QSize(1, 1) << QSize()
                                             << tooManyPixels;
     QTest::newRow("50 x 50 on 0 x 10") << QSize(0, 10) << QSize(50, 50) << QSize(50, 10) << QString();
@@ -548,7 +573,7 @@ void TestPictureCheck::gifSize()
     QCOMPARE(whyNot, why);
 }
 
-// The bytes of a file: at most 64 MiB, whatever they hold.
+// The bytes of a file: at most 32 MiB, whatever they hold.
 void TestPictureCheck::fileBytes()
 {
     QByteArray bytes = bmp(QSize(1, 1), 0, 24, QByteArray(4, '\1'), 0);
