@@ -13,6 +13,7 @@
 #include "forms/formkit.h"
 #include "forms/ui_pelmora.h"
 #include "logic/charmap.h"
+#include "logic/gifcheck.h"
 #include "logic/picturecheck.h"
 #include "logic/pictureshow.h"
 #include "logic/pulsetimes.h"
@@ -208,7 +209,7 @@ void pelmora::openImageFinished_Function()
         // 94 pulse players all read these bytes, never the file again.
         QString whyNot;
         const std::optional<QByteArray> checked =
-            pictureshow::readCheckedGif(chosen.first(), &whyNot);
+            gifcheck::readChecked(chosen.first(), &whyNot);
         // A refused GIF changes nothing: the uploaded GIF, its players and
         // its preview stay as they were.
         if (!checked) {

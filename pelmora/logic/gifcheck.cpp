@@ -1,7 +1,8 @@
 #include "logic/gifcheck.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "logic/settingsfile.h"
+
+#include <QBuffer>
 #include <QImageReader>
 
 #include <array>
@@ -128,6 +129,27 @@ Codes readCodes(const QByteArray &data, int start, int codeSize)
     }
 }
 
+std::optional<QByteArray> refuse(QString *whyNot, const QString &why)
+{
+    if (whyNot)
+        *whyNot = why;
+    return std::nullopt;
+}
+
+// Why gifcheck refuses a GIF whose blocks it could read, in the player's words.
+QString whyNotUsable(const Shape &gif)
+{
+    if (gif.frames < 1)
+        return QStringLiteral("it holds no picture.");
+    if (!sideFits(gif.screen.width()) || !sideFits(gif.screen.height()) || gif.smallestSide < 1
+        || gif.largestFrame.width() > maxSide || gif.largestFrame.height() > maxSide)
+        return QStringLiteral("it is not 1 to %1 pixels a side.").arg(maxSide);
+    if (gif.screen.height() > maxTallness * gif.screen.width())
+        return QStringLiteral("it is more than %1 times as tall as it is wide.")
+            .arg(maxTallness);
+    return QStringLiteral("it is not a GIF the pulses can play.");
+}
+
 } // namespace
 
 std::optional<Shape> shape(const QByteArray &bytes)
@@ -220,18 +242,26 @@ bool isUsableGif(const QByteArray &bytes)
            && gif->plainCodes && gif->mostExtraPixels <= maxExtraPixels;
 }
 
-bool isUsableGifFile(const QString &path)
+std::optional<QByteArray> readChecked(const QString &path, QString *whyNot)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > maxFileBytes)
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.read(maxFileBytes + 1);
-    // Qt picks its decoder by name and content: it must be the GIF one.
-    return bytes.size() <= maxFileBytes && isUsableGif(bytes)
-           && QImageReader(path).format() == "gif";
+    if (path.isEmpty())
+        return refuse(whyNot, QStringLiteral("no file was chosen."));
+    const std::optional<QByteArray> bytes =
+        settingsfile::readFileBytes(path, whyNot, maxFileBytes);
+    if (!bytes)
+        return std::nullopt;
+    const std::optional<Shape> gif = shape(*bytes);
+    if (!gif)
+        return refuse(whyNot, QStringLiteral("it is not a GIF picture."));
+    if (!isUsableGif(*bytes))
+        return refuse(whyNot, whyNotUsable(*gif));
+    // Qt picks its decoder from the content: it must be the GIF one.
+    QBuffer buffer;
+    buffer.setData(*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    if (QImageReader(&buffer).format() != "gif")
+        return refuse(whyNot, QStringLiteral("it is not a GIF picture."));
+    return bytes;
 }
 
 } // namespace gifcheck

@@ -62,9 +62,11 @@ std::optional<Shape> shape(const QByteArray &bytes);
 // more pixels than maxExtraPixels beyond each frame's own.
 bool isUsableGif(const QByteArray &bytes);
 
-// A regular file of at most maxFileBytes whose contents pass isUsableGif and
-// that Qt's image reader takes for a GIF.
-bool isUsableGifFile(const QString &path);
+// An uploaded pulse GIF read once (a regular file of at most maxFileBytes)
+// when its bytes pass isUsableGif and Qt's image reader takes them for a
+// GIF; nothing otherwise, with the reason in a few plain words for a note in
+// `whyNot`, when given (settingsfile's for a file that does not open).
+std::optional<QByteArray> readChecked(const QString &path, QString *whyNot = nullptr);
 
 } // namespace gifcheck
 

@@ -1,7 +1,5 @@
 #include "logic/pictureshow.h"
 
-#include "logic/gifcheck.h"
-#include "logic/settingsfile.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -22,29 +20,6 @@ QRect partOf(const QSize &picture, const QRect &part)
 QList<QBuffer *> ownBuffers(QMovie &movie)
 {
     return movie.findChildren<QBuffer *>(QString(), Qt::FindDirectChildrenOnly);
-}
-
-std::optional<QByteArray> refuse(QString *whyNot, const QString &why)
-{
-    if (whyNot)
-        *whyNot = why;
-    return std::nullopt;
-}
-
-// Why gifcheck refuses a GIF whose blocks it could read, in the player's words.
-QString whyNotUsable(const gifcheck::Shape &gif)
-{
-    using gifcheck::maxSide;
-    auto sideFits = [](int side) { return side >= 1 && side <= maxSide; };
-    if (gif.frames < 1)
-        return QStringLiteral("it holds no picture.");
-    if (!sideFits(gif.screen.width()) || !sideFits(gif.screen.height()) || gif.smallestSide < 1
-        || gif.largestFrame.width() > maxSide || gif.largestFrame.height() > maxSide)
-        return QStringLiteral("it is not 1 to %1 pixels a side.").arg(maxSide);
-    if (gif.screen.height() > gifcheck::maxTallness * gif.screen.width())
-        return QStringLiteral("it is more than %1 times as tall as it is wide.")
-            .arg(gifcheck::maxTallness);
-    return QStringLiteral("it is not a GIF the pulses can play.");
 }
 
 } // namespace
@@ -163,28 +138,6 @@ void playFile(QMovie &movie, const QString &fileName)
     movie.setFormat(QByteArray());
     movie.setFileName(fileName);
     qDeleteAll(old);
-}
-
-std::optional<QByteArray> readCheckedGif(const QString &path, QString *whyNot)
-{
-    if (path.isEmpty())
-        return refuse(whyNot, QStringLiteral("no file was chosen."));
-    const std::optional<QByteArray> bytes =
-        settingsfile::readFileBytes(path, whyNot, gifcheck::maxFileBytes);
-    if (!bytes)
-        return std::nullopt;
-    const std::optional<gifcheck::Shape> gif = gifcheck::shape(*bytes);
-    if (!gif)
-        return refuse(whyNot, QStringLiteral("it is not a GIF picture."));
-    if (!gifcheck::isUsableGif(*bytes))
-        return refuse(whyNot, whyNotUsable(*gif));
-    // Qt picks its decoder from the content: it must be the GIF one.
-    QBuffer buffer;
-    buffer.setData(*bytes);
-    buffer.open(QIODevice::ReadOnly);
-    if (QImageReader(&buffer).format() != "gif")
-        return refuse(whyNot, QStringLiteral("it is not a GIF picture."));
-    return bytes;
 }
 
 } // namespace pictureshow

@@ -89,12 +89,6 @@ void playBytes(QMovie &movie, const QByteArray &bytes, const QByteArray &format)
 // stopped first, as above.
 void playFile(QMovie &movie, const QString &fileName);
 
-// An uploaded pulse GIF read once (a regular file within the GIF's byte
-// bound) and checked: its blocks within the pulse GIF bounds, and Qt's
-// reader taking the content for a GIF. On refusal `whyNot`, when given,
-// gets the reason in a few plain words for a note.
-std::optional<QByteArray> readCheckedGif(const QString &path, QString *whyNot = nullptr);
-
 } // namespace pictureshow
 
 #endif

@@ -1,3 +1,4 @@
+#include "logic/gifcheck.h"
 #include "logic/pictureshow.h"
 
 #include <QBuffer>
@@ -292,7 +293,7 @@ void TestPictureShow::uploadedGifCheck()
         QCOMPARE(file.write(bytes), qint64(bytes.size()));
     }
     QString whyNot;
-    const std::optional<QByteArray> checked = pictureshow::readCheckedGif(path, &whyNot);
+    const std::optional<QByteArray> checked = gifcheck::readChecked(path, &whyNot);
     if (bytes.isEmpty()) {
         QVERIFY(!checked);
         QVERIFY(!whyNot.isEmpty());

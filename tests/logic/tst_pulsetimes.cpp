@@ -224,20 +224,20 @@ void TestPulseTimes::gifFiles()
         return file.fileName();
     };
 
-    QVERIFY(gifcheck::isUsableGifFile(write("small.gif", gif(20, 20, 20, 20))));
-    QVERIFY(!gifcheck::isUsableGifFile(write("huge.gif", gif(2048, 2048, 2048, 2048))));
-    QVERIFY(!gifcheck::isUsableGifFile(dir.filePath("missing.gif")));
+    QVERIFY(gifcheck::readChecked(write("small.gif", gif(20, 20, 20, 20))));
+    QVERIFY(!gifcheck::readChecked(write("huge.gif", gif(2048, 2048, 2048, 2048))));
+    QVERIFY(!gifcheck::readChecked(dir.filePath("missing.gif")));
     QVERIFY(QDir(dir.path()).mkdir("folder.gif"));
-    QVERIFY(!gifcheck::isUsableGifFile(dir.filePath("folder.gif")));
+    QVERIFY(!gifcheck::readChecked(dir.filePath("folder.gif")));
 
     // A good header in a file over 8 MiB.
     QByteArray big = gif(20, 20, 20, 20);
     big.append(QByteArray(int(gifcheck::maxFileBytes), '\0'));
-    QVERIFY(!gifcheck::isUsableGifFile(write("big.gif", big)));
+    QVERIFY(!gifcheck::readChecked(write("big.gif", big)));
     // Exactly 8 MiB passes.
     QByteArray limit = gif(20, 20, 20, 20);
     limit.append(QByteArray(int(gifcheck::maxFileBytes) - limit.size(), '\0'));
-    QVERIFY(gifcheck::isUsableGifFile(write("limit.gif", limit)));
+    QVERIFY(gifcheck::readChecked(write("limit.gif", limit)));
 }
 
 QTEST_GUILESS_MAIN(TestPulseTimes)
