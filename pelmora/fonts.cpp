@@ -161,29 +161,32 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                             QPainter *painter, const QWidget *widget) const override
     {
-        if (control == CC_Slider) {
-            if (const auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(option)) {
-                if (const QPalette *colours = opaqueColours(slider->palette, widget)) {
-                    QStyleOptionSlider opaque(*slider);
-                    opaque.palette = *colours;
-                    QProxyStyle::drawComplexControl(control, &opaque, painter, widget);
-                    return;
-                }
-            }
-        } else if (control == CC_SpinBox) {
-            if (const auto *spinBox = qstyleoption_cast<const QStyleOptionSpinBox *>(option)) {
-                if (const QPalette *colours = opaqueColours(spinBox->palette, widget)) {
-                    QStyleOptionSpinBox opaque(*spinBox);
-                    opaque.palette = *colours;
-                    QProxyStyle::drawComplexControl(control, &opaque, painter, widget);
-                    return;
-                }
-            }
-        }
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        const bool drawn =
+            (control == CC_Slider
+             && drawnOpaque<QStyleOptionSlider>(control, option, painter, widget))
+            || (control == CC_SpinBox
+                && drawnOpaque<QStyleOptionSpinBox>(control, option, painter, widget));
+        if (!drawn)
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
     }
 
 private:
+    // Draws the control with opaque colours when its palette has transparent
+    // ones; false (nothing drawn) when it has none.
+    template <class Option>
+    bool drawnOpaque(ComplexControl control, const QStyleOptionComplex *option,
+                     QPainter *painter, const QWidget *widget) const
+    {
+        const auto *own = qstyleoption_cast<const Option *>(option);
+        const QPalette *colours = own ? opaqueColours(own->palette, widget) : nullptr;
+        if (!colours)
+            return false;
+        Option opaque(*own);
+        opaque.palette = *colours;
+        QProxyStyle::drawComplexControl(control, &opaque, painter, widget);
+        return true;
+    }
+
     // The palette with the application's colours where its window, button or
     // base colour is transparent; null when none is. Kept per palette: Fusion
     // caches its drawings under the palette's key, and a fresh copy at each

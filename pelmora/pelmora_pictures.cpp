@@ -121,15 +121,19 @@ QSize fittedBuiltInSize(const QString &path)
 }
 
 // What the picture dialog gave: nothing (cancelled), a picture that passed
-// its check, or a file refused with the reason why.
+// its check, or a refused file.
 struct ChosenPicture
 {
     bool cancelled = true;
     QString file;
     std::optional<picturecheck::Picture> picture;
-    QString whyNot;
+
+    bool refused() const { return !cancelled && !picture; }
 };
 
+// Asks for a picture and checks it. The panel's note says why a refused file
+// was refused (which then changes nothing) and goes with the next picture
+// taken; a cancel leaves it as it is.
 ChosenPicture chosenPicture(pelmora &w, picturecheck::Use use)
 {
     const QStringList names =
@@ -140,7 +144,12 @@ ChosenPicture chosenPicture(pelmora &w, picturecheck::Use use)
     chosen.cancelled = false;
     chosen.file = names.first();
     // Read once and checked: its bytes are all that is decoded from now on.
-    chosen.picture = picturecheck::readChecked(chosen.file, use, &chosen.whyNot);
+    QString whyNot;
+    chosen.picture = picturecheck::readChecked(chosen.file, use, &whyNot);
+    if (chosen.picture)
+        formkit::clearNote(w.ui->picturesNote);
+    else
+        formkit::showNote(w.ui->picturesNote, picturecheck::refusedNote(whyNot));
     return chosen;
 }
 
@@ -451,12 +460,9 @@ void pelmora::openImageSlot_Function(int slot)
 
     const ChosenPicture chosen = chosenPicture(*this, picturecheck::Use::Key);
     // A refused file changes nothing: the slot keeps what it shows.
-    if (!chosen.cancelled && !chosen.picture) {
-        formkit::showNote(ui->picturesNote, picturecheck::refusedNote(chosen.whyNot));
+    if (chosen.refused())
         return;
-    }
     if (!chosen.cancelled) {
-        formkit::clearNote(ui->picturesNote);
         target.path->clear();
         target.movie->stop();
     }
@@ -533,12 +539,9 @@ void pelmora::openImageMain_Function()
 {
     const ChosenPicture chosen = chosenPicture(*this, picturecheck::Use::Wallpaper);
     // A refused file changes nothing: the wallpaper keeps its picture.
-    if (!chosen.cancelled && !chosen.picture) {
-        formkit::showNote(ui->picturesNote, picturecheck::refusedNote(chosen.whyNot));
+    if (chosen.refused())
         return;
-    }
     if (!chosen.cancelled) {
-        formkit::clearNote(ui->picturesNote);
         wallpaperImagePath.clear();
         wallpaperMovie.stop();
     }

@@ -5,6 +5,7 @@
 // and frames), with the frames a GIF is shown as.
 
 #include "bytes.h"
+#include "gifcodes.h"
 #include "logic/picturecheck.h"
 #include "logic/picturework.h"
 
@@ -221,53 +222,6 @@ QByteArray rleBmp(QSize size, bool four, int bytes)
 
 // ---------------------------------------------------------------- GIF
 
-// LZW codes of code size 2, packed in sub-blocks after the code size.
-class Codes
-{
-public:
-    explicit Codes(int codeSize = 2) : size(codeSize) {}
-
-    Codes &put(int code, int width)
-    {
-        bits |= quint64(code) << count;
-        count += width;
-        while (count >= 8) {
-            raw.append(char(bits & 0xff));
-            bits >>= 8;
-            count -= 8;
-        }
-        return *this;
-    }
-    // `pixels` pixels of colour 1, one code each (a clear code before every
-    // two keeps them 3 bits wide), then the end code.
-    Codes &pixels(qint64 pixels)
-    {
-        for (qint64 i = 0; i < pixels; ++i) {
-            if (i % 2 == 0)
-                put(4, 3);
-            put(1, 3);
-        }
-        return put(5, 3);
-    }
-    QByteArray data() const
-    {
-        QByteArray packed = raw;
-        if (count > 0)
-            packed.append(char(bits & 0xff));
-        QByteArray out(1, char(size));
-        for (int i = 0; i < packed.size(); i += 255) {
-            const QByteArray part = packed.mid(i, 255);
-            out += char(part.size()) + part;
-        }
-        return out + '\0';
-    }
-
-private:
-    int size;
-    QByteArray raw;
-    quint64 bits = 0;
-    int count = 0;
-};
 
 const QByteArray loop("\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
 
