@@ -298,6 +298,8 @@ void TestPictureCheck::check_data()
     QTest::newRow("16384 x 2049") << sized(16384, 2049) << wall << 0 << tooManyPixels;
     QTest::newRow("8192 x 4096: the most pixels") << sized(8192, 4096) << key << 1 << taken;
     QTest::newRow("8193 x 4096") << sized(8193, 4096) << key << 0 << tooManyPixels;
+    QTest::newRow("2761 x 12153: one pixel over") << sized(2761, 12153) << wall << 0
+                                                 << tooManyPixels;
     QTest::newRow("8192 x 4097") << sized(8192, 4097) << key << 0 << tooManyPixels;
     QTest::newRow("2048 x 16384: the highest") << sized(2048, 16384) << wall << 1 << taken;
     QTest::newRow("2048 x 16385") << sized(2048, 16385) << wall << 0 << tooManyPixels;
@@ -411,6 +413,9 @@ void TestPictureCheck::check_data()
         << png(wholeMost, zlib(greyRows(wholeMost, false))) << wall << 1 << taken;
     QTest::newRow("PNG of 4096 x 2049")
         << png(wholeOver, zlib(greyRows(wholeOver, false))) << wall << 0 << tooManyPixels;
+    const QSize wholeJustOver(794, 10565); // the fewest pixels over: 2
+    QTest::newRow("PNG of 794 x 10565: two pixels over")
+        << png(wholeJustOver, zlib(greyRows(wholeJustOver, false))) << wall << 0 << tooManyPixels;
     const auto grey16 = [](QSize size) {
         return png(size, zlib(QByteArray(size.height() * (1 + 2 * size.width()), '\0')), false,
                    QByteArray(), 16);
@@ -418,6 +423,8 @@ void TestPictureCheck::check_data()
     QTest::newRow("16-bit PNG of 2048 x 1024") << grey16(QSize(2048, 1024)) << key << 1 << taken;
     QTest::newRow("16-bit PNG of 2048 x 1025") << grey16(QSize(2048, 1025)) << key << 0
                                                << tooManyPixels;
+    QTest::newRow("16-bit PNG of 129 x 16257: one pixel over")
+        << grey16(QSize(129, 16257)) << wall << 0 << tooManyPixels;
     const auto oneBit = [](QSize size) {
         return bmp(size, 0, 1, QByteArray((size.width() + 31) / 32 * 4 * size.height(), '\0'), 2);
     };
