@@ -116,6 +116,8 @@ void TestWavCheck::header_data()
         const int fmtBodyEnd = 12 + 8 + 16;
         QTest::newRow("fmt chunk ends past the end of the file")
             << QByteArray::fromRawData(whole.constData(), fmtBodyEnd - 2) << cutShort;
+        QTest::newRow("fmt chunk ends one byte past the end of the file")
+            << QByteArray::fromRawData(whole.constData(), fmtBodyEnd - 1) << cutShort;
     }
     QTest::newRow("chunk size past the end")
         << riff("LIST" + le32(0xFFFFFFF0u) + "INFO" + fmt + data) << cutShort;
@@ -153,6 +155,8 @@ void TestWavCheck::header_data()
         << riff(fmt8) + "data" + le32(quint32(tail.size() + 1)) + tail << cutShort;
     QTest::newRow("data empty") << riff(fmt + chunk("data", QByteArray())) << "it holds no sound.";
     QTest::newRow("data less than a block") << riff(fmt + chunk("data", "ab")) << "it holds no sound.";
+    QTest::newRow("data a byte less than a block") << riff(fmt + chunk("data", "abc"))
+                                                   << "it holds no sound.";
     QTest::newRow("data not whole blocks") << riff(fmt + chunk("data", "abcdef"))
                                            << "its sound data ends in part of a sample.";
 
