@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QTextCodec>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #ifdef Q_OS_UNIX
@@ -291,7 +292,15 @@ std::optional<QByteArray> readFileBytes(const QString &fileName, QString *whyNot
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))
         return refuse(systemReason(errno, file.errorString()));
-    QByteArray bytes = file.read(maxBytes + 1);
+    // read(n) allocates n bytes whatever the file holds and keeps them all
+    // with the result: ask for what the file said it holds and a byte more,
+    // and only a file that holds more than it said (one that grew, or one of
+    // /proc that says 0) is read on up to the bound.
+    QByteArray bytes = file.read(std::min(info.size(), maxBytes) + 1);
+    if (bytes.size() > info.size() && bytes.size() <= maxBytes) {
+        bytes += file.read(maxBytes + 1 - bytes.size());
+        bytes.squeeze();
+    }
     if (file.error() != QFileDevice::NoError)
         return refuse(systemReason(errno, file.errorString()));
     if (bytes.size() > maxBytes)

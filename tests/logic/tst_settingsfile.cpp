@@ -36,6 +36,8 @@ private slots:
     void wholeCharactersAndCuts();
     void readsOnlySmallRegularFiles_data();
     void readsOnlySmallRegularFiles();
+    void aReadKeepsOnlyWhatTheFileHolds_data();
+    void aReadKeepsOnlyWhatTheFileHolds();
     void failedWriteSaysWhy_data();
     void failedWriteSaysWhy();
     void failedWriteKeepsTheOldFile();
@@ -328,6 +330,44 @@ void TestSettingsFile::readsOnlySmallRegularFiles()
     QCOMPARE(reason, opens ? QStringLiteral("<none>") : why);
     if (!opens)
         QCOMPARE(sf::couldNotOpen(reason), "Could not open: " + why);
+}
+
+// A picture or a sound read for the program is kept as long as it shows or
+// plays: the bytes must not hold the whole bound beside them.
+void TestSettingsFile::aReadKeepsOnlyWhatTheFileHolds_data()
+{
+    QTest::addColumn<QString>("name"); // empty: a file of `size` bytes
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<qint64>("bound");
+    const qint64 mib = 1024 * 1024;
+    QTest::newRow("100 bytes, bound 32 MiB") << QString() << qint64(100) << 32 * mib;
+    QTest::newRow("empty, bound 32 MiB") << QString() << qint64(0) << 32 * mib;
+    QTest::newRow("at the bound") << QString() << mib << mib;
+    // A file of /proc says it holds nothing and holds a page or so.
+    QTest::newRow("/proc/self/status, bound 32 MiB")
+        << QStringLiteral("/proc/self/status") << qint64(-1) << 32 * mib;
+}
+
+void TestSettingsFile::aReadKeepsOnlyWhatTheFileHolds()
+{
+    QFETCH(QString, name);
+    QFETCH(qint64, size);
+    QFETCH(qint64, bound);
+    QTemporaryDir dir;
+    if (name.isEmpty()) {
+        name = dir.filePath(QStringLiteral("file"));
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(QByteArray(int(size), 'x')), size);
+    }
+    const std::optional<QByteArray> bytes = sf::readFileBytes(name, nullptr, bound);
+    QVERIFY(bytes);
+    if (size >= 0)
+        QCOMPARE(bytes->size(), size);
+    else
+        QVERIFY(bytes->startsWith("Name:"));
+    QVERIFY2(bytes->capacity() <= bytes->size() + 64,
+             qPrintable(QStringLiteral("%1 bytes held for %2").arg(bytes->capacity()).arg(bytes->size())));
 }
 
 void TestSettingsFile::failedWriteSaysWhy_data()
