@@ -487,6 +487,8 @@ public:
     static QList<QPair<int, QStringList>> pressRowLabels(const QList<PressRow> &rows);
     // Watched widget -> (family, number), filled at the first hover event.
     QHash<const QObject *, QPair<int, int>> hoverTargets;
+    // The watched widget whose Enter or Leave is being answered.
+    const QObject *hoverAnswering = nullptr;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -11,6 +11,7 @@
 #include "restyle.h"
 
 #include <QEvent>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -363,6 +364,13 @@ bool pelmora::eventFilter(QObject *watched, QEvent *event)
     if (found == hoverTargets.constEnd())
         return false;
     const int number = found->second;
+    // A layer shown or hidden under the pointer while a key is restored makes
+    // the toolkit send the widget the pointer was last over the same Leave
+    // again (or Enter), before the first is answered: answering it would
+    // restore the key again, and so on until the stack runs out.
+    if (watched == hoverAnswering)
+        return false;
+    const QScopedValueRollback<const QObject *> answering(hoverAnswering, watched);
     // While a paint dialog is open a key or cell is painted on Enter and
     // never takes or loses the mouse-over look.
     const bool painting = paintSolidOpen || paintGradientOpen;

@@ -52,6 +52,8 @@ private slots:
     void cellHover();
     void mouseoverPicture_data();
     void mouseoverPicture();
+    void restoringAKeyUnderThePointerEnds_data();
+    void restoringAKeyUnderThePointerEnds();
     void paintDialogOpenTakesNoHover();
     void tabHover();
     void modeSelectors_data();
@@ -256,6 +258,47 @@ void TestPointerHover::mouseoverPicture()
     QCOMPARE(img->isHidden(), keysFlag != "1");
     if (keysFlag == "1")
         QCOMPARE(img->movie(), &w.keysMovie);
+}
+
+// A key restored while the pointer rests on it with its shield hidden: its
+// picture hidden and shown again lies under the pointer, and the toolkit
+// sends the shield, still the last widget the mouse was over, a Leave for
+// each show; each Leave restores the key again.
+void TestPointerHover::restoringAKeyUnderThePointerEnds_data()
+{
+    QTest::addColumn<QString>("mouseoverFlag");
+    QTest::addColumn<QString>("keypressFlag");
+    QTest::newRow("keys and mouse-over pictures") << "1" << "0";
+    QTest::newRow("keys and key-press pictures") << "0" << "1";
+}
+
+void TestPointerHover::restoringAKeyUnderThePointerEnds()
+{
+    QFETCH(QString, mouseoverFlag);
+    QFETCH(QString, keypressFlag);
+    Fixture f;
+    pelmora &w = f.w;
+    QVERIFY(f.shown());
+    w.keysImageFlag = QStringLiteral("1");
+    w.allChangeColorBack();
+    w.mouseoverImageFlag = mouseoverFlag;
+    w.keypressImageFlag = keypressFlag;
+    const int key = 7;
+    // As an explosion leaves the key once its pulse is over: legends,
+    // Pelmora label and shield hidden, the picture the top layer.
+    const int n = charmap::lowerCharacterOfKey(key);
+    w.ui->u[key]->hide();
+    w.ui->r_2[n]->hide();
+    w.ui->r_2[charmap::upperCharacterOfKey(key)]->hide();
+    QWidget *shield = w.ui->shield[key];
+    QVERIFY(moveTo(shield));
+    shield->hide();
+    QCOMPARE(w.childAt(w.mapFromGlobal(QCursor::pos())), w.ui->img[key]);
+    w.allChangeColorBack();
+    w.changeColorBack(n);
+    QVERIFY(!w.ui->img[key]->isHidden());
+    QCOMPARE(w.ui->img[key]->movie(), &w.keysMovie);
+    QCOMPARE(w.ui->bg[key]->styleSheet(), w.ui->bg[key + 1]->styleSheet());
 }
 
 // While a paint dialog is open, keys and cells take no hover and are not
