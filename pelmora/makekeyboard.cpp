@@ -2,10 +2,12 @@
 #include "seams.h"
 #include "windowplacement.h"
 
+#include "filechooser.h"
 #include "forms/formkit.h"
 #include "forms/ui_makekeyboard.h"
 #include "logic/customlayoutfile.h"
 #include "logic/layoutcatalogue.h"
+#include "logic/filebytes.h"
 #include "logic/settingsfile.h"
 
 #include <QMouseEvent>
@@ -179,12 +181,12 @@ void makeKeyboard::setDefaultKeyboard()
 {
     // A failed write leaves the old file: the read that follows applies it.
     const QString name = QString::fromUtf8(layoutcatalogue::entry(currentPage()).lineOneName);
-    QString why;
-    if (settingsfile::writeFileBytes(defaultSettingsFile,
-                                     settingsfile::writeDefaultSettings({name, customName()}), &why))
+    const Checked<> written = filebytes::write(
+        defaultSettingsFile, settingsfile::writeDefaultSettings({name, customName()}));
+    if (written)
         formkit::clearNote(ui->fileNote);
     else
-        formkit::showNote(ui->fileNote, tr("Could not save the default: ") + why);
+        formkit::showNote(ui->fileNote, tr("Could not save the default: ") + written.whyNot());
 }
 
 void makeKeyboard::saveCustom()
@@ -200,9 +202,9 @@ void makeKeyboard::saveCustom()
     for (int key = 1; key <= customlayoutfile::CellCount; ++key)
         layout.cells << cellText(key);
     layout.name = customlayoutfile::nameFromFileName(file);
-    QString why;
-    if (!settingsfile::writeFileBytes(file, customlayoutfile::writeCustomLayout(layout), &why)) {
-        formkit::showNote(ui->fileNote, settingsfile::couldNotSave(why));
+    const Checked<> written = filebytes::write(file, customlayoutfile::writeCustomLayout(layout));
+    if (!written) {
+        formkit::showNote(ui->fileNote, filebytes::couldNotSave(written.whyNot()));
         return;
     }
     ui->nameOfLanguage->setText(layout.name);
@@ -211,28 +213,29 @@ void makeKeyboard::saveCustom()
 
 void makeKeyboard::openCustom()
 {
-    const QString file = fileDialogs().openFileName(this, tr("Open Custom Keyboard"),
-                                                    QStringLiteral("."),
-                                                    tr("Text Files (*.txt)"));
-    if (file.isEmpty())
+    // A file that does not open or is not a custom layout changes no cell:
+    // the note is the whole reason.
+    FileKind<customlayoutfile::CustomLayout> kind;
+    kind.question = {tr("Open Custom Keyboard"), QStringLiteral("."), tr("Text Files (*.txt)")};
+    kind.readChecked = [this](const QString &file) {
+        using Result = Checked<customlayoutfile::CustomLayout>;
+        const Checked<QByteArray> bytes = filebytes::read(file, settingsfile::maxFileBytes);
+        if (!bytes)
+            return Result::refused(filebytes::couldNotOpen(bytes.whyNot()));
+        const std::optional<customlayoutfile::CustomLayout> layout =
+            customlayoutfile::readCustomLayout(*bytes);
+        if (!layout)
+            return Result::refused(tr("This is not a custom keyboard."));
+        return Result(*layout);
+    };
+    const Picked<customlayoutfile::CustomLayout> picked =
+        pickFile(fileDialogs(), this, ui->fileNote, kind);
+    if (!picked.checked)
         return;
-    // A file that does not open or is not a custom layout changes no cell.
-    QString why;
-    const std::optional<QByteArray> bytes = settingsfile::readFileBytes(file, &why);
-    if (!bytes) {
-        formkit::showNote(ui->fileNote, settingsfile::couldNotOpen(why));
-        return;
-    }
-    const std::optional<customlayoutfile::CustomLayout> layout =
-        customlayoutfile::readCustomLayout(*bytes);
-    if (!layout) {
-        formkit::showNote(ui->fileNote, tr("This is not a custom keyboard."));
-        return;
-    }
+    const customlayoutfile::CustomLayout &layout = *picked.checked;
     for (int key = 1; key <= customlayoutfile::CellCount; ++key)
-        ui->cell[key]->setText(layout->cells.at(key - 1));
-    ui->nameOfLanguage->setText(layout->name);
-    formkit::clearNote(ui->fileNote);
+        ui->cell[key]->setText(layout.cells.at(key - 1));
+    ui->nameOfLanguage->setText(layout.name);
 }
 
 

@@ -3,6 +3,7 @@
 
 #include "forms/ui_openingwindow.h"
 
+#include "logic/filebytes.h"
 #include "logic/settingsfile.h"
 
 
@@ -25,8 +26,8 @@ openingWindow::~openingWindow()
 
 void openingWindow::findDefaultSettings()
 {
-    const std::optional<QByteArray> bytes =
-        settingsfile::readFileBytes(QStringLiteral("./default settings.txt"));
+    const Checked<QByteArray> bytes =
+        filebytes::read(QStringLiteral("./default settings.txt"), settingsfile::maxFileBytes);
     const std::optional<settingsfile::DefaultSettings> settings =
         bytes ? settingsfile::readDefaultSettings(*bytes) : std::nullopt;
     // The name read is shown as it is, never as markup.

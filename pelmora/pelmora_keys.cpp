@@ -4,6 +4,7 @@
 
 #include "pelmora.h"
 
+#include "filechooser.h"
 #include "forms/formkit.h"
 #include "forms/ui_pelmora.h"
 #include "keylooks.h"
@@ -169,29 +170,28 @@ void pelmora::audio()
 bool pelmora::chooseSoundFile(QLabel *note, QStringList &files, QString &sound,
                               QAbstractButton *use)
 {
-    const QString file = dialogs().openFileName(this, QString(), QString(), audioFilter);
-    // A cancelled dialog still chooses a file: the silent one. The note
-    // stays: a cancel picks no file, so it still tells why the last file
-    // picked was not taken.
-    QString copy = silenceFile;
-    if (!file.isEmpty()) {
-        // Read once and checked; from here on the program plays its own copy
-        // of these bytes, never the player's file.
-        QString why;
-        copy.clear();
-        if (const std::optional<QByteArray> bytes = wavcheck::readChecked(file, &why)) {
-            copy = soundCopies.keep(*bytes, QStringLiteral(".wav"));
-            if (copy.isEmpty())
-                why = QStringLiteral("the program could not keep a copy of it.");
-        }
-        // A refused file changes nothing: the previous sound, its list and
-        // the radio button or check box stay as they were.
-        if (copy.isEmpty()) {
-            formkit::showNote(note, wavcheck::refusedNote(why));
-            return false;
-        }
-        formkit::clearNote(note);
-    }
+    // Read once and checked; from here on the program plays its own copy of
+    // these bytes, never the player's file.
+    FileKind<QString> kind;
+    kind.question = {QString(), QString(), audioFilter};
+    kind.readChecked = [this](const QString &file) {
+        const Checked<QByteArray> bytes = wavcheck::readChecked(file);
+        if (!bytes)
+            return Checked<QString>::refused(bytes);
+        const QString copy = soundCopies.keep(*bytes, QStringLiteral(".wav"));
+        if (copy.isEmpty())
+            return Checked<QString>::refused(
+                QStringLiteral("the program could not keep a copy of it."));
+        return Checked<QString>(copy);
+    };
+    kind.refusedNote = wavcheck::refusedNote;
+    const Picked<QString> chosen = pickFile(dialogs(), this, note, kind);
+    // A refused file changes nothing: the previous sound, its list and the
+    // radio button or check box stay as they were.
+    if (chosen.refused())
+        return false;
+    // A cancelled dialog still chooses a file: the silent one.
+    const QString copy = chosen.cancelled() ? silenceFile : *chosen.checked;
     // The copy chosen before is named nowhere else once the list moves on,
     // so nothing plays it again (a play still loading it keeps what it has
     // opened, or plays nothing).

@@ -16,6 +16,7 @@
 #include "forms/ui_pelmora.h"
 #include "logic/layoutcatalogue.h"
 #include "logic/names.h"
+#include "logic/filebytes.h"
 #include "logic/settingsfile.h"
 
 #include <QAbstractButton>
@@ -61,7 +62,7 @@ const char *const colourTitleEndings[] = {" Key", " Keypress Color", " Mouseover
 // What "./default settings.txt" names now, or nothing when it does not open.
 std::optional<settingsfile::DefaultSettings> readDefaultSettingsFile()
 {
-    const std::optional<QByteArray> bytes = settingsfile::readFileBytes(defaultSettingsName);
+    const Checked<QByteArray> bytes = filebytes::read(defaultSettingsName, settingsfile::maxFileBytes);
     return bytes ? settingsfile::readDefaultSettings(*bytes) : std::nullopt;
 }
 

@@ -13,6 +13,7 @@
 
 #include "pelmora.h"
 
+#include "filechooser.h"
 #include "forms/formkit.h"
 #include "forms/ui_pelmora.h"
 #include "keylooks.h"
@@ -120,37 +121,16 @@ QSize fittedBuiltInSize(const QString &path)
     return QSize(keyWidth, qMax(1, qRound(double(size.height()) * keyWidth / size.width())));
 }
 
-// What the picture dialog gave: nothing (cancelled), a picture that passed
-// its check, or a refused file.
-struct ChosenPicture
+// Asks for a picture for the use and checks it; its bytes are all that is
+// decoded from then on. A refused file changes nothing and the Pictures
+// panel's note says why.
+Picked<picturecheck::Picture> pickPicture(pelmora &w, picturecheck::Use use)
 {
-    bool cancelled = true;
-    QString file;
-    std::optional<picturecheck::Picture> picture;
-
-    bool refused() const { return !cancelled && !picture; }
-};
-
-// Asks for a picture and checks it. The panel's note says why a refused file
-// was refused (which then changes nothing) and goes with the next picture
-// taken; a cancel leaves it as it is.
-ChosenPicture chosenPicture(pelmora &w, picturecheck::Use use)
-{
-    const QStringList names =
-        w.dialogs().openFileNames(&w, QString(), QString(), pictureFilter);
-    if (names.isEmpty())
-        return {};
-    ChosenPicture chosen;
-    chosen.cancelled = false;
-    chosen.file = names.first();
-    // Read once and checked: its bytes are all that is decoded from now on.
-    QString whyNot;
-    chosen.picture = picturecheck::readChecked(chosen.file, use, &whyNot);
-    if (chosen.picture)
-        formkit::clearNote(w.ui->picturesNote);
-    else
-        formkit::showNote(w.ui->picturesNote, picturecheck::refusedNote(whyNot));
-    return chosen;
+    FileKind<picturecheck::Picture> kind;
+    kind.question = {QString(), QString(), pictureFilter, true};
+    kind.readChecked = [use](const QString &file) { return picturecheck::readChecked(file, use); };
+    kind.refusedNote = picturecheck::refusedNote;
+    return pickFile(w.dialogs(), &w, w.ui->picturesNote, kind);
 }
 
 bool isStill(const std::optional<picturecheck::Picture> &picture)
@@ -458,30 +438,30 @@ void pelmora::openImageSlot_Function(int slot)
     for (int s = Keys; s <= Mouseover; ++s)
         imageSlot(*this, s).preview->setStyleSheet(s == slot ? blueBorder : blackBorder);
 
-    const ChosenPicture chosen = chosenPicture(*this, picturecheck::Use::Key);
+    const Picked<picturecheck::Picture> chosen = pickPicture(*this, picturecheck::Use::Key);
     // A refused file changes nothing: the slot keeps what it shows.
     if (chosen.refused())
         return;
-    if (!chosen.cancelled) {
+    if (!chosen.cancelled()) {
         target.path->clear();
         target.movie->stop();
     }
     *target.flag = slotFilled;
-    if (chosen.cancelled && target.cancelKeepsPicture) {
+    if (chosen.cancelled() && target.cancelKeepsPicture) {
         // The Keys picture stays where it is; the readers just stop using it.
         *target.flag = slotEmpty;
     } else {
         QString file = chosen.file;
         QSize fit;
-        if (chosen.cancelled) {
+        if (chosen.cancelled()) {
             file = blankGif;
             *target.flag = slotEmpty;
             fit = fittedBuiltInSize(file);
             slotPictures[slot].reset();
             pictureshow::playFile(*target.movie, file);
         } else {
-            fit = picturecheck::fittedToKeyWidth(chosen.picture->size);
-            slotPictures[slot] = chosen.picture;
+            fit = picturecheck::fittedToKeyWidth(chosen.checked->size);
+            slotPictures[slot] = *chosen.checked;
             // An animation plays its checked bytes; a still one is decoded
             // at its size below.
             const picturecheck::Picture &picture = *slotPictures[slot];
@@ -537,16 +517,18 @@ void pelmora::setToFit_function()
 
 void pelmora::openImageMain_Function()
 {
-    const ChosenPicture chosen = chosenPicture(*this, picturecheck::Use::Wallpaper);
+    const Picked<picturecheck::Picture> chosen = pickPicture(*this, picturecheck::Use::Wallpaper);
     // A refused file changes nothing: the wallpaper keeps its picture.
     if (chosen.refused())
         return;
-    if (!chosen.cancelled) {
+    if (!chosen.cancelled()) {
         wallpaperImagePath.clear();
         wallpaperMovie.stop();
     }
-    wallpaperPicture = chosen.picture;
-    if (chosen.cancelled) {
+    wallpaperPicture.reset();
+    if (chosen.checked)
+        wallpaperPicture = *chosen.checked;
+    if (chosen.cancelled()) {
         wallpaperImagePath = blankGif;
         wallpaperImageCss = wallpaperImageCssFor(blankGif);
         pictureshow::playFile(wallpaperMovie, blankGif);

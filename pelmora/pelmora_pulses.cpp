@@ -10,6 +10,7 @@
 
 #include "pelmora.h"
 
+#include "filechooser.h"
 #include "forms/formkit.h"
 #include "forms/ui_pelmora.h"
 #include "logic/charmap.h"
@@ -201,26 +202,23 @@ void pelmora::finishedBirdsDancing()
 
 void pelmora::openImageFinished_Function()
 {
-    const QStringList chosen =
-        dialogs().openFileNames(this, QString(), QString(), QStringLiteral("Images(*.gif)"));
-    QByteArray bytes;
-    if (!chosen.isEmpty()) {
-        // Read once and checked: the preview, the measuring player and the
-        // 94 pulse players all read these bytes, never the file again.
-        QString whyNot;
-        const std::optional<QByteArray> checked =
-            gifcheck::readChecked(chosen.first(), &whyNot);
-        // A refused GIF changes nothing: the uploaded GIF, its players and
-        // its preview stay as they were.
-        if (!checked) {
-            formkit::showNote(ui->vandrixNote, picturecheck::refusedNote(whyNot));
-            return;
-        }
-        bytes = *checked;
-        formkit::clearNote(ui->vandrixNote);
+    // Read once and checked: the preview, the measuring player and the 94
+    // pulse players all read these bytes, never the file again.
+    FileKind<QByteArray> kind;
+    kind.question = {QString(), QString(), QStringLiteral("Images(*.gif)"), true};
+    kind.readChecked = gifcheck::readChecked;
+    kind.refusedNote = picturecheck::refusedNote;
+    const Picked<QByteArray> chosen = pickFile(dialogs(), this, ui->vandrixNote, kind);
+    // A refused GIF changes nothing: the uploaded GIF, its players and its
+    // preview stay as they were.
+    if (chosen.refused())
+        return;
+    pulseGifFiles.clear();
+    pulseGifBytes.clear();
+    if (chosen.checked) {
+        pulseGifFiles << chosen.file;
+        pulseGifBytes = *chosen.checked;
     }
-    pulseGifFiles = chosen;
-    pulseGifBytes = bytes;
     if (pulseGifFiles.isEmpty())
         pulseGifFiles.append(QString::fromLatin1(pulsetimes::blankGif));
 

@@ -7,11 +7,13 @@
 
 #include "pelmora.h"
 
+#include "filechooser.h"
 #include "forms/formkit.h"
 #include "forms/ui_pelmora.h"
 #include "keylooks.h"
 #include "logic/charmap.h"
 #include "logic/names.h"
+#include "logic/filebytes.h"
 #include "logic/settingsfile.h"
 #include "logic/themefiles.h"
 #include "restyle.h"
@@ -275,32 +277,37 @@ bool openThemeFile(pelmora &w, Kind kind, const QVector<QString *> &fields)
     for (QLabel *label : {labels.name, labels.otherName, labels.note})
         label->setTextFormat(Qt::PlainText);
 
-    const QString caption = kind == Kind::Keyboard ? QStringLiteral("Open Keyboard Theme")
-                                                   : QStringLiteral("Open Paint Theme");
-    const QString path = w.dialogs().openFileName(&w, caption, QStringLiteral("."), themeFilter);
-    if (path.isEmpty()) {
+    // A file that does not open or is not a theme of this kind: the note is
+    // the whole reason.
+    FileKind<themefiles::ReadResult> theme;
+    theme.question = {kind == Kind::Keyboard ? QStringLiteral("Open Keyboard Theme")
+                                             : QStringLiteral("Open Paint Theme"),
+                      QStringLiteral("."), themeFilter};
+    theme.readChecked = [kind, &labels](const QString &file) {
+        using Result = Checked<themefiles::ReadResult>;
+        const Checked<QByteArray> bytes = filebytes::read(file, settingsfile::maxFileBytes);
+        if (!bytes)
+            return Result::refused(filebytes::couldNotOpen(bytes.whyNot()));
+        themefiles::ReadResult read = themefiles::readTheme(kind, *bytes);
+        if (read.verdict == themefiles::Verdict::NotThisTheme)
+            return Result::refused(labels.notThisTheme);
+        if (read.verdict != themefiles::Verdict::Read)
+            return Result::refused(QStringLiteral("This is not a Ru Zozidaz Theme."));
+        return Result(std::move(read));
+    };
+    const Picked<themefiles::ReadResult> picked = pickFile(w.dialogs(), &w, labels.note, theme);
+    // A cancel goes back to the name of the theme last opened, and its note goes.
+    if (picked.cancelled()) {
         w.themeFileName = w.lastThemeFileName;
         labels.name->setText(w.themeFileName);
         formkit::clearNote(labels.note);
         return false;
     }
-
-    QString why;
-    const std::optional<QByteArray> bytes = settingsfile::readFileBytes(path, &why);
-    if (!bytes) {
-        formkit::showNote(labels.note, settingsfile::couldNotOpen(why));
+    if (picked.refused())
         return false;
-    }
+    const themefiles::ReadResult &read = *picked.checked;
 
-    const themefiles::ReadResult read = themefiles::readTheme(kind, *bytes);
-    if (read.verdict != themefiles::Verdict::Read) {
-        formkit::showNote(labels.note, read.verdict == themefiles::Verdict::NotThisTheme
-                                  ? labels.notThisTheme
-                                  : QStringLiteral("This is not a Ru Zozidaz Theme."));
-        return false;
-    }
-
-    const QString name = themeBaseName(path);
+    const QString name = themeBaseName(picked.file);
     w.themeFileName = name;
     w.lastThemeFileName = name;
     labels.name->setText(name);
@@ -338,11 +345,11 @@ void saveThemeFile(pelmora &w, Kind kind, const QString &path, const QVector<QSt
         values << *field;
     QLabel *note = themeLabels(w, kind).note;
     note->setTextFormat(Qt::PlainText);
-    QString why;
-    if (settingsfile::writeFileBytes(path, themefiles::writeTheme(kind, values), &why))
+    const Checked<> written = filebytes::write(path, themefiles::writeTheme(kind, values));
+    if (written)
         formkit::clearNote(note);
     else
-        formkit::showNote(note, settingsfile::couldNotSave(why));
+        formkit::showNote(note, filebytes::couldNotSave(written.whyNot()));
 }
 
 void refreshFontNames(pelmora &w)

@@ -1,6 +1,6 @@
 #include "logic/gifcheck.h"
 
-#include "logic/settingsfile.h"
+#include "logic/filebytes.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -129,11 +129,9 @@ Codes readCodes(const QByteArray &data, int start, int codeSize)
     }
 }
 
-std::optional<QByteArray> refuse(QString *whyNot, const QString &why)
+Checked<QByteArray> refuse(const QString &why)
 {
-    if (whyNot)
-        *whyNot = why;
-    return std::nullopt;
+    return Checked<QByteArray>::refused(why);
 }
 
 // Why gifcheck refuses a GIF whose blocks it could read, in the player's words.
@@ -242,26 +240,30 @@ bool isUsableGif(const QByteArray &bytes)
            && gif->plainCodes && gif->mostExtraPixels <= maxExtraPixels;
 }
 
-std::optional<QByteArray> readChecked(const QString &path, QString *whyNot)
+Checked<QByteArray> check(const QByteArray &bytes)
 {
-    if (path.isEmpty())
-        return refuse(whyNot, QStringLiteral("no file was chosen."));
-    const std::optional<QByteArray> bytes =
-        settingsfile::readFileBytes(path, whyNot, maxFileBytes);
-    if (!bytes)
-        return std::nullopt;
-    const std::optional<Shape> gif = shape(*bytes);
+    const std::optional<Shape> gif = shape(bytes);
     if (!gif)
-        return refuse(whyNot, QStringLiteral("it is not a GIF picture."));
-    if (!isUsableGif(*bytes))
-        return refuse(whyNot, whyNotUsable(*gif));
+        return refuse(QStringLiteral("it is not a GIF picture."));
+    if (!isUsableGif(bytes))
+        return refuse(whyNotUsable(*gif));
     // Qt picks its decoder from the content: it must be the GIF one.
     QBuffer buffer;
-    buffer.setData(*bytes);
+    buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     if (QImageReader(&buffer).format() != "gif")
-        return refuse(whyNot, QStringLiteral("it is not a GIF picture."));
+        return refuse(QStringLiteral("it is not a GIF picture."));
     return bytes;
+}
+
+Checked<QByteArray> readChecked(const QString &path)
+{
+    if (path.isEmpty())
+        return refuse(QStringLiteral("no file was chosen."));
+    const Checked<QByteArray> bytes = filebytes::read(path, maxFileBytes);
+    if (!bytes)
+        return bytes;
+    return check(*bytes);
 }
 
 } // namespace gifcheck

@@ -14,6 +14,8 @@
 // of the data; a code stands for up to 4,095 pixels, so a few bytes can cost
 // millions of pixels of work. The pixels the codes stand for are counted.
 
+#include "checked.h"
+
 #include <QByteArray>
 #include <QSize>
 #include <QString>
@@ -62,11 +64,15 @@ std::optional<Shape> shape(const QByteArray &bytes);
 // more pixels than maxExtraPixels beyond each frame's own.
 bool isUsableGif(const QByteArray &bytes);
 
+// The bytes of an uploaded pulse GIF when they pass isUsableGif and Qt's
+// image reader takes them for a GIF; otherwise the reason in a few plain
+// words for a note.
+Checked<QByteArray> check(const QByteArray &bytes);
+
 // An uploaded pulse GIF read once (a regular file of at most maxFileBytes)
-// when its bytes pass isUsableGif and Qt's image reader takes them for a
-// GIF; nothing otherwise, with the reason in a few plain words for a note in
-// `whyNot`, when given (settingsfile's for a file that does not open).
-std::optional<QByteArray> readChecked(const QString &path, QString *whyNot = nullptr);
+// and checked as check() does; the reason of a file that does not open is
+// filebytes's.
+Checked<QByteArray> readChecked(const QString &path);
 
 } // namespace gifcheck
 

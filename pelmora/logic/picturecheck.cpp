@@ -2,7 +2,7 @@
 
 #include "logic/gifcheck.h"
 #include "logic/picturework.h"
-#include "logic/settingsfile.h"
+#include "logic/filebytes.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -12,11 +12,9 @@ namespace picturecheck {
 
 namespace {
 
-std::optional<Picture> refuse(QString *whyNot, const QString &why)
+Checked<Picture> refuse(const QString &why)
 {
-    if (whyNot)
-        *whyNot = why;
-    return std::nullopt;
+    return Checked<Picture>::refused(why);
 }
 
 // The bytes a pixel of the picture takes when its reader decodes it whole
@@ -87,10 +85,10 @@ QSize fittedToKeyWidth(const QSize &size)
     return QSize(keyWidth, qMax(1, qRound(double(size.height()) * keyWidth / size.width())));
 }
 
-std::optional<Picture> check(const QByteArray &bytes, Use use, QString *whyNot)
+Checked<Picture> check(const QByteArray &bytes, Use use)
 {
     if (bytes.size() > maxFileBytes)
-        return refuse(whyNot, QStringLiteral("the file is too large."));
+        return refuse(QStringLiteral("the file is too large."));
     QBuffer device;
     device.setData(bytes);
     device.open(QIODevice::ReadOnly);
@@ -101,48 +99,48 @@ std::optional<Picture> check(const QByteArray &bytes, Use use, QString *whyNot)
     // The decoder Qt picked must be the one whose work picturework reads.
     const QByteArray named = format == "jpg" ? QByteArray("jpeg") : format;
     if (!isDecodedFormat(format) || named != picturework::formatOf(bytes))
-        return refuse(whyNot, QStringLiteral("it is not a BMP, GIF, JPEG or PNG picture."));
+        return refuse(QStringLiteral("it is not a BMP, GIF, JPEG or PNG picture."));
     const QString work = picturework::fault(bytes);
     if (!work.isEmpty())
-        return refuse(whyNot, work);
+        return refuse(work);
     const int bytesPerPixel = wholeDecodeBytesPerPixel(bytes, format);
     if (format == "gif") {
         const std::optional<gifcheck::Shape> gif = gifcheck::shape(bytes);
         if (!gif || gif->shownFrames < 1)
-            return refuse(whyNot, QStringLiteral("its picture does not decode."));
+            return refuse(QStringLiteral("its picture does not decode."));
         if (!gifFits(*gif, bytesPerPixel))
-            return refuse(whyNot, QStringLiteral("it has too many pixels."));
+            return refuse(QStringLiteral("it has too many pixels."));
         // One frame shown is a still picture, decoded once; more go to a movie.
         if (gif->shownFrames > 1 && !animationFits(*gif, use))
-            return refuse(whyNot, QStringLiteral("its animation is too large."));
+            return refuse(QStringLiteral("its animation is too large."));
         // The size is the one Qt decodes to, known once a frame is decoded.
         const QImage first = reader.read();
         if (first.isNull())
-            return refuse(whyNot, QStringLiteral("its picture does not decode."));
+            return refuse(QStringLiteral("its picture does not decode."));
         const QString why = sizeFault(first.size(), bytesPerPixel);
         if (!why.isEmpty())
-            return refuse(whyNot, why);
+            return refuse(why);
         return Picture{bytes, format, first.size(), gif->shownFrames};
     }
     const QSize size = reader.size();
     const QString why = sizeFault(size, bytesPerPixel);
     if (!why.isEmpty())
-        return refuse(whyNot, why);
+        return refuse(why);
     // The first frame must decode; it is read at the fitted size to keep it small.
     reader.setScaledSize(fittedToKeyWidth(size));
     if (reader.read().isNull())
-        return refuse(whyNot, QStringLiteral("its picture does not decode."));
+        return refuse(QStringLiteral("its picture does not decode."));
     return Picture{bytes, format, size, 1};
 }
 
-std::optional<Picture> readChecked(const QString &path, Use use, QString *whyNot)
+Checked<Picture> readChecked(const QString &path, Use use)
 {
     if (path.isEmpty())
-        return refuse(whyNot, QStringLiteral("no file was chosen."));
-    const std::optional<QByteArray> bytes = settingsfile::readFileBytes(path, whyNot, maxFileBytes);
+        return refuse(QStringLiteral("no file was chosen."));
+    const Checked<QByteArray> bytes = filebytes::read(path, maxFileBytes);
     if (!bytes)
-        return std::nullopt;
-    return check(*bytes, use, whyNot);
+        return Checked<Picture>::refused(bytes);
+    return check(*bytes, use);
 }
 
 QString refusedNote(const QString &why)

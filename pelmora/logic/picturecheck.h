@@ -11,11 +11,11 @@
 // within what playing it costs: a movie decodes every frame again on each
 // loop.
 
+#include "checked.h"
+
 #include <QByteArray>
 #include <QSize>
 #include <QString>
-
-#include <optional>
 
 namespace picturecheck {
 
@@ -65,20 +65,18 @@ bool isDecodedFormat(const QByteArray &format);
 // The size of a picture of `size` scaled to the key width, its height at least 1.
 QSize fittedToKeyWidth(const QSize &size);
 
-// The picture in bytes when it is one we take for use; nothing when it is
-// not: over maxFileBytes, of another format than isDecodedFormat names, over
+// The picture in bytes when it is one we take for use; otherwise why not: over maxFileBytes, of another format than isDecodedFormat names, over
 // maxSide or maxPixels (a still GIF's frames too), over maxWholeDecodeBytes
 // for a format decoded whole, too tall once fitted,
 // costlier to decode than its size (picturework.h), an animation over its
-// bounds, or without a first frame that decodes. On refusal `whyNot`, when
-// given, gets the reason in a few plain words for a note ("it is not a BMP,
-// GIF, JPEG or PNG picture.").
-std::optional<Picture> check(const QByteArray &bytes, Use use, QString *whyNot = nullptr);
+// bounds, or without a first frame that decodes; the reason in a few plain
+// words for a note ("it is not a BMP, GIF, JPEG or PNG picture.").
+Checked<Picture> check(const QByteArray &bytes, Use use);
 
 // The file at path read once (a regular file of at most maxFileBytes) and
 // checked as check() does; the reason of a file that does not open is
-// settingsfile's ("it is a folder.").
-std::optional<Picture> readChecked(const QString &path, Use use, QString *whyNot = nullptr);
+// filebytes's ("it is a folder.").
+Checked<Picture> readChecked(const QString &path, Use use);
 
 // The note a panel shows for a refused picture, from such a reason.
 QString refusedNote(const QString &why);

@@ -8,8 +8,8 @@
 // Reading goes in two steps that every such file shares: the bytes become
 // text (decodeText, which also decides whether the bytes are one of our
 // files at all), and the text becomes its first lines (firstLines). Writing
-// is the reverse (encodeLines). The windows do the file I/O with
-// readFileBytes and writeFileBytes below.
+// is the reverse (encodeLines). The windows read and write the files'
+// bytes through filebytes.h, reading at most maxFileBytes.
 
 #include <QByteArray>
 #include <QString>
@@ -20,11 +20,11 @@ namespace settingsfile {
 
 // A real file is a few hundred bytes; anything larger is not one of ours,
 // and a window reads no more than this (plus one byte to see it is larger).
-constexpr qint64 MaxFileSize = 1024 * 1024;
+constexpr qint64 maxFileBytes = 1024 * 1024;
 
 // No line we write is longer than 20 units; a read line is cut to this many,
 // so a huge line costs nothing further on.
-constexpr int MaxLineLength = 64;
+constexpr int maxLineLength = 64;
 
 // The text of a file's bytes. A byte order mark (FF FE, FE FF, EF BB BF)
 // names the encoding and is not part of the text. Without one, bytes with no
@@ -33,13 +33,13 @@ constexpr int MaxLineLength = 64;
 // its CR) as every file the program writes does. Marks (U+FEFF) and CRs at
 // the start of the text are dropped too, so a first line never starts with a
 // mark. Nothing when the bytes cannot be one of our files: more than
-// MaxFileSize bytes, not valid UTF-8 without a mark and without a zero byte
+// maxFileBytes bytes, not valid UTF-8 without a mark and without a zero byte
 // (a Latin-1 text), UTF-16 without a mark and without a line end, or a text
 // holding U+0000 or half a surrogate pair. No bytes are the empty text.
 std::optional<QString> decodeText(const QByteArray &bytes);
 
 // The first `count` lines of a text: lines end at LF, a CR is never part of
-// a line, a missing line is empty, a line is cut to MaxLineLength units (never
+// a line, a missing line is empty, a line is cut to maxLineLength units (never
 // between the two halves of a pair), and lines after `count` are ignored.
 QStringList firstLines(const QString &text, int count);
 
@@ -70,27 +70,6 @@ std::optional<DefaultSettings> readDefaultSettings(const QByteArray &bytes);
 
 // The bytes of a default settings file naming these two, as plain names.
 QByteArray writeDefaultSettings(const DefaultSettings &settings);
-
-// --- File I/O for the windows ----------------------------------------------
-
-// The bytes of a file, or nothing when the name is not a regular file of at
-// most maxBytes bytes or cannot be read (a file that grows past the limit
-// meanwhile is refused too). On failure `whyNot`, when given, gets the reason
-// in a few plain words for a note ("the file is too large."). The pictures
-// and sounds a player picks are read once through this too, with their own
-// bound.
-std::optional<QByteArray> readFileBytes(const QString &fileName, QString *whyNot = nullptr,
-                                        qint64 maxBytes = MaxFileSize);
-
-// Replaces the file's content with the bytes, or leaves the old file whole
-// and returns false: the new content is committed only when every byte was
-// written and flushed. On failure `whyNot`, when given, gets the reason
-// ("the folder is read-only.").
-bool writeFileBytes(const QString &fileName, const QByteArray &bytes, QString *whyNot = nullptr);
-
-// The notes a window shows for a failed open or save, from such a reason.
-QString couldNotOpen(const QString &why);
-QString couldNotSave(const QString &why);
 
 } // namespace settingsfile
 

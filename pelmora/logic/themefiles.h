@@ -13,7 +13,7 @@
 // splice it into a style sheet: a line that fails its check is refused (the
 // window keeps the member's value), so a hand-edited or hostile file cannot
 // change what a style sheet does. The window reads the files through
-// settingsfile::readFileBytes, which refuses anything above its 1 MiB (a real
+// filebytes::read with settingsfile::maxFileBytes, 1 MiB (a real
 // theme file is a few KB).
 
 #include <QByteArray>

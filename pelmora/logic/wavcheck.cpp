@@ -1,6 +1,6 @@
 #include "wavcheck.h"
 
-#include "settingsfile.h"
+#include "filebytes.h"
 
 #include <algorithm>
 
@@ -25,10 +25,10 @@ bool idAt(const QByteArray &bytes, qint64 at, const char *id)
     return bytes.mid(int(at), 4) == QByteArray::fromRawData(id, 4);
 }
 
-// The reasons a note gives, one for each way a file can fail.
-const char notWave[] = "it is not a WAV file.";
-const char cutShort[] = "it is cut short.";
-const char damagedFormat[] = "its format header is damaged.";
+// The reasons a note gives that more than one way to fail shares.
+const QString notWave = QStringLiteral("it is not a WAV file.");
+const QString cutShort = QStringLiteral("it is cut short.");
+const QString damagedFormat = QStringLiteral("its format header is damaged.");
 
 // What the samples are, from the "fmt " chunk's body: PCM with a channel
 // count, rate and sample size the output plays, and the block size (bytes of
@@ -39,13 +39,11 @@ struct PcmFormat
     int sampleBytes = 0;
 };
 
-std::optional<PcmFormat> pcmFormat(const QByteArray &bytes, qint64 at, quint32 size,
-                                   const char **why)
+Checked<PcmFormat> pcmFormat(const QByteArray &bytes, qint64 at, quint32 size)
 {
-    if (size < 16) {
-        *why = damagedFormat;
-        return std::nullopt;
-    }
+    const auto refuse = [](const QString &why) { return Checked<PcmFormat>::refused(why); };
+    if (size < 16)
+        return refuse(damagedFormat);
     const quint16 format = le16(bytes, at);
     const quint16 channels = le16(bytes, at + 2);
     const quint32 rate = le32(bytes, at + 4);
@@ -54,20 +52,18 @@ std::optional<PcmFormat> pcmFormat(const QByteArray &bytes, qint64 at, quint32 s
     // The extensible format (0xFFFE) names PCM too, in a sub-format; Qt's
     // decoder takes its header and then fails on its samples.
     if (format != 1)
-        *why = "it is not a PCM WAV file.";
-    else if (bits != 8 && bits != 16)
-        *why = "its samples are not 8 or 16 bits.";
-    else if (channels == 0)
-        *why = "it has no channels.";
-    else if (channels > MaxChannels)
-        *why = "it has more than two channels.";
-    else if (rate < MinRate || rate > MaxRate)
-        *why = "its sample rate is not 8,000 to 48,000 Hz.";
-    else if (blockAlign != channels * (bits / 8))
-        *why = damagedFormat;
-    else
-        return PcmFormat{blockAlign, bits / 8};
-    return std::nullopt;
+        return refuse(QStringLiteral("it is not a PCM WAV file."));
+    if (bits != 8 && bits != 16)
+        return refuse(QStringLiteral("its samples are not 8 or 16 bits."));
+    if (channels == 0)
+        return refuse(QStringLiteral("it has no channels."));
+    if (channels > maxChannels)
+        return refuse(QStringLiteral("it has more than two channels."));
+    if (rate < minRate || rate > maxRate)
+        return refuse(QStringLiteral("its sample rate is not 8,000 to 48,000 Hz."));
+    if (blockAlign != channels * (bits / 8))
+        return refuse(damagedFormat);
+    return PcmFormat{blockAlign, bits / 8};
 }
 
 // Where a PCM WAV's samples lie: the data chunk's body, and the bytes of one
@@ -79,14 +75,13 @@ struct PcmData
     int sampleBytes = 0;
 };
 
-// The samples of bytes, or nothing with the reason in *why.
-std::optional<PcmData> findPcmData(const QByteArray &bytes, const char **why)
+// The samples of bytes, or why there are none to play.
+Checked<PcmData> findPcmData(const QByteArray &bytes)
 {
+    const auto refuse = [](const QString &why) { return Checked<PcmData>::refused(why); };
     const qint64 size = bytes.size();
-    if (size < 12 || !idAt(bytes, 0, "RIFF") || !idAt(bytes, 8, "WAVE")) {
-        *why = notWave;
-        return std::nullopt;
-    }
+    if (size < 12 || !idAt(bytes, 0, "RIFF") || !idAt(bytes, 8, "WAVE"))
+        return refuse(notWave);
     std::optional<PcmFormat> format;
     qint64 at = 12;
     while (at + 8 <= size) {
@@ -97,62 +92,53 @@ std::optional<PcmData> findPcmData(const QByteArray &bytes, const char **why)
             // waits for every byte it names. It must end inside the file and
             // cover whole blocks, at least one.
             if (!format)
-                *why = "its format header is missing.";
-            else if (body + chunkSize > size)
-                *why = cutShort;
-            else if (chunkSize < quint32(format->blockSize))
-                *why = "it holds no sound.";
-            else if (chunkSize % quint32(format->blockSize) != 0)
-                *why = "its sound data ends in part of a sample.";
-            else
-                return PcmData{body, qint64(chunkSize), format->sampleBytes};
-            return std::nullopt;
+                return refuse(QStringLiteral("its format header is missing."));
+            if (body + chunkSize > size)
+                return refuse(cutShort);
+            if (chunkSize < quint32(format->blockSize))
+                return refuse(QStringLiteral("it holds no sound."));
+            if (chunkSize % quint32(format->blockSize) != 0)
+                return refuse(QStringLiteral("its sound data ends in part of a sample."));
+            return PcmData{body, qint64(chunkSize), format->sampleBytes};
         }
         // RIFF pads an odd chunk to an even size, but Qt's WAV reader skips
         // no pad byte: past an odd chunk the two would read different chunks
         // (a "data" size the check never saw). No PCM file needs one.
-        if (chunkSize & 1) {
-            *why = "it has a chunk of odd size before its sound data.";
-            return std::nullopt;
-        }
+        if (chunkSize & 1)
+            return refuse(QStringLiteral("it has a chunk of odd size before its sound data."));
         if (idAt(bytes, at, "fmt ")) {
-            if (format) {
-                *why = "it has two format headers.";
-                return std::nullopt;
-            }
+            if (format)
+                return refuse(QStringLiteral("it has two format headers."));
             // Its fields are read from the body: all of it lies in the file.
-            if (body + chunkSize > size) {
-                *why = cutShort;
-                return std::nullopt;
-            }
-            format = pcmFormat(bytes, body, chunkSize, why);
-            if (!format)
-                return std::nullopt;
+            if (body + chunkSize > size)
+                return refuse(cutShort);
+            const Checked<PcmFormat> read = pcmFormat(bytes, body, chunkSize);
+            if (!read)
+                return Checked<PcmData>::refused(read);
+            format = *read;
         }
         at = body + chunkSize;
     }
     // Past the end: the last chunk claimed more bytes than the file holds.
-    *why = at > size ? cutShort : "it has no sound data.";
-    return std::nullopt;
+    return refuse(at > size ? cutShort : QStringLiteral("it has no sound data."));
 }
 
 } // namespace
 
-bool isPcmWave(const QByteArray &bytes, QString *whyNot)
+Checked<QByteArray> check(const QByteArray &bytes)
 {
-    const char *why = nullptr;
-    const bool accepted = findPcmData(bytes, &why).has_value();
-    if (!accepted && whyNot)
-        *whyNot = QString::fromLatin1(why);
-    return accepted;
+    const Checked<PcmData> data = findPcmData(bytes);
+    if (!data)
+        return Checked<QByteArray>::refused(data);
+    return bytes;
 }
 
-std::optional<QByteArray> readChecked(const QString &path, QString *whyNot)
+Checked<QByteArray> readChecked(const QString &path)
 {
-    std::optional<QByteArray> bytes = settingsfile::readFileBytes(path, whyNot, MaxBytes);
-    if (bytes && !isPcmWave(*bytes, whyNot))
-        return std::nullopt;
-    return bytes;
+    const Checked<QByteArray> bytes = filebytes::read(path, maxFileBytes);
+    if (!bytes)
+        return bytes;
+    return check(*bytes);
 }
 
 QString refusedNote(const QString &why)
@@ -162,8 +148,7 @@ QString refusedNote(const QString &why)
 
 bool isSilentPcmWave(const QByteArray &bytes)
 {
-    const char *why = nullptr;
-    const std::optional<PcmData> data = findPcmData(bytes, &why);
+    const Checked<PcmData> data = findPcmData(bytes);
     if (!data)
         return false;
     // 8-bit samples are unsigned, centred on 128; 16-bit ones are signed.
@@ -174,7 +159,7 @@ bool isSilentPcmWave(const QByteArray &bytes)
 
 bool isSilentSoundFile(const QString &path)
 {
-    const std::optional<QByteArray> bytes = readChecked(path);
+    const Checked<QByteArray> bytes = readChecked(path);
     return bytes && isSilentPcmWave(*bytes);
 }
 

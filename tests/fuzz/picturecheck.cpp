@@ -28,14 +28,13 @@ void fail(const char *what)
 void checkAs(const QByteArray &bytes, picturecheck::Use use)
 {
     using namespace picturecheck;
-    QString why;
-    const std::optional<Picture> picture = check(bytes, use, &why);
+    const Checked<Picture> picture = check(bytes, use);
     if (!picture) {
-        if (why.isEmpty())
+        if (picture.whyNot().isEmpty())
             fail("refused without a reason");
         return;
     }
-    if (!why.isEmpty())
+    if (!picture.whyNot().isEmpty())
         fail("taken with a reason");
     if (picture->bytes != bytes || picture->format != picturework::formatOf(bytes))
         fail("not the bytes or the format checked");

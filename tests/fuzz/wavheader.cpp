@@ -66,13 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     // A copy of exactly the input, so the sanitizer sees any read past it.
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
-    QString why;
-    if (!wavcheck::isPcmWave(bytes, &why)) {
-        if (why.isEmpty() || !why.endsWith(QLatin1Char('.')))
+    const Checked<QByteArray> checked = wavcheck::check(bytes);
+    if (!checked) {
+        if (checked.whyNot().isEmpty() || !checked.whyNot().endsWith(QLatin1Char('.')))
             std::abort();
         return 0;
     }
-    if (!why.isEmpty())
+    if (!checked.whyNot().isEmpty() || *checked != bytes)
         std::abort();
     if (!(bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WAVE"))
         std::abort();

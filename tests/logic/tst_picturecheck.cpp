@@ -492,9 +492,8 @@ void TestPictureCheck::check()
     QFETCH(Use, use);
     QFETCH(int, frames);
     QFETCH(QString, why);
-    QString whyNot;
-    const std::optional<picturecheck::Picture> picture = picturecheck::check(bytes, use, &whyNot);
-    QCOMPARE(whyNot, why);
+    const Checked<picturecheck::Picture> picture = picturecheck::check(bytes, use);
+    QCOMPARE(picture.whyNot(), why);
     QCOMPARE(picture ? picture->frames : 0, frames);
     if (picture)
         QCOMPARE(picture->bytes, bytes);
@@ -527,11 +526,10 @@ void TestPictureCheck::gifSize()
     QFETCH(QSize, frame);
     QFETCH(QSize, size);
     QFETCH(QString, why);
-    QString whyNot;
-    const std::optional<picturecheck::Picture> picture
-        = picturecheck::check(gif(screen, 1, frame), Use::Wallpaper, &whyNot);
+    const Checked<picturecheck::Picture> picture
+        = picturecheck::check(gif(screen, 1, frame), Use::Wallpaper);
     QCOMPARE(picture ? picture->size : QSize(), size);
-    QCOMPARE(whyNot, why);
+    QCOMPARE(picture.whyNot(), why);
 }
 
 // The bytes of a file: at most 32 MiB, whatever they hold.
@@ -539,11 +537,11 @@ void TestPictureCheck::fileBytes()
 {
     QByteArray bytes = bmp(QSize(1, 1), 0, 24, QByteArray(4, '\1'), 0);
     bytes.append(QByteArray(int(picturecheck::maxFileBytes) - bytes.size(), '\0'));
-    QString why;
-    QVERIFY(picturecheck::check(bytes, Use::Wallpaper, &why));
+    QVERIFY(picturecheck::check(bytes, Use::Wallpaper));
     bytes.append('\0');
-    QVERIFY(!picturecheck::check(bytes, Use::Wallpaper, &why));
-    QCOMPARE(why, tooLarge);
+    const Checked<picturecheck::Picture> over = picturecheck::check(bytes, Use::Wallpaper);
+    QVERIFY(!over);
+    QCOMPARE(over.whyNot(), tooLarge);
 }
 
 // The inflated size is counted from the codes alone, for streams of every

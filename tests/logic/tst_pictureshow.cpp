@@ -292,14 +292,13 @@ void TestPictureShow::uploadedGifCheck()
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(bytes), qint64(bytes.size()));
     }
-    QString whyNot;
-    const std::optional<QByteArray> checked = gifcheck::readChecked(path, &whyNot);
+    const Checked<QByteArray> checked = gifcheck::readChecked(path);
     if (bytes.isEmpty()) {
         QVERIFY(!checked);
-        QVERIFY(!whyNot.isEmpty());
+        QVERIFY(!checked.whyNot().isEmpty());
         return;
     }
-    QCOMPARE(whyNot, why);
+    QCOMPARE(checked.whyNot(), why);
     QCOMPARE(bool(checked), why.isEmpty());
     if (checked)
         QCOMPARE(*checked, bytes);

@@ -1,4 +1,5 @@
 #include "bytes.h"
+#include "logic/filebytes.h"
 #include "logic/settingsfile.h"
 #include "plainrights.h"
 
@@ -97,9 +98,9 @@ void TestSettingsFile::defaultSettings_data()
                                     << emoji;
 
     QByteArray atLimit = utf16le("Turkish\r\n");
-    atLimit.append(QByteArray(int(sf::MaxFileSize) - atLimit.size(), 'A'));
+    atLimit.append(QByteArray(int(sf::maxFileBytes) - atLimit.size(), 'A'));
     // "AA" is one UTF-16 unit, U+4141; the line is cut to 64 units.
-    const QString filler(sf::MaxLineLength, QChar(0x4141));
+    const QString filler(sf::maxLineLength, QChar(0x4141));
     QTest::newRow("exactly the largest size") << atLimit << true << "Turkish" << filler;
     QTest::newRow("one byte larger") << atLimit + 'A' << false << "" << "";
 
@@ -189,7 +190,7 @@ void TestSettingsFile::randomBytesNeverGiveALineBreakInAName()
         const std::optional<sf::DefaultSettings> settings = sf::readDefaultSettings(bytes);
         if (!settings)
             continue;
-        QVERIFY(settings->layoutName.size() <= sf::MaxLineLength);
+        QVERIFY(settings->layoutName.size() <= sf::maxLineLength);
         QVERIFY(sf::wholeCharacters(settings->layoutName) == settings->layoutName);
         for (const QString &name : {settings->layoutName, settings->customName}) {
             QVERIFY2(!name.contains(QLatin1Char('\n')), bytes.toHex().constData());
@@ -302,9 +303,9 @@ void TestSettingsFile::readsOnlySmallRegularFiles()
     else if (kind == "fifo")
         QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
     else if (kind == "large")
-        fill(2 * sf::MaxFileSize);
+        fill(2 * sf::maxFileBytes);
     else if (kind == "limit")
-        fill(sf::MaxFileSize);
+        fill(sf::maxFileBytes);
     else if (kind == "empty")
         fill(0);
     else if (kind == "dangling")
@@ -325,11 +326,13 @@ void TestSettingsFile::readsOnlySmallRegularFiles()
     const PlainFileRights plainRights;
     if (kind == "unreadable" && !plainRights.holds())
         QSKIP("root here keeps its right to read any file (no CAP_SETPCAP)");
-    const std::optional<QByteArray> bytes = sf::readFileBytes(name, &reason);
-    QCOMPARE(bytes.has_value(), opens);
+    const Checked<QByteArray> bytes = filebytes::read(name, sf::maxFileBytes);
+    QCOMPARE(bytes.good(), opens);
+    if (!opens)
+        reason = bytes.whyNot();
     QCOMPARE(reason, opens ? QStringLiteral("<none>") : why);
     if (!opens)
-        QCOMPARE(sf::couldNotOpen(reason), "Could not open: " + why);
+        QCOMPARE(filebytes::couldNotOpen(reason), "Could not open: " + why);
 }
 
 // A picture or a sound read for the program is kept as long as it shows or
@@ -360,7 +363,7 @@ void TestSettingsFile::aReadKeepsOnlyWhatTheFileHolds()
         QVERIFY(f.open(QIODevice::WriteOnly));
         QCOMPARE(f.write(QByteArray(int(size), 'x')), size);
     }
-    const std::optional<QByteArray> bytes = sf::readFileBytes(name, nullptr, bound);
+    const Checked<QByteArray> bytes = filebytes::read(name, bound);
     QVERIFY(bytes);
     if (size >= 0)
         QCOMPARE(bytes->size(), size);
@@ -405,7 +408,7 @@ void TestSettingsFile::failedWriteSaysWhy()
         else
             name = fifo;
     } else {
-        QVERIFY(sf::writeFileBytes(name, old));
+        QVERIFY(filebytes::write(name, old));
     }
     if (kind == "read-only file")
         QVERIFY(QFile::setPermissions(name, QFileDevice::ReadOwner));
@@ -426,7 +429,9 @@ void TestSettingsFile::failedWriteSaysWhy()
     {
         const PlainFileRights plainRights;
         plain = plainRights.holds();
-        written = sf::writeFileBytes(name, QByteArray(1000, 'x'), &reason);
+        const Checked<> write = filebytes::write(name, QByteArray(1000, 'x'));
+        written = write.good();
+        reason = write.whyNot();
     }
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &saved), 0);
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -434,9 +439,9 @@ void TestSettingsFile::failedWriteSaysWhy()
         QSKIP("root here keeps its right to write any file (no CAP_SETPCAP)");
     QVERIFY(!written);
     QCOMPARE(reason, why);
-    QCOMPARE(sf::couldNotSave(reason), "Could not save: " + why);
+    QCOMPARE(filebytes::couldNotSave(reason), "Could not save: " + why);
     if (QFileInfo(name).isFile())
-        QCOMPARE(*sf::readFileBytes(name), old);
+        QCOMPARE(*filebytes::read(name, sf::maxFileBytes), old);
     if (kind.endsWith("fifo")) {
         struct stat node;
         QCOMPARE(::stat(QFile::encodeName(name).constData(), &node), 0);
@@ -450,8 +455,8 @@ void TestSettingsFile::failedWriteKeepsTheOldFile()
     QTemporaryDir dir;
     const QString name = dir.filePath("default settings.txt");
     const QByteArray old = sf::writeDefaultSettings({"Greek", "Old"});
-    QVERIFY(sf::writeFileBytes(name, old));
-    QCOMPARE(*sf::readFileBytes(name), old);
+    QVERIFY(filebytes::write(name, old));
+    QCOMPARE(*filebytes::read(name, sf::maxFileBytes), old);
 
     // A write that fails midway: the file size limit cuts it short.
     ::signal(SIGXFSZ, SIG_IGN);
@@ -460,15 +465,15 @@ void TestSettingsFile::failedWriteKeepsTheOldFile()
     struct rlimit small = saved;
     small.rlim_cur = 100;
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = sf::writeFileBytes(name, QByteArray(1000, 'x'));
+    const bool written = filebytes::write(name, QByteArray(1000, 'x')).good();
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &saved), 0);
     QVERIFY(!written);
-    QCOMPARE(*sf::readFileBytes(name), old);
+    QCOMPARE(*filebytes::read(name, sf::maxFileBytes), old);
     // No temporary file is left beside it.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"default settings.txt"});
 
     // A directory that cannot be written: nothing written, nothing lost.
-    QVERIFY(!sf::writeFileBytes(dir.filePath("no such dir/x.txt"), old));
+    QVERIFY(!filebytes::write(dir.filePath("no such dir/x.txt"), old));
 }
 
 QTEST_MAIN(TestSettingsFile)

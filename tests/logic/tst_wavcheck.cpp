@@ -208,10 +208,11 @@ void TestWavCheck::header()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, why);
-    QString reason = "untouched";
-    QCOMPARE(wavcheck::isPcmWave(bytes, &reason), why.isEmpty());
-    QCOMPARE(reason, why.isEmpty() ? QString("untouched") : why);
-    QCOMPARE(wavcheck::isPcmWave(bytes), why.isEmpty());
+    const Checked<QByteArray> checked = wavcheck::check(bytes);
+    QCOMPARE(checked.good(), why.isEmpty());
+    QCOMPARE(checked.whyNot(), why);
+    if (checked)
+        QCOMPARE(*checked, bytes);
 }
 
 void TestWavCheck::file_data()
@@ -267,23 +268,19 @@ void TestWavCheck::file()
         path = dir.filePath(kind + ".wav");
         const qint64 over = kind == "huge" ? 1 : 0;
         const QByteArray head = riff(chunk("fmt ", fmtBody(1, 1, 8000, 8)));
-        written = head + "data" + le32(quint32(wavcheck::MaxBytes + over - head.size() - 8));
-        written += QByteArray(int(wavcheck::MaxBytes + over - written.size()), '\x80');
+        written = head + "data" + le32(quint32(wavcheck::maxFileBytes + over - head.size() - 8));
+        written += QByteArray(int(wavcheck::maxFileBytes + over - written.size()), '\x80');
         writeBytes(path, written);
     } else if (kind == "fifo") {
         path = dir.filePath("pipe.wav");
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     }
-    QString reason = "untouched";
-    const std::optional<QByteArray> bytes = wavcheck::readChecked(path, &reason);
-    QCOMPARE(bytes.has_value(), why.isEmpty());
-    if (bytes) {
-        // What was read is the whole file, as the check saw it.
+    const Checked<QByteArray> bytes = wavcheck::readChecked(path);
+    QCOMPARE(bytes.good(), why.isEmpty());
+    QCOMPARE(bytes.whyNot(), why);
+    // What was read is the whole file, as the check saw it.
+    if (bytes)
         QCOMPARE(*bytes, written);
-        QCOMPARE(reason, QString("untouched"));
-    } else {
-        QCOMPARE(reason, why);
-    }
 }
 
 // The header check is no stricter than the sounds the program ships.
@@ -295,7 +292,7 @@ void TestWavCheck::theProgramsOwnSoundsPass()
     for (const QString &name : sounds.entryList()) {
         QFile file(sounds.filePath(name));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY2(wavcheck::isPcmWave(file.readAll()), qPrintable(name));
+        QVERIFY2(wavcheck::check(file.readAll()), qPrintable(name));
     }
 }
 

@@ -38,7 +38,7 @@ inline QString rightToLeftMix()
 // largest size read: UTF-16, CR LF after both lines, `second` on line 2.
 inline int firstLineUnits(const QString &second)
 {
-    return int(settingsfile::MaxFileSize / 2) - 2 - second.size() - 2;
+    return int(settingsfile::maxFileBytes / 2) - 2 - second.size() - 2;
 }
 
 // A file of exactly the largest size read whose first line is the pattern

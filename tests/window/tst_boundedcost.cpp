@@ -82,12 +82,12 @@ void TestBoundedCost::onlyTheCutReachesTheScreen()
     QFETCH(QString, line);
     QFETCH(QString, startName);
     QFETCH(QString, builtName);
-    QCOMPARE(bytes.size(), int(settingsfile::MaxFileSize));
+    QCOMPARE(bytes.size(), int(settingsfile::maxFileBytes));
     writeBytes(QStringLiteral("default settings.txt"), bytes);
 
     // The shortest text that goes past the cut as the cut is shown.
     const QString pastTheCut = names::plainName(line).left(
-        names::plainName(line.left(settingsfile::MaxLineLength)).size() + 1);
+        names::plainName(line.left(settingsfile::maxLineLength)).size() + 1);
 
     pelmora w(nullptr, pelmora::StartUp::StartWindowFirst);
     QVERIFY(QTest::qWaitForWindowExposed(w.openingWin));

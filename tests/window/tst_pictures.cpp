@@ -417,7 +417,7 @@ void TestPictures::pictureCheck()
     QCOMPARE(reader.format(), qtFormat);
     QCOMPARE(reader.imageCount(), frames);
 
-    const std::optional<picturecheck::Picture> checked =
+    const Checked<picturecheck::Picture> checked =
         picturecheck::readChecked(path, picturecheck::Use(use));
     QCOMPARE(checked ? picturecheck::fittedToKeyWidth(checked->size) : QSize(), fit);
 }
@@ -485,10 +485,11 @@ void TestPictures::refusedPictureChangesNothing()
     // A supplied GIF radio checked since: a refused file does not uncheck it.
     w.ui->radioRain->setChecked(true);
 
-    QString whyKey;
-    QString whyWallpaper;
-    QVERIFY(!picturecheck::readChecked(path, picturecheck::Use::Key, &whyKey));
-    QVERIFY(!picturecheck::readChecked(path, picturecheck::Use::Wallpaper, &whyWallpaper));
+    const QString whyKey = picturecheck::readChecked(path, picturecheck::Use::Key).whyNot();
+    const QString whyWallpaper =
+        picturecheck::readChecked(path, picturecheck::Use::Wallpaper).whyNot();
+    QVERIFY(!whyKey.isEmpty());
+    QVERIFY(!whyWallpaper.isEmpty());
     QElapsedTimer clock;
     clock.start();
     for (int s = 0; s < 4; ++s) {

@@ -1,0 +1,8 @@
+#include "filechooser.h"
+
+QString askForFile(FileDialogs &dialogs, QWidget *parent, const FileQuestion &question)
+{
+    if (question.several)
+        return dialogs.openFileNames(parent, question.caption, question.dir, question.filter).value(0);
+    return dialogs.openFileName(parent, question.caption, question.dir, question.filter);
+}
