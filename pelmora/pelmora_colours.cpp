@@ -186,6 +186,17 @@ void flatten(pelmora &w)
     w.flattenGradient(gradientTarget, withNames);
 }
 
+// The key gradient made flat on Cancel: the keys and Alphabet Bar cells take
+// the flat look as the gradient colour's preview gives them every look. The
+// builder alone restyles neither, and they would keep the look the preview
+// put back (the dialog's colour at opening over the key colour) while the
+// window holds, and a theme saves, the flat one.
+void flattenKeyGradient(pelmora &w)
+{
+    w.flattenGradient(1, true);
+    w.restyleKeyBackgrounds();
+}
+
 void flattenPaintGradient(pelmora &w)
 {
     w.paintGradient.background.gradientColor = w.paintGradient.background.color;
@@ -290,7 +301,7 @@ const ColourTargetRow kColourTargets[] = {
             w.grad(1);
             w.restyleKeyBackgrounds();
         })
-        .onCancelWhileNeverAccepted(flatten<1, true>),
+        .onCancelWhileNeverAccepted(flattenKeyGradient),
     ColourTargetRow(15)
         .showsLive([](pelmora &w, const QColor &c) { w.newTextColor(15, c); })
         .onOk(showGoldSample)
