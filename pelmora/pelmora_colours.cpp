@@ -197,6 +197,17 @@ void flattenKeyGradient(pelmora &w)
     w.restyleKeyBackgrounds();
 }
 
+// The done keys' gradient made flat on Cancel: the done characters of a pass
+// are marked again, as OK of the same dialog marks them. Their cells show the
+// finished look of their last marking, which the preview leaves alone; once
+// the look is flat they would keep a gradient the window no longer holds,
+// until the next marking gave some of them the flat one.
+void flattenFinishedGradient(pelmora &w)
+{
+    w.flattenGradient(5, false);
+    w.bgColorLoops();
+}
+
 void flattenPaintGradient(pelmora &w)
 {
     w.paintGradient.background.gradientColor = w.paintGradient.background.color;
@@ -340,7 +351,7 @@ const ColourTargetRow kColourTargets[] = {
             w.set_dem_StyleSheet();
             w.bgColorLoops();
         })
-        .onCancelWhileNeverAccepted(flatten<5, false>),
+        .onCancelWhileNeverAccepted(flattenFinishedGradient),
     ColourTargetRow(21)
         .marksGradientColourChosen(6)
         .showsLive([](pelmora &w, const QColor &c) { w.newGradientColor(6, c); })

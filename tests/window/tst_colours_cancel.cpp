@@ -122,6 +122,27 @@ const QMap<QString, CancelCase> &cancelCases()
               lightTheGold(w);
           },
           nullptr, highlightShownBy, [](pelmora &w) { w.highlightBuilt(); }}},
+        // A Forward pass with character 1 done, its cell in a gradient: the
+        // gradient dialog was opened once, then the done keys' colour
+        // changed alone.
+        {"20 done keys' gradient, a pass under way",
+         {20,
+          [](pelmora &w) {
+              w.game.keyDone[0] = true;
+              w.game.correctCount = 1;
+              w.enableColor(20);
+              w.colorDialog(20).reject();
+              chooseWithOk(w, 11, kBlue);
+          },
+          nullptr,
+          [](pelmora &w) {
+              Ui_pelmora &ui = *w.ui;
+              return QList<QWidget *>{ui.dem[1], ui.dem[2], ui.dem[6], ui.rbg[1]};
+          },
+          [](pelmora &w) {
+              w.set_dem_StyleSheet();
+              w.allChangeColorBack();
+          }}},
         {"21 guide line gradient",
          {21, [](pelmora &w) { chooseWithOk(w, 12, kBlue); }, nullptr,
           [](pelmora &w) {
