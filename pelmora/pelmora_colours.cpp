@@ -186,6 +186,28 @@ void flatten(pelmora &w)
     w.flattenGradient(gradientTarget, withNames);
 }
 
+// The key gradient made flat on Cancel: the keys and Alphabet Bar cells take
+// the flat look as the gradient colour's preview gives them every look. The
+// builder alone restyles neither, and they would keep the look the preview
+// put back (the dialog's colour at opening over the key colour) while the
+// window holds, and a theme saves, the flat one.
+void flattenKeyGradient(pelmora &w)
+{
+    w.flattenGradient(1, true);
+    w.restyleKeyBackgrounds();
+}
+
+// The done keys' gradient made flat on Cancel: the done characters of a pass
+// are marked again, as OK of the same dialog marks them. Their cells show the
+// finished look of their last marking, which the preview leaves alone; once
+// the look is flat they would keep a gradient the window no longer holds,
+// until the next marking gave some of them the flat one.
+void flattenFinishedGradient(pelmora &w)
+{
+    w.flattenGradient(5, false);
+    w.bgColorLoops();
+}
+
 void flattenPaintGradient(pelmora &w)
 {
     w.paintGradient.background.gradientColor = w.paintGradient.background.color;
@@ -290,7 +312,7 @@ const ColourTargetRow kColourTargets[] = {
             w.grad(1);
             w.restyleKeyBackgrounds();
         })
-        .onCancelWhileNeverAccepted(flatten<1, true>),
+        .onCancelWhileNeverAccepted(flattenKeyGradient),
     ColourTargetRow(15)
         .showsLive([](pelmora &w, const QColor &c) { w.newTextColor(15, c); })
         .onOk(showGoldSample)
@@ -329,7 +351,7 @@ const ColourTargetRow kColourTargets[] = {
             w.set_dem_StyleSheet();
             w.bgColorLoops();
         })
-        .onCancelWhileNeverAccepted(flatten<5, false>),
+        .onCancelWhileNeverAccepted(flattenFinishedGradient),
     ColourTargetRow(21)
         .marksGradientColourChosen(6)
         .showsLive([](pelmora &w, const QColor &c) { w.newGradientColor(6, c); })
