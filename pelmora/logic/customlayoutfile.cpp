@@ -37,6 +37,15 @@ bool holdsMoreLines(const QString &text)
     }
 }
 
+// The name as a name line holds it: plain, at most MaxNameLength units (never
+// half a pair), and plain again after the cut, which can leave a joiner at
+// the end.
+QString layoutName(const QString &text)
+{
+    return names::plainName(
+        settingsfile::cutUnits(names::plainName(settingsfile::wholeCharacters(text)), MaxNameLength));
+}
+
 } // namespace
 
 std::optional<CustomLayout> readCustomLayout(const QByteArray &bytes)
@@ -49,7 +58,7 @@ std::optional<CustomLayout> readCustomLayout(const QByteArray &bytes)
     layout.cells.reserve(CellCount);
     for (int k = 0; k < CellCount; ++k)
         layout.cells << settingsfile::cutUnits(lines.at(k), 1);
-    layout.name = settingsfile::cutUnits(names::plainName(lines.at(CellCount)), MaxNameLength);
+    layout.name = layoutName(lines.at(CellCount));
     return layout;
 }
 
@@ -76,8 +85,7 @@ QString nameFromFileName(const QString &path)
     QString base = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     if (base.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
         base.chop(4);
-    return settingsfile::cutUnits(names::plainName(settingsfile::wholeCharacters(base)),
-                                  MaxNameLength);
+    return layoutName(base);
 }
 
 } // namespace customlayoutfile

@@ -176,13 +176,9 @@ std::optional<DefaultSettings> readDefaultSettings(const QByteArray &bytes)
     if (!text)
         return std::nullopt;
     const QStringList lines = firstLines(*text, 2);
-    // Like the text, the first name never starts with a mark, also when the
-    // characters a plain name drops stood before one.
-    QString layoutName = names::plainName(lines.at(0));
-    int marks = 0;
-    while (marks < layoutName.size() && layoutName.at(marks) == QChar(0xFEFF))
-        ++marks;
-    return DefaultSettings{layoutName.mid(marks), names::plainName(lines.at(1))};
+    // A plain name holds no mark (U+FEFF): the first name never starts with
+    // one, also when the characters a plain name drops stood before one.
+    return DefaultSettings{names::plainName(lines.at(0)), names::plainName(lines.at(1))};
 }
 
 QByteArray writeDefaultSettings(const DefaultSettings &settings)

@@ -142,6 +142,10 @@ void TestCustomLayoutFile::read_data()
         pairText += "\r\n";
     QTest::newRow("name cut before a pair") << utf16le(pairText + pairName) << true << emptyCells()
                                             << QString(19, QChar('n'));
+    // Cut after a joiner, a name would end with one: it goes, and the name
+    // reads back as it was read.
+    QTest::newRow("name cut after a joiner") << utf16le(pairText + QString(19, QChar('n')) + QChar(0x200d) + "m")
+                                             << true << emptyCells() << QString(19, QChar('n'));
     QTest::newRow("emoji name kept whole") << utf16le(pairText + "Mix " + emoji) << true
                                            << emptyCells() << "Mix " + emoji;
     QString longLine = QString(1000000 / 2, QChar('x'));
@@ -259,6 +263,8 @@ void TestCustomLayoutFile::fileNames_data()
                                     << "abcdefghijklmnopqrst";
     QTest::newRow("cut before a pair") << "/tmp/" + QString(19, 'n') + emoji + ".txt"
                                        << QString(19, 'n');
+    QTest::newRow("cut after a joiner") << "/tmp/" + QString(19, 'n') + QChar(0x200c) + "m.txt"
+                                        << QString(19, 'n');
     QTest::newRow("a line feed typed into the name") << "/tmp/My\nKeys.txt" << "MyKeys";
     QTest::newRow("a right-to-left override") << QString::fromUtf8("/tmp/abc\u202etxt.exe.txt")
                                               << "abctxt.exe";
