@@ -7,34 +7,21 @@ namespace customlayoutfile {
 
 namespace {
 
-bool isBlank(const QString &text, int from, int to)
-{
-    for (int i = from; i < to; ++i) {
-        if (text.at(i) != QLatin1Char('\r'))
-            return false;
-    }
-    return true;
-}
-
 // Whether the text holds more lines than a custom layout file: its 48
 // (the last one's line end may be missing), then at most one empty line.
 bool holdsMoreLines(const QString &text)
 {
-    // Text between line ends, the part after the last one included.
-    for (int part = 1, from = 0;; ++part) {
-        int end = text.indexOf(QLatin1Char('\n'), from);
-        const bool last = end < 0;
-        if (last)
-            end = text.size();
-        const bool blank = isBlank(text, from, end);
-        if (part == CellCount + 2 && !blank)
+    settingsfile::LineSplitter lines(text);
+    int start = 0;
+    int end = 0;
+    for (int line = 1; lines.next(&start, &end); ++line) {
+        const bool empty = start == end;
+        if (line == CellCount + 2 && !empty)
             return true;
-        if (part == CellCount + 3)
-            return !(last && blank);
-        if (last)
-            return false;
-        from = end + 1;
+        if (line == CellCount + 3)
+            return !(empty && !lines.lineEnded());
     }
+    return false;
 }
 
 // The name as a name line holds it: plain, at most MaxNameLength units (never

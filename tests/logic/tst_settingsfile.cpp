@@ -78,8 +78,9 @@ void TestSettingsFile::defaultSettings_data()
                                                     << true << reversedMark << "";
     QTest::newRow("the mark three times") << markBE + utf16be(QString(2, QChar(0xfeff)) + "Greek")
                                           << true << "Greek" << "";
-    QTest::newRow("a mark after a CR") << QByteArray("\r\xef\xbb\xbfGreek") << true << "Greek"
-                                       << "";
+    // A CR alone ends a line: the mark starts line 2, and a plain name holds none.
+    QTest::newRow("a mark after a CR") << QByteArray("\r\xef\xbb\xbfGreek") << true << ""
+                                       << "Greek";
     QTest::newRow("empty first line") << markLE + utf16le("\r\nMix\r\n") << true << ""
                                       << "Mix";
     QTest::newRow("unknown name and blanks kept")
@@ -105,7 +106,8 @@ void TestSettingsFile::defaultSettings_data()
     QTest::newRow("one byte larger") << atLimit + 'A' << false << "" << "";
 
     // Without a mark: bytes without a zero byte are UTF-8 or not ours;
-    // bytes with one are UTF-16 little endian with its line ends.
+    // bytes with one are UTF-16 little endian when their line ends leave no
+    // doubt.
     QTest::newRow("UTF-8 without a mark") << QString::fromUtf8("Español\nMix é").toUtf8()
                                           << true << QString::fromUtf8("Español")
                                           << QString::fromUtf8("Mix é");
@@ -119,7 +121,35 @@ void TestSettingsFile::defaultSettings_data()
                                                << "" << "";
     QTest::newRow("one line, no line end, no mark") << utf16le("Hebrew") << false << "" << "";
     QTest::newRow("big endian without a mark") << utf16be(written) << false << "" << "";
-    QTest::newRow("a line end as CR alone") << utf16le("Greek\rMix\r") << false << "" << "";
+    QTest::newRow("UTF-16, a line end as CR alone") << utf16le("Greek\rMix\r") << true << "Greek"
+                                                    << "Mix";
+    // A UTF-8 or Latin-1 text with a stray zero byte after a line end, read
+    // two bytes at a time, shows a UTF-16 line end: its other line ends fall
+    // inside units, or the stray zero is its only one.
+    QTest::newRow("UTF-8, NUL after the last LF") << QByteArray("Dayi\nAwesome Mix 1\n\0", 20)
+                                                  << false << "" << "";
+    QTest::newRow("UTF-8, NUL after the first LF") << QByteArray("Dayi\n\0Mix\n", 10) << false
+                                                   << "" << "";
+    QTest::newRow("UTF-8, CR LF, NUL after the last")
+        << QByteArray("Dayi\r\nMix\r\n\0", 12) << false << "" << "";
+    QTest::newRow("UTF-8, NULs after an LF and after a blank")
+        << QByteArray("Dayi\nAwesome Mix 1\n\0 \0", 22) << false << "" << "";
+    QTest::newRow("UTF-8, one line, NUL after its LF") << QByteArray("ab\n\0", 4) << false << ""
+                                                       << "";
+    QTest::newRow("Latin-1, NUL after the last LF") << QByteArray("Fran\xe7" "ais\nMy Mix\n\0", 18)
+                                                    << false << "" << "";
+    // Characters whose units hold a CR or LF byte: believed with the line
+    // ends the program writes, or with a mark.
+    const QString lineEndBytes = QString::fromUtf8("\u4e0a\u090a\u310a\u0a0a\u0d0a\u0d15");
+    QTest::newRow("line end bytes in characters, CR LF")
+        << utf16le("Dayi\r\n" + lineEndBytes + "\r\n") << true << "Dayi" << lineEndBytes;
+    QTest::newRow("line end bytes in characters, LF, no mark")
+        << utf16le("Dayi\n" + lineEndBytes + "\n") << false << "" << "";
+    QTest::newRow("line end bytes in characters, LF, a mark")
+        << markLE + utf16le("Dayi\n" + lineEndBytes + "\n") << true << "Dayi" << lineEndBytes;
+    // Lone line ends without a zero byte of a character: in doubt.
+    QTest::newRow("UTF-16, LF, no Latin letter, no mark")
+        << utf16le(QString::fromUtf8("\u0395\u03bb\u03bb\n\u039c\u03b9\u03be\n")) << false << "" << "";
     QTest::newRow("odd byte count") << utf16le("Greek\r\n") + 'x' << false << "" << "";
     QTest::newRow("NUL in the text") << utf16le(QString("Gre") + QChar(0) + "ek\r\n") << false << "" << "";
     QTest::newRow("NUL after a UTF-8 mark") << markUtf8 + QByteArray("Greek\0", 6) << false << ""
@@ -128,8 +158,19 @@ void TestSettingsFile::defaultSettings_data()
                                          << "";
     QTest::newRow("lone low surrogate") << utf16le(QString(QChar(0xdfb9)) + "Mix") << false << ""
                                         << "";
-    QTest::newRow("CRs inside a line dropped") << utf16le("Gr\reek\r\r\nM\rix") << true << "Greek"
-                                               << "Mix";
+    // CR, LF and CR LF end lines alike; the CRs before an LF are one line end.
+    QTest::newRow("CR only, a mark") << markLE + utf16le("Greek\rMix\r") << true << "Greek" << "Mix";
+    QTest::newRow("CR only, UTF-8") << QByteArray("Greek\rMix\r") << true << "Greek" << "Mix";
+    QTest::newRow("CR only, big endian") << markBE + utf16be("Greek\rMix\r") << true << "Greek"
+                                         << "Mix";
+    QTest::newRow("LF only, UTF-8") << QByteArray("Greek\nMix\n") << true << "Greek" << "Mix";
+    QTest::newRow("CR CR LF") << utf16le("Greek\r\r\nMix\r\r\n") << true << "Greek" << "Mix";
+    QTest::newRow("mixed") << utf16le("Greek\rMix\r\nUrdu\n") << true << "Greek" << "Mix";
+    QTest::newRow("a CR alone inside a line ends it") << utf16le("Gr\reek\r\r\nM\rix") << true
+                                                      << "Gr" << "eek";
+    QTest::newRow("a lone CR at the end") << utf16le("Greek\r\nMix\r") << true << "Greek" << "Mix";
+    QTest::newRow("CR only, empty first line") << utf16le("\rMix\r") << true << "" << "Mix";
+    QTest::newRow("two CRs: an empty line") << QByteArray("Greek\r\rMix") << true << "Greek" << "";
     const QString longLine(100, QChar('x'));
     QTest::newRow("long line cut to 64") << utf16le(longLine + "\r\n" + longLine) << true
                                          << longLine.left(64) << longLine.left(64);
@@ -166,6 +207,15 @@ void TestSettingsFile::firstLines_data()
     QTest::newRow("CR ending the text") << "a\r" << 1 << QStringList{"a"};
     QTest::newRow("empty lines kept in place") << "\n\nc\n" << 3 << QStringList{"", "", "c"};
     QTest::newRow("fewer asked than there are") << "a\nb\nc" << 1 << QStringList{"a"};
+    QTest::newRow("CR alone ends a line") << "a\rb" << 2 << QStringList{"a", "b"};
+    QTest::newRow("CRs before an LF: one line end") << "a\r\r\r\nb" << 2 << QStringList{"a", "b"};
+    QTest::newRow("CRs without an LF: a line end each") << "a\r\r\rb" << 4
+                                                        << QStringList{"a", "", "", "b"};
+    QTest::newRow("a lone CR, then CR LF") << "a\r\r\nb\r\n\rc" << 4
+                                           << QStringList{"a", "b", "", "c"};
+    QTest::newRow("mixed") << "a\nb\rc\r\nd" << 4 << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("text starting with a CR") << "\rb" << 2 << QStringList{"", "b"};
+    QTest::newRow("LF CR") << "a\n\rb" << 3 << QStringList{"a", "", "b"};
 }
 
 void TestSettingsFile::firstLines()
