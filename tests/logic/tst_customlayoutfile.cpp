@@ -177,6 +177,14 @@ void TestCustomLayoutFile::read_data()
         overlong += "\r\n";
     QTest::newRow("overlong lines cut; a pair is not half-taken")
         << utf16le(overlong + longName + "\r\n") << true << cutCells << longName.left(20);
+    // The name bound, 20 units, from both sides.
+    QString twenty;
+    for (int k = 0; k < cf::CellCount; ++k)
+        twenty += "\r\n";
+    QTest::newRow("a name of 20 units") << utf16le(twenty + QString(20, 'n') + "\r\n") << true
+                                        << emptyCells() << QString(20, 'n');
+    QTest::newRow("a name of 21 units") << utf16le(twenty + QString(21, 'n') + "\r\n") << true
+                                        << emptyCells() << QString(20, 'n');
     QString pairName = QString(19, QChar('n')) + emoji;
     QString pairText;
     for (int k = 0; k < cf::CellCount; ++k)
@@ -341,6 +349,8 @@ void TestCustomLayoutFile::fileNames_data()
     QTest::newRow(".txt alone") << "/tmp/.txt" << "";
     QTest::newRow("longer than 20") << "/tmp/abcdefghijklmnopqrstuvwxyz.txt"
                                     << "abcdefghijklmnopqrst";
+    QTest::newRow("20 units") << "/tmp/" + QString(20, 'n') + ".txt" << QString(20, 'n');
+    QTest::newRow("21 units") << "/tmp/" + QString(21, 'n') + ".txt" << QString(20, 'n');
     QTest::newRow("cut before a pair") << "/tmp/" + QString(19, 'n') + emoji + ".txt"
                                        << QString(19, 'n');
     QTest::newRow("cut after a joiner") << "/tmp/" + QString(19, 'n') + QChar(0x200c) + "m.txt"

@@ -218,6 +218,10 @@ void TestLayoutsEditor::openCustom_data()
     QTest::newRow("ten lines") << "ten" << true << "";
     QTest::newRow("ten lines, CR only") << "ten CR" << true << "";
     QTest::newRow("ten lines, mixed line ends") << "ten mixed" << true << "";
+    // The bound of a layout file read, 1 MiB, from both sides.
+    QTest::newRow("ten lines, 1 MiB") << "1 MiB" << true << "";
+    QTest::newRow("1 MiB and a byte") << "1 MiB and a byte" << false
+                                      << "Could not open: the file is too large.";
     // Read two bytes at a time, UTF-8 with a stray zero byte would be a line
     // of CJK characters.
     QTest::newRow("UTF-8 with a NUL after a line end") << "stray NUL" << false << notOurs;
