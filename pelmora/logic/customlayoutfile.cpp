@@ -7,34 +7,30 @@ namespace customlayoutfile {
 
 namespace {
 
-bool isBlank(const QString &text, int from, int to)
-{
-    for (int i = from; i < to; ++i) {
-        if (text.at(i) != QLatin1Char('\r'))
-            return false;
-    }
-    return true;
-}
-
 // Whether the text holds more lines than a custom layout file: its 48
 // (the last one's line end may be missing), then at most one empty line.
 bool holdsMoreLines(const QString &text)
 {
-    // Text between line ends, the part after the last one included.
-    for (int part = 1, from = 0;; ++part) {
-        int end = text.indexOf(QLatin1Char('\n'), from);
-        const bool last = end < 0;
-        if (last)
-            end = text.size();
-        const bool blank = isBlank(text, from, end);
-        if (part == CellCount + 2 && !blank)
+    settingsfile::LineSplitter lines(text);
+    int start = 0;
+    int end = 0;
+    for (int line = 1; lines.next(&start, &end); ++line) {
+        const bool empty = start == end;
+        if (line == CellCount + 2 && !empty)
             return true;
-        if (part == CellCount + 3)
-            return !(last && blank);
-        if (last)
-            return false;
-        from = end + 1;
+        if (line == CellCount + 3)
+            return !(empty && !lines.lineEnded());
     }
+    return false;
+}
+
+// The name as a name line holds it: plain, at most MaxNameLength units (never
+// half a pair), and plain again after the cut, which can leave a joiner at
+// the end.
+QString layoutName(const QString &text)
+{
+    return names::plainName(
+        settingsfile::cutUnits(names::plainName(settingsfile::wholeCharacters(text)), MaxNameLength));
 }
 
 } // namespace
@@ -49,7 +45,7 @@ std::optional<CustomLayout> readCustomLayout(const QByteArray &bytes)
     layout.cells.reserve(CellCount);
     for (int k = 0; k < CellCount; ++k)
         layout.cells << settingsfile::cutUnits(lines.at(k), 1);
-    layout.name = settingsfile::cutUnits(names::plainName(lines.at(CellCount)), MaxNameLength);
+    layout.name = layoutName(lines.at(CellCount));
     return layout;
 }
 
@@ -76,8 +72,7 @@ QString nameFromFileName(const QString &path)
     QString base = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     if (base.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
         base.chop(4);
-    return settingsfile::cutUnits(names::plainName(settingsfile::wholeCharacters(base)),
-                                  MaxNameLength);
+    return layoutName(base);
 }
 
 } // namespace customlayoutfile

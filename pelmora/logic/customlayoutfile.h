@@ -23,11 +23,13 @@ struct CustomLayout
     QString name;
 };
 
-// The layout in a file's bytes: each cell its line's first unit (nothing when
-// that unit is half a pair), the name its line's first MaxNameLength units of
-// plain name (names.h; never half a pair), missing lines empty. Nothing when
-// the bytes are not one of our files: not a settings text, empty, or more
-// lines than ours (48, then at most one empty line).
+// The layout in a file's bytes (the encodings and line ends of
+// settingsfile::decodeText and LineSplitter): each cell its line's first unit
+// (nothing when that unit is half a pair), the name its line's first
+// MaxNameLength units of plain name (names.h; never half a pair, and plain
+// again after the cut, so no joiner ends it), missing lines empty. Nothing
+// when the bytes are not one of our files: not a settings text, empty, or
+// more lines than ours (48, then at most one empty line).
 std::optional<CustomLayout> readCustomLayout(const QByteArray &bytes);
 
 // The bytes of a file holding the cells (missing ones empty) and the name.
@@ -41,8 +43,8 @@ QByteArray writeCustomLayout(const CustomLayout &layout);
 QString proposedFileName(const QString &name);
 
 // The layout's name after a save as the chosen path: its base name without a
-// final ".txt" (any case), as a plain name, cut to MaxNameLength units (never
-// half a pair).
+// final ".txt" (any case), as a plain name, cut to MaxNameLength units as a
+// name line is.
 QString nameFromFileName(const QString &path);
 
 } // namespace customlayoutfile

@@ -11,10 +11,17 @@ namespace names {
 
 // The name as plain text: without C0 and C1 control characters, the
 // direction marks (U+200E, U+200F, U+061C), the bidirectional embedding,
-// override and isolate controls (U+202A..U+202E, U+2066..U+2069) and the line
-// and paragraph separators, and with at most four combining marks on each
-// letter. Such characters would move, hide or reorder what a label shows,
-// draw over the labels around it, or split a name line.
+// override and isolate controls (U+202A..U+202E, U+2066..U+2069), the line
+// and paragraph separators, the characters that draw nothing (the zero-width
+// space U+200B, the word joiner U+2060, the zero-width no-break space or byte
+// order mark U+FEFF, the Hangul fillers U+115F, U+1160, U+3164, U+FFA0 and the
+// tag characters U+E0000..U+E007F), and with at most four combining marks on
+// each letter. Such characters would move, hide or reorder what a label
+// shows, draw over the labels around it, make a name look empty, or split a
+// name line. The zero-width non-joiner and joiner (U+200C, U+200D) stay
+// where they stand between two characters that show (neither blank nor a
+// format character, the dropped ones gone): a run of them there keeps one,
+// and one at an end, beside a blank or alone goes.
 QString plainName(const QString &name);
 
 // The name as a button's caption: an "&" shows as itself instead of making

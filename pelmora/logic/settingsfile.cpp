@@ -58,6 +58,38 @@ bool holdsWholeCharacters(const QString &text)
     return true;
 }
 
+// Whether units read from bytes without a mark show UTF-16 line ends beyond
+// doubt (decodeText). Every line end CR LF, as the program writes them, does:
+// a text in an 8-bit encoding holds "0D 00 0A 00" only by design. Lone CRs or
+// LFs do when the bytes hold no 8-bit line end besides (no CR or LF byte in
+// another unit) and a zero byte of a character besides those of the line ends.
+bool showsUtf16LineEnds(const QString &units)
+{
+    const int n = units.size();
+    const QChar *c = units.constData();
+    bool lineEnd = false;
+    bool onlyCrLf = true;
+    bool endByteInside = false;
+    bool zeroBesideLineEnds = false;
+    for (int i = 0; i < n; ++i) {
+        const ushort u = c[i].unicode();
+        if (u == '\n' || u == '\r') {
+            lineEnd = true;
+            if (u == '\n' ? i == 0 || c[i - 1] != QLatin1Char('\r')
+                          : i + 1 == n || (c[i + 1] != QLatin1Char('\r') && c[i + 1] != QLatin1Char('\n')))
+                onlyCrLf = false;
+            continue;
+        }
+        const uchar low = uchar(u & 0xff);
+        const uchar high = uchar(u >> 8);
+        if (low == '\n' || low == '\r' || high == '\n' || high == '\r')
+            endByteInside = true;
+        if (low == 0 || high == 0)
+            zeroBesideLineEnds = true;
+    }
+    return lineEnd && (onlyCrLf || (!endByteInside && zeroBesideLineEnds));
+}
+
 } // namespace
 
 std::optional<QString> decodeText(const QByteArray &bytes)
@@ -79,49 +111,80 @@ std::optional<QString> decodeText(const QByteArray &bytes)
         // Latin-1 text is never read as UTF-16.
         text = utf8Text(data, size);
     } else {
-        // Without a mark, UTF-16 is believed only with the line ends the
-        // program writes: big-endian units, or the zero bytes of a file of
-        // another kind, read as little endian give none.
+        // Without a mark, UTF-16 is believed only with its line ends beyond
+        // doubt: big-endian units, the zero bytes of a file of another kind,
+        // or a text in an 8-bit encoding with a stray zero byte read as
+        // little endian do not show them.
         text = utf16Text(data, size, false);
-        if (text && !text->contains(QLatin1Char('\n')))
+        if (text && !showsUtf16LineEnds(*text))
             return std::nullopt;
     }
     if (!text || !holdsWholeCharacters(*text))
         return std::nullopt;
-    // A byte order mark written more than once counts once: a first name
+    // A byte order mark written more than once counts once: a first line
     // starting with one would not read back from a file written without a
-    // mark. CRs are never part of a line, so marks among the leading CRs go
-    // with them.
+    // mark.
     int start = 0;
-    while (start < text->size()
-           && (text->at(start) == QChar(0xFEFF) || text->at(start) == QLatin1Char('\r')))
+    while (start < text->size() && text->at(start) == QChar(0xFEFF))
         ++start;
     text->remove(0, start);
     return text;
+}
+
+bool LineSplitter::next(int *start, int *end)
+{
+    const int n = text.size();
+    if (pos > n)
+        return false;
+    *start = pos;
+    for (int i = pos; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\n')) {
+            *end = i;
+            pos = i + 1;
+            ended = true;
+            return true;
+        }
+        if (c != QLatin1Char('\r'))
+            continue;
+        *end = i;
+        ended = true;
+        // A run of CRs is looked through once: with an LF after it, the run
+        // and the LF are one line end; without, each CR is one.
+        if (i >= loneCrsEnd) {
+            int after = i;
+            while (after < n && text.at(after) == QLatin1Char('\r'))
+                ++after;
+            if (after < n && text.at(after) == QLatin1Char('\n')) {
+                pos = after + 1;
+                return true;
+            }
+            loneCrsEnd = after;
+        }
+        pos = i + 1;
+        return true;
+    }
+    *end = n;
+    pos = n + 1;
+    ended = false;
+    return true;
 }
 
 QStringList firstLines(const QString &text, int count)
 {
     QStringList lines;
     lines.reserve(count);
-    int from = 0;
+    LineSplitter splitter(text);
+    int start = 0;
+    int end = 0;
     for (int i = 0; i < count; ++i) {
-        if (from > text.size()) {
+        if (!splitter.next(&start, &end)) {
             lines << QString();
             continue;
         }
-        int end = text.indexOf(QLatin1Char('\n'), from);
-        if (end < 0)
-            end = text.size();
         // Only the start of a long line matters: one unit past the cut
         // tells whether the cut would split a pair.
-        QString line;
-        for (int at = from; at < end && line.size() <= maxLineLength; ++at) {
-            if (text.at(at) != QLatin1Char('\r'))
-                line += text.at(at);
-        }
-        lines << cutUnits(line, maxLineLength);
-        from = end + 1;
+        lines << cutUnits(text.mid(start, qMin(end - start, maxLineLength + 1)), maxLineLength);
     }
     return lines;
 }
@@ -176,13 +239,9 @@ std::optional<DefaultSettings> readDefaultSettings(const QByteArray &bytes)
     if (!text)
         return std::nullopt;
     const QStringList lines = firstLines(*text, 2);
-    // Like the text, the first name never starts with a mark, also when the
-    // characters a plain name drops stood before one.
-    QString layoutName = names::plainName(lines.at(0));
-    int marks = 0;
-    while (marks < layoutName.size() && layoutName.at(marks) == QChar(0xFEFF))
-        ++marks;
-    return DefaultSettings{layoutName.mid(marks), names::plainName(lines.at(1))};
+    // A plain name holds no mark (U+FEFF): the first name never starts with
+    // one, also when the characters a plain name drops stood before one.
+    return DefaultSettings{names::plainName(lines.at(0)), names::plainName(lines.at(1))};
 }
 
 QByteArray writeDefaultSettings(const DefaultSettings &settings)

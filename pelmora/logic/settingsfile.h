@@ -27,20 +27,46 @@ constexpr qint64 maxFileBytes = 1024 * 1024;
 constexpr int maxLineLength = 64;
 
 // The text of a file's bytes. A byte order mark (FF FE, FE FF, EF BB BF)
-// names the encoding and is not part of the text. Without one, bytes with no
-// zero byte are UTF-8 (ours always hold a zero byte), and bytes with one are
-// UTF-16 little endian that holds at least one line end (LF, with or without
-// its CR) as every file the program writes does. Marks (U+FEFF) and CRs at
-// the start of the text are dropped too, so a first line never starts with a
-// mark. Nothing when the bytes cannot be one of our files: more than
-// maxFileBytes bytes, not valid UTF-8 without a mark and without a zero byte
-// (a Latin-1 text), UTF-16 without a mark and without a line end, or a text
+// names the encoding and is not part of the text; marks (U+FEFF) at the
+// start of the text are dropped too, so a first line never starts with one.
+// Without a mark, bytes with no zero byte are UTF-8 (ours always hold a zero
+// byte), and bytes with one are UTF-16 little endian when their line ends
+// show it beyond doubt: CR or LF units (a zero high byte), and either every
+// line end CR LF, as the program writes them, or no CR or LF byte inside any
+// other unit and a zero byte beside the line ends' (a UTF-8 or Latin-1 text
+// with a stray zero byte, read two bytes at a time, has its other line ends
+// inside units, and no zero byte but the stray one). Nothing when the bytes
+// cannot be one of our files: more than maxFileBytes bytes, not valid UTF-8
+// without a mark and without a zero byte (a Latin-1 text), UTF-16 without a
+// mark whose line ends are in doubt (big endian among them), or a text
 // holding U+0000 or half a surrogate pair. No bytes are the empty text.
 std::optional<QString> decodeText(const QByteArray &bytes);
 
-// The first `count` lines of a text: lines end at LF, a CR is never part of
-// a line, a missing line is empty, a line is cut to maxLineLength units (never
-// between the two halves of a pair), and lines after `count` are ignored.
+// The lines of a text, one after another. A line ends at LF, at CR LF or at
+// a CR alone, so files from any system read alike, also with their line ends
+// mixed; the CRs right before an LF all belong to its line end (CR CR LF is
+// one line end, as a CR LF passed again through a text-mode write gives).
+// No line holds a CR or an LF. The text after the last line end is the last
+// line, empty when the text ends with a line end.
+class LineSplitter
+{
+public:
+    explicit LineSplitter(const QString &text) : text(text) {}
+    // The next line is text[start, end); false after the last one.
+    bool next(int *start, int *end);
+    // Whether the line next() gave last was ended by a line end.
+    bool lineEnded() const { return ended; }
+
+private:
+    const QString &text;
+    int pos = 0;
+    int loneCrsEnd = -1; // a run of CRs seen to end without an LF, each a line end
+    bool ended = false;
+};
+
+// The first `count` lines of a text (LineSplitter): a missing line is empty,
+// a line is cut to maxLineLength units (never between the two halves of a
+// pair), and lines after `count` are ignored.
 QStringList firstLines(const QString &text, int count);
 
 // The bytes of lines as we write them: UTF-16 little endian, CR LF after

@@ -21,6 +21,15 @@ QString layoutText(const QString &name, const QString &end)
     return text + name + end;
 }
 
+// The same with the line ends taken in turn from `ends`.
+QString layoutText(const QString &name, const QStringList &ends)
+{
+    QString text;
+    for (int k = 0; k < cf::CellCount; ++k)
+        text += QChar(k < 26 ? 'a' + k : k < 36 ? '0' + k - 26 : 'A' + k - 36) + ends.at(k % ends.size());
+    return text + name + ends.at(cf::CellCount % ends.size());
+}
+
 QStringList layoutCells()
 {
     QStringList cells;
@@ -67,6 +76,38 @@ void TestCustomLayoutFile::read_data()
                                           << "My Keys";
     QTest::newRow("LF only") << utf16le(layoutText("My Keys", "\n")) << true << layoutCells()
                              << "My Keys";
+    // CR, LF and CR LF end lines alike, in every encoding.
+    const QString crOnly = layoutText("My Keys", "\r");
+    QTest::newRow("CR only") << utf16le(crOnly) << true << layoutCells() << "My Keys";
+    QTest::newRow("CR only, mark FF FE") << QByteArray("\xff\xfe") + utf16le(crOnly) << true
+                                         << layoutCells() << "My Keys";
+    QTest::newRow("CR only, mark FE FF") << QByteArray("\xfe\xff") + utf16be(crOnly) << true
+                                         << layoutCells() << "My Keys";
+    QTest::newRow("CR only, UTF-8") << crOnly.toUtf8() << true << layoutCells() << "My Keys";
+    QTest::newRow("LF only, UTF-8") << layoutText("My Keys", "\n").toUtf8() << true << layoutCells()
+                                    << "My Keys";
+    const QStringList mixed{"\r\n", "\n", "\r", "\r\n", "\r"};
+    QTest::newRow("mixed") << utf16le(layoutText("My Keys", mixed)) << true << layoutCells()
+                           << "My Keys";
+    QTest::newRow("mixed, UTF-8") << layoutText("My Keys", mixed).toUtf8() << true << layoutCells()
+                                  << "My Keys";
+    QTest::newRow("CR CR LF") << utf16le(layoutText("My Keys", "\r\r\n")) << true << layoutCells()
+                              << "My Keys";
+    QTest::newRow("a lone CR at the end") << utf16le(canonical.chopped(1)) << true << layoutCells()
+                                          << "My Keys";
+    QTest::newRow("CR only, a 49th empty line") << utf16le(crOnly + "\r") << true << layoutCells()
+                                                << "My Keys";
+    QTest::newRow("CR only, a 49th line") << utf16le(crOnly + "x\r") << false << QStringList() << "";
+    QTest::newRow("CR only, two empty lines after 48") << utf16le(crOnly + "\r\r") << false
+                                                       << QStringList() << "";
+    // Empty cells at the start stay in place.
+    QStringList lastCells = emptyCells();
+    lastCells[46] = "z";
+    QTest::newRow("CR only, empty cells first")
+        << utf16le(QString(46, '\r') + "z\rMy Keys\r") << true << lastCells << "My Keys";
+    QTest::newRow("CR LF, empty cells first")
+        << utf16le(QString("\r\n").repeated(46) + "z\r\nMy Keys\r\n") << true << lastCells
+        << "My Keys";
     // 48 lines, then at most an empty one; anything more is another file.
     QTest::newRow("a 49th empty line") << utf16le(canonical + "\r\n") << true << layoutCells()
                                        << "My Keys";
@@ -136,19 +177,70 @@ void TestCustomLayoutFile::read_data()
         overlong += "\r\n";
     QTest::newRow("overlong lines cut; a pair is not half-taken")
         << utf16le(overlong + longName + "\r\n") << true << cutCells << longName.left(20);
+    // The name bound, 20 units, from both sides.
+    QString twenty;
+    for (int k = 0; k < cf::CellCount; ++k)
+        twenty += "\r\n";
+    QTest::newRow("a name of 20 units") << utf16le(twenty + QString(20, 'n') + "\r\n") << true
+                                        << emptyCells() << QString(20, 'n');
+    QTest::newRow("a name of 21 units") << utf16le(twenty + QString(21, 'n') + "\r\n") << true
+                                        << emptyCells() << QString(20, 'n');
     QString pairName = QString(19, QChar('n')) + emoji;
     QString pairText;
     for (int k = 0; k < cf::CellCount; ++k)
         pairText += "\r\n";
     QTest::newRow("name cut before a pair") << utf16le(pairText + pairName) << true << emptyCells()
                                             << QString(19, QChar('n'));
+    // Cut after a joiner, a name would end with one: it goes, and the name
+    // reads back as it was read.
+    QTest::newRow("name cut after a joiner") << utf16le(pairText + QString(19, QChar('n')) + QChar(0x200d) + "m")
+                                             << true << emptyCells() << QString(19, QChar('n'));
     QTest::newRow("emoji name kept whole") << utf16le(pairText + "Mix " + emoji) << true
                                            << emptyCells() << "Mix " + emoji;
     QString longLine = QString(1000000 / 2, QChar('x'));
     QTest::newRow("one huge line") << QByteArray("\xff\xfe") + utf16le(longLine) << true
                                    << (QStringList{"x"} + emptyCells().mid(1)) << "";
 
+    // A UTF-8 or Latin-1 layout with a stray zero byte after a line end
+    // shows that line end in UTF-16 form; its others fall inside units.
+    QByteArray strayNul = layoutText("My Key", "\n").toUtf8();
+    QCOMPARE(strayNul.size() % 2, 1); // the zero byte after the last LF makes it "0A 00"
+    QTest::newRow("UTF-8, NUL after the last LF") << strayNul + '\0' << false << QStringList() << "";
+    const QByteArray firstEmpty = "\n" + QByteArray(1, '\0') + layoutText("My Keys", "\n").toUtf8().mid(2);
+    QCOMPARE(firstEmpty.size() % 2, 0);
+    QTest::newRow("UTF-8, NUL after the first LF") << firstEmpty << false << QStringList() << "";
+    const QByteArray cafeNul = QByteArray("caf\xe9" " au lait\n").repeated(47) + "noir\n";
+    QTest::newRow("Latin-1, NUL after the last LF") << cafeNul + QByteArray(1, '\0') << false
+                                                    << QStringList() << "";
+    QTest::newRow("UTF-8, one line, NUL after its LF") << QByteArray("ab\n\0", 4) << false
+                                                       << QStringList() << "";
+    // Cells whose units hold a CR or LF byte (Devanagari, Zhuyin, Chinese,
+    // Gurmukhi, Malayalam): the program's own files read back; lone LFs
+    // without a mark are in doubt.
+    QStringList lineEndByteCells = emptyCells();
+    const QString lineEndBytes = QString::fromUtf8("\u090a\u090d\u310a\u310d\u4e0a\u0a0a\u0a2a\u0d0a\u0d15");
+    QString lineEndByteText;
+    for (int k = 0; k < lineEndBytes.size(); ++k) {
+        lineEndByteCells[k] = lineEndBytes.at(k);
+        lineEndByteText += lineEndBytes.at(k) + QStringLiteral("\r\n");
+    }
+    lineEndByteText += QString("\r\n").repeated(cf::CellCount - lineEndBytes.size()) + lineEndBytes;
+    QTest::newRow("line end bytes in cells, CR LF") << utf16le(lineEndByteText + "\r\n") << true
+                                                    << lineEndByteCells << lineEndBytes;
+    QString lfOnly = lineEndByteText;
+    lfOnly.replace("\r\n", "\n");
+    QTest::newRow("line end bytes in cells, LF, no mark") << utf16le(lfOnly) << false << QStringList()
+                                                          << "";
+    QTest::newRow("line end bytes in cells, LF, a mark") << QByteArray("\xff\xfe") + utf16le(lfOnly)
+                                                         << true << lineEndByteCells << lineEndBytes;
+    QTest::newRow("big endian without a mark, LF") << utf16be(layoutText("My Keys", "\n")) << false
+                                                   << QStringList() << "";
+
     QTest::newRow("odd byte") << utf16le(canonical) + 'x' << false << QStringList() << "";
+    QTest::newRow("odd byte after a mark") << QByteArray("\xff\xfe") + utf16le(canonical) + 'x'
+                                           << false << QStringList() << "";
+    QTest::newRow("odd byte after a big-endian mark")
+        << QByteArray("\xfe\xff") + utf16be(canonical) + 'x' << false << QStringList() << "";
     QTest::newRow("NUL") << utf16le(canonical + QChar(0)) << false << QStringList() << "";
     QTest::newRow("lone surrogate") << utf16le(QString(QChar(0xd83c)) + canonical) << false
                                     << QStringList() << "";
@@ -257,8 +349,12 @@ void TestCustomLayoutFile::fileNames_data()
     QTest::newRow(".txt alone") << "/tmp/.txt" << "";
     QTest::newRow("longer than 20") << "/tmp/abcdefghijklmnopqrstuvwxyz.txt"
                                     << "abcdefghijklmnopqrst";
+    QTest::newRow("20 units") << "/tmp/" + QString(20, 'n') + ".txt" << QString(20, 'n');
+    QTest::newRow("21 units") << "/tmp/" + QString(21, 'n') + ".txt" << QString(20, 'n');
     QTest::newRow("cut before a pair") << "/tmp/" + QString(19, 'n') + emoji + ".txt"
                                        << QString(19, 'n');
+    QTest::newRow("cut after a joiner") << "/tmp/" + QString(19, 'n') + QChar(0x200c) + "m.txt"
+                                        << QString(19, 'n');
     QTest::newRow("a line feed typed into the name") << "/tmp/My\nKeys.txt" << "MyKeys";
     QTest::newRow("a right-to-left override") << QString::fromUtf8("/tmp/abc\u202etxt.exe.txt")
                                               << "abctxt.exe";

@@ -1,15 +1,12 @@
+// The default settings file from and to its bytes, and the encoding and
+// line rules it shares with the custom layout files (settingsfile). Reading
+// and writing the files themselves: tst_filebytes.
+
 #include "bytes.h"
-#include "logic/filebytes.h"
 #include "logic/settingsfile.h"
-#include "plainrights.h"
 
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QtTest>
-
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/stat.h>
 
 namespace sf = settingsfile;
 
@@ -35,13 +32,6 @@ private slots:
     void writtenBytes();
     void wholeCharactersAndCuts_data();
     void wholeCharactersAndCuts();
-    void readsOnlySmallRegularFiles_data();
-    void readsOnlySmallRegularFiles();
-    void aReadKeepsOnlyWhatTheFileHolds_data();
-    void aReadKeepsOnlyWhatTheFileHolds();
-    void failedWriteSaysWhy_data();
-    void failedWriteSaysWhy();
-    void failedWriteKeepsTheOldFile();
 };
 
 void TestSettingsFile::defaultSettings_data()
@@ -78,8 +68,9 @@ void TestSettingsFile::defaultSettings_data()
                                                     << true << reversedMark << "";
     QTest::newRow("the mark three times") << markBE + utf16be(QString(2, QChar(0xfeff)) + "Greek")
                                           << true << "Greek" << "";
-    QTest::newRow("a mark after a CR") << QByteArray("\r\xef\xbb\xbfGreek") << true << "Greek"
-                                       << "";
+    // A CR alone ends a line: the mark starts line 2, and a plain name holds none.
+    QTest::newRow("a mark after a CR") << QByteArray("\r\xef\xbb\xbfGreek") << true << ""
+                                       << "Greek";
     QTest::newRow("empty first line") << markLE + utf16le("\r\nMix\r\n") << true << ""
                                       << "Mix";
     QTest::newRow("unknown name and blanks kept")
@@ -97,15 +88,20 @@ void TestSettingsFile::defaultSettings_data()
     QTest::newRow("beyond Latin-1") << utf16le(greek + "\r\n" + emoji + "\r\n") << true << greek
                                     << emoji;
 
+    // The largest file read, 1 MiB, from both sides.
+    const int largest = 1048576;
     QByteArray atLimit = utf16le("Turkish\r\n");
-    atLimit.append(QByteArray(int(sf::maxFileBytes) - atLimit.size(), 'A'));
+    atLimit.append(QByteArray(largest - atLimit.size(), 'A'));
     // "AA" is one UTF-16 unit, U+4141; the line is cut to 64 units.
-    const QString filler(sf::maxLineLength, QChar(0x4141));
-    QTest::newRow("exactly the largest size") << atLimit << true << "Turkish" << filler;
-    QTest::newRow("one byte larger") << atLimit + 'A' << false << "" << "";
+    QTest::newRow("exactly 1 MiB") << atLimit << true << "Turkish" << QString(64, QChar(0x4141));
+    // In UTF-8 a byte more is still a text.
+    QByteArray utf8AtLimit = "Turkish\r\n" + QByteArray(largest - 9, 'A');
+    QTest::newRow("exactly 1 MiB, UTF-8") << utf8AtLimit << true << "Turkish" << QString(64, 'A');
+    QTest::newRow("1 MiB and a byte, UTF-8") << utf8AtLimit + 'A' << false << "" << "";
 
     // Without a mark: bytes without a zero byte are UTF-8 or not ours;
-    // bytes with one are UTF-16 little endian with its line ends.
+    // bytes with one are UTF-16 little endian when their line ends leave no
+    // doubt.
     QTest::newRow("UTF-8 without a mark") << QString::fromUtf8("Español\nMix é").toUtf8()
                                           << true << QString::fromUtf8("Español")
                                           << QString::fromUtf8("Mix é");
@@ -119,7 +115,35 @@ void TestSettingsFile::defaultSettings_data()
                                                << "" << "";
     QTest::newRow("one line, no line end, no mark") << utf16le("Hebrew") << false << "" << "";
     QTest::newRow("big endian without a mark") << utf16be(written) << false << "" << "";
-    QTest::newRow("a line end as CR alone") << utf16le("Greek\rMix\r") << false << "" << "";
+    QTest::newRow("UTF-16, a line end as CR alone") << utf16le("Greek\rMix\r") << true << "Greek"
+                                                    << "Mix";
+    // A UTF-8 or Latin-1 text with a stray zero byte after a line end, read
+    // two bytes at a time, shows a UTF-16 line end: its other line ends fall
+    // inside units, or the stray zero is its only one.
+    QTest::newRow("UTF-8, NUL after the last LF") << QByteArray("Dayi\nAwesome Mix 1\n\0", 20)
+                                                  << false << "" << "";
+    QTest::newRow("UTF-8, NUL after the first LF") << QByteArray("Dayi\n\0Mix\n", 10) << false
+                                                   << "" << "";
+    QTest::newRow("UTF-8, CR LF, NUL after the last")
+        << QByteArray("Dayi\r\nMix\r\n\0", 12) << false << "" << "";
+    QTest::newRow("UTF-8, NULs after an LF and after a blank")
+        << QByteArray("Dayi\nAwesome Mix 1\n\0 \0", 22) << false << "" << "";
+    QTest::newRow("UTF-8, one line, NUL after its LF") << QByteArray("ab\n\0", 4) << false << ""
+                                                       << "";
+    QTest::newRow("Latin-1, NUL after the last LF") << QByteArray("Fran\xe7" "ais\nMy Mix\n\0", 18)
+                                                    << false << "" << "";
+    // Characters whose units hold a CR or LF byte: believed with the line
+    // ends the program writes, or with a mark.
+    const QString lineEndBytes = QString::fromUtf8("\u4e0a\u090a\u310a\u0a0a\u0d0a\u0d15");
+    QTest::newRow("line end bytes in characters, CR LF")
+        << utf16le("Dayi\r\n" + lineEndBytes + "\r\n") << true << "Dayi" << lineEndBytes;
+    QTest::newRow("line end bytes in characters, LF, no mark")
+        << utf16le("Dayi\n" + lineEndBytes + "\n") << false << "" << "";
+    QTest::newRow("line end bytes in characters, LF, a mark")
+        << markLE + utf16le("Dayi\n" + lineEndBytes + "\n") << true << "Dayi" << lineEndBytes;
+    // Lone line ends without a zero byte of a character: in doubt.
+    QTest::newRow("UTF-16, LF, no Latin letter, no mark")
+        << utf16le(QString::fromUtf8("\u0395\u03bb\u03bb\n\u039c\u03b9\u03be\n")) << false << "" << "";
     QTest::newRow("odd byte count") << utf16le("Greek\r\n") + 'x' << false << "" << "";
     QTest::newRow("NUL in the text") << utf16le(QString("Gre") + QChar(0) + "ek\r\n") << false << "" << "";
     QTest::newRow("NUL after a UTF-8 mark") << markUtf8 + QByteArray("Greek\0", 6) << false << ""
@@ -128,11 +152,27 @@ void TestSettingsFile::defaultSettings_data()
                                          << "";
     QTest::newRow("lone low surrogate") << utf16le(QString(QChar(0xdfb9)) + "Mix") << false << ""
                                         << "";
-    QTest::newRow("CRs inside a line dropped") << utf16le("Gr\reek\r\r\nM\rix") << true << "Greek"
-                                               << "Mix";
+    // CR, LF and CR LF end lines alike; the CRs before an LF are one line end.
+    QTest::newRow("CR only, a mark") << markLE + utf16le("Greek\rMix\r") << true << "Greek" << "Mix";
+    QTest::newRow("CR only, UTF-8") << QByteArray("Greek\rMix\r") << true << "Greek" << "Mix";
+    QTest::newRow("CR only, big endian") << markBE + utf16be("Greek\rMix\r") << true << "Greek"
+                                         << "Mix";
+    QTest::newRow("LF only, UTF-8") << QByteArray("Greek\nMix\n") << true << "Greek" << "Mix";
+    QTest::newRow("CR CR LF") << utf16le("Greek\r\r\nMix\r\r\n") << true << "Greek" << "Mix";
+    QTest::newRow("mixed") << utf16le("Greek\rMix\r\nUrdu\n") << true << "Greek" << "Mix";
+    QTest::newRow("a CR alone inside a line ends it") << utf16le("Gr\reek\r\r\nM\rix") << true
+                                                      << "Gr" << "eek";
+    QTest::newRow("a lone CR at the end") << utf16le("Greek\r\nMix\r") << true << "Greek" << "Mix";
+    QTest::newRow("CR only, empty first line") << utf16le("\rMix\r") << true << "" << "Mix";
+    QTest::newRow("two CRs: an empty line") << QByteArray("Greek\r\rMix") << true << "Greek" << "";
     const QString longLine(100, QChar('x'));
     QTest::newRow("long line cut to 64") << utf16le(longLine + "\r\n" + longLine) << true
                                          << longLine.left(64) << longLine.left(64);
+    // The line bound, 64 units, from both sides.
+    QTest::newRow("a line of 64 units") << utf16le(QString(64, 'x') + "\r\n") << true
+                                        << QString(64, 'x') << "";
+    QTest::newRow("a line of 65 units") << utf16le(QString(65, 'x') + "\r\n") << true
+                                        << QString(64, 'x') << "";
     // 63 units, then a pair across the cut: the pair goes whole.
     const QString pairAtCut = QString(63, QChar('x')) + emoji.right(2) + "y";
     QTest::newRow("cut never splits a pair") << utf16le(pairAtCut + "\r\n") << true
@@ -166,6 +206,15 @@ void TestSettingsFile::firstLines_data()
     QTest::newRow("CR ending the text") << "a\r" << 1 << QStringList{"a"};
     QTest::newRow("empty lines kept in place") << "\n\nc\n" << 3 << QStringList{"", "", "c"};
     QTest::newRow("fewer asked than there are") << "a\nb\nc" << 1 << QStringList{"a"};
+    QTest::newRow("CR alone ends a line") << "a\rb" << 2 << QStringList{"a", "b"};
+    QTest::newRow("CRs before an LF: one line end") << "a\r\r\r\nb" << 2 << QStringList{"a", "b"};
+    QTest::newRow("CRs without an LF: a line end each") << "a\r\r\rb" << 4
+                                                        << QStringList{"a", "", "", "b"};
+    QTest::newRow("a lone CR, then CR LF") << "a\r\r\nb\r\n\rc" << 4
+                                           << QStringList{"a", "b", "", "c"};
+    QTest::newRow("mixed") << "a\nb\rc\r\nd" << 4 << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("text starting with a CR") << "\rb" << 2 << QStringList{"", "b"};
+    QTest::newRow("LF CR") << "a\n\rb" << 3 << QStringList{"a", "", "b"};
 }
 
 void TestSettingsFile::firstLines()
@@ -263,217 +312,6 @@ void TestSettingsFile::wholeCharactersAndCuts()
     QFETCH(QString, cut);
     QCOMPARE(sf::wholeCharacters(text), whole);
     QCOMPARE(sf::cutUnits(text, units), cut);
-}
-
-void TestSettingsFile::readsOnlySmallRegularFiles_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("opens");
-    QTest::addColumn<QString>("why"); // the reason a failed read gives
-    QTest::newRow("regular file") << "file" << true << "";
-    QTest::newRow("missing") << "missing" << false << "the file does not exist.";
-    QTest::newRow("directory") << "directory" << false << "it is a folder.";
-    QTest::newRow("FIFO") << "fifo" << false << "it is not a plain file.";
-    QTest::newRow("2 MiB") << "large" << false << "the file is too large.";
-    QTest::newRow("exactly 1 MiB") << "limit" << true << "";
-    QTest::newRow("empty") << "empty" << true << "";
-    QTest::newRow("unreadable") << "unreadable" << false << "permission denied.";
-    QTest::newRow("dangling link") << "dangling" << false << "the link leads nowhere.";
-    QTest::newRow("link loop") << "loop" << false << "the links go round in a loop.";
-    QTest::newRow("link to a file") << "link" << true << "";
-    QTest::newRow("device") << "device" << false << "it is not a plain file.";
-}
-
-void TestSettingsFile::readsOnlySmallRegularFiles()
-{
-    QFETCH(QString, kind);
-    QFETCH(bool, opens);
-    QFETCH(QString, why);
-    QTemporaryDir dir;
-    QString name = dir.filePath("f.txt");
-    const auto fill = [&](qint64 size) {
-        QFile f(name);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QVERIFY(f.resize(size));
-    };
-    if (kind == "file" || kind == "unreadable")
-        fill(42);
-    else if (kind == "directory")
-        QVERIFY(QDir(dir.path()).mkdir("f.txt"));
-    else if (kind == "fifo")
-        QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
-    else if (kind == "large")
-        fill(2 * sf::maxFileBytes);
-    else if (kind == "limit")
-        fill(sf::maxFileBytes);
-    else if (kind == "empty")
-        fill(0);
-    else if (kind == "dangling")
-        QVERIFY(QFile::link(dir.filePath("nowhere.txt"), name));
-    else if (kind == "loop")
-        QVERIFY(QFile::link(name, name));
-    else if (kind == "link") {
-        const QString target = dir.filePath("target.txt");
-        QFile f(target);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QVERIFY(QFile::link(target, name));
-    } else if (kind == "device")
-        name = QStringLiteral("/dev/zero");
-    if (kind == "unreadable")
-        QVERIFY(QFile::setPermissions(name, QFileDevice::WriteOwner));
-    // A FIFO with no writer would block a reader: this must return at once.
-    QString reason = QStringLiteral("<none>");
-    const PlainFileRights plainRights;
-    if (kind == "unreadable" && !plainRights.holds())
-        QSKIP("root here keeps its right to read any file (no CAP_SETPCAP)");
-    const Checked<QByteArray> bytes = filebytes::read(name, sf::maxFileBytes);
-    QCOMPARE(bytes.good(), opens);
-    if (!opens)
-        reason = bytes.whyNot();
-    QCOMPARE(reason, opens ? QStringLiteral("<none>") : why);
-    if (!opens)
-        QCOMPARE(filebytes::couldNotOpen(reason), "Could not open: " + why);
-}
-
-// A picture or a sound read for the program is kept as long as it shows or
-// plays: the bytes must not hold the whole bound beside them.
-void TestSettingsFile::aReadKeepsOnlyWhatTheFileHolds_data()
-{
-    QTest::addColumn<QString>("name"); // empty: a file of `size` bytes
-    QTest::addColumn<qint64>("size");
-    QTest::addColumn<qint64>("bound");
-    const qint64 mib = 1024 * 1024;
-    QTest::newRow("100 bytes, bound 32 MiB") << QString() << qint64(100) << 32 * mib;
-    QTest::newRow("empty, bound 32 MiB") << QString() << qint64(0) << 32 * mib;
-    QTest::newRow("at the bound") << QString() << mib << mib;
-    // A file of /proc says it holds nothing and holds a page or so.
-    QTest::newRow("/proc/self/status, bound 32 MiB")
-        << QStringLiteral("/proc/self/status") << qint64(-1) << 32 * mib;
-}
-
-void TestSettingsFile::aReadKeepsOnlyWhatTheFileHolds()
-{
-    QFETCH(QString, name);
-    QFETCH(qint64, size);
-    QFETCH(qint64, bound);
-    QTemporaryDir dir;
-    if (name.isEmpty()) {
-        name = dir.filePath(QStringLiteral("file"));
-        QFile f(name);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QCOMPARE(f.write(QByteArray(int(size), 'x')), size);
-    }
-    const Checked<QByteArray> bytes = filebytes::read(name, bound);
-    QVERIFY(bytes);
-    if (size >= 0)
-        QCOMPARE(bytes->size(), size);
-    else
-        QVERIFY(bytes->startsWith("Name:"));
-    QVERIFY2(bytes->capacity() <= bytes->size() + 64,
-             qPrintable(QStringLiteral("%1 bytes held for %2").arg(bytes->capacity()).arg(bytes->size())));
-}
-
-void TestSettingsFile::failedWriteSaysWhy_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("why");
-    QTest::newRow("a folder that no longer exists") << "gone" << "the folder does not exist.";
-    QTest::newRow("over a read-only file") << "read-only file" << "the file is read-only.";
-    QTest::newRow("into a read-only folder") << "read-only folder" << "the folder is read-only.";
-    QTest::newRow("a folder of that name") << "directory" << "a folder has that name.";
-    QTest::newRow("past the file size limit") << "size limit" << "the file is too large.";
-    // Renamed over, a FIFO or a device would be replaced by a plain file.
-    QTest::newRow("over a FIFO") << "fifo" << "it is not a plain file.";
-    QTest::newRow("through a link to a FIFO") << "link to a fifo" << "it is not a plain file.";
-}
-
-void TestSettingsFile::failedWriteSaysWhy()
-{
-    QFETCH(QString, kind);
-    QFETCH(QString, why);
-    QTemporaryDir dir;
-    QString name = dir.filePath("f.txt");
-    const QByteArray old("old");
-    if (kind == "gone") {
-        QVERIFY(QDir(dir.path()).mkdir("sub"));
-        name = dir.filePath("sub/f.txt");
-        QVERIFY(QDir(dir.path()).rmdir("sub"));
-    } else if (kind == "directory") {
-        QVERIFY(QDir(dir.path()).mkdir("f.txt"));
-    } else if (kind.endsWith("fifo")) {
-        const QString fifo = dir.filePath("fifo");
-        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        if (kind.startsWith("link"))
-            QVERIFY(QFile::link(fifo, name));
-        else
-            name = fifo;
-    } else {
-        QVERIFY(filebytes::write(name, old));
-    }
-    if (kind == "read-only file")
-        QVERIFY(QFile::setPermissions(name, QFileDevice::ReadOwner));
-    if (kind == "read-only folder")
-        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-
-    struct rlimit saved;
-    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    if (kind == "size limit") {
-        ::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = saved;
-        small.rlim_cur = 100;
-        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    }
-    QString reason;
-    bool written;
-    bool plain;
-    {
-        const PlainFileRights plainRights;
-        plain = plainRights.holds();
-        const Checked<> write = filebytes::write(name, QByteArray(1000, 'x'));
-        written = write.good();
-        reason = write.whyNot();
-    }
-    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &saved), 0);
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (!plain && kind.startsWith("read-only"))
-        QSKIP("root here keeps its right to write any file (no CAP_SETPCAP)");
-    QVERIFY(!written);
-    QCOMPARE(reason, why);
-    QCOMPARE(filebytes::couldNotSave(reason), "Could not save: " + why);
-    if (QFileInfo(name).isFile())
-        QCOMPARE(*filebytes::read(name, sf::maxFileBytes), old);
-    if (kind.endsWith("fifo")) {
-        struct stat node;
-        QCOMPARE(::stat(QFile::encodeName(name).constData(), &node), 0);
-        QVERIFY(S_ISFIFO(node.st_mode));
-        QCOMPARE(QFileInfo(name).isSymLink(), kind.startsWith("link"));
-    }
-}
-
-void TestSettingsFile::failedWriteKeepsTheOldFile()
-{
-    QTemporaryDir dir;
-    const QString name = dir.filePath("default settings.txt");
-    const QByteArray old = sf::writeDefaultSettings({"Greek", "Old"});
-    QVERIFY(filebytes::write(name, old));
-    QCOMPARE(*filebytes::read(name, sf::maxFileBytes), old);
-
-    // A write that fails midway: the file size limit cuts it short.
-    ::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit saved;
-    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    struct rlimit small = saved;
-    small.rlim_cur = 100;
-    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = filebytes::write(name, QByteArray(1000, 'x')).good();
-    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &saved), 0);
-    QVERIFY(!written);
-    QCOMPARE(*filebytes::read(name, sf::maxFileBytes), old);
-    // No temporary file is left beside it.
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"default settings.txt"});
-
-    // A directory that cannot be written: nothing written, nothing lost.
-    QVERIFY(!filebytes::write(dir.filePath("no such dir/x.txt"), old));
 }
 
 QTEST_MAIN(TestSettingsFile)

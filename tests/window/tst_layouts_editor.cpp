@@ -216,6 +216,15 @@ void TestLayoutsEditor::openCustom_data()
     QTest::addColumn<QString>("note"); // empty: no note shown
     const QString notOurs = QStringLiteral("This is not a custom keyboard.");
     QTest::newRow("ten lines") << "ten" << true << "";
+    QTest::newRow("ten lines, CR only") << "ten CR" << true << "";
+    QTest::newRow("ten lines, mixed line ends") << "ten mixed" << true << "";
+    // The bound of a layout file read, 1 MiB, from both sides.
+    QTest::newRow("ten lines, 1 MiB") << "1 MiB" << true << "";
+    QTest::newRow("1 MiB and a byte") << "1 MiB and a byte" << false
+                                      << "Could not open: the file is too large.";
+    // Read two bytes at a time, UTF-8 with a stray zero byte would be a line
+    // of CJK characters.
+    QTest::newRow("UTF-8 with a NUL after a line end") << "stray NUL" << false << notOurs;
     QTest::newRow("cancelled") << "cancel" << false << "";
     QTest::newRow("missing") << "missing" << false << "Could not open: the file does not exist.";
     QTest::newRow("directory") << "directory" << false << "Could not open: it is a folder.";
@@ -242,7 +251,27 @@ void TestLayoutsEditor::openCustom()
     for (int k = 0; k < 10; ++k)
         ten += QString::number(k) + "\r\n";
     QFile file(path);
-    if (kind == "ten" || kind == "nul" || kind == "large" || kind == "empty" || kind == "49") {
+    if (kind.startsWith("ten ") || kind.startsWith("1 MiB") || kind == "stray NUL") {
+        QByteArray bytes;
+        if (kind == "ten CR") {
+            bytes = utf16le(QString(ten).replace("\r\n", "\r"));
+        } else if (kind == "ten mixed") {
+            bytes = utf16le("0\n1\r2\r\n3\r\r\n4\n5\r6\n7\r\n8\r9\n");
+        } else if (kind == "stray NUL") {
+            bytes = ten.toUtf8();
+            bytes.insert(3, '\0'); // after "0\r\n": the bytes "0A 00" at an even offset
+            bytes += '\n';
+            QCOMPARE(bytes.size() % 2, 0);
+        } else {
+            // Line 10 holds "9" and what fills the file: its cell takes the "9".
+            const QString lines = ten.left(ten.size() - 2);
+            bytes = utf16le(lines + QString(1048576 / 2 - lines.size() - 2, 'x') + "\r\n");
+            QCOMPARE(bytes.size(), 1048576);
+            if (kind == "1 MiB and a byte")
+                bytes += 'x';
+        }
+        writeBytes(path, bytes);
+    } else if (kind == "ten" || kind == "nul" || kind == "large" || kind == "empty" || kind == "49") {
         QVERIFY(file.open(QIODevice::WriteOnly));
         if (kind == "large")
             file.resize(2 * 1024 * 1024);

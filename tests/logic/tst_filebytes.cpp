@@ -1,0 +1,243 @@
+// The program's one way to a file's bytes (filebytes): what a read takes
+// and refuses, and a write that fails leaving the old file whole.
+
+#include "logic/filebytes.h"
+#include "logic/settingsfile.h"
+#include "plainrights.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+// The bound the reads here are given: the settings files'.
+constexpr qint64 readBound = 1024 * 1024;
+
+} // namespace
+
+class TestFileBytes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsOnlySmallRegularFiles_data();
+    void readsOnlySmallRegularFiles();
+    void aReadKeepsOnlyWhatTheFileHolds_data();
+    void aReadKeepsOnlyWhatTheFileHolds();
+    void failedWriteSaysWhy_data();
+    void failedWriteSaysWhy();
+    void failedWriteKeepsTheOldFile();
+};
+
+void TestFileBytes::readsOnlySmallRegularFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<qint64>("size"); // of a "file" the test makes
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("why"); // the reason a failed read gives
+    QTest::newRow("regular file") << "file" << qint64(42) << true << "";
+    QTest::newRow("missing") << "missing" << qint64(0) << false << "the file does not exist.";
+    QTest::newRow("directory") << "directory" << qint64(0) << false << "it is a folder.";
+    QTest::newRow("FIFO") << "fifo" << qint64(0) << false << "it is not a plain file.";
+    // The bound, 1 MiB (readBound), from both sides.
+    QTest::newRow("2 MiB") << "file" << qint64(2097152) << false << "the file is too large.";
+    QTest::newRow("exactly 1 MiB") << "file" << qint64(1048576) << true << "";
+    QTest::newRow("1 MiB and a byte") << "file" << qint64(1048577) << false << "the file is too large.";
+    QTest::newRow("empty") << "file" << qint64(0) << true << "";
+    QTest::newRow("unreadable") << "unreadable" << qint64(42) << false << "permission denied.";
+    QTest::newRow("dangling link") << "dangling" << qint64(0) << false << "the link leads nowhere.";
+    QTest::newRow("link loop") << "loop" << qint64(0) << false << "the links go round in a loop.";
+    QTest::newRow("link to a file") << "link" << qint64(0) << true << "";
+    QTest::newRow("device") << "device" << qint64(0) << false << "it is not a plain file.";
+}
+
+void TestFileBytes::readsOnlySmallRegularFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(qint64, size);
+    QFETCH(bool, opens);
+    QFETCH(QString, why);
+    QTemporaryDir dir;
+    QString name = dir.filePath("f.txt");
+    if (kind == "file" || kind == "unreadable") {
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(size));
+    } else if (kind == "directory")
+        QVERIFY(QDir(dir.path()).mkdir("f.txt"));
+    else if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    else if (kind == "dangling")
+        QVERIFY(QFile::link(dir.filePath("nowhere.txt"), name));
+    else if (kind == "loop")
+        QVERIFY(QFile::link(name, name));
+    else if (kind == "link") {
+        const QString target = dir.filePath("target.txt");
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(QFile::link(target, name));
+    } else if (kind == "device")
+        name = QStringLiteral("/dev/zero");
+    if (kind == "unreadable")
+        QVERIFY(QFile::setPermissions(name, QFileDevice::WriteOwner));
+    // A FIFO with no writer would block a reader: this must return at once.
+    QString reason = QStringLiteral("<none>");
+    const PlainFileRights plainRights;
+    if (kind == "unreadable" && !plainRights.holds())
+        QSKIP("root here keeps its right to read any file (no CAP_SETPCAP)");
+    const Checked<QByteArray> bytes = filebytes::read(name, readBound);
+    QCOMPARE(bytes.good(), opens);
+    if (!opens)
+        reason = bytes.whyNot();
+    QCOMPARE(reason, opens ? QStringLiteral("<none>") : why);
+    if (!opens)
+        QCOMPARE(filebytes::couldNotOpen(reason), "Could not open: " + why);
+}
+
+// A picture or a sound read for the program is kept as long as it shows or
+// plays: the bytes must not hold the whole bound beside them.
+void TestFileBytes::aReadKeepsOnlyWhatTheFileHolds_data()
+{
+    QTest::addColumn<QString>("name"); // empty: a file of `size` bytes
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<qint64>("bound");
+    const qint64 mib = 1024 * 1024;
+    QTest::newRow("100 bytes, bound 32 MiB") << QString() << qint64(100) << 32 * mib;
+    QTest::newRow("empty, bound 32 MiB") << QString() << qint64(0) << 32 * mib;
+    QTest::newRow("at the bound") << QString() << mib << mib;
+    // A file of /proc says it holds nothing and holds a page or so.
+    QTest::newRow("/proc/self/status, bound 32 MiB")
+        << QStringLiteral("/proc/self/status") << qint64(-1) << 32 * mib;
+}
+
+void TestFileBytes::aReadKeepsOnlyWhatTheFileHolds()
+{
+    QFETCH(QString, name);
+    QFETCH(qint64, size);
+    QFETCH(qint64, bound);
+    QTemporaryDir dir;
+    if (name.isEmpty()) {
+        name = dir.filePath(QStringLiteral("file"));
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(QByteArray(int(size), 'x')), size);
+    }
+    const Checked<QByteArray> bytes = filebytes::read(name, bound);
+    QVERIFY(bytes);
+    if (size >= 0)
+        QCOMPARE(bytes->size(), size);
+    else
+        QVERIFY(bytes->startsWith("Name:"));
+    QVERIFY2(bytes->capacity() <= bytes->size() + 64,
+             qPrintable(QStringLiteral("%1 bytes held for %2").arg(bytes->capacity()).arg(bytes->size())));
+}
+
+void TestFileBytes::failedWriteSaysWhy_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("a folder that no longer exists") << "gone" << "the folder does not exist.";
+    QTest::newRow("over a read-only file") << "read-only file" << "the file is read-only.";
+    QTest::newRow("into a read-only folder") << "read-only folder" << "the folder is read-only.";
+    QTest::newRow("a folder of that name") << "directory" << "a folder has that name.";
+    QTest::newRow("past the file size limit") << "size limit" << "the file is too large.";
+    // Renamed over, a FIFO or a device would be replaced by a plain file.
+    QTest::newRow("over a FIFO") << "fifo" << "it is not a plain file.";
+    QTest::newRow("through a link to a FIFO") << "link to a fifo" << "it is not a plain file.";
+}
+
+void TestFileBytes::failedWriteSaysWhy()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, why);
+    QTemporaryDir dir;
+    QString name = dir.filePath("f.txt");
+    const QByteArray old("old");
+    if (kind == "gone") {
+        QVERIFY(QDir(dir.path()).mkdir("sub"));
+        name = dir.filePath("sub/f.txt");
+        QVERIFY(QDir(dir.path()).rmdir("sub"));
+    } else if (kind == "directory") {
+        QVERIFY(QDir(dir.path()).mkdir("f.txt"));
+    } else if (kind.endsWith("fifo")) {
+        const QString fifo = dir.filePath("fifo");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        if (kind.startsWith("link"))
+            QVERIFY(QFile::link(fifo, name));
+        else
+            name = fifo;
+    } else {
+        QVERIFY(filebytes::write(name, old));
+    }
+    if (kind == "read-only file")
+        QVERIFY(QFile::setPermissions(name, QFileDevice::ReadOwner));
+    if (kind == "read-only folder")
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+    struct rlimit saved;
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    if (kind == "size limit") {
+        ::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = saved;
+        small.rlim_cur = 100;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    QString reason;
+    bool written;
+    bool plain;
+    {
+        const PlainFileRights plainRights;
+        plain = plainRights.holds();
+        const Checked<> write = filebytes::write(name, QByteArray(1000, 'x'));
+        written = write.good();
+        reason = write.whyNot();
+    }
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!plain && kind.startsWith("read-only"))
+        QSKIP("root here keeps its right to write any file (no CAP_SETPCAP)");
+    QVERIFY(!written);
+    QCOMPARE(reason, why);
+    QCOMPARE(filebytes::couldNotSave(reason), "Could not save: " + why);
+    if (QFileInfo(name).isFile())
+        QCOMPARE(*filebytes::read(name, readBound), old);
+    if (kind.endsWith("fifo")) {
+        struct stat node;
+        QCOMPARE(::stat(QFile::encodeName(name).constData(), &node), 0);
+        QVERIFY(S_ISFIFO(node.st_mode));
+        QCOMPARE(QFileInfo(name).isSymLink(), kind.startsWith("link"));
+    }
+}
+
+void TestFileBytes::failedWriteKeepsTheOldFile()
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("default settings.txt");
+    const QByteArray old = settingsfile::writeDefaultSettings({"Greek", "Old"});
+    QVERIFY(filebytes::write(name, old));
+    QCOMPARE(*filebytes::read(name, readBound), old);
+
+    // A write that fails midway: the file size limit cuts it short.
+    ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit saved;
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit small = saved;
+    small.rlim_cur = 100;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = filebytes::write(name, QByteArray(1000, 'x')).good();
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+    QVERIFY(!written);
+    QCOMPARE(*filebytes::read(name, readBound), old);
+    // No temporary file is left beside it.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"default settings.txt"});
+
+    // A directory that cannot be written: nothing written, nothing lost.
+    QVERIFY(!filebytes::write(dir.filePath("no such dir/x.txt"), old));
+}
+
+QTEST_MAIN(TestFileBytes)
+#include "tst_filebytes.moc"
