@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -220,6 +221,13 @@ void TestPrivateFiles::aNameTakenMeanwhileIsNeverWrittenThrough()
     QTemporaryDir elsewhere;
     QVERIFY(elsewhere.isValid());
     QString oldFolder;
+    // What takes the name goes with the test, whatever the test finds.
+    const auto removeTaker = qScopeGuard([&] {
+        if (QFileInfo(oldFolder).isDir() && !QFileInfo(oldFolder).isSymLink())
+            QDir(oldFolder).removeRecursively();
+        else if (!oldFolder.isEmpty())
+            QFile::remove(oldFolder);
+    });
     {
         PrivateFiles files;
         QStringList moves;
@@ -257,14 +265,11 @@ void TestPrivateFiles::aNameTakenMeanwhileIsNeverWrittenThrough()
     // What took the name is still there, untouched.
     if (taker == "file") {
         QCOMPARE(contents(oldFolder), QByteArray("someone else's"));
-        QVERIFY(QFile::remove(oldFolder));
     } else if (taker == "link") {
         QVERIFY(QFileInfo(oldFolder).isSymLink());
-        QVERIFY(QFile::remove(oldFolder));
     } else {
         QVERIFY(QFileInfo(oldFolder).isDir());
         QCOMPARE(QDir(oldFolder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
-        QVERIFY(QDir().rmdir(oldFolder));
     }
 }
 

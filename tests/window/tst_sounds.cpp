@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -396,6 +397,11 @@ void TestSounds::aCopyATempCleanerTookPlaysAgain()
     const QString copy = t.chosen(s).value(0);
     const QString folder = QFileInfo(copy).absolutePath();
     QVERIFY(QDir(folder).removeRecursively());
+    // What takes the name goes with the test, whatever the test finds.
+    const auto removeTaker = qScopeGuard([&] {
+        if (!taker.isEmpty())
+            QFile::remove(folder);
+    });
     if (taker == "file")
         writeBytes(folder, "someone else's");
     else if (taker == "link")
@@ -434,8 +440,8 @@ void TestSounds::aCopyATempCleanerTookPlaysAgain()
     QCOMPARE(QDir(elsewhere.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     if (taker == "file")
         QCOMPARE(readBytes(folder), QByteArray("someone else's"));
-    if (!taker.isEmpty())
-        QVERIFY(QFile::remove(folder));
+    if (taker == "link")
+        QVERIFY(QFileInfo(folder).isSymLink());
 }
 
 QTEST_MAIN(TestSounds)
