@@ -1,10 +1,13 @@
 #include "fonts.h"
 #include "pelmora.h"
+#include "privatefiles.h"
+#include "quitsignals.h"
 #include "resourcesinit.h"
 
 #include <QApplication>
 #include <QPixmap>
 #include <QSplashScreen>
+#include <QTimer>
 
 #include <memory>
 
@@ -32,5 +35,16 @@ int main(int argc, char *argv[])
     splash->finish(&window);
     // Never shown again: its picture and backing store go.
     splash.reset();
+    // A logout, a kill or Ctrl+C ends the program as the main window's Close
+    // does (its close handler runs; the event loop returns even while the
+    // start window or a dialog is open), so the window and everything it
+    // made go as on any quit.
+    QuitSignals systemQuit([&window] {
+        window.close();
+        QCoreApplication::quit();
+    });
+    // What runs that crashed or were killed left in the temporary folder,
+    // once the start window is up.
+    QTimer::singleShot(0, [] { PrivateFiles::removeLeftovers(); });
     return app.exec();
 }

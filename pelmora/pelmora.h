@@ -812,6 +812,14 @@ private:
     // file, or the silent sound for a cancel. A refused file changes nothing
     // and `note` says why; false then.
     bool chooseSoundFile(QLabel *note, QStringList &files, QString &sound, QAbstractButton *use);
+    // What a play of file opens: for the program's copy of a chosen sound,
+    // the copy made again first where a temp cleaner took it.
+    QString soundToPlay(QString file);
+    // A copy that neither list nor sound names any more goes, with what the
+    // sound player loaded for it.
+    void dropSoundCopyIfUnnamed(const QString &copy);
+    // The lists and sounds take a copy's new path when its folder moved.
+    void followMovedSoundCopy(const QString &from, const QString &to);
 
     // --- Building: the form's parts, then the constructor steps ---
     static constexpr int BuildSteps = 6; // the form's five parts, then the steps
@@ -879,7 +887,8 @@ private:
     // The three key effect radios.
     void connectFadeOptions();
     void lowerShadowSamples();
-    // The silent sound chosen, the sound radios and file buttons connected.
+    // The silent sound chosen, the sound radios and file buttons connected,
+    // the sounds told of their copies' moves.
     void setUpSounds();
     void connectKeyShapeAndTricks();
     void connectGamePlayHeader();
@@ -1217,8 +1226,9 @@ public:
     QString silentSound = QStringLiteral(":/new/prefix1/silence.wav");
     // The program's own copies of the sounds the player chose, checked when
     // chosen: what the two lists name and what plays, whatever becomes of
-    // the player's files. Declared before the sound player, so every copy
-    // outlives every sound that plays it.
+    // the player's files, and nothing else (the same bytes chosen again are
+    // one copy). Declared before the sound player, so every copy outlives
+    // every sound that plays it.
     PrivateFiles soundCopies;
     // A correct entry's fade ran in this pass: a pass left unfinished brings
     // the faded keys back.

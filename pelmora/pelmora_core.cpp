@@ -212,7 +212,7 @@ void pelmora::playSound(const QString &file)
 {
     if (file.isEmpty())
         return;
-    soundPlayer->play(file);
+    soundPlayer->play(soundToPlay(file));
 }
 
 // ---------------------------------------------------------------------------

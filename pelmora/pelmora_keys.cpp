@@ -29,6 +29,7 @@ const QString bubbleSound = QStringLiteral(":/new/prefix1/bubble2.wav");
 const QString minigunSound = QStringLiteral(":/new/prefix1/machineGun2.wav");
 const QString silenceFile = QStringLiteral(":/new/prefix1/silence.wav");
 const QString audioFilter = QStringLiteral("Audio(*wav)");
+const QString wavSuffix = QStringLiteral(".wav");
 
 // Characters whose press leaves their key background with its corners only:
 // E and F (keys 5 and 6) have always shown no fill while held.
@@ -178,7 +179,11 @@ bool pelmora::chooseSoundFile(QLabel *note, QStringList &files, QString &sound,
         const Checked<QByteArray> bytes = wavcheck::readChecked(file);
         if (!bytes)
             return Checked<QString>::refused(bytes);
-        const QString copy = soundCopies.keep(*bytes, QStringLiteral(".wav"));
+        // The same bytes chosen again, for either sound, are the copy kept
+        // (and loaded) already.
+        QString copy = soundCopies.holding(*bytes, wavSuffix);
+        if (copy.isEmpty())
+            copy = soundCopies.keep(*bytes, wavSuffix);
         if (copy.isEmpty())
             return Checked<QString>::refused(
                 QStringLiteral("the program could not keep a copy of it."));
@@ -192,16 +197,49 @@ bool pelmora::chooseSoundFile(QLabel *note, QStringList &files, QString &sound,
         return false;
     // A cancelled dialog still chooses a file: the silent one.
     const QString copy = chosen.cancelled() ? silenceFile : *chosen.checked;
-    // The copy chosen before is named nowhere else once the list moves on,
-    // so nothing plays it again (a play still loading it keeps what it has
-    // opened, or plays nothing).
+    // The copy chosen before goes once the list moves on, unless the other
+    // sound names it too.
     const QString replaced = files.value(0);
     files = QStringList{copy};
     sound = copy;
-    soundCopies.release(replaced);
+    dropSoundCopyIfUnnamed(replaced);
     use->setEnabled(true);
     use->setChecked(true);
     return true;
+}
+
+QString pelmora::soundToPlay(QString file)
+{
+    // `file` is a copy: a move of the folder rewrites the members it may
+    // have come from.
+    if (!soundCopies.keeps(file))
+        return file;
+    soundCopies.restore();
+    return soundCopies.pathNow(file);
+}
+
+void pelmora::dropSoundCopyIfUnnamed(const QString &copy)
+{
+    if (!soundCopies.keeps(copy) || keySoundFiles.contains(copy) || pulseSoundFiles.contains(copy)
+        || keySound == copy || pulseSound == copy)
+        return;
+    soundPlayer->unload(copy);
+    soundCopies.release(copy);
+}
+
+void pelmora::followMovedSoundCopy(const QString &from, const QString &to)
+{
+    for (QStringList *files : {&keySoundFiles, &pulseSoundFiles}) {
+        for (QString &file : *files) {
+            if (file == from)
+                file = to;
+        }
+    }
+    for (QString *sound : {&keySound, &pulseSound}) {
+        if (*sound == from)
+            *sound = to;
+    }
+    soundPlayer->unload(from);
 }
 
 void pelmora::openAudio_Function()
@@ -333,4 +371,6 @@ void pelmora::setUpSounds()
     connect(ui->openAudioPulse, &QPushButton::clicked, this, &pelmora::openAudioPulse_Function);
     connect(ui->applyAudioToPulse, &QCheckBox::clicked, this,
             &pelmora::applyAudioToPulse_function);
+    soundCopies.onMove(
+        [this](const QString &from, const QString &to) { followMovedSoundCopy(from, to); });
 }

@@ -4,16 +4,29 @@
 // Files the program writes for its own use while it runs: the checked copy
 // of a sound the player chose (a sound effect plays a file, not bytes) and a
 // picture the program has bounded itself for a style sheet (a sheet names a
-// file). They lie in one folder only this user can enter, made on first use
-// and removed with everything in it when the owner goes, so whatever happens
-// to the player's own files afterwards, the program uses what it checked.
+// file). They lie in one folder only this user can enter, in the temporary
+// folder, made on first use and removed with everything in it when the owner
+// goes, so whatever happens to the player's own files afterwards, the program
+// uses what it checked.
+//
+// The temporary folder is not the program's alone: a cleaner may remove the
+// folder or its files while the program runs, and once they are gone anyone
+// may put something else under their names. So the bytes of every file kept
+// stay in memory too, and restore() writes what is gone again: at the same
+// path when the program can make the folder again itself, else in a new
+// folder, of which the move handler tells the holders of the old paths. A file
+// is only ever written through the folder the program made and still holds
+// open, never through a name someone else may have made.
+//
+// A folder's name carries the process id of its run (pelmora-PID-XXXXXX), so
+// a later start can remove what a run that crashed or was killed left behind.
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
-#include <memory>
-
-class QTemporaryDir;
+#include <functional>
+#include <map>
 
 class PrivateFiles
 {
@@ -29,15 +42,58 @@ public:
     // name once handed out always means the same bytes.
     QString keep(const QByteArray &bytes, const QString &suffix);
 
+    // The path of a file kept with exactly these bytes and suffix, or an
+    // empty path: what is chosen again need not be kept twice.
+    QString holding(const QByteArray &bytes, const QString &suffix) const;
+
     // Removes a file keep() made, once nothing uses it; any other path is left alone.
     void release(const QString &path);
+
+    // Whether path names a file keep() made and release() has not removed,
+    // under the folder it was handed out in or the folder it lies in now.
+    bool keeps(const QString &path) const;
+
+    // Makes the folder and every file kept in it again, from the kept bytes,
+    // where they are gone; true when all of them are there (again). A move to
+    // a new folder is told to the move handler, file by file, before it returns.
+    bool restore();
+
+    // Where the file handed out as path lies now (path itself unless the
+    // folder moved); any other path as it is.
+    QString pathNow(const QString &path) const;
+
+    // Told (old path, new path) for every file kept when the folder had to
+    // move, so the holders of the old paths take the new ones.
+    void onMove(std::function<void(const QString &from, const QString &to)> handler);
 
     // The folder, or an empty path before the first keep().
     QString folder() const;
 
+    // The folder that private folders are made in: the system's temporary
+    // folder (TMPDIR) when it names a folder the program can write in,
+    // otherwise /tmp or /var/tmp; empty when none of them can be used.
+    static QString temporaryBase();
+
+    // Removes the private folders of this user that runs of the program left
+    // in the temporary folders and whose process no longer runs.
+    static void removeLeftovers();
+
 private:
-    std::unique_ptr<QTemporaryDir> dir;
-    int made = 0;
+    bool folderStands() const;
+    bool makeNewFolder();
+    bool makeFolderAgain();
+    bool openFolder(const QString &path);
+    void closeFolder();
+    bool fileStands(const QString &name, qint64 size) const;
+    bool writeFile(const QString &name, const QByteArray &bytes);
+    QString keptName(const QString &path) const;
+
+    QString dir;           // the folder's path, as handed out
+    int dirFd = -1;        // the folder, held open: files are written through it
+    QStringList earlierDirs; // folders the files lay in before a move
+    std::map<QString, QByteArray> files; // by file name: the bytes written there
+    int lastNumber = 0;
+    std::function<void(const QString &, const QString &)> moved;
 };
 
 #endif

@@ -73,6 +73,13 @@ void QtSoundPlayer::play(const QString &file)
         effects->backend->play(file);
 }
 
+void QtSoundPlayer::unload(const QString &file)
+{
+    effects->silent.remove(file);
+    if (effects->backend)
+        effects->backend->unload(file);
+}
+
 namespace {
 
 // The dialogs look like the platform's own. A style sheet reaches a widget

@@ -30,18 +30,23 @@ public:
     void schedule(int ms, const QString &what, QObject *context, std::function<void()> fn) override;
 };
 
-// Plays a WAV file by name; an empty name plays nothing.
+// Plays a WAV file by name; an empty name plays nothing. What a player keeps
+// for a name (the decoded sound) it keeps until it is told the name is unloaded.
 class SoundPlayer
 {
 public:
     virtual ~SoundPlayer() = default;
     virtual void play(const QString &file) = 0;
+    // The file is named nowhere any more: what was kept for it goes (a sound
+    // of it still playing stops). A later play of the name loads it again.
+    virtual void unload(const QString &file) = 0;
 };
 
 // Plays through the sound plugin (soundbackend.h), loaded on the first sound
-// that can be heard: it keeps one loaded sound effect per file, so a key press
-// plays what is already decoded, and plays nothing (and says nothing) when the
-// machine has no audio output. A file of pure silence plays nothing.
+// that can be heard: it keeps one loaded sound effect per file until the file
+// is unloaded, so a key press plays what is already decoded, and plays nothing
+// (and says nothing) when the machine has no audio output. A file of pure
+// silence plays nothing.
 class QtSoundPlayer : public SoundPlayer
 {
 public:
@@ -49,6 +54,7 @@ public:
     explicit QtSoundPlayer(const QString &pluginDir = QString());
     ~QtSoundPlayer() override;
     void play(const QString &file) override;
+    void unload(const QString &file) override;
 
 private:
     struct Effects;

@@ -16,6 +16,8 @@ public:
     virtual ~SoundBackend() = default;
     // Plays a WAV file (a path or a ":/" resource) from its beginning.
     virtual void play(const QString &file) = 0;
+    // Drops what was loaded for the file, stopping it if it plays.
+    virtual void unload(const QString &file) = 0;
 };
 
 // The plugin's one exported function, with C linkage: a new backend, owned

@@ -1,5 +1,5 @@
-// The sound plugin: one loaded QSoundEffect per file, so a key press plays
-// what is already decoded. It asks once whether the machine has an audio
+// The sound plugin: one loaded QSoundEffect per file until the file is
+// unloaded, so a key press plays what is already decoded. It asks once whether the machine has an audio
 // output, and plays nothing (and says nothing) when it has none.
 
 #include "soundbackend.h"
@@ -35,6 +35,12 @@ public:
         // press of the key should.
         effect->stop();
         effect->play();
+    }
+
+    void unload(const QString &file) override
+    {
+        // The effect's end releases its decoded samples.
+        byFile.erase(file);
     }
 
 private:

@@ -218,23 +218,27 @@ void TestWavCheck::header()
 void TestWavCheck::file_data()
 {
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<qint64>("size"); // of a "sized" file
     QTest::addColumn<QString>("why"); // empty: accepted
-    QTest::newRow("wave file") << "wave" << "";
-    QTest::newRow("link to a wave file") << "link" << "";
-    QTest::newRow("no name") << "" << "the file does not exist.";
-    QTest::newRow("missing") << "missing" << "the file does not exist.";
-    QTest::newRow("directory") << "directory" << "it is a folder.";
-    QTest::newRow("empty") << "empty" << "it is not a WAV file.";
-    QTest::newRow("junk") << "junk" << "it is cut short.";
-    QTest::newRow("data past the end") << "past" << "it is cut short.";
-    QTest::newRow("at the bound") << "bound" << "";
-    QTest::newRow("over the bound") << "huge" << "the file is too large.";
-    QTest::newRow("fifo") << "fifo" << "it is not a plain file.";
+    QTest::newRow("wave file") << "wave" << qint64(0) << "";
+    QTest::newRow("link to a wave file") << "link" << qint64(0) << "";
+    QTest::newRow("no name") << "" << qint64(0) << "the file does not exist.";
+    QTest::newRow("missing") << "missing" << qint64(0) << "the file does not exist.";
+    QTest::newRow("directory") << "directory" << qint64(0) << "it is a folder.";
+    QTest::newRow("empty") << "empty" << qint64(0) << "it is not a WAV file.";
+    QTest::newRow("junk") << "junk" << qint64(0) << "it is cut short.";
+    QTest::newRow("data past the end") << "past" << qint64(0) << "it is cut short.";
+    // The bound of a sound file: 10 MiB.
+    QTest::newRow("10 MiB") << "sized" << qint64(10 * 1024 * 1024) << "";
+    QTest::newRow("10 MiB and a byte") << "sized" << qint64(10 * 1024 * 1024 + 1)
+                                       << "the file is too large.";
+    QTest::newRow("fifo") << "fifo" << qint64(0) << "it is not a plain file.";
 }
 
 void TestWavCheck::file()
 {
     QFETCH(QString, kind);
+    QFETCH(qint64, size);
     QFETCH(QString, why);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -263,13 +267,12 @@ void TestWavCheck::file()
                     + QByteArray(100000, '\x80');
         }
         writeBytes(path, bytes);
-    } else if (kind == "bound" || kind == "huge") {
-        // A data chunk that fills the file to the bound, or one byte over.
+    } else if (kind == "sized") {
+        // A data chunk that fills the file to its size.
         path = dir.filePath(kind + ".wav");
-        const qint64 over = kind == "huge" ? 1 : 0;
         const QByteArray head = riff(chunk("fmt ", fmtBody(1, 1, 8000, 8)));
-        written = head + "data" + le32(quint32(wavcheck::maxFileBytes + over - head.size() - 8));
-        written += QByteArray(int(wavcheck::maxFileBytes + over - written.size()), '\x80');
+        written = head + "data" + le32(quint32(size - head.size() - 8));
+        written += QByteArray(int(size - written.size()), '\x80');
         writeBytes(path, written);
     } else if (kind == "fifo") {
         path = dir.filePath("pipe.wav");

@@ -11,6 +11,7 @@
 #include <QPair>
 #include <QPointer>
 #include <QQueue>
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 #include <algorithm>
@@ -81,11 +82,30 @@ private:
     qint64 nextOrder = 0;
 };
 
+// Records every name played in `log`, and holds the names loaded as the
+// program's player does: a name is loaded by its first play and stays loaded
+// until it is unloaded.
 class RecordingSound : public SoundPlayer
 {
 public:
     explicit RecordingSound(QStringList *log) : log(log) {}
-    void play(const QString &file) override { log->append(file); }
+    void play(const QString &file) override
+    {
+        log->append(file);
+        if (!loaded.contains(file)) {
+            loaded.insert(file);
+            ++loads;
+        }
+    }
+    void unload(const QString &file) override
+    {
+        unloaded.append(file);
+        loaded.remove(file);
+    }
+
+    QSet<QString> loaded;  // loaded now
+    int loads = 0;         // loads so far, a name loaded again counted again
+    QStringList unloaded;  // every unload, in turn
 
 private:
     QStringList *log;

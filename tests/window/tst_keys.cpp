@@ -393,7 +393,7 @@ void TestKeys::keySoundFollowsTheRadio_data()
     QTest::newRow("None") << "audioNone"
                           << "-" << QStringList{};
     QTest::newRow("uploaded file")
-        << QString() << "ding.wav" << QStringList{"ding.wav"};
+        << QString() << "ding.wav" << QStringList{"the program's copy of ding.wav"};
     QTest::newRow("cancelled upload") << QString() << "" << QStringList{silence};
 }
 
@@ -415,10 +415,16 @@ void TestKeys::keySoundFollowsTheRadio()
         w->findChild<QRadioButton *>(radio)->click();
     QVERIFY(t->sounds.isEmpty()); // choosing plays nothing
     press(Qt::Key_K);
-    // An uploaded file plays as the program's own copy of its bytes.
-    if (!upload.isEmpty() && upload != QLatin1String("-") && t->sounds.size() == 1
-        && readBytes(t->sounds.at(0)) == readBytes(upload))
-        t->sounds[0] = upload;
+    // An uploaded file plays as the program's own copy of its bytes, which
+    // lies in the program's folder, never as the player's file.
+    if (!upload.isEmpty() && upload != QLatin1String("-")) {
+        QCOMPARE(t->sounds.size(), 1);
+        const QFileInfo copy(t->sounds.at(0));
+        QCOMPARE(copy.absolutePath(), QDir(w->soundCopies.folder()).absolutePath());
+        QVERIFY(copy.absoluteFilePath() != QFileInfo(upload).absoluteFilePath());
+        QCOMPARE(readBytes(copy.filePath()), readBytes(upload));
+        t->sounds[0] = QStringLiteral("the program's copy of ") + upload;
+    }
     QCOMPARE(t->sounds, played);
 }
 

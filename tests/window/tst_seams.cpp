@@ -142,6 +142,12 @@ void TestSeams::soundPluginLoadsForTheFirstHeardSound()
     QVERIFY(mapped("libQt5Multimedia"));
     player.play(QStringLiteral(":/new/prefix1/bark.wav"));
     player.play(QStringLiteral(":/new/prefix1/quack1.wav"));
+    // A sound unloaded (while it may still play) loads again on its next
+    // play; a name never played, or unloaded twice, is nothing to unload.
+    player.unload(QStringLiteral(":/new/prefix1/bark.wav"));
+    player.unload(QStringLiteral(":/new/prefix1/bark.wav"));
+    player.unload(QStringLiteral(":/new/prefix1/meow.wav"));
+    player.play(QStringLiteral(":/new/prefix1/bark.wav"));
 }
 
 void TestSeams::randomSourceAndDialogs()

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -55,6 +56,10 @@ enum Sound { KeySound, PulseSound };
 struct Window : TestWindow
 {
     QTemporaryDir dir;
+    // The window's sound player: what it has loaded, and what it was told to unload.
+    RecordingSound *player = new RecordingSound(&sounds);
+
+    Window() { w.setSoundPlayer(std::unique_ptr<SoundPlayer>(player)); }
 
     QString file(const QString &name, const QByteArray &bytes)
     {
@@ -71,6 +76,26 @@ struct Window : TestWindow
     }
 
     QStringList &chosen(Sound sound) { return sound == KeySound ? w.keySoundFiles : w.pulseSoundFiles; }
+    // The program's copies that the two lists name.
+    QSet<QString> namedCopies() const
+    {
+        QSet<QString> named;
+        for (const QString &file : w.keySoundFiles + w.pulseSoundFiles) {
+            if (!file.startsWith(QLatin1Char(':')))
+                named.insert(file);
+        }
+        return named;
+    }
+    // The program's copies the sound player holds loaded.
+    QSet<QString> loadedCopies() const
+    {
+        QSet<QString> copies;
+        for (const QString &file : qAsConst(player->loaded)) {
+            if (!file.startsWith(QLatin1Char(':')))
+                copies.insert(file);
+        }
+        return copies;
+    }
     QString &current(Sound sound) { return sound == KeySound ? w.keySound : w.pulseSound; }
     QLabel *note(Sound sound) { return sound == KeySound ? ui()->audioNote : ui()->vandrixNote; }
     QAbstractButton *uploaded(Sound sound)
@@ -109,6 +134,10 @@ private slots:
     void theCheckedCopyPlaysWhateverBecomesOfTheFile();
     void aRefusedFileChangesNothingAndSaysWhy_data();
     void aRefusedFileChangesNothingAndSaysWhy();
+    void fortyChoicesKeepOnlyWhatTheListsName_data();
+    void fortyChoicesKeepOnlyWhatTheListsName();
+    void aCopyATempCleanerTookPlaysAgain_data();
+    void aCopyATempCleanerTookPlaysAgain();
 };
 
 void TestSounds::theCheckedCopyPlaysWhateverBecomesOfTheFile_data()
@@ -275,6 +304,144 @@ void TestSounds::aRefusedFileChangesNothingAndSaysWhy()
     // Only the copy in use is kept.
     const QFileInfo kept(copy);
     QCOMPARE(QDir(kept.absolutePath()).entryList(QDir::Files), QStringList{kept.fileName()});
+}
+
+void TestSounds::fortyChoicesKeepOnlyWhatTheListsName_data()
+{
+    QTest::addColumn<QString>("dialogs"); // "key", "pulse", or "both" in turn
+    QTest::addColumn<bool>("newBytes");   // each choice a file of other bytes
+
+    QTest::newRow("key sound, the same bytes") << "key" << false;
+    QTest::newRow("key sound, new bytes each time") << "key" << true;
+    QTest::newRow("pulse sound, the same bytes") << "pulse" << false;
+    QTest::newRow("pulse sound, new bytes each time") << "pulse" << true;
+    QTest::newRow("both in turn, the same bytes") << "both" << false;
+    QTest::newRow("both in turn, new bytes each time") << "both" << true;
+}
+
+// A player may choose and play sounds for as long as the program runs: what
+// it keeps for them (the copies, the loaded sounds) is what the two lists
+// name, however many choices went before, and bytes chosen again are the
+// copy already kept, loaded once.
+void TestSounds::fortyChoicesKeepOnlyWhatTheListsName()
+{
+    QFETCH(QString, dialogs);
+    QFETCH(bool, newBytes);
+
+    Window t;
+    QVERIFY(t.dir.isValid());
+    const QString path = t.dir.filePath(QStringLiteral("mine.wav"));
+    QSet<QString> copiesPlayed;
+    for (int choice = 1; choice <= 40; ++choice) {
+        const Sound s = dialogs == "pulse" || (dialogs == "both" && choice % 2 == 0) ? PulseSound
+                                                                                      : KeySound;
+        writeBytes(path, wave(char(newBytes ? choice : 1)));
+        t.choose(s, path);
+        QVERIFY(t.note(s)->isHidden());
+        t.play(s);
+        const QString copy = t.chosen(s).value(0);
+        QVERIFY(t.sounds.contains(copy));
+        copiesPlayed.insert(copy);
+
+        const QSet<QString> named = t.namedCopies();
+        QVERIFY2(named.contains(t.loadedCopies()), qPrintable(QString::number(choice)));
+        QSet<QString> kept;
+        const QDir folder(t.w.soundCopies.folder());
+        for (const QString &file : folder.entryList(QDir::Files))
+            kept.insert(folder.filePath(file));
+        QCOMPARE(kept, named);
+    }
+
+    if (newBytes) {
+        QCOMPARE(copiesPlayed.size(), 40);
+        // Each copy the lists left was unloaded once, and none is played again.
+        QSet<QString> unloaded(t.player->unloaded.begin(), t.player->unloaded.end());
+        QCOMPARE(t.player->unloaded.size(), 40 - t.namedCopies().size());
+        QCOMPARE(unloaded, copiesPlayed - t.namedCopies());
+    } else {
+        // One copy for every choice, of either sound, loaded once.
+        QCOMPARE(copiesPlayed.size(), 1);
+        QCOMPARE(t.namedCopies(), copiesPlayed);
+        QCOMPARE(t.player->unloaded, QStringList());
+    }
+}
+
+void TestSounds::aCopyATempCleanerTookPlaysAgain_data()
+{
+    QTest::addColumn<int>("sound");
+    QTest::addColumn<QString>("taker"); // what takes the folder's name once it is gone
+
+    for (const QString &taker : {QString(), QStringLiteral("file"), QStringLiteral("link")}) {
+        const char *what = taker.isEmpty() ? "" : taker == "file" ? ", its name then a file" : ", its name then a link";
+        QTest::addRow("key sound, the folder removed%s", what) << int(KeySound) << taker;
+        QTest::addRow("pulse sound, the folder removed%s", what) << int(PulseSound) << taker;
+    }
+}
+
+// A temp cleaner may empty the temporary folder while the program runs: the
+// sound chosen before still plays the checked bytes (the uploaded sound stays
+// chosen), and the next file chosen is taken, however often it happens.
+void TestSounds::aCopyATempCleanerTookPlaysAgain()
+{
+    QFETCH(int, sound);
+    QFETCH(QString, taker);
+    const Sound s = Sound(sound);
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+
+    Window t;
+    QVERIFY(t.dir.isValid());
+    const QByteArray first = wave('\x44');
+    const QByteArray second = wave('\x55');
+    t.choose(s, t.file(QStringLiteral("first.wav"), first));
+    const QString copy = t.chosen(s).value(0);
+    const QString folder = QFileInfo(copy).absolutePath();
+    QVERIFY(QDir(folder).removeRecursively());
+    // What takes the name goes with the test, whatever the test finds.
+    const auto removeTaker = qScopeGuard([&] {
+        if (!taker.isEmpty())
+            QFile::remove(folder);
+    });
+    if (taker == "file")
+        writeBytes(folder, "someone else's");
+    else if (taker == "link")
+        QVERIFY(QFile::link(elsewhere.path(), folder));
+
+    t.play(s);
+    QVERIFY(!t.sounds.isEmpty());
+    for (const QString &played : qAsConst(t.sounds))
+        QCOMPARE(readBytes(played), first);
+    QVERIFY(t.uploaded(s)->isChecked());
+    const QString now = t.chosen(s).value(0);
+    QCOMPARE(t.current(s), now);
+    QVERIFY(t.sounds.contains(now));
+    if (taker.isEmpty()) {
+        QCOMPARE(now, copy);
+    } else {
+        // A new folder: the list took the copy's new path, and the old
+        // path was unloaded.
+        QVERIFY(QFileInfo(now).absolutePath() != folder);
+        QCOMPARE(t.player->unloaded, QStringList{copy});
+        QCOMPARE(t.loadedCopies(), QSet<QString>{now});
+    }
+
+    // Gone again: the next file chosen is taken all the same.
+    QVERIFY(QDir(QFileInfo(now).absolutePath()).removeRecursively());
+    t.choose(s, t.file(QStringLiteral("second.wav"), second));
+    QVERIFY(t.note(s)->isHidden());
+    QCOMPARE(readBytes(t.chosen(s).value(0)), second);
+    t.sounds.clear();
+    t.play(s);
+    QVERIFY(!t.sounds.isEmpty());
+    for (const QString &played : qAsConst(t.sounds))
+        QCOMPARE(readBytes(played), second);
+
+    // Nothing was written through the name someone else took.
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    if (taker == "file")
+        QCOMPARE(readBytes(folder), QByteArray("someone else's"));
+    if (taker == "link")
+        QVERIFY(QFileInfo(folder).isSymLink());
 }
 
 QTEST_MAIN(TestSounds)
