@@ -1,11 +1,12 @@
 // Any bytes through the check a chosen picture passes, for a key and for the
-// wallpaper, Qt's decoders included: it reads nothing outside the bytes, and
-// a picture it takes keeps to the bounds it promises. The run's time and
-// memory limits (picturecheck.options) make bytes whose check costs seconds
-// or gigabytes findings too: the check decodes a first frame, so a decoder
-// doing work out of proportion to the picture shows here.
+// wallpaper, then through the decode for show of a picture it takes, at the
+// key's fit size and as the part a wallpaper shows, Qt's decoders included:
+// nothing reads outside the bytes, and a picture taken keeps to the bounds
+// the check promises. The run's time and memory limits (picturecheck.options)
+// make bytes whose check or decode costs seconds or gigabytes findings too:
+// a decoder doing work out of proportion to the picture shows here.
 
-#include "logic/gifcheck.h"
+#include "logic/gifread.h"
 #include "logic/picturecheck.h"
 #include "logic/picturework.h"
 
@@ -38,7 +39,8 @@ void checkAs(const QByteArray &bytes, picturecheck::Use use)
         fail("taken with a reason");
     if (picture->bytes != bytes || picture->format != picturework::formatOf(bytes))
         fail("not the bytes or the format checked");
-    if (!picturework::fault(bytes).isEmpty())
+    const std::optional<gifread::Shape> gif = gifread::shape(bytes);
+    if (!(picture->format == "gif" ? picturework::checkGif(*gif) : picturework::check(bytes)))
         fail("taken though too costly to decode");
     const QSize size = picture->size;
     if (size.width() < 1 || size.height() < 1 || size.width() > maxSide || size.height() > maxSide
@@ -48,16 +50,22 @@ void checkAs(const QByteArray &bytes, picturecheck::Use use)
     if (picture->frames < 1 || (picture->frames > 1 && picture->format != "gif"))
         fail("frames of a still picture");
     if (picture->format == "gif") {
-        const std::optional<gifcheck::Shape> gif = gifcheck::shape(bytes);
-        if (!gif || gif->shownFrames != picture->frames)
-            fail("not the frames shown");
-        const QSize bound = use == Use::Key ? QSize(maxKeyFrameSide, maxKeyFrameSide)
-                                            : maxWallpaperFrame;
+        if (!gif || gif->shownFrames != picture->frames || gif->decoded != size)
+            fail("not the frames or size shown");
+        const QSize bound = use == Use::Key ? maxKeyFrame : maxWallpaperFrame;
         if (picture->frames > 1
             && (gif->frames > maxFrames || bound.expandedTo(gif->screen) != bound
                 || bound.expandedTo(gif->largestFrame) != bound))
             fail("an animation past its bounds");
     }
+    // The decodes for show: the first frame at the key's fit size, and the
+    // part of it a wallpaper of the window's size shows.
+    const Checked<QImage> fitted = decode(*picture, pictureshow::fitted(fittedToKeyWidth(size)));
+    if (fitted && fitted->size() != fittedToKeyWidth(size))
+        fail("decoded at another size than asked");
+    if (!fitted && fitted.whyNot().isEmpty())
+        fail("not decoded without a reason");
+    decode(*picture, pictureshow::placed(size, maxWallpaperFrame, Qt::AlignCenter));
 }
 
 } // namespace

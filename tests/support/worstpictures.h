@@ -1,0 +1,205 @@
+#ifndef WORSTPICTURES_H
+#define WORSTPICTURES_H
+
+// The costliest pictures the picture check takes: one function per bound of
+// decoding work, each building the file that spends the most under it (the
+// most scans, the largest profile, the most RLE codes, ...), so a benchmark
+// can decode them and show what the bounds allow. Built byte by byte, small
+// in memory where the format lets a header declare what costs.
+
+#include <QByteArray>
+#include <array>
+#include <QSize>
+#include <QVector>
+#include <QtEndian>
+
+namespace worstpictures {
+
+inline QByteArray be16(int v)
+{
+    QByteArray b(2, '\0');
+    qToBigEndian(quint16(v), b.data());
+    return b;
+}
+
+inline QByteArray be32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    qToBigEndian(v, b.data());
+    return b;
+}
+
+inline QByteArray le16(int v)
+{
+    QByteArray b(2, '\0');
+    qToLittleEndian(quint16(v), b.data());
+    return b;
+}
+
+inline QByteArray le32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+}
+
+// ---------------------------------------------------------------- JPEG
+
+namespace jpeg {
+
+// A marker segment: the marker, its length, the payload.
+inline QByteArray segment(int marker, const QByteArray &payload)
+{
+    return QByteArray(1, '\xff') + char(marker) + be16(payload.size() + 2) + payload;
+}
+
+// Segments of the marker holding `bytes` bytes in all (65,533 a segment at
+// most), each payload starting with `prefix`.
+inline QByteArray segments(int marker, qint64 bytes, const QByteArray &prefix = QByteArray())
+{
+    QByteArray out;
+    const int most = 65533 - prefix.size();
+    for (qint64 left = bytes; left > 0; left -= most)
+        out += segment(marker, prefix + QByteArray(int(qMin<qint64>(left, most)), 'a'));
+    return out;
+}
+
+// An ICC profile of `bytes` bytes in APP2 segments as encoders write it.
+inline QByteArray profile(qint64 bytes)
+{
+    const int most = 65533 - 14;
+    const int count = int((bytes + most - 1) / most);
+    QByteArray out;
+    for (int i = 0; i < count; ++i) {
+        const int size = int(qMin<qint64>(bytes - qint64(i) * most, most));
+        out += segment(0xe2, QByteArray("ICC_PROFILE\0", 12) + char(i + 1) + char(count)
+                                 + QByteArray(size, '\0'));
+    }
+    return out;
+}
+
+// One scan: its components (0 the first), spectral range and bit positions,
+// then its coded data.
+struct Scan
+{
+    QVector<int> components;
+    int ss = 0, se = 63, ah = 0, al = 0;
+    QByteArray data;
+};
+
+// A JPEG of the size whose components have these sampling factors, the
+// frame of `sof` (0xc0 baseline, 0xc2 progressive), one quantisation table
+// of ones and Huffman tables of one code each: a zero bit stands for a DC
+// difference of 0 and for the AC symbol `acSymbol` (0x01: a coefficient of
+// one bit, so each two zero bits of data are a coefficient decoded; 0x00:
+// the end of the block). A scan's data of zero bytes is thus work; a scan
+// without data is a pass over its blocks that reads no bits. `before` comes
+// after SOI; the quantisation table holds `quantiser` (1: coefficients as
+// they are; 255: each shows).
+inline QByteArray file(int sof, QSize size, const QVector<QSize> &sampling,
+                       const QVector<Scan> &scans, const QByteArray &before = QByteArray(),
+                       int acSymbol = 0x01, int quantiser = 1)
+{
+    QByteArray frame = QByteArray(1, char(8)) + be16(size.height()) + be16(size.width())
+                       + char(sampling.size());
+    for (int c = 0; c < sampling.size(); ++c)
+        frame += QByteArray(1, char(c + 1)) + char(sampling[c].width() << 4 | sampling[c].height())
+                 + char(0);
+    const QByteArray oneCode = QByteArray(1, '\1') + QByteArray(15, '\0');
+    QByteArray out = QByteArray("\xff\xd8", 2) + before
+                     + segment(0xdb, QByteArray(1, '\0') + QByteArray(64, char(quantiser)))
+                     + segment(sof, frame)
+                     + segment(0xc4, QByteArray(1, '\x00') + oneCode + char(0))
+                     + segment(0xc4, QByteArray(1, '\x10') + oneCode + char(acSymbol));
+    for (const Scan &scan : scans) {
+        QByteArray header(1, char(scan.components.size()));
+        for (int c : scan.components)
+            header += QByteArray(1, char(c + 1)) + char(0);
+        header += QByteArray(1, char(scan.ss)) + char(scan.se) + char(scan.ah << 4 | scan.al);
+        out += segment(0xda, header) + scan.data;
+    }
+    return out + QByteArray("\xff\xd9", 2);
+}
+
+// Sampling of n components at one block each.
+inline QVector<QSize> flat(int components)
+{
+    return QVector<QSize>(components, QSize(1, 1));
+}
+
+// A progressive picture's scans: the DC of all components, then the given
+// number of DC refinements of all of them (without data: each a pass over
+// every block).
+inline QVector<Scan> refinements(int components, int count)
+{
+    QVector<int> all;
+    for (int c = 0; c < components; ++c)
+        all << c;
+    QVector<Scan> scans{{all, 0, 0, 0, 1, QByteArray()}};
+    for (int i = 0; i < count; ++i)
+        scans << Scan{all, 0, 0, 1, 0, QByteArray()};
+    return scans;
+}
+
+} // namespace jpeg
+
+// ---------------------------------------------------------------- PNG
+
+inline quint32 crc32(const QByteArray &bytes)
+{
+    static const auto table = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = c & 1 ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    quint32 crc = 0xffffffffu;
+    for (const char c : bytes)
+        crc = table[(crc ^ uchar(c)) & 0xff] ^ (crc >> 8);
+    return ~crc;
+}
+
+inline QByteArray pngChunk(const char *type, const QByteArray &data)
+{
+    const QByteArray typed = QByteArray(type, 4) + data;
+    return be32(quint32(data.size())) + typed + be32(crc32(typed));
+}
+
+// A zlib stream of `blocks` empty blocks of fixed codes (10 bits each) and a
+// last one: it inflates to nothing at the most cost a byte.
+inline QByteArray emptyBlocks(qint64 blocks)
+{
+    return QByteArray("\x78\x01", 2) + QByteArray("\x02\x08\x20\x80\x00", 5).repeated(int(blocks / 4))
+           + QByteArray("\x03\x00", 2) + be32(1);
+}
+
+// A grey 8-bit PNG of the size whose rows are all zero, the chunks `before`
+// ahead of its image data.
+inline QByteArray png(QSize size, const QByteArray &before = QByteArray())
+{
+    const QByteArray header = be32(quint32(size.width())) + be32(quint32(size.height()))
+                              + QByteArray("\x08\0\0\0\0", 5);
+    const QByteArray rows(size.height() * (1 + size.width()), '\0');
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + before
+           + pngChunk("IDAT", qCompress(rows, 9).mid(4)) + pngChunk("IEND", QByteArray());
+}
+
+// ---------------------------------------------------------------- BMP
+
+// An 8-bit RLE BMP of the size whose codes are `codes`.
+inline QByteArray rleBmp(QSize size, const QByteArray &codes)
+{
+    const int offset = 54 + 4 * 256;
+    return "BM" + le32(quint32(offset + codes.size())) + le32(0) + le32(quint32(offset)) + le32(40)
+           + le32(quint32(size.width())) + le32(quint32(size.height())) + le16(1) + le16(8) + le32(1)
+           + le32(quint32(codes.size())) + le32(2835) + le32(2835) + le32(256) + le32(0)
+           + QByteArray(4 * 256, '\x40') + codes;
+}
+
+} // namespace worstpictures
+
+#endif
