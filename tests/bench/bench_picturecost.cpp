@@ -53,11 +53,10 @@ double cpuSeconds()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec
-           + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-struct Row
-{
+struct Row {
     const char *name;
     Use use;
     std::function<QByteArray()> bytes;
@@ -76,7 +75,8 @@ QByteArray afterSegment(const QByteArray &segment, int scans)
 QByteArray earlierProgressiveCmyk(int scans, bool kept)
 {
     using namespace wp::jpeg;
-    const QByteArray before = kept ? profile(16700000) + segments(0xfe, 8 * 1024 * 1024) : QByteArray();
+    const QByteArray before
+        = kept ? profile(16700000) + segments(0xfe, 8 * 1024 * 1024) : QByteArray();
     return file(0xc2, QSize(8192, 4096), flat(4), refinements(4, scans - 1), before);
 }
 
@@ -103,30 +103,48 @@ QVector<Row> rows()
         {"GIF of the most pixels", key, wp::largestGif},
         {"GIF of the most pixels", wall, wp::largestGif},
         {"comment of length 0, 1000 scans, 2048x2048", key,
-         [] { QByteArray bytes = file(0xc2, QSize(2048, 2048), flat(4), refinements(4, 1000));
-              return bytes.insert(bytes.indexOf("\xff\xda", bytes.indexOf("\xff\xda") + 1), QByteArray("\xff\xfe\x00\x00", 4)); }},
+            [] {
+                QByteArray bytes = file(0xc2, QSize(2048, 2048), flat(4), refinements(4, 1000));
+                return bytes.insert(bytes.indexOf("\xff\xda", bytes.indexOf("\xff\xda") + 1),
+                    QByteArray("\xff\xfe\x00\x00", 4));
+            }},
         {"comment of length 0, 1000 scans", key,
-         [] { return afterSegment(QByteArray("\xff\xfe\x00\x00", 4), 1000); }},
+            [] { return afterSegment(QByteArray("\xff\xfe\x00\x00", 4), 1000); }},
         {"APP15 of length 1, 1000 scans", key,
-         [] { return afterSegment(QByteArray("\xff\xef\x00\x01", 4), 1000); }},
+            [] { return afterSegment(QByteArray("\xff\xef\x00\x01", 4), 1000); }},
         {"DNL of length 0, 1000 scans", key,
-         [] { return afterSegment(QByteArray("\xff\xdc\x00\x00", 4), 1000); }},
+            [] { return afterSegment(QByteArray("\xff\xdc\x00\x00", 4), 1000); }},
         {"comment of length 0, 20000 scans", key,
-         [] { return afterSegment(QByteArray("\xff\xfe\x00\x00", 4), 20000); }},
-        {"CMYK 8192x4096, 64 scans, ICC, comments", key, [] { return earlierProgressiveCmyk(64, true); }},
-        {"CMYK 8192x4096, 64 scans, ICC, comments", wall, [] { return earlierProgressiveCmyk(64, true); }},
+            [] { return afterSegment(QByteArray("\xff\xfe\x00\x00", 4), 20000); }},
+        {"CMYK 8192x4096, 64 scans, ICC, comments", key,
+            [] { return earlierProgressiveCmyk(64, true); }},
+        {"CMYK 8192x4096, 64 scans, ICC, comments", wall,
+            [] { return earlierProgressiveCmyk(64, true); }},
         {"CMYK 8192x4096, 18 scans", key, [] { return earlierProgressiveCmyk(18, false); }},
         {"grey 8192x4096, 64 scans", key,
-         [] { return file(0xc2, QSize(8192, 4096), flat(1), costliestScans(1, 64, 30000000)); }},
+            [] { return file(0xc2, QSize(8192, 4096), flat(1), costliestScans(1, 64, 30000000)); }},
         {"PNG, iCCP of 7.5 MB of empty blocks", key,
-         [] { return wp::png(QSize(8, 8), wp::pngChunk("iCCP", QByteArray("icc\0\0", 5) + wp::emptyBlocks(6000000))); }},
+            [] {
+                return wp::png(QSize(8, 8),
+                    wp::pngChunk("iCCP", QByteArray("icc\0\0", 5) + wp::emptyBlocks(6000000)));
+            }},
         {"PNG, iCCP of empty blocks and 8 MiB text", key,
-         [] { return wp::png(QSize(8, 8), wp::pngChunk("iCCP", QByteArray("icc\0\0", 5) + wp::emptyBlocks(6000000))
-                                              + wp::pngChunk("tEXt", QByteArray("Comment\0", 8) + QByteArray(8 * 1024 * 1024 - 8, 'a'))); }},
+            [] {
+                return wp::png(QSize(8, 8),
+                    wp::pngChunk("iCCP", QByteArray("icc\0\0", 5) + wp::emptyBlocks(6000000))
+                        + wp::pngChunk("tEXt",
+                            QByteArray("Comment\0", 8) + QByteArray(8 * 1024 * 1024 - 8, 'a')));
+            }},
         {"RLE BMP, 32 MiB of codes at 8 Mi pixels", key,
-         [] { return wp::rleBmp(QSize(4096, 2048), QByteArray("\x01\x05", 2).repeated(16 * 1024 * 1024 - 1024)); }},
+            [] {
+                return wp::rleBmp(
+                    QSize(4096, 2048), QByteArray("\x01\x05", 2).repeated(16 * 1024 * 1024 - 1024));
+            }},
         {"JPEG, 8 MiB of APP1", key,
-         [] { return file(0xc0, QSize(64, 64), flat(3), {{{0, 1, 2}, 0, 63, 0, 0, QByteArray()}}, segments(0xe1, 30 * 1024 * 1024)); }},
+            [] {
+                return file(0xc0, QSize(64, 64), flat(3), {{{0, 1, 2}, 0, 63, 0, 0, QByteArray()}},
+                    segments(0xe1, 30 * 1024 * 1024));
+            }},
     };
     return rows;
 }
@@ -149,36 +167,49 @@ void measure(const Row &row)
     }
     const double decoded = cpuSeconds();
     const qint64 peak = kilobytes("VmHWM:") - before;
-    std::printf("%-42s %-4s %6.1f MB  check %5.2f s %-32s decode %5.2f s %4dx%-4d  peak +%4lld MB\n",
-                row.name, row.use == Use::Key ? "key" : "wall", bytes.size() / 1e6,
-                checked - start, qPrintable(picture ? QStringLiteral("taken") : picture.whyNot()),
-                decoded - checked, shown.width(), shown.height(), peak / 1024);
+    std::printf(
+        "%-42s %-4s %6.1f MB  check %5.2f s %-32s decode %5.2f s %4dx%-4d  peak +%4lld MB\n",
+        row.name, row.use == Use::Key ? "key" : "wall", bytes.size() / 1e6, checked - start,
+        qPrintable(picture ? QStringLiteral("taken") : picture.whyNot()), decoded - checked,
+        shown.width(), shown.height(), peak / 1024);
     std::fflush(stdout);
 }
 
 } // namespace
 
-class BenchPictureCost : public QObject
-{
+class BenchPictureCost : public QObject {
     Q_OBJECT
 
 private slots:
-    void rows();
+    void cost_data();
+    void cost();
 };
 
-void BenchPictureCost::rows()
+// One row per file and use ("bench_picturecost cost:'the widest JPEG, key'"
+// runs one); a row past the bounds on an earlier build may take minutes
+// (QTEST_FUNCTION_TIMEOUT in milliseconds lifts Qt's 5 minutes).
+void BenchPictureCost::cost_data()
 {
-    for (const Row &row : ::rows()) {
-        const pid_t child = fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            measure(row);
-            std::fflush(stdout);
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
+    QTest::addColumn<int>("row");
+    const QVector<Row> all = rows();
+    for (int i = 0; i < all.size(); ++i)
+        QTest::addRow("%s, %s", all[i].name, all[i].use == Use::Key ? "key" : "wall") << i;
+}
+
+void BenchPictureCost::cost()
+{
+    QFETCH(int, row);
+    std::fflush(stdout);
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        measure(rows().at(row));
+        std::fflush(stdout);
+        _exit(0);
     }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
 }
 
 QTEST_GUILESS_MAIN(BenchPictureCost)

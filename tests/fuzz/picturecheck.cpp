@@ -26,21 +26,23 @@ void fail(const char *what)
     std::abort();
 }
 
-void checkAs(const QByteArray &bytes, picturecheck::Use use)
+// The picture checked for the use, kept to the check's promises.
+Checked<picturecheck::Picture> checkAs(const QByteArray &bytes, picturecheck::Use use)
 {
     using namespace picturecheck;
     const Checked<Picture> picture = check(bytes, use);
     if (!picture) {
         if (picture.whyNot().isEmpty())
             fail("refused without a reason");
-        return;
+        return picture;
     }
     if (!picture.whyNot().isEmpty())
         fail("taken with a reason");
     if (picture->bytes != bytes || picture->format != picturework::formatOf(bytes))
         fail("not the bytes or the format checked");
     const std::optional<gifread::Shape> gif = gifread::shape(bytes);
-    if (!(picture->format == "gif" ? picturework::checkGif(*gif) : picturework::check(bytes)))
+    if (picture->format == "gif" ? !gif || !picturework::checkGif(*gif)
+                                 : !picturework::check(bytes))
         fail("taken though too costly to decode");
     const QSize size = picture->size;
     if (size.width() < 1 || size.height() < 1 || size.width() > maxSide || size.height() > maxSide
@@ -58,14 +60,21 @@ void checkAs(const QByteArray &bytes, picturecheck::Use use)
                 || bound.expandedTo(gif->largestFrame) != bound))
             fail("an animation past its bounds");
     }
-    // The decodes for show: the first frame at the key's fit size, and the
-    // part of it a wallpaper of the window's size shows.
-    const Checked<QImage> fitted = decode(*picture, pictureshow::fitted(fittedToKeyWidth(size)));
-    if (fitted && fitted->size() != fittedToKeyWidth(size))
+    return picture;
+}
+
+// The decodes for show of a picture taken: its first frame at the key's fit
+// size, and the part of it a wallpaper of the window's size shows.
+void decodeAsShown(const picturecheck::Picture &picture)
+{
+    using namespace picturecheck;
+    const QSize fit = fittedToKeyWidth(picture.size);
+    const Checked<QImage> fitted = decode(picture, pictureshow::fitted(fit));
+    if (fitted && fitted->size() != fit)
         fail("decoded at another size than asked");
     if (!fitted && fitted.whyNot().isEmpty())
         fail("not decoded without a reason");
-    decode(*picture, pictureshow::placed(size, maxWallpaperFrame, Qt::AlignCenter));
+    decode(picture, pictureshow::placed(picture.size, maxWallpaperFrame, Qt::AlignCenter));
 }
 
 } // namespace
@@ -84,7 +93,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     // A copy of exactly the input, so the sanitizer sees any read past it.
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
-    checkAs(bytes, picturecheck::Use::Key);
-    checkAs(bytes, picturecheck::Use::Wallpaper);
+    const Checked<picturecheck::Picture> key = checkAs(bytes, picturecheck::Use::Key);
+    const Checked<picturecheck::Picture> wallpaper = checkAs(bytes, picturecheck::Use::Wallpaper);
+    // The same picture for both uses, decoded once.
+    if (key || wallpaper)
+        decodeAsShown(key ? *key : *wallpaper);
     return 0;
 }

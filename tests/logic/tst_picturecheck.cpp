@@ -41,7 +41,8 @@ Function qtOwn(const char *symbol)
 bool QImageReader::read(QImage *image)
 {
     ++readerReads;
-    static const auto own = qtOwn<bool (*)(QImageReader *, QImage *)>("_ZN12QImageReader4readEP6QImage");
+    static const auto own =
+        qtOwn<bool (*)(QImageReader *, QImage *)>("_ZN12QImageReader4readEP6QImage");
     return own(this, image);
 }
 
@@ -385,7 +386,7 @@ void TestPictureCheck::check_data()
     QTest::newRow("a profile of 4 MiB and a byte")
         << small.left(2) + jpegBytes::profile(profile + 1) + small.mid(2) << key << 0
         << profileTooLarge;
-    QTest::newRow("a profile of 4 MiB in segments of 1 KB, and a byte")
+    QTest::newRow("a profile of 4 MiB and a byte, its last segment 1 KB")
         << small.left(2) + jpegBytes::profile(profile - 1023) + jpegBytes::profile(1024)
                + small.mid(2)
         << key << 0 << profileTooLarge;
@@ -427,8 +428,9 @@ void TestPictureCheck::check_data()
     QTest::newRow("progressive 4:2:0 of 1568 x 7128, over in whole units")
         << progressiveOf(QSize(1568, 7128), halfColour) << key << 0 << tooLargeProgressive;
     QTest::newRow("progressive grey 16384 x 2048, arithmetic coded")
-        << jpegBytes::file(0xca, QSize(16384, 2048), oneComponent, {{{0}, 0, 0, 0, 0, QByteArray()}}) << key
-        << 0 << tooLargeProgressive;
+        << jpegBytes::file(0xca, QSize(16384, 2048), oneComponent,
+                           {{{0}, 0, 0, 0, 0, QByteArray()}})
+        << key << 0 << tooLargeProgressive;
     // A sequential JPEG whose first scan leaves out a component keeps them
     // all too; one whose first scan holds every component keeps none.
     const QVector<QSize> colour(3, QSize(1, 1));
@@ -437,7 +439,8 @@ void TestPictureCheck::check_data()
                            {{{0}, 0, 63, 0, 0, QByteArray()}, {{1, 2}, 0, 63, 0, 0, QByteArray()}})
         << key << 0 << tooLargeProgressive;
     QTest::newRow("sequential 4096 x 4096, every component in its first scan")
-        << jpegBytes::file(0xc0, QSize(4096, 4096), colour, {{{0, 1, 2}, 0, 63, 0, 0, QByteArray()}})
+        << jpegBytes::file(0xc0, QSize(4096, 4096), colour,
+                           {{{0, 1, 2}, 0, 63, 0, 0, QByteArray()}})
         << key << 1 << taken;
 
     // A PNG's image data inflates to its rows and at most 4096 bytes more.
@@ -533,6 +536,12 @@ void TestPictureCheck::check_data()
         << png(eight, zlib(eightRows), false,
                chunk("eXIf", QByteArray(kept, '\0')) + chunk("pCAL", QByteArray(1, '\0')))
         << key << 0 << tooMuchKept;
+    // Compressed text in at most 64 blocks and one for each 256 of its 1 MiB.
+    QTest::newRow("a text in 4160 zlib blocks")
+        << pngWithText("zTXt", keyword + method + zlibInBlocks("text", 4160)) << key << 1 << taken;
+    QTest::newRow("a text in 4161 zlib blocks")
+        << pngWithText("zTXt", keyword + method + zlibInBlocks("text", 4161)) << key << 0
+        << tooMuchText;
     QTest::newRow("a text in 40000 zlib blocks")
         << pngWithText("zTXt", keyword + method + zlibInBlocks("text", 40000)) << key << 0
         << tooMuchText;
@@ -665,14 +674,16 @@ void TestPictureCheck::gifSize_data()
     QTest::addColumn<QSize>("size"); // invalid: refused
     QTest::addColumn<QString>("why");
 
-    QTest::newRow("a frame on its screen") << QSize(8, 8) << QSize(4, 4) << QSize(8, 8) << QString();
+    QTest::newRow("a frame on its screen")
+        << QSize(8, 8) << QSize(4, 4) << QSize(8, 8) << QString();
     QTest::newRow("1 x 1 on 4000 x 2000") << QSize(4000, 2000) << QSize(1, 1) << QSize(4000, 2000)
                                           << QString();
     QTest::newRow("1 x 1 on 4000 x 4000") << QSize(4000, 4000) << QSize(1, 1) << QSize()
                                           << tooManyPixels;
     QTest::newRow("1 x 1 on 16384 x 16384") << QSize(16384, 16384) << QSize(1, 1) << QSize()
                                             << tooManyPixels;
-    QTest::newRow("50 x 50 on 0 x 10") << QSize(0, 10) << QSize(50, 50) << QSize(50, 10) << QString();
+    QTest::newRow("50 x 50 on 0 x 10")
+        << QSize(0, 10) << QSize(50, 50) << QSize(50, 10) << QString();
     QTest::newRow("16 x 0 on 16 x 2576") << QSize(16, 2576) << QSize(16, 0) << QSize() << tooTall;
 }
 
@@ -891,9 +902,10 @@ void TestPictureCheck::jpegSegments()
     many.insert(many.indexOf("\xff\xda", many.indexOf("\xff\xda") + 1), segment);
     QCOMPARE(picturecheck::check(many, Use::Key).whyNot(), why);
     // ...or one scan after it setting every other coefficient to -255.
-    QByteArray one = file(0xc2, QSize(16, 16), flat(1),
-                          {{{0}, 0, 0, 0, 0, QByteArray()}, {{0}, 1, 63, 0, 0, QByteArray(64, '\0')}},
-                          interval, 0x01, 255);
+    QByteArray one = file(
+        0xc2, QSize(16, 16), flat(1),
+        {{{0}, 0, 0, 0, 0, QByteArray()}, {{0}, 1, 63, 0, 0, QByteArray(64, '\0')}}, interval,
+        0x01, 255);
     one.insert(one.indexOf("\xff\xda", one.indexOf("\xff\xda") + 1), segment);
     QBuffer buffer;
     buffer.setData(one);

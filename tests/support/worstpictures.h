@@ -4,14 +4,16 @@
 // The costliest pictures the picture check takes: one function per bound of
 // decoding work, each building the file that spends the most under it (the
 // most scans, the largest profile, the most RLE codes, ...), so a benchmark
-// can decode them and show what the bounds allow. Built byte by byte, small
-// in memory where the format lets a header declare what costs.
+// can decode them and show what the bounds allow. Built byte by byte from
+// the small builders first in each part (a JPEG's segments, frame, tables
+// and scans; a PNG's chunks; an RLE BMP), which the tests use too.
 
 #include <QByteArray>
-#include <array>
 #include <QSize>
 #include <QVector>
 #include <QtEndian>
+
+#include <array>
 
 namespace worstpictures {
 
@@ -72,16 +74,15 @@ inline QByteArray profile(qint64 bytes)
     QByteArray out;
     for (int i = 0; i < count; ++i) {
         const int size = int(qMin<qint64>(bytes - qint64(i) * most, most));
-        out += segment(0xe2, QByteArray("ICC_PROFILE\0", 12) + char(i + 1) + char(count)
-                                 + QByteArray(size, '\0'));
+        out += segment(0xe2,
+            QByteArray("ICC_PROFILE\0", 12) + char(i + 1) + char(count) + QByteArray(size, '\0'));
     }
     return out;
 }
 
 // One scan: its components (0 the first), spectral range and bit positions,
 // then its coded data.
-struct Scan
-{
+struct Scan {
     QVector<int> components;
     int ss = 0, se = 63, ah = 0, al = 0;
     QByteArray data;
@@ -97,20 +98,19 @@ struct Scan
 // after SOI; the quantisation table holds `quantiser` (1: coefficients as
 // they are; 255: each shows).
 inline QByteArray file(int sof, QSize size, const QVector<QSize> &sampling,
-                       const QVector<Scan> &scans, const QByteArray &before = QByteArray(),
-                       int acSymbol = 0x01, int quantiser = 1)
+    const QVector<Scan> &scans, const QByteArray &before = QByteArray(), int acSymbol = 0x01,
+    int quantiser = 1)
 {
-    QByteArray frame = QByteArray(1, char(8)) + be16(size.height()) + be16(size.width())
-                       + char(sampling.size());
+    QByteArray frame
+        = QByteArray(1, char(8)) + be16(size.height()) + be16(size.width()) + char(sampling.size());
     for (int c = 0; c < sampling.size(); ++c)
         frame += QByteArray(1, char(c + 1)) + char(sampling[c].width() << 4 | sampling[c].height())
-                 + char(0);
+            + char(0);
     const QByteArray oneCode = QByteArray(1, '\1') + QByteArray(15, '\0');
     QByteArray out = QByteArray("\xff\xd8", 2) + before
-                     + segment(0xdb, QByteArray(1, '\0') + QByteArray(64, char(quantiser)))
-                     + segment(sof, frame)
-                     + segment(0xc4, QByteArray(1, '\x00') + oneCode + char(0))
-                     + segment(0xc4, QByteArray(1, '\x10') + oneCode + char(acSymbol));
+        + segment(0xdb, QByteArray(1, '\0') + QByteArray(64, char(quantiser))) + segment(sof, frame)
+        + segment(0xc4, QByteArray(1, '\x00') + oneCode + char(0))
+        + segment(0xc4, QByteArray(1, '\x10') + oneCode + char(acSymbol));
     for (const Scan &scan : scans) {
         QByteArray header(1, char(scan.components.size()));
         for (int c : scan.components)
@@ -154,7 +154,8 @@ inline QVector<Scan> costliestScans(int components, int scans, qint64 data)
     QVector<Scan> out{{all, 0, 0, 0, 1, QByteArray("\xff\x01", 2)}};
     for (int i = 1; i < scans; ++i) {
         if (data > 0)
-            out << Scan{{(i - 1) % components}, 1, 63, 0, 0, QByteArray(int(data / (scans - 1)), '\0')};
+            out << Scan{
+                {(i - 1) % components}, 1, 63, 0, 0, QByteArray(int(data / (scans - 1)), '\0')};
         else
             out << Scan{all, 0, 0, 1, 0, QByteArray()};
     }
@@ -183,7 +184,8 @@ inline QByteArray mostKept()
 inline QByteArray mostScansJpeg()
 {
     using namespace jpeg;
-    return file(0xc2, QSize(2048, 2048), flat(4), costliestScans(4, 64, 0), everyMcuRestarts(), 0x00);
+    return file(
+        0xc2, QSize(2048, 2048), flat(4), costliestScans(4, 64, 0), everyMcuRestarts(), 0x00);
 }
 
 // As mostScansJpeg, its scans carrying 24 MB of coded data, with the most
@@ -192,7 +194,7 @@ inline QByteArray largestProgressiveCmyk()
 {
     using namespace jpeg;
     return file(0xc2, QSize(2048, 2048), flat(4), costliestScans(4, 64, 24000000),
-                everyMcuRestarts() + mostKept());
+        everyMcuRestarts() + mostKept());
 }
 
 // Progressive grey of 4096 x 4096 (32 MiB of coefficients), as
@@ -201,7 +203,7 @@ inline QByteArray largestProgressiveGrey()
 {
     using namespace jpeg;
     return file(0xc2, QSize(4096, 4096), flat(1), costliestScans(1, 64, 24000000),
-                everyMcuRestarts() + mostKept());
+        everyMcuRestarts() + mostKept());
 }
 
 // The widest JPEG (16384 x 2048, the most pixels), sequential CMYK, its
@@ -210,8 +212,8 @@ inline QByteArray largestProgressiveGrey()
 inline QByteArray widestJpeg()
 {
     using namespace jpeg;
-    return file(0xc0, QSize(16384, 2048), flat(4), {{{0, 1, 2, 3}, 0, 63, 0, 0, QByteArray(24000000, '\0')}},
-                mostKept());
+    return file(0xc0, QSize(16384, 2048), flat(4),
+        {{{0, 1, 2, 3}, 0, 63, 0, 0, QByteArray(24000000, '\0')}}, mostKept());
 }
 
 // ---------------------------------------------------------------- PNG
@@ -244,34 +246,35 @@ inline QByteArray pngChunk(const char *type, const QByteArray &data)
 // last one: it inflates to nothing at the most cost a byte.
 inline QByteArray emptyBlocks(qint64 blocks)
 {
-    return QByteArray("\x78\x01", 2) + QByteArray("\x02\x08\x20\x80\x00", 5).repeated(int(blocks / 4))
-           + QByteArray("\x03\x00", 2) + be32(1);
+    return QByteArray("\x78\x01", 2)
+        + QByteArray("\x02\x08\x20\x80\x00", 5).repeated(int(blocks / 4))
+        + QByteArray("\x03\x00", 2) + be32(1);
 }
 
 // A PNG of the size whose rows are all zero, of 8-bit grey unless told
 // (colour type 6: RGBA), zlib-compressed at `level` (0: stored), the chunks
 // `before` ahead of its image data.
 inline QByteArray png(QSize size, const QByteArray &before = QByteArray(), int depth = 8,
-                      int colourType = 0, int level = 9)
+    int colourType = 0, int level = 9)
 {
     const int channels = colourType == 6 ? 4 : 1;
     const QByteArray header = be32(quint32(size.width())) + be32(quint32(size.height()))
-                              + char(depth) + char(colourType) + QByteArray(3, '\0');
+        + char(depth) + char(colourType) + QByteArray(3, '\0');
     const QByteArray rows(size.height() * (1 + size.width() * channels * depth / 8), '\0');
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + before
-           + pngChunk("IDAT", qCompress(rows, level).mid(4)) + pngChunk("IEND", QByteArray());
+        + pngChunk("IDAT", qCompress(rows, level).mid(4)) + pngChunk("IEND", QByteArray());
 }
 
 // The most text (1 MiB, compressed), the largest profile (4 MiB inflated)
 // and the most other kept data (2 MiB of suggested palette) of a PNG.
 inline QByteArray pngMostKept()
 {
-    const QByteArray text = QByteArray("Comment\0\0", 9)
-                            + qCompress(QByteArray(1024 * 1024 - 9, 'a')).mid(4);
-    const QByteArray profile = QByteArray("icc\0\0", 5)
-                               + qCompress(QByteArray(4 * 1024 * 1024, '\0')).mid(4);
+    const QByteArray text
+        = QByteArray("Comment\0\0", 9) + qCompress(QByteArray(1024 * 1024 - 9, 'a')).mid(4);
+    const QByteArray profile
+        = QByteArray("icc\0\0", 5) + qCompress(QByteArray(4 * 1024 * 1024, '\0')).mid(4);
     return pngChunk("zTXt", text) + pngChunk("iCCP", profile)
-           + pngChunk("sPLT", QByteArray(2 * 1024 * 1024, '\0'));
+        + pngChunk("sPLT", QByteArray(2 * 1024 * 1024, '\0'));
 }
 
 // A grey PNG of 4096 x 2048 (the most pixels decoded whole: 32 MB), its
@@ -296,9 +299,9 @@ inline QByteArray rleBmp(QSize size, const QByteArray &codes)
 {
     const int offset = 54 + 4 * 256;
     return "BM" + le32(quint32(offset + codes.size())) + le32(0) + le32(quint32(offset)) + le32(40)
-           + le32(quint32(size.width())) + le32(quint32(size.height())) + le16(1) + le16(8) + le32(1)
-           + le32(quint32(codes.size())) + le32(2835) + le32(2835) + le32(256) + le32(0)
-           + QByteArray(4 * 256, '\x40') + codes;
+        + le32(quint32(size.width())) + le32(quint32(size.height())) + le16(1) + le16(8) + le32(1)
+        + le32(quint32(codes.size())) + le32(2835) + le32(2835) + le32(256) + le32(0)
+        + QByteArray(4 * 256, '\x40') + codes;
 }
 
 // An RLE BMP of 4096 x 2048 (the most pixels decoded whole) with the most
@@ -318,8 +321,8 @@ inline QByteArray largestGif()
 {
     const QSize size(4096, 2048);
     QByteArray gif = "GIF89a" + le16(size.width()) + le16(size.height()) + QByteArray("\x80\0\0", 3)
-                     + QByteArray("\0\0\0\xff\xff\xff", 6) + ',' + le16(0) + le16(0) + le16(size.width())
-                     + le16(size.height()) + '\0';
+        + QByteArray("\0\0\0\xff\xff\xff", 6) + ',' + le16(0) + le16(0) + le16(size.width())
+        + le16(size.height()) + '\0';
     // Codes of 2-bit literals: a clear code, then ever longer strings of
     // colour 1 up to the full table, then its longest string again.
     QByteArray codes;
