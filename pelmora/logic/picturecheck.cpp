@@ -1,8 +1,8 @@
 #include "logic/picturecheck.h"
 
-#include "logic/gifcheck.h"
-#include "logic/picturework.h"
 #include "logic/filebytes.h"
+#include "logic/gifread.h"
+#include "logic/picturework.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -12,9 +12,10 @@ namespace picturecheck {
 
 namespace {
 
-Checked<Picture> refuse(const QString &why)
+template <typename T = Passed>
+Checked<T> refuse(const QString &why)
 {
-    return Checked<Picture>::refused(why);
+    return Checked<T>::refused(why);
 }
 
 // The bytes a pixel of the picture takes when its reader decodes it whole
@@ -33,41 +34,56 @@ int wholeDecodeBytesPerPixel(const QByteArray &bytes, const QByteArray &format)
 bool tooManyPixels(const QSize &size, int bytesPerPixel)
 {
     const qint64 pixels = qint64(size.width()) * size.height();
-    return !size.isValid() || size.width() > maxSide || size.height() > maxSide
+    return size.width() > maxSide || size.height() > maxSide
            || pixels > maxPixels || pixels * bytesPerPixel > maxWholeDecodeBytes;
 }
 
-// Why a picture of the size is not taken: no pixels, too many, or too tall
-// once fitted to a key; empty when it is taken.
-QString sizeFault(const QSize &size, int bytesPerPixel)
+// Passed when a picture of the size is taken: of a size Qt's reader read,
+// not too many pixels, not none, and not too tall once fitted to a key.
+Checked<> sizeFits(const QSize &size, int bytesPerPixel)
 {
+    if (!size.isValid())
+        return refuse(QStringLiteral("its picture does not decode."));
     if (tooManyPixels(size, bytesPerPixel))
-        return QStringLiteral("it has too many pixels.");
+        return refuse(QStringLiteral("it has too many pixels."));
     if (size.isEmpty())
-        return QStringLiteral("its picture does not decode.");
+        return refuse(QStringLiteral("its picture does not decode."));
     if (fittedToKeyWidth(size).height() > maxFittedHeight)
-        return QStringLiteral("it is too tall for its width.");
-    return QString();
-}
-
-// Qt's GIF reader decodes every frame into a picture of the screen's size
-// (a side of 0 taken from the first frame), whatever size it reports (for a
-// large screen it reports the first frame's), and runs over every pixel of
-// each frame's codes: the screen and every frame keep to the bounds of a
-// still picture.
-bool gifFits(const gifcheck::Shape &gif, int bytesPerPixel)
-{
-    return !tooManyPixels(gif.screen.expandedTo(gif.largestFrame), bytesPerPixel);
+        return refuse(QStringLiteral("it is too tall for its width."));
+    return passed();
 }
 
 // A GIF Qt shows as more than one frame goes to a movie, which decodes every
 // frame again on each loop: all its frames keep to the bounds of its use.
-bool animationFits(const gifcheck::Shape &gif, Use use)
+bool animationFits(const gifread::Shape &gif, Use use)
 {
-    const QSize bound = use == Use::Key ? QSize(maxKeyFrameSide, maxKeyFrameSide)
-                                        : maxWallpaperFrame;
+    const QSize bound = use == Use::Key ? maxKeyFrame : maxWallpaperFrame;
     return gif.frames <= maxFrames && bound.expandedTo(gif.screen) == bound
            && bound.expandedTo(gif.largestFrame) == bound;
+}
+
+// The size and frames of a GIF Qt's reader shows, from its blocks alone.
+// Qt's GIF reader decodes every frame into a picture of gifread's decoded
+// size and runs over every pixel of each frame's codes: the screen and
+// every frame keep to the bounds of a still picture.
+Checked<Picture> checkGif(const QByteArray &bytes, Use use)
+{
+    const std::optional<gifread::Shape> gif = gifread::shape(bytes);
+    if (!gif || gif->shownFrames < 1)
+        return refuse<Picture>(QStringLiteral("its picture does not decode."));
+    const Checked<> work = picturework::checkGif(*gif);
+    if (!work)
+        return Checked<Picture>::refused(work);
+    const int bytesPerPixel = wholeDecodeBytesPerPixel(bytes, "gif");
+    if (tooManyPixels(gif->screen.expandedTo(gif->largestFrame), bytesPerPixel))
+        return refuse<Picture>(QStringLiteral("it has too many pixels."));
+    // One frame shown is a still picture, decoded once; more go to a movie.
+    if (gif->shownFrames > 1 && !animationFits(*gif, use))
+        return refuse<Picture>(QStringLiteral("its animation is too large."));
+    const Checked<> size = sizeFits(gif->decoded, bytesPerPixel);
+    if (!size)
+        return Checked<Picture>::refused(size);
+    return Picture{bytes, "gif", gif->decoded, gif->shownFrames};
 }
 
 } // namespace
@@ -88,7 +104,7 @@ QSize fittedToKeyWidth(const QSize &size)
 Checked<Picture> check(const QByteArray &bytes, Use use)
 {
     if (bytes.size() > maxFileBytes)
-        return refuse(QStringLiteral("the file is too large."));
+        return refuse<Picture>(QStringLiteral("the file is too large."));
     QBuffer device;
     device.setData(bytes);
     device.open(QIODevice::ReadOnly);
@@ -99,44 +115,32 @@ Checked<Picture> check(const QByteArray &bytes, Use use)
     // The decoder Qt picked must be the one whose work picturework reads.
     const QByteArray named = format == "jpg" ? QByteArray("jpeg") : format;
     if (!isDecodedFormat(format) || named != picturework::formatOf(bytes))
-        return refuse(QStringLiteral("it is not a BMP, GIF, JPEG or PNG picture."));
-    const QString work = picturework::fault(bytes);
-    if (!work.isEmpty())
-        return refuse(work);
-    const int bytesPerPixel = wholeDecodeBytesPerPixel(bytes, format);
-    if (format == "gif") {
-        const std::optional<gifcheck::Shape> gif = gifcheck::shape(bytes);
-        if (!gif || gif->shownFrames < 1)
-            return refuse(QStringLiteral("its picture does not decode."));
-        if (!gifFits(*gif, bytesPerPixel))
-            return refuse(QStringLiteral("it has too many pixels."));
-        // One frame shown is a still picture, decoded once; more go to a movie.
-        if (gif->shownFrames > 1 && !animationFits(*gif, use))
-            return refuse(QStringLiteral("its animation is too large."));
-        // The size is the one Qt decodes to, known once a frame is decoded.
-        const QImage first = reader.read();
-        if (first.isNull())
-            return refuse(QStringLiteral("its picture does not decode."));
-        const QString why = sizeFault(first.size(), bytesPerPixel);
-        if (!why.isEmpty())
-            return refuse(why);
-        return Picture{bytes, format, first.size(), gif->shownFrames};
-    }
+        return refuse<Picture>(QStringLiteral("it is not a BMP, GIF, JPEG or PNG picture."));
+    if (format == "gif")
+        return checkGif(bytes, use);
+    const Checked<> work = picturework::check(bytes);
+    if (!work)
+        return Checked<Picture>::refused(work);
+    // The size from the header, which Qt's reader reads without a pixel.
     const QSize size = reader.size();
-    const QString why = sizeFault(size, bytesPerPixel);
-    if (!why.isEmpty())
-        return refuse(why);
-    // The first frame must decode; it is read at the fitted size to keep it small.
-    reader.setScaledSize(fittedToKeyWidth(size));
-    if (reader.read().isNull())
-        return refuse(QStringLiteral("its picture does not decode."));
+    const Checked<> fits = sizeFits(size, wholeDecodeBytesPerPixel(bytes, format));
+    if (!fits)
+        return Checked<Picture>::refused(fits);
     return Picture{bytes, format, size, 1};
+}
+
+Checked<QImage> decode(const Picture &picture, const pictureshow::Decode &how)
+{
+    QImage image = pictureshow::decode(picture.bytes, picture.format, how);
+    if (image.isNull())
+        return refuse<QImage>(QStringLiteral("its picture does not decode."));
+    return image;
 }
 
 Checked<Picture> readChecked(const QString &path, Use use)
 {
     if (path.isEmpty())
-        return refuse(QStringLiteral("no file was chosen."));
+        return refuse<Picture>(QStringLiteral("no file was chosen."));
     const Checked<QByteArray> bytes = filebytes::read(path, maxFileBytes);
     if (!bytes)
         return Checked<Picture>::refused(bytes);

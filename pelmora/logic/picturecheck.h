@@ -9,9 +9,13 @@
 // it weighs; so only the four plain raster formats are taken, within bounds
 // of bytes and pixels, of decoding work (picturework.h), and an animation
 // within what playing it costs: a movie decodes every frame again on each
-// loop.
+// loop. The check reads the file's structure and headers and decodes no
+// pixel: whether the pixels decode is told by the first decode for show
+// (decode() below), which the window runs off its thread.
 
 #include "checked.h"
+#include "gifcheck.h"
+#include "pictureshow.h"
 
 #include <QByteArray>
 #include <QSize>
@@ -38,10 +42,11 @@ constexpr int keyWidth = 54;
 constexpr int maxFittedHeight = 4096;
 
 // An animated picture's frames, every one of them: on a key no larger than
-// the largest key-sized animation the program plays (an uploaded pulse GIF),
-// on the wallpaper no larger than the main window. A few hundred frames are
-// a long loop: 500 of the window's size decode to 1.7 GB a loop.
-constexpr int maxKeyFrameSide = 256;
+// the largest key-sized animation the program plays (an uploaded pulse GIF,
+// gifcheck::maxSide a side), on the wallpaper no larger than the main window.
+// A few hundred frames are a long loop: 500 of the window's size decode to
+// 1.7 GB a loop.
+constexpr QSize maxKeyFrame(gifcheck::maxSide, gifcheck::maxSide);
 constexpr QSize maxWallpaperFrame(1211, 695);
 constexpr int maxFrames = 500;
 
@@ -53,7 +58,7 @@ struct Picture
     // The picture's own size; of a GIF, the size Qt decodes its frames to
     // (its screen), which Qt's reader does not always report.
     QSize size;
-    // The frames Qt's reader shows of a GIF (gifcheck::Shape::shownFrames);
+    // The frames Qt's reader shows of a GIF (gifread::Shape::shownFrames);
     // 1 for the other formats. One is a still picture, to be decoded once and
     // never given to a movie; only more than one keeps to the animation bounds.
     int frames = 1;
@@ -65,13 +70,21 @@ bool isDecodedFormat(const QByteArray &format);
 // The size of a picture of `size` scaled to the key width, its height at least 1.
 QSize fittedToKeyWidth(const QSize &size);
 
-// The picture in bytes when it is one we take for use; otherwise why not: over maxFileBytes, of another format than isDecodedFormat names, over
-// maxSide or maxPixels (a still GIF's frames too), over maxWholeDecodeBytes
-// for a format decoded whole, too tall once fitted,
-// costlier to decode than its size (picturework.h), an animation over its
-// bounds, or without a first frame that decodes; the reason in a few plain
-// words for a note ("it is not a BMP, GIF, JPEG or PNG picture.").
+// The picture in bytes when it is one we take for use; otherwise why not:
+// over maxFileBytes, of another format than isDecodedFormat names, costlier
+// to decode than its size (picturework.h), with a header Qt's reader does
+// not read, over maxSide or maxPixels (a still GIF's frames too), of no
+// pixels (a GIF: no frame Qt's reader shows), over maxWholeDecodeBytes
+// for a format decoded whole, too tall once fitted, or an animation over its
+// bounds; the reason in a few plain words for a note ("it is not a BMP, GIF,
+// JPEG or PNG picture.").
+// Reads structure and headers only: no pixel is decoded.
 Checked<Picture> check(const QByteArray &bytes, Use use);
+
+// The picture decoded from its checked bytes as `how` says (the first frame
+// of an animation: pictureshow::decode), or why not: "its picture does not
+// decode." when Qt's reader gives no picture.
+Checked<QImage> decode(const Picture &picture, const pictureshow::Decode &how);
 
 // The file at path read once (a regular file of at most maxFileBytes) and
 // checked as check() does; the reason of a file that does not open is

@@ -1,24 +1,35 @@
 #include "logic/picturework.h"
 
-#include "logic/gifcheck.h"
+#include "logic/gifread.h"
 
+#include <QString>
+#include <QVector>
 #include <QtEndian>
 
 #include <array>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 namespace picturework {
 
 namespace {
 
-const QString tooManyScans = QStringLiteral("it has too many scans.");
-const QString tooManyBlocks = QStringLiteral("it has too many blocks.");
-const QString dataTooLong = QStringLiteral("its picture data is longer than its picture.");
-const QString dataDamaged = QStringLiteral("its picture data is damaged.");
-const QString tooMuchText = QStringLiteral("it has too much text.");
-const QString tooManyPieces = QStringLiteral("its picture data is cut into too many pieces.");
-const QString cutShort = QStringLiteral("the file is cut short.");
+Checked<> refuse(const char *why)
+{
+    return Checked<>::refused(QString::fromLatin1(why));
+}
+
+const char *const tooManyScans = "it has too many scans.";
+const char *const tooManyBlocks = "it has too many blocks.";
+const char *const tooLargeProgressive = "it is too large for a progressive JPEG.";
+const char *const dataTooLong = "its picture data is longer than its picture.";
+const char *const dataDamaged = "its picture data is damaged.";
+const char *const tooMuchText = "it has too much text.";
+const char *const profileTooLarge = "its colour profile is too large.";
+const char *const tooMuchKept = "it holds too much data beside its picture.";
+const char *const tooManyPieces = "its picture data is cut into too many pieces.";
+const char *const cutShort = "the file is cut short.";
 
 // Four bytes at `at`, which the caller keeps inside the bytes.
 quint32 bigEndian32(const QByteArray &bytes, qint64 at)
@@ -33,43 +44,161 @@ qint32 littleEndian32(const QByteArray &bytes, qint64 at)
 
 // ---------------------------------------------------------------- JPEG
 
-// Walks the markers as libjpeg finds them: bytes other than a marker (the
-// coded data of a scan, stuffed FF 00, restart markers, stray bytes) are
-// passed over up to the next marker; the walk ends at EOI.
-QString jpegFault(const QByteArray &bytes)
+// A JPEG's frame: its size and its components' sampling factors.
+struct Frame
+{
+    int width = 0;
+    int height = 0;
+    QVector<QPair<int, int>> sampling; // horizontal, vertical; 1 to 4 each
+    bool progressive = false;
+};
+
+// The frame of an SOF segment's payload (of `length` bytes), as libjpeg
+// takes it; nothing where libjpeg stops: a length other than its
+// components', no picture, more components than it takes (10), or sampling
+// factors outside 1 to 4.
+std::optional<Frame> frameOf(const unsigned char *payload, int length, bool progressive)
+{
+    if (length < 6)
+        return std::nullopt;
+    const int components = payload[5];
+    if (length != 6 + 3 * components || components < 1 || components > 10)
+        return std::nullopt;
+    Frame frame;
+    frame.height = payload[1] << 8 | payload[2];
+    frame.width = payload[3] << 8 | payload[4];
+    frame.progressive = progressive;
+    if (frame.width == 0 || frame.height == 0)
+        return std::nullopt;
+    for (int c = 0; c < components; ++c) {
+        const int h = payload[7 + 3 * c] >> 4;
+        const int v = payload[7 + 3 * c] & 15;
+        if (h < 1 || h > 4 || v < 1 || v > 4)
+            return std::nullopt;
+        frame.sampling.append({h, v});
+    }
+    return frame;
+}
+
+// The bytes of the coefficients libjpeg keeps of the whole picture: of each
+// component, its blocks (its share of the picture by its sampling, in 8 x 8
+// blocks) rounded up to whole sampling units, 64 coefficients of 2 bytes a
+// block.
+qint64 coefficientBytes(const Frame &frame)
+{
+    int hMax = 1;
+    int vMax = 1;
+    for (const auto &s : frame.sampling) {
+        hMax = qMax(hMax, s.first);
+        vMax = qMax(vMax, s.second);
+    }
+    const auto roundUp = [](qint64 n, qint64 unit) { return (n + unit - 1) / unit * unit; };
+    qint64 blocks = 0;
+    for (const auto &s : frame.sampling) {
+        const qint64 across = (qint64(frame.width) * s.first + hMax * 8 - 1) / (hMax * 8);
+        const qint64 down = (qint64(frame.height) * s.second + vMax * 8 - 1) / (vMax * 8);
+        blocks += roundUp(across, s.first) * roundUp(down, s.second);
+    }
+    return blocks * 64 * 2;
+}
+
+bool isAppOrComment(int marker) { return (marker >= 0xe0 && marker <= 0xef) || marker == 0xfe; }
+
+// Markers with no length after them: libjpeg passes over restart markers and
+// TEM anywhere, and a reserved marker (02 to BF) it meets while it looks for
+// a restart marker in a scan's data; met between segments, a reserved marker
+// stops it, so walking on past one only counts more.
+bool hasNoLength(int marker)
+{
+    return (marker >= 0x01 && marker <= 0xbf) || (marker >= 0xd0 && marker <= 0xd7);
+}
+
+// Markers at which libjpeg stops with an error wherever it meets them: a
+// second SOI, the frames it does not decode (lossless, hierarchical, JPG),
+// DHP, EXP and the JPG extensions. Met in a scan's data they wait there and
+// stop it once the scan is done.
+bool stopsLibjpeg(int marker)
+{
+    return marker == 0xd8 || marker == 0xc3 || (marker >= 0xc5 && marker <= 0xc8)
+           || marker == 0xcb || (marker >= 0xcd && marker <= 0xcf) || marker == 0xde
+           || marker == 0xdf || (marker >= 0xf0 && marker <= 0xfd);
+}
+
+// Walks the markers as libjpeg reads them, up to where it stops: bytes other
+// than a marker (the coded data of a scan, stuffed FF 00, fill bytes of FF,
+// stray bytes) are passed over up to the next marker; a segment is passed
+// over by its length, and a comment or application segment whose length is
+// 0 or 1 by its two length bytes alone, as libjpeg does; the walk ends at
+// EOI, at the end of the bytes (where Qt gives libjpeg EOI), at a marker
+// libjpeg stops at, and at a segment whose length libjpeg takes for an
+// error (a frame, scan or table header that does not hold what it says).
+Checked<> checkJpeg(const QByteArray &bytes)
 {
     const int size = bytes.size();
-    const auto at = [&bytes](int i) { return static_cast<unsigned char>(bytes.at(i)); };
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.constData());
     int pos = 2; // past SOI
     int segments = 0;
     int scans = 0;
-    qint64 comments = 0;
+    qint64 text = 0;
+    qint64 profile = 0;
+    qint64 kept = 0;
+    std::optional<Frame> frame;
     while (true) {
-        while (pos < size && at(pos) != 0xFF)
+        while (pos < size && data[pos] != 0xff)
             ++pos;
-        while (pos < size && at(pos) == 0xFF)
+        while (pos < size && data[pos] == 0xff)
             ++pos;
         if (pos >= size)
-            return QString();
-        const int marker = at(pos++);
-        if (marker == 0xD9) // EOI: libjpeg reads no further
-            return QString();
-        // Stuffed zero, TEM, restart markers, SOI: no length follows.
-        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8))
+            break;
+        const int marker = data[pos++];
+        if (marker == 0x00 || hasNoLength(marker))
             continue;
-        if (pos + 2 > size)
-            return QString();
-        const int length = at(pos) << 8 | at(pos + 1);
-        if (length < 2) // libjpeg stops at a bad length
-            return QString();
+        if (marker == 0xd9 || stopsLibjpeg(marker) || pos + 2 > size)
+            break;
+        const int length = data[pos] << 8 | data[pos + 1];
         if (++segments > maxJpegSegments)
-            return tooManyBlocks;
-        if (marker == 0xDA && ++scans > maxJpegScans)
-            return tooManyScans;
-        if (marker == 0xFE && (comments += length - 2) > maxTextBytes)
-            return tooMuchText;
+            return refuse(tooManyBlocks);
+        const unsigned char *payload = data + pos + 2;
+        const int payloadBytes = qMin(qMax(length - 2, 0), size - pos - 2);
+        if (isAppOrComment(marker) || marker == 0xdc) { // DNL is passed over as APPn
+            if (marker == 0xfe && (text += qMax(length - 2, 0)) > maxTextBytes)
+                return refuse(tooMuchText);
+            // Qt asks libjpeg to keep APP1 (Exif, XMP) and APP2 (the
+            // profile, and what else it holds).
+            const bool isProfile = marker == 0xe2 && payloadBytes >= 14
+                                   && std::memcmp(payload, "ICC_PROFILE\0", 12) == 0;
+            if (isProfile && (profile += length - 2 - 14) > maxProfileBytes)
+                return refuse(profileTooLarge);
+            if ((marker == 0xe1 || (marker == 0xe2 && !isProfile))
+                && (kept += qMax(length - 2, 0)) > maxKeptBytes)
+                return refuse(tooMuchKept);
+            pos += qMax(length, 2);
+            continue;
+        }
+        if (length < 2)
+            break; // a table, frame or scan of no length: libjpeg stops
+        if (marker == 0xc0 || marker == 0xc1 || marker == 0xc2 || marker == 0xc9
+            || marker == 0xca) {
+            if (frame || length - 2 > payloadBytes)
+                break; // a second frame, or one cut short
+            frame = frameOf(payload, length - 2, marker == 0xc2 || marker == 0xca);
+            if (!frame)
+                break;
+        } else if (marker == 0xda) {
+            const int components = payloadBytes >= 1 ? payload[0] : 0;
+            if (!frame || components < 1 || components > 4 || length != 6 + 2 * components)
+                break;
+            if (++scans > maxJpegScans)
+                return refuse(tooManyScans);
+            // libjpeg keeps every coefficient when the first scan is not the
+            // whole picture: progressive, or a component left for a later scan.
+            if (scans == 1 && (frame->progressive || components < frame->sampling.size())
+                && coefficientBytes(*frame) > maxJpegCoefficientBytes)
+                return refuse(tooLargeProgressive);
+        }
         pos += length;
     }
+    return passed();
 }
 
 // ---------------------------------------------------------------- zlib
@@ -562,18 +691,39 @@ bool chunkAt(const QByteArray &bytes, qint64 at, Chunk &chunk)
 
 bool isType(const Chunk &chunk, const char *type) { return std::memcmp(chunk.type, type, 4) == 0; }
 
-QString pngFault(const QByteArray &bytes)
+// The profile of an iCCP chunk's data (a name, the compression method, a
+// zlib stream) inflated, counted up to `limit` bytes and `maxBlocks` blocks.
+Inflated pngProfile(const QByteArray &bytes, Span data, qint64 limit, qint64 maxBlocks)
+{
+    const int nameEnd = bytes.indexOf('\0', int(data.from));
+    if (nameEnd < 0 || nameEnd + 2 > data.to)
+        return Inflated();
+    return inflated(bytes, only({nameEnd + 2, data.to}), limit, maxBlocks);
+}
+
+// The chunks libpng keeps whole beside the picture, apart from text and the
+// profile.
+bool isKeptChunk(const Chunk &chunk)
+{
+    return isType(chunk, "sPLT") || isType(chunk, "eXIf") || isType(chunk, "pCAL")
+           || isType(chunk, "sCAL");
+}
+
+Checked<> checkPng(const QByteArray &bytes)
 {
     QByteArray header;
     Inflated text;
+    Inflated profile;
+    qint64 kept = 0;
     const qint64 maxTextBlocks = blocksFor(maxTextBytes);
+    const qint64 maxProfileBlocks = blocksFor(maxProfileBytes);
     qint64 firstData = -1;
     Chunk chunk;
     for (qint64 at = 8; chunkAt(bytes, at, chunk); at = chunk.next) {
         // libpng takes memory for a whole text or palette chunk before it
         // reads it: a chunk of 100 bytes that says it holds 1 GB costs 1 GB.
         if (chunk.next > bytes.size())
-            return cutShort;
+            return refuse(cutShort);
         if (isType(chunk, "IHDR") && header.isEmpty() && chunk.data.to - chunk.data.from >= 13) {
             header = bytes.mid(int(chunk.data.from), 13);
         } else if (isType(chunk, "IDAT")) {
@@ -585,11 +735,21 @@ QString pngFault(const QByteArray &bytes)
             text.bytes += more.bytes;
             text.blocks += more.blocks;
             if (text.bytes > maxTextBytes || text.blocks > maxTextBlocks)
-                return tooMuchText;
+                return refuse(tooMuchText);
+        } else if (isType(chunk, "iCCP")) {
+            const Inflated more = pngProfile(bytes, chunk.data, maxProfileBytes - profile.bytes,
+                                             maxProfileBlocks - profile.blocks);
+            profile.bytes += more.bytes;
+            profile.blocks += more.blocks;
+            if (profile.bytes > maxProfileBytes || profile.blocks > maxProfileBlocks)
+                return refuse(profileTooLarge);
+        } else if (isKeptChunk(chunk)
+                   && (kept += chunk.data.to - chunk.data.from) > maxKeptBytes) {
+            return refuse(tooMuchKept);
         }
     }
     if (header.isEmpty() || firstData < 0)
-        return QString();
+        return passed();
     // The image data is one zlib stream across the IDAT chunks, however many.
     Bits::Ranges data = [&bytes, at = firstData](Span &span) mutable {
         Chunk idat;
@@ -608,49 +768,44 @@ QString pngFault(const QByteArray &bytes)
     const qint64 maxBlocks = blocksFor(limit, rows.count);
     const Inflated image = inflated(bytes, std::move(data), limit, maxBlocks);
     if (image.bytes > limit)
-        return dataTooLong;
+        return refuse(dataTooLong);
     if (image.blocks > maxBlocks)
-        return tooManyPieces;
-    return QString();
+        return refuse(tooManyPieces);
+    return passed();
 }
 
 // ---------------------------------------------------------------- BMP
 
-QString bmpFault(const QByteArray &bytes)
+Checked<> checkBmp(const QByteArray &bytes)
 {
     // The file header, then the info header: its size, then width, height,
     // planes and bits, then the compression (not in the old 12-byte header).
     if (bytes.size() < 34)
-        return QString();
+        return passed();
     // The old OS/2 header of 12 bytes has 16-bit sides and no compression.
     if (littleEndian32(bytes, 14) == 12)
-        return QString();
+        return passed();
     const qint32 compression = littleEndian32(bytes, 30);
     if (compression != 1 && compression != 2) // RLE8, RLE4
-        return QString();
+        return passed();
     // Sides past 2^24 are refused by the pixel bound; here they only must not overflow.
     const qint64 width = qMin<qint64>(qAbs(qint64(littleEndian32(bytes, 18))), 1 << 24);
     const qint64 height = qMin<qint64>(qAbs(qint64(littleEndian32(bytes, 22))), 1 << 24);
     if (bytes.size() - rleHeaderBytes > maxRleBytesPerPixel * (width * height + height))
-        return dataTooLong;
-    return QString();
-}
-
-// ---------------------------------------------------------------- GIF
-
-QString gifFault(const QByteArray &bytes)
-{
-    const std::optional<gifcheck::Shape> gif = gifcheck::shape(bytes);
-    if (!gif)
-        return QString();
-    if (!gif->plainCodes)
-        return dataDamaged;
-    if (gif->mostExtraPixels > gifcheck::maxExtraPixels)
-        return dataTooLong;
-    return QString();
+        return refuse(dataTooLong);
+    return passed();
 }
 
 } // namespace
+
+Checked<> checkGif(const gifread::Shape &gif)
+{
+    if (!gif.plainCodes)
+        return refuse(dataDamaged);
+    if (gif.mostExtraPixels > gifread::maxExtraPixels)
+        return refuse(dataTooLong);
+    return passed();
+}
 
 QByteArray formatOf(const QByteArray &bytes)
 {
@@ -670,18 +825,16 @@ qint64 inflatedSize(const QByteArray &bytes, qint64 limit)
     return inflated(bytes, only({0, bytes.size()}), limit, blocksFor(limit)).bytes;
 }
 
-QString fault(const QByteArray &bytes)
+Checked<> check(const QByteArray &bytes)
 {
     const QByteArray format = formatOf(bytes);
     if (format == "jpeg")
-        return jpegFault(bytes);
+        return checkJpeg(bytes);
     if (format == "png")
-        return pngFault(bytes);
+        return checkPng(bytes);
     if (format == "bmp")
-        return bmpFault(bytes);
-    if (format == "gif")
-        return gifFault(bytes);
-    return QString();
+        return checkBmp(bytes);
+    return passed();
 }
 
 } // namespace picturework

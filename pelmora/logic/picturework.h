@@ -3,57 +3,87 @@
 
 // The decoding work a picture's bytes ask for, read from their structure
 // without decoding a pixel. A decoder's work is bounded by the picture's size
-// only in part: a JPEG may repeat its scans, a PNG or a GIF hold far more
-// compressed data than its picture needs, a BMP run far more codes; such
-// bytes are refused before any decoder sees them. Each bound lies well above
-// what real encoders write and well below where Qt's readers (libjpeg,
-// libpng, Qt's own GIF and BMP readers) spend more than the picture's pixels
-// cost.
+// only in part: a JPEG may repeat its scans or keep every coefficient of a
+// large picture, a PNG or a GIF hold far more compressed data than its
+// picture needs, a BMP run far more codes, and the text, colour profile and
+// other data beside the picture are copied several times over; such bytes
+// are refused before any decoder sees them. Each bound lies above what real
+// encoders write and where a picture at all the bounds at once stays within
+// about 100 MB (its own bytes included) and 3 s of CPU to decode
+// (tests/bench/bench_picturecost.cpp measures the costliest of each).
+
+#include "checked.h"
 
 #include <QByteArray>
-#include <QString>
+
+namespace gifread {
+struct Shape;
+}
 
 namespace picturework {
 
-// A JPEG's scans. libjpeg reads every scan of a progressive file before it
-// gives a line, and each scan costs a pass over the whole picture (about
-// 8 ms for one of 4096 x 8192): a repeated scan only draws a warning, so
-// thousands of them cost minutes. Progressive encoders write about 10
-// scans (libjpeg's own script: 10 for colour, 6 for grey).
+// A JPEG's scans. Each scan is a pass over the blocks of its components
+// (16 to 32 ns a block, data or none: libjpeg decodes a scan without data
+// as zeros), and a repeated scan only draws a warning. Progressive encoders
+// write about 10 scans (libjpeg's own script: 10 for colour, 6 for grey).
 constexpr int maxJpegScans = 64;
-// A JPEG's marker segments (tables, comments, application data). Qt keeps
-// the comment and application segments, and keeping them costs in the
-// square of their number (100,000 empty ones: 10 s). Real files hold a few
-// dozen; an ICC profile spread over segments takes at most 255.
+// A JPEG's marker segments (tables, comments, application data). libjpeg
+// keeps the comment and application segments Qt asks for in a list it walks
+// to its end for each new one: the cost grows in the square of their number
+// (100,000 empty ones: 10 s). Real files hold a few dozen; an ICC profile
+// spread over segments takes at most 255.
 constexpr int maxJpegSegments = 4096;
+// The coefficients libjpeg keeps of a progressive JPEG (or of one whose
+// first scan leaves out a component): all of them, 2 bytes each, at every
+// component's sampling rounded to whole MCUs, whatever size the picture is
+// decoded to, and a pass over them costs about a microsecond a block. 32 MiB
+// is 16 Mi coefficients: 16 megapixels of grey, 11 of colour at the usual
+// half-size colour (4:2:0), 4 of CMYK; progressive files are mostly pictures
+// for the web, far smaller.
+constexpr qint64 maxJpegCoefficientBytes = 32LL * 1024 * 1024;
 // A PNG's image data, inflated, beyond what the picture's rows take: libpng
 // inflates all of it, also what follows the last row (an IDAT of 40 MB can
 // inflate to 40 GB). Real encoders write exactly the rows. Its blocks are
 // bounded as inflatedSize() tells.
 constexpr qint64 maxPngExtraBytes = 4096;
 // The text of a PNG (tEXt, zTXt and iTXt, the compressed ones inflated) or
-// a JPEG (comments): libpng inflates each compressed text up to 8 MB and Qt
-// copies every text into the picture (64 MB of PNG text: 5 s; 4,000 small
-// compressed ones: 22 s; 64 MB of JPEG comments: 3 s and 390 MB).
-constexpr qint64 maxTextBytes = 8 * 1024 * 1024;
+// a JPEG (comments). Qt copies a text about five times (a PNG's) to eight
+// times (a JPEG's comments: into the picture's description too), and libpng
+// inflates each compressed text up to 8 MB. Real pictures hold a few
+// kilobytes of text (a large XMP packet: a few hundred).
+constexpr qint64 maxTextBytes = 1024 * 1024;
+// A colour profile: the ICC_PROFILE segments of a JPEG, the iCCP chunk of a
+// PNG inflated (libpng inflates it all, to its last empty block, before it
+// finds it too large). Qt keeps two or three copies. Real profiles are a few
+// kilobytes (sRGB, a display's) to a few hundred (a camera's, a printer's
+// CMYK: 0.5 to 2 MB for the largest press profiles).
+constexpr qint64 maxProfileBytes = 4 * 1024 * 1024;
+// The other data a decoder keeps beside the picture, copied two to five
+// times: a JPEG's APP1 segments (Exif and XMP, which Qt reads) and APP2
+// segments other than the profile's; a PNG's sPLT, eXIf, pCAL and sCAL
+// chunks. Exif is at most 64 KB, XMP a few hundred.
+constexpr qint64 maxKeptBytes = 2 * 1024 * 1024;
 // The bytes of a run-length coded (RLE) BMP per pixel and per row, beyond
 // its headers: Qt's reader runs every code of the file, also those past the
-// last row (64 MB of codes for a picture of one pixel: 2 s). A real encoder
-// writes at most 2 bytes a pixel (a run of one each) and 2 a row.
-constexpr int maxRleBytesPerPixel = 4;
+// last row, at about 40 ns a byte. An encoder writes at most a run of one
+// for each pixel (2 bytes) and the end of each row (2).
+constexpr int maxRleBytesPerPixel = 2;
 constexpr int rleHeaderBytes = 2048; // file and info headers, palette
 // Besides: a PNG chunk may not say it is longer than what is left of the
 // file (libpng takes memory for a whole text or palette chunk before it
 // reads it: a 100-byte file whose text says 1 GB costs 1 GB and 5 s); a
 // GIF's LZW codes must be plain and stand for at most
-// gifcheck::maxExtraPixels more pixels than their frame (gifcheck.h).
+// gifread::maxExtraPixels more pixels than their frame.
 
-// Why decoding the bytes of a BMP, GIF, JPEG or PNG picture (told apart by
-// their first bytes) would cost more than real files of their size do, in a
-// few plain words for a note ("it has too many scans."); empty when they keep
-// to the bounds, and for bytes of any other kind (the format check is not
-// this one's).
-QString fault(const QByteArray &bytes);
+// Passed when decoding the bytes of a BMP, JPEG or PNG picture (told apart by
+// their first bytes) costs no more than real files of their size do;
+// otherwise why, in a few plain words for a note ("it has too many scans.").
+// Bytes of any other kind pass (the format check is not this one's), a GIF's
+// too: its work is checkGif's.
+Checked<> check(const QByteArray &bytes);
+
+// Passed when the codes of a GIF of the shape cost no more than its frames.
+Checked<> checkGif(const gifread::Shape &gif);
 
 // The format the first bytes name as Qt's readers tell them apart (bmp, gif,
 // jpeg, png); empty for any other bytes.

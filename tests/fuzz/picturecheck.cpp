@@ -1,11 +1,12 @@
 // Any bytes through the check a chosen picture passes, for a key and for the
-// wallpaper, Qt's decoders included: it reads nothing outside the bytes, and
-// a picture it takes keeps to the bounds it promises. The run's time and
-// memory limits (picturecheck.options) make bytes whose check costs seconds
-// or gigabytes findings too: the check decodes a first frame, so a decoder
-// doing work out of proportion to the picture shows here.
+// wallpaper, then through the decode for show of a picture it takes, at the
+// key's fit size and as the part a wallpaper shows, Qt's decoders included:
+// nothing reads outside the bytes, and a picture taken keeps to the bounds
+// the check promises. The run's time and memory limits (picturecheck.options)
+// make bytes whose check or decode costs seconds or gigabytes findings too:
+// a decoder doing work out of proportion to the picture shows here.
 
-#include "logic/gifcheck.h"
+#include "logic/gifread.h"
 #include "logic/picturecheck.h"
 #include "logic/picturework.h"
 
@@ -25,20 +26,23 @@ void fail(const char *what)
     std::abort();
 }
 
-void checkAs(const QByteArray &bytes, picturecheck::Use use)
+// The picture checked for the use, kept to the check's promises.
+Checked<picturecheck::Picture> checkAs(const QByteArray &bytes, picturecheck::Use use)
 {
     using namespace picturecheck;
     const Checked<Picture> picture = check(bytes, use);
     if (!picture) {
         if (picture.whyNot().isEmpty())
             fail("refused without a reason");
-        return;
+        return picture;
     }
     if (!picture.whyNot().isEmpty())
         fail("taken with a reason");
     if (picture->bytes != bytes || picture->format != picturework::formatOf(bytes))
         fail("not the bytes or the format checked");
-    if (!picturework::fault(bytes).isEmpty())
+    const std::optional<gifread::Shape> gif = gifread::shape(bytes);
+    if (picture->format == "gif" ? !gif || !picturework::checkGif(*gif)
+                                 : !picturework::check(bytes))
         fail("taken though too costly to decode");
     const QSize size = picture->size;
     if (size.width() < 1 || size.height() < 1 || size.width() > maxSide || size.height() > maxSide
@@ -48,16 +52,29 @@ void checkAs(const QByteArray &bytes, picturecheck::Use use)
     if (picture->frames < 1 || (picture->frames > 1 && picture->format != "gif"))
         fail("frames of a still picture");
     if (picture->format == "gif") {
-        const std::optional<gifcheck::Shape> gif = gifcheck::shape(bytes);
-        if (!gif || gif->shownFrames != picture->frames)
-            fail("not the frames shown");
-        const QSize bound = use == Use::Key ? QSize(maxKeyFrameSide, maxKeyFrameSide)
-                                            : maxWallpaperFrame;
+        if (!gif || gif->shownFrames != picture->frames || gif->decoded != size)
+            fail("not the frames or size shown");
+        const QSize bound = use == Use::Key ? maxKeyFrame : maxWallpaperFrame;
         if (picture->frames > 1
             && (gif->frames > maxFrames || bound.expandedTo(gif->screen) != bound
                 || bound.expandedTo(gif->largestFrame) != bound))
             fail("an animation past its bounds");
     }
+    return picture;
+}
+
+// The decodes for show of a picture taken: its first frame at the key's fit
+// size, and the part of it a wallpaper of the window's size shows.
+void decodeAsShown(const picturecheck::Picture &picture)
+{
+    using namespace picturecheck;
+    const QSize fit = fittedToKeyWidth(picture.size);
+    const Checked<QImage> fitted = decode(picture, pictureshow::fitted(fit));
+    if (fitted && fitted->size() != fit)
+        fail("decoded at another size than asked");
+    if (!fitted && fitted.whyNot().isEmpty())
+        fail("not decoded without a reason");
+    decode(picture, pictureshow::placed(picture.size, maxWallpaperFrame, Qt::AlignCenter));
 }
 
 } // namespace
@@ -76,7 +93,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     // A copy of exactly the input, so the sanitizer sees any read past it.
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
-    checkAs(bytes, picturecheck::Use::Key);
-    checkAs(bytes, picturecheck::Use::Wallpaper);
+    const Checked<picturecheck::Picture> key = checkAs(bytes, picturecheck::Use::Key);
+    const Checked<picturecheck::Picture> wallpaper = checkAs(bytes, picturecheck::Use::Wallpaper);
+    // The same picture for both uses, decoded once.
+    if (key || wallpaper)
+        decodeAsShown(key ? *key : *wallpaper);
     return 0;
 }

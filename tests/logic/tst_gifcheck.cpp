@@ -1,54 +1,39 @@
-// The GIF structure as Qt's reader reads it: which frames it shows (each row
-// is also read by Qt's own GIF reader, which must decode exactly the frames
-// the shape says it shows), the pixels a frame's LZW codes stand for, and
-// the codes Qt decodes as any decoder does.
+// The check of an uploaded pulse GIF: one row at each side of every bound of
+// the picture and its frames, of its codes and of its file, with the reason
+// a refused one is given.
 
 #include "bytes.h"
 #include "gifcodes.h"
 #include "logic/gifcheck.h"
 
-#include <QBuffer>
-#include <QImageReader>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-
-const qint64 longStringPixels = 8370186;
-
-// A GIF89a of the screen size with a four-colour table, then the blocks.
-QByteArray gif(QSize screen, const QByteArray &blocks)
+// A GIF89a of the screen size with a four-colour table and `frames` frames
+// of the frame size (the screen's when not given), each after a 100 ms
+// graphic control block and holding the codes.
+QByteArray gif(QSize screen, QSize frame = QSize(), int frames = 1,
+               const QByteArray &codes = Codes().pixels(1).data())
 {
-    return "GIF89a" + le16(screen.width()) + le16(screen.height()) + QByteArray("\x81\0\0", 3)
-           + QByteArray("\0\0\0\xff\0\0\0\xff\0\0\0\xff", 12) + blocks;
+    if (!frame.isValid())
+        frame = screen;
+    QByteArray bytes = "GIF89a" + le16(screen.width()) + le16(screen.height())
+                       + QByteArray("\x81\0\0", 3)
+                       + QByteArray("\0\0\0\xff\0\0\0\xff\0\0\0\xff", 12);
+    const QByteArray one = QByteArray("\x21\xf9\x04\x00\x0a\x00\x00\x00", 8) + ',' + le16(0)
+                           + le16(0) + le16(frame.width()) + le16(frame.height()) + '\0' + codes;
+    return bytes + one.repeated(frames) + ';';
 }
 
-QByteArray frame(QSize size, const QByteArray &data)
-{
-    return ',' + le16(0) + le16(0) + le16(size.width()) + le16(size.height()) + '\0' + data;
-}
-
-// A frame of 8 x 8 with a 100 ms graphic control block.
-QByteArray frame8(const QByteArray &data = Codes().pixels(64).data())
-{
-    return QByteArray("\x21\xf9\x04\x00\x0a\x00\x00\x00", 8) + frame(QSize(8, 8), data);
-}
-
-const QByteArray loop("\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
-const QSize eight(8, 8);
-
-// The frames Qt's own reader decodes from the bytes.
-int framesQtDecodes(const QByteArray &bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "gif");
-    int frames = 0;
-    while (frames < 10 && !reader.read().isNull())
-        ++frames;
-    return frames;
-}
+const QString taken;
+const QString notASide = QStringLiteral("it is not 1 to 256 pixels a side.");
+const QString tooTall = QStringLiteral("it is more than 4 times as tall as it is wide.");
+const QString cannotPlay = QStringLiteral("it is not a GIF the pulses can play.");
+const QString noPicture = QStringLiteral("it holds no picture.");
+const QString notAGif = QStringLiteral("it is not a GIF picture.");
 
 } // namespace
 
@@ -57,139 +42,95 @@ class TestGifCheck : public QObject
     Q_OBJECT
 
 private slots:
-    void shownFrames_data();
-    void shownFrames();
-    void codes_data();
-    void codes();
-    void pulseGif_data();
-    void pulseGif();
+    void check_data();
+    void check();
+    void files();
 };
 
-void TestGifCheck::shownFrames_data()
+void TestGifCheck::check_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("frames");
-    QTest::addColumn<int>("shown");
+    QTest::addColumn<QString>("why"); // empty: taken
 
-    const QByteArray one = frame8();
-    const QByteArray big = frame(QSize(8000, 4000), Codes().pixels(64).data());
-    QTest::newRow("one frame") << gif(eight, one + ';') << 1 << 1;
-    QTest::newRow("two frames") << gif(eight, one + one + ';') << 2 << 2;
-    QTest::newRow("looping, one frame") << gif(eight, loop + one + ';') << 1 << 1;
-    QTest::newRow("no trailer") << gif(eight, one + one) << 2 << 2;
-    QTest::newRow("no frame") << gif(eight, ";") << 0 << 0;
-    // Qt's reader stops at the trailer: what follows is never decoded.
-    QTest::newRow("a frame after the trailer")
-        << gif(eight, loop + one + ';' + one + ';') << 1 << 1;
-    QTest::newRow("a large frame after the trailer")
-        << gif(eight, one + one + ';' + big + ';') << 2 << 2;
-    QTest::newRow("a second header after the trailer")
-        << gif(eight, one + ';' + gif(eight, one + one + ';')) << 1 << 1;
-    // A frame is shown once its data has begun.
-    const QByteArray second = frame8();
-    const int dataAt = second.size() - Codes().pixels(64).data().size();
-    QTest::newRow("second cut after its code size")
-        << gif(eight, one + second.left(dataAt + 1)) << 2 << 1;
-    QTest::newRow("second cut after a length byte")
-        << gif(eight, one + second.left(dataAt + 2)) << 2 << 1;
-    QTest::newRow("second cut after a data byte")
-        << gif(eight, one + second.left(dataAt + 3)) << 2 << 2;
-    QTest::newRow("second with no data blocks")
-        << gif(eight, one + frame(eight, QByteArray(1, '\2')) + '\0' + ';') << 2 << 2;
-    QTest::newRow("second of code size 13")
-        << gif(eight, one + frame(eight, Codes(13).put(1, 3).data()) + ';') << 2 << 1;
-    // A graphic control or application block of length 0 is not the
-    // terminator for Qt's reader: the sub-blocks after it are its own.
-    const QByteArray empty(1, '\0');
-    QTest::newRow("an empty graphic control block, then the terminator")
-        << gif(eight, one + "\x21\xf9" + empty + empty + one + ';') << 2 << 2;
-    QTest::newRow("an empty graphic control block, then a frame")
-        << gif(eight, one + "\x21\xf9" + empty + one + one + ';') << 1 << 1;
-    QTest::newRow("an empty application block, then a frame")
-        << gif(eight, one + "\x21\xff" + empty + one + one + ';') << 1 << 1;
-    QTest::newRow("an empty comment block, then a frame")
-        << gif(eight, one + "\x21\xfe" + empty + one + ';') << 2 << 2;
-}
-
-void TestGifCheck::shownFrames()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(int, frames);
-    QFETCH(int, shown);
-    const std::optional<gifcheck::Shape> gif = gifcheck::shape(bytes);
-    QVERIFY(gif);
-    QCOMPARE(gif->frames, frames);
-    QCOMPARE(gif->shownFrames, shown);
-    QCOMPARE(framesQtDecodes(bytes), shown);
-}
-
-void TestGifCheck::codes_data()
-{
-    QTest::addColumn<QByteArray>("data"); // of one frame of 8 x 8
-    QTest::addColumn<qint64>("extraPixels");
-    QTest::addColumn<bool>("plain");
-
-    QTest::newRow("the frame's pixels") << Codes().pixels(64).data() << qint64(0) << true;
-    QTest::newRow("fewer") << Codes().pixels(10).data() << qint64(0) << true;
-    QTest::newRow("4096 more") << Codes().pixels(64 + 4096).data() << qint64(4096) << true;
-    QTest::newRow("no data") << QByteArray("\x02\x00", 2) << qint64(0) << true;
-    QTest::newRow("the longest strings")
-        << Codes().longStrings(0).data() << longStringPixels - 64 << true;
-    QTest::newRow("the longest string 100 times more")
-        << Codes().longStrings(100).data() << longStringPixels + 409100 - 64 << true;
-    QTest::newRow("nothing counted after the end code")
-        << Codes().pixels(64).longStrings(100).data() << qint64(0) << true;
-    // The code after a clear code names a string the table holds only when
-    // it is a literal; the code one past the table's last entry is that
-    // entry's string and one more pixel.
-    QTest::newRow("clear, then the next code")
-        << Codes().put(4, 3).put(6, 3).put(5, 3).data() << qint64(-64) << false;
-    QTest::newRow("a code past the next one")
-        << Codes().put(4, 3).put(1, 3).put(7, 3).put(5, 3).data() << qint64(-63) << false;
-    QTest::newRow("a code one past the table")
-        << Codes().put(4, 3).put(1, 3).put(6, 3).put(5, 3).data() << qint64(-61) << true;
-    QTest::newRow("code size 1") << Codes(1).put(2, 2).put(1, 2).put(3, 2).data() << qint64(-63)
-                                 << false;
-    QTest::newRow("code size 8") << Codes(8).put(256, 9).put(1, 9).put(257, 9).data() << qint64(-63)
-                                 << true;
-    QTest::newRow("code size 9") << Codes(9).put(512, 10).put(1, 10).put(513, 10).data()
-                                 << qint64(-63) << false;
-}
-
-void TestGifCheck::codes()
-{
-    QFETCH(QByteArray, data);
-    QFETCH(qint64, extraPixels);
-    QFETCH(bool, plain);
-    const std::optional<gifcheck::Shape> shape
-        = gifcheck::shape(gif(eight, frame(eight, data) + ';'));
-    QVERIFY(shape);
-    QCOMPARE(shape->mostExtraPixels, qMax<qint64>(0, extraPixels));
-    QCOMPARE(shape->plainCodes, plain);
-}
-
-void TestGifCheck::pulseGif_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<bool>("usable");
-
+    // Every side of the picture and of each frame: 1 to 256.
+    QTest::newRow("96 x 90") << gif(QSize(96, 90)) << taken;
+    QTest::newRow("1 x 1") << gif(QSize(1, 1)) << taken;
+    QTest::newRow("256 x 256, three frames") << gif(QSize(256, 256), QSize(), 3) << taken;
+    QTest::newRow("screen 257 wide") << gif(QSize(257, 256), QSize(10, 10)) << notASide;
+    QTest::newRow("screen 257 high") << gif(QSize(256, 257), QSize(10, 10)) << notASide;
+    QTest::newRow("screen 0 wide") << gif(QSize(0, 10), QSize(1, 1)) << notASide;
+    QTest::newRow("screen 0 high") << gif(QSize(10, 0), QSize(1, 1)) << notASide;
+    QTest::newRow("frame 256 x 256 on 100 x 100") << gif(QSize(100, 100), QSize(256, 256))
+                                                  << taken;
+    QTest::newRow("frame 257 wide") << gif(QSize(100, 100), QSize(257, 10)) << notASide;
+    QTest::newRow("frame 257 high") << gif(QSize(100, 100), QSize(10, 257)) << notASide;
+    QTest::newRow("frame 1 x 1") << gif(QSize(100, 100), QSize(1, 1)) << taken;
+    QTest::newRow("frame 0 wide") << gif(QSize(100, 100), QSize(0, 10)) << notASide;
+    QTest::newRow("frame 0 high") << gif(QSize(100, 100), QSize(10, 0)) << notASide;
+    QTest::newRow("frames of 4000 x 10") << gif(QSize(100, 100), QSize(4000, 10)) << notASide;
+    QTest::newRow("2048 x 2048") << gif(QSize(2048, 2048)) << notASide;
+    // At most 4 times as high as wide.
+    QTest::newRow("10 x 40") << gif(QSize(10, 40)) << taken;
+    QTest::newRow("10 x 41") << gif(QSize(10, 41)) << tooTall;
+    // A frame's codes stand for at most 4096 pixels more than its own.
     const QSize size(96, 90);
-    const auto one = [size](const QByteArray &data) { return gif(size, frame(size, data) + ';'); };
-    QTest::newRow("its pixels") << one(Codes().pixels(96 * 90).data()) << true;
-    QTest::newRow("4096 pixels more") << one(Codes().pixels(96 * 90 + 4096).data()) << true;
-    QTest::newRow("4097 pixels more") << one(Codes().pixels(96 * 90 + 4097).data()) << false;
-    QTest::newRow("the longest strings") << one(Codes().longStrings(1000).data()) << false;
-    QTest::newRow("code size 9") << one(Codes(9).put(512, 10).put(1, 10).put(513, 10).data())
-                                 << false;
-    QTest::newRow("a bad code") << one(Codes().put(4, 3).put(1, 3).put(7, 3).put(5, 3).data())
-                                << false;
+    QTest::newRow("codes of its pixels")
+        << gif(size, size, 1, Codes().pixels(96 * 90).data()) << taken;
+    QTest::newRow("codes of 4096 pixels more")
+        << gif(size, size, 1, Codes().pixels(96 * 90 + 4096).data()) << taken;
+    QTest::newRow("codes of 4097 pixels more")
+        << gif(size, size, 1, Codes().pixels(96 * 90 + 4097).data()) << cannotPlay;
+    QTest::newRow("the longest strings")
+        << gif(size, size, 1, Codes().longStrings(1000).data()) << cannotPlay;
+    QTest::newRow("code size 9")
+        << gif(size, size, 1, Codes(9).put(512, 10).put(1, 10).put(513, 10).data()) << cannotPlay;
+    QTest::newRow("a bad code")
+        << gif(size, size, 1, Codes().put(4, 3).put(1, 3).put(7, 3).put(5, 3).data()) << cannotPlay;
+    // What is a GIF with a frame.
+    QTest::newRow("GIF87a") << gif(QSize(8, 8)).replace(3, 3, "87a") << taken;
+    QTest::newRow("cut short after a frame") << gif(QSize(8, 8)).chopped(1) << taken;
+    QTest::newRow("no frame") << gif(QSize(8, 8), QSize(), 0) << noPicture;
+    QTest::newRow("header only") << QByteArray("GIF89a\x08\x00\x08", 9) << notAGif;
+    QTest::newRow("png") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << notAGif;
+    QTest::newRow("empty") << QByteArray() << notAGif;
+    QTest::newRow("stray block") << gif(QSize(8, 8)).insert(25, '\x99') << notAGif;
 }
 
-void TestGifCheck::pulseGif()
+void TestGifCheck::check()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(bool, usable);
-    QCOMPARE(gifcheck::isUsableGif(bytes), usable);
+    QFETCH(QString, why);
+    const Checked<QByteArray> checked = gifcheck::check(bytes);
+    QCOMPARE(checked.whyNot(), why);
+    if (checked)
+        QCOMPARE(*checked, bytes);
+}
+
+// A file is read once, within 8 MiB, whatever it holds.
+void TestGifCheck::files()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const auto write = [&dir](const QString &name, const QByteArray &bytes) {
+        const QString path = dir.filePath(name);
+        writeBytes(path, bytes);
+        return path;
+    };
+    QVERIFY(gifcheck::readChecked(write("small.gif", gif(QSize(20, 20)))));
+    QCOMPARE(gifcheck::readChecked(write("huge.gif", gif(QSize(2048, 2048)))).whyNot(), notASide);
+    QVERIFY(!gifcheck::readChecked(dir.filePath("missing.gif")));
+    QVERIFY(QDir(dir.path()).mkdir("folder.gif"));
+    QVERIFY(!gifcheck::readChecked(dir.filePath("folder.gif")));
+    QVERIFY(!gifcheck::readChecked(QString()));
+
+    // Trailing bytes up to 8 MiB in all.
+    const int limit = 8 * 1024 * 1024;
+    QByteArray bytes = gif(QSize(20, 20));
+    bytes.append(QByteArray(limit - bytes.size(), '\0'));
+    QVERIFY(gifcheck::readChecked(write("limit.gif", bytes)));
+    bytes.append('\0');
+    QCOMPARE(gifcheck::readChecked(write("big.gif", bytes)).whyNot(),
+             QStringLiteral("the file is too large."));
 }
 
 QTEST_GUILESS_MAIN(TestGifCheck)

@@ -1,22 +1,57 @@
 // The check a chosen picture passes, over pictures built here byte by byte:
 // one row at each side of every bound of size, pixels and animation, and of
-// every bound of decoding work (a JPEG's scans, segments and comments, a
-// PNG's image data, zlib blocks and text, an RLE BMP's codes, a GIF's codes
-// and frames), with the frames a GIF is shown as.
+// every bound of decoding work (a JPEG's scans, segments, coefficients,
+// comments, profile and other kept data, a PNG's image data, zlib blocks,
+// text, profile and other kept chunks, an RLE BMP's codes, a GIF's codes and
+// frames), with the frames a GIF is shown as; the JPEG segments libjpeg
+// passes over or stops at, each also decoded by Qt; the check decoding no
+// pixel; and the decode for show, which tells a picture that does not decode.
 
 #include "bytes.h"
 #include "gifcodes.h"
 #include "logic/picturecheck.h"
 #include "logic/picturework.h"
+#include "worstpictures.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QRandomGenerator>
 #include <QtEndian>
 #include <QtTest>
 
+#include <dlfcn.h>
+
 using picturecheck::Use;
+
+// Every QImageReader::read the code linked into this test calls comes here:
+// a definition in the test program takes the place of the library's for that
+// code. Counted, then passed on to Qt's own. The check must decode no pixel.
+namespace {
+int readerReads = 0;
+
+template <typename Function>
+Function qtOwn(const char *symbol)
+{
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, symbol));
+}
+} // namespace
+
+bool QImageReader::read(QImage *image)
+{
+    ++readerReads;
+    static const auto own =
+        qtOwn<bool (*)(QImageReader *, QImage *)>("_ZN12QImageReader4readEP6QImage");
+    return own(this, image);
+}
+
+QImage QImageReader::read()
+{
+    ++readerReads;
+    static const auto own = qtOwn<QImage (*)(QImageReader *)>("_ZN12QImageReader4readEv");
+    return own(this);
+}
 
 namespace {
 
@@ -150,12 +185,14 @@ QByteArray zlibInBlocks(const QByteArray &raw, int blocks)
            + le16(~raw.size() & 0xffff) + raw + be32(adler32(raw));
 }
 
-// The rows libpng inflates a grey 8-bit picture to: a filter byte before
-// each row, of each of the seven passes when interlaced.
-QByteArray greyRows(QSize size, bool interlaced)
+// The rows libpng inflates a grey picture of `depth` bits a pixel to: a
+// filter byte before each row of whole bytes, of each of the seven passes
+// when interlaced.
+QByteArray greyRows(QSize size, bool interlaced, int depth = 8)
 {
+    const auto rowBytes = [depth](int width) { return 1 + (width * depth + 7) / 8; };
     if (!interlaced)
-        return QByteArray(size.height() * (1 + size.width()), '\0');
+        return QByteArray(size.height() * rowBytes(size.width()), '\0');
     const int x0[7] = {0, 4, 0, 2, 0, 1, 0}, y0[7] = {0, 0, 4, 0, 2, 0, 1};
     const int dx[7] = {8, 8, 4, 4, 2, 2, 1}, dy[7] = {8, 8, 8, 4, 4, 2, 2};
     int bytes = 0;
@@ -163,7 +200,7 @@ QByteArray greyRows(QSize size, bool interlaced)
         const int w = (size.width() - x0[pass] + dx[pass] - 1) / dx[pass];
         const int h = (size.height() - y0[pass] + dy[pass] - 1) / dy[pass];
         if (w > 0 && h > 0)
-            bytes += h * (1 + w);
+            bytes += h * rowBytes(w);
     }
     return QByteArray(bytes, '\0');
 }
@@ -259,6 +296,10 @@ const QString dataTooLong = QStringLiteral("its picture data is longer than its 
 const QString tooManyPieces = QStringLiteral("its picture data is cut into too many pieces.");
 const QString damaged = QStringLiteral("its picture data is damaged.");
 const QString cutShort = QStringLiteral("the file is cut short.");
+const QString profileTooLarge = QStringLiteral("its colour profile is too large.");
+const QString tooMuchKept = QStringLiteral("it holds too much data beside its picture.");
+const QString tooLargeProgressive = QStringLiteral("it is too large for a progressive JPEG.");
+const QString doesNotDecode = QStringLiteral("its picture does not decode.");
 
 } // namespace
 
@@ -271,8 +312,14 @@ class TestPictureCheck : public QObject
 private slots:
     void check_data();
     void check();
+    void jpegSegments_data();
+    void jpegSegments();
     void gifSize_data();
     void gifSize();
+    void checkDecodesNoPixel_data() { check_data(); }
+    void checkDecodesNoPixel();
+    void decode_data();
+    void decode();
     void fileBytes();
     void inflatedSize_data();
     void inflatedSize();
@@ -324,12 +371,77 @@ void TestPictureCheck::check_data()
         << withSegments(small, 0xef, 4097 - writtenSegments, 0) << wall << 0 << tooManyBlocks;
     QTest::newRow("4097 comments")
         << withSegments(small, 0xfe, 4097 - writtenSegments, 1) << key << 0 << tooManyBlocks;
-    const int text = picturework::maxTextBytes;
+    // Text: 1 MiB of a JPEG's comments or a PNG's text chunks, in all.
+    const int text = 1024 * 1024;
     const QByteArray comments = withSegments(small, 0xfe, text / 65533, 65533);
-    QTest::newRow("8 MiB of comments")
+    QTest::newRow("1 MiB of comments")
         << withSegments(comments, 0xfe, 1, text % 65533) << wall << 1 << taken;
-    QTest::newRow("8 MiB and a byte of comments")
+    QTest::newRow("1 MiB and a byte of comments")
         << withSegments(comments, 0xfe, 1, text % 65533 + 1) << wall << 0 << tooMuchText;
+    // A colour profile of 4 MiB, in ICC_PROFILE segments of any length.
+    const qint64 profile = 4 * 1024 * 1024;
+    namespace jpegBytes = worstpictures::jpeg;
+    QTest::newRow("a profile of 4 MiB")
+        << small.left(2) + jpegBytes::profile(profile) + small.mid(2) << key << 1 << taken;
+    QTest::newRow("a profile of 4 MiB and a byte")
+        << small.left(2) + jpegBytes::profile(profile + 1) + small.mid(2) << key << 0
+        << profileTooLarge;
+    QTest::newRow("a profile of 4 MiB and a byte, its last segment 1 KB")
+        << small.left(2) + jpegBytes::profile(profile - 1023) + jpegBytes::profile(1024)
+               + small.mid(2)
+        << key << 0 << profileTooLarge;
+    // The other data Qt keeps: APP1 (Exif, XMP) and APP2 but the profile,
+    // 2 MiB in all; other application segments are passed over, unkept.
+    const int kept = 2 * 1024 * 1024;
+    const QByteArray app1 = withSegments(small, 0xe1, kept / 65533, 65533);
+    QTest::newRow("2 MiB of APP1") << withSegments(app1, 0xe1, 1, kept % 65533) << key << 1
+                                   << taken;
+    QTest::newRow("2 MiB and a byte of APP1")
+        << withSegments(app1, 0xe1, 1, kept % 65533 + 1) << key << 0 << tooMuchKept;
+    QTest::newRow("2 MiB of APP1, a byte of APP2 not a profile")
+        << withSegments(withSegments(app1, 0xe1, 1, kept % 65533), 0xe2, 1, 1) << key << 0
+        << tooMuchKept;
+    QTest::newRow("8 MiB of APP3") << withSegments(small, 0xe3, 128, 65533) << key << 1 << taken;
+
+    // The coefficients a progressive JPEG keeps: 32 MiB, at 2 bytes each, 64
+    // a block, of each component rounded to whole sampling units.
+    const auto progressiveOf = [](QSize size, const QVector<QSize> &sampling) {
+        QVector<int> all;
+        for (int c = 0; c < sampling.size(); ++c)
+            all << c;
+        return jpegBytes::file(0xc2, size, sampling, {{all, 0, 0, 0, 0, QByteArray()}});
+    };
+    const QVector<QSize> oneComponent{QSize(1, 1)};
+    const QVector<QSize> cmyk(4, QSize(1, 1));
+    const QVector<QSize> halfColour{QSize(2, 2), QSize(1, 1), QSize(1, 1)}; // 4:2:0
+    QTest::newRow("progressive grey 4096 x 4096: 32 MiB of coefficients")
+        << progressiveOf(QSize(4096, 4096), oneComponent) << wall << 1 << taken;
+    QTest::newRow("progressive grey 4096 x 4097")
+        << progressiveOf(QSize(4096, 4097), oneComponent) << wall << 0 << tooLargeProgressive;
+    QTest::newRow("progressive CMYK 2048 x 2048: 32 MiB")
+        << progressiveOf(QSize(2048, 2048), cmyk) << key << 1 << taken;
+    QTest::newRow("progressive CMYK 2049 x 2048")
+        << progressiveOf(QSize(2049, 2048), cmyk) << key << 0 << tooLargeProgressive;
+    QTest::newRow("progressive 4:2:0 of 1568 x 7120")
+        << progressiveOf(QSize(1568, 7120), halfColour) << key << 1 << taken;
+    // 891 rows of brightness blocks, whole 2-block units: 892.
+    QTest::newRow("progressive 4:2:0 of 1568 x 7128, over in whole units")
+        << progressiveOf(QSize(1568, 7128), halfColour) << key << 0 << tooLargeProgressive;
+    QTest::newRow("progressive grey 16384 x 2048, arithmetic coded")
+        << jpegBytes::file(0xca, QSize(16384, 2048), oneComponent,
+                           {{{0}, 0, 0, 0, 0, QByteArray()}})
+        << key << 0 << tooLargeProgressive;
+    // A sequential JPEG whose first scan leaves out a component keeps them
+    // all too; one whose first scan holds every component keeps none.
+    const QVector<QSize> colour(3, QSize(1, 1));
+    QTest::newRow("sequential 4096 x 4096, one component in its first scan")
+        << jpegBytes::file(0xc0, QSize(4096, 4096), colour,
+                           {{{0}, 0, 63, 0, 0, QByteArray()}, {{1, 2}, 0, 63, 0, 0, QByteArray()}})
+        << key << 0 << tooLargeProgressive;
+    QTest::newRow("sequential 4096 x 4096, every component in its first scan")
+        << jpegBytes::file(0xc0, QSize(4096, 4096), colour,
+                           {{{0, 1, 2}, 0, 63, 0, 0, QByteArray()}})
+        << key << 1 << taken;
 
     // A PNG's image data inflates to its rows and at most 4096 bytes more.
     const QSize grey(16, 16);
@@ -351,6 +463,22 @@ void TestPictureCheck::check_data()
         << png(tall, zlib(passes + QByteArray(4097, '\0')), true) << wall << 0 << dataTooLong;
     QTest::newRow("plain PNG, the interlaced rows")
         << png(tall, zlib(passes)) << wall << 0 << dataTooLong;
+    // Rows of fewer bits a pixel end on a whole byte: 1001 pixels of 1 bit
+    // are 126 bytes, and 5000 rows more than 4096 bytes left over.
+    const QSize odd(1001, 5000);
+    for (const int depth : {1, 2, 4}) {
+        for (const bool interlaced : {false, true}) {
+            const QByteArray name = QByteArray::number(depth) + "-bit"
+                                    + (interlaced ? " interlaced" : "") + " PNG of 1001 x 5000";
+            const QByteArray depthRows = greyRows(odd, interlaced, depth);
+            QTest::newRow(name + ", its rows")
+                << png(odd, zlib(depthRows), interlaced, QByteArray(), depth) << key << 1 << taken;
+            QTest::newRow(name + ", 4097 bytes more")
+                << png(odd, zlib(depthRows + QByteArray(4097, '\0')), interlaced, QByteArray(),
+                       depth)
+                << key << 0 << dataTooLong;
+        }
+    }
     // Its zlib blocks: for 8 x 8, 64 and one for each 256 of the 72 + 4096
     // bytes taken, and two for each of the 8 rows: 96.
     const QSize eight(8, 8);
@@ -360,23 +488,60 @@ void TestPictureCheck::check_data()
         << png(eight, zlibInBlocks(eightRows, 97)) << key << 0 << tooManyPieces;
     // Its text, the compressed text inflated: at most 8 MiB in all.
     const QByteArray keyword("Comment\0", 8);
-    QTest::newRow("8 MiB of text")
+    QTest::newRow("1 MiB of text")
         << pngWithText("tEXt", keyword + QByteArray(text - 8, 'a')) << wall << 1 << taken;
-    QTest::newRow("8 MiB and a byte of text")
+    QTest::newRow("1 MiB and a byte of text")
         << pngWithText("tEXt", keyword + QByteArray(text - 7, 'a')) << wall << 0 << tooMuchText;
     const QByteArray method(1, '\0');
-    QTest::newRow("8 MiB of compressed text")
+    QTest::newRow("1 MiB of compressed text")
         << pngWithText("zTXt", keyword + method + zlib(QByteArray(text - 9, 'a'))) << wall << 1
         << taken;
-    QTest::newRow("8 MiB and a byte of compressed text")
+    QTest::newRow("1 MiB and a byte of compressed text")
         << pngWithText("zTXt", keyword + method + zlib(QByteArray(text - 8, 'a'))) << wall << 0
         << tooMuchText;
-    const QByteArray international = keyword + QByteArray("\1\0\0\0", 4);
-    QTest::newRow("8 MiB and a byte of compressed international text")
-        << pngWithText("iTXt", international + zlib(QByteArray(text - 11, 'a'))) << key << 0
+    // iTXt: the keyword, whether compressed, the method, the language and
+    // the translated keyword (empty here), then the text.
+    const QByteArray compressedHeader = keyword + QByteArray("\1\0\0\0", 4);
+    const QByteArray plainHeader = keyword + QByteArray("\0\0\0\0", 4);
+    QTest::newRow("1 MiB of compressed international text")
+        << pngWithText("iTXt", compressedHeader + zlib(QByteArray(text - 12, 'a'))) << key << 1
+        << taken;
+    QTest::newRow("1 MiB and a byte of compressed international text")
+        << pngWithText("iTXt", compressedHeader + zlib(QByteArray(text - 11, 'a'))) << key << 0
         << tooMuchText;
-    QTest::newRow("uncompressed international text")
-        << pngWithText("iTXt", keyword + QByteArray("\0\0\0\0", 4) + "text") << key << 1 << taken;
+    QTest::newRow("1 MiB of uncompressed international text")
+        << pngWithText("iTXt", plainHeader + QByteArray(text - 12, 'a')) << key << 1 << taken;
+    QTest::newRow("1 MiB and a byte of uncompressed international text")
+        << pngWithText("iTXt", plainHeader + QByteArray(text - 11, 'a')) << key << 0
+        << tooMuchText;
+    // A PNG's profile inflated, in at most 64 blocks and one for each 256
+    // of its 4 MiB.
+    const QByteArray iccName("icc\0\0", 5);
+    QTest::newRow("PNG, a profile of 4 MiB")
+        << pngWithText("iCCP", iccName + zlib(QByteArray(profile, '\0'))) << key << 1 << taken;
+    QTest::newRow("PNG, a profile of 4 MiB and a byte")
+        << pngWithText("iCCP", iccName + zlib(QByteArray(profile + 1, '\0'))) << key << 0
+        << profileTooLarge;
+    QTest::newRow("PNG, a profile in 16448 blocks")
+        << pngWithText("iCCP", iccName + zlibInBlocks("icc", 16448)) << key << 1 << taken;
+    QTest::newRow("PNG, a profile in 16449 blocks")
+        << pngWithText("iCCP", iccName + zlibInBlocks("icc", 16449)) << key << 0
+        << profileTooLarge;
+    // The other chunks libpng keeps: 2 MiB in all.
+    QTest::newRow("PNG, 2 MiB of suggested palette")
+        << pngWithText("sPLT", QByteArray(kept, '\0')) << key << 1 << taken;
+    QTest::newRow("PNG, 2 MiB and a byte of suggested palette")
+        << pngWithText("sPLT", QByteArray(kept + 1, '\0')) << key << 0 << tooMuchKept;
+    QTest::newRow("PNG, 2 MiB of Exif, a byte of calibration")
+        << png(eight, zlib(eightRows), false,
+               chunk("eXIf", QByteArray(kept, '\0')) + chunk("pCAL", QByteArray(1, '\0')))
+        << key << 0 << tooMuchKept;
+    // Compressed text in at most 64 blocks and one for each 256 of its 1 MiB.
+    QTest::newRow("a text in 4160 zlib blocks")
+        << pngWithText("zTXt", keyword + method + zlibInBlocks("text", 4160)) << key << 1 << taken;
+    QTest::newRow("a text in 4161 zlib blocks")
+        << pngWithText("zTXt", keyword + method + zlibInBlocks("text", 4161)) << key << 0
+        << tooMuchText;
     QTest::newRow("a text in 40000 zlib blocks")
         << pngWithText("zTXt", keyword + method + zlibInBlocks("text", 40000)) << key << 0
         << tooMuchText;
@@ -390,9 +555,9 @@ void TestPictureCheck::check_data()
     QTest::newRow("PNG, its image data chunk a byte short, no end chunk")
         << whole.left(whole.size() - 13) << wall << 0 << cutShort;
 
-    // An RLE BMP holds at most 4 bytes a pixel and 4 a row past 2048 bytes.
+    // An RLE BMP holds at most 2 bytes a pixel and 2 a row past 2048 bytes.
     const QSize sixteen(16, 16);
-    const int rleBound = 2048 + 4 * (16 * 16 + 16);
+    const int rleBound = 2048 + 2 * (16 * 16 + 16);
     QTest::newRow("RLE8, its bound") << rleBmp(sixteen, false, rleBound) << key << 1 << taken;
     QTest::newRow("RLE8, a byte more")
         << rleBmp(sixteen, false, rleBound + 1) << key << 0 << dataTooLong;
@@ -509,14 +674,16 @@ void TestPictureCheck::gifSize_data()
     QTest::addColumn<QSize>("size"); // invalid: refused
     QTest::addColumn<QString>("why");
 
-    QTest::newRow("a frame on its screen") << QSize(8, 8) << QSize(4, 4) << QSize(8, 8) << QString();
+    QTest::newRow("a frame on its screen")
+        << QSize(8, 8) << QSize(4, 4) << QSize(8, 8) << QString();
     QTest::newRow("1 x 1 on 4000 x 2000") << QSize(4000, 2000) << QSize(1, 1) << QSize(4000, 2000)
                                           << QString();
     QTest::newRow("1 x 1 on 4000 x 4000") << QSize(4000, 4000) << QSize(1, 1) << QSize()
                                           << tooManyPixels;
     QTest::newRow("1 x 1 on 16384 x 16384") << QSize(16384, 16384) << QSize(1, 1) << QSize()
                                             << tooManyPixels;
-    QTest::newRow("50 x 50 on 0 x 10") << QSize(0, 10) << QSize(50, 50) << QSize(50, 10) << QString();
+    QTest::newRow("50 x 50 on 0 x 10")
+        << QSize(0, 10) << QSize(50, 50) << QSize(50, 10) << QString();
     QTest::newRow("16 x 0 on 16 x 2576") << QSize(16, 2576) << QSize(16, 0) << QSize() << tooTall;
 }
 
@@ -526,17 +693,79 @@ void TestPictureCheck::gifSize()
     QFETCH(QSize, frame);
     QFETCH(QSize, size);
     QFETCH(QString, why);
-    const Checked<picturecheck::Picture> picture
-        = picturecheck::check(gif(screen, 1, frame), Use::Wallpaper);
+    const QByteArray bytes = gif(screen, 1, frame);
+    const Checked<picturecheck::Picture> picture = picturecheck::check(bytes, Use::Wallpaper);
     QCOMPARE(picture ? picture->size : QSize(), size);
     QCOMPARE(picture.whyNot(), why);
+    // The size told without decoding is the size Qt decodes to.
+    if (picture) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QCOMPARE(QImageReader(&buffer, "gif").read().size(), size);
+    }
+}
+
+// The check reads structure and headers: no row of the check's table has a
+// pixel decoded, whatever the picture (the decode for show does).
+void TestPictureCheck::checkDecodesNoPixel()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(Use, use);
+    readerReads = 0;
+    const Checked<picturecheck::Picture> picture = picturecheck::check(bytes, use);
+    QCOMPARE(readerReads, 0);
+    // The count sees a decode.
+    if (picture) {
+        picturecheck::decode(*picture, pictureshow::fitted(QSize(54, 1)));
+        QCOMPARE(readerReads, 1);
+    }
+}
+
+// A checked picture decoded as a Decode says, or why not: a picture whose
+// structure and header pass but whose pixels Qt's reader does not give.
+void TestPictureCheck::decode_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("decoded"); // invalid: refused as not decoding
+
+    const QSize eight(8, 8);
+    const QByteArray rows = greyRows(eight, false);
+    QTest::newRow("PNG") << png(eight, zlib(rows)) << QSize(54, 54);
+    QTest::newRow("JPEG") << jpeg(QSize(16, 8)) << QSize(54, 27);
+    QTest::newRow("GIF") << gif(eight, 1) << QSize(54, 54);
+    QTest::newRow("BMP") << bmp(eight, 0, 24, QByteArray(8 * 24, '\1'), 0) << QSize(54, 54);
+    const auto progressiveWith = [](const QByteArray &segment) {
+        QByteArray bytes = jpeg(QSize(16, 16), true);
+        return bytes.insert(bytes.indexOf("\xff\xda", bytes.indexOf("\xff\xda") + 1), segment);
+    };
+    QTest::newRow("progressive JPEG") << progressiveWith(QByteArray()) << QSize(54, 54);
+    QTest::newRow("PNG whose image data is not zlib")
+        << png(eight, QByteArray("not zlib data")) << QSize();
+    QTest::newRow("progressive JPEG, a second SOI after its first scan")
+        << progressiveWith(QByteArray("\xff\xd8", 2)) << QSize();
+    QTest::newRow("progressive JPEG, a table of length 0 after its first scan")
+        << progressiveWith(QByteArray("\xff\xc4\x00\x00", 4)) << QSize();
+    QTest::newRow("RLE BMP of no codes") << bmp(eight, 1, 8, QByteArray(), 256) << QSize();
+}
+
+void TestPictureCheck::decode()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, decoded);
+    const Checked<picturecheck::Picture> picture = picturecheck::check(bytes, Use::Key);
+    QVERIFY2(picture, qPrintable(picture.whyNot()));
+    const Checked<QImage> image = picturecheck::decode(
+        *picture, pictureshow::fitted(picturecheck::fittedToKeyWidth(picture->size)));
+    QCOMPARE(image ? image->size() : QSize(), decoded);
+    QCOMPARE(image.whyNot(), decoded.isValid() ? QString() : doesNotDecode);
 }
 
 // The bytes of a file: at most 32 MiB, whatever they hold.
 void TestPictureCheck::fileBytes()
 {
     QByteArray bytes = bmp(QSize(1, 1), 0, 24, QByteArray(4, '\1'), 0);
-    bytes.append(QByteArray(int(picturecheck::maxFileBytes) - bytes.size(), '\0'));
+    bytes.append(QByteArray(32 * 1024 * 1024 - bytes.size(), '\0'));
     QVERIFY(picturecheck::check(bytes, Use::Wallpaper));
     bytes.append('\0');
     const Checked<picturecheck::Picture> over = picturecheck::check(bytes, Use::Wallpaper);
@@ -582,6 +811,108 @@ void TestPictureCheck::inflatedSize()
         QVERIFY(picturework::inflatedSize(stream.left(stream.size() / 2), data.size())
                 < data.size());
     }
+}
+
+// A segment between a progressive JPEG's scans that libjpeg passes over, or
+// stops at. Each row is read twice: by the check, with 65 scans after the
+// segment (more than it takes when it reads on: refused, or when libjpeg
+// stops: taken, its scans never decoded); and by Qt, with one scan after it
+// whose coefficients show: when libjpeg reads on, the picture shows them;
+// when it stops, there is no picture (or, at EOI, a flat one).
+void TestPictureCheck::jpegSegments_data()
+{
+    QTest::addColumn<QByteArray>("segment");
+    QTest::addColumn<bool>("restarts"); // a restart interval of one block
+    QTest::addColumn<bool>("readsOn");  // libjpeg reads the scans after it
+    QTest::addColumn<QString>("why");   // of the check, 65 scans after it
+
+    const QString taken;
+    const auto bytes = [](const char *data, int size) { return QByteArray(data, size); };
+    // Passed over: comments and application segments of any length, DNL,
+    // parameterless markers, stuffing, fill bytes and stray bytes.
+    QTest::newRow("a comment of length 0") << bytes("\xff\xfe\x00\x00", 4) << false << true
+                                           << tooManyScans;
+    QTest::newRow("a comment of length 1") << bytes("\xff\xfe\x00\x01", 4) << false << true
+                                           << tooManyScans;
+    QTest::newRow("APP15 of length 1") << bytes("\xff\xef\x00\x01", 4) << false << true
+                                       << tooManyScans;
+    QTest::newRow("APP0 of length 0") << bytes("\xff\xe0\x00\x00", 4) << false << true
+                                      << tooManyScans;
+    QTest::newRow("APP14 of length 1") << bytes("\xff\xee\x00\x01", 4) << false << true
+                                       << tooManyScans;
+    QTest::newRow("APP1 of length 0") << bytes("\xff\xe1\x00\x00", 4) << false << true
+                                      << tooManyScans;
+    QTest::newRow("APP2 of length 1") << bytes("\xff\xe2\x00\x01", 4) << false << true
+                                      << tooManyScans;
+    QTest::newRow("DNL of length 0") << bytes("\xff\xdc\x00\x00", 4) << false << true
+                                     << tooManyScans;
+    QTest::newRow("DNL") << bytes("\xff\xdc\x00\x04\x00\x10", 6) << false << true
+                         << tooManyScans;
+    QTest::newRow("TEM") << bytes("\xff\x01", 2) << false << true << tooManyScans;
+    QTest::newRow("a restart marker") << bytes("\xff\xd3", 2) << false << true << tooManyScans;
+    QTest::newRow("stuffing") << bytes("\xff\x00", 2) << false << true << tooManyScans;
+    QTest::newRow("fill bytes") << bytes("\xff\xff\xff", 3) << false << true << tooManyScans;
+    QTest::newRow("stray bytes") << bytes("abc\x01", 4) << false << true << tooManyScans;
+    // A reserved marker in a scan's data is passed over, as no segment,
+    // where libjpeg looks for a restart marker; between segments it stops
+    // libjpeg, and the check counts on.
+    const QByteArray reserved = bytes("\xff\x05\x04\x00", 4); // 1 KB long, as a segment
+    QTest::newRow("a reserved marker in a scan, restarts") << reserved << true << true
+                                                           << tooManyScans;
+    QTest::newRow("a reserved marker, no restarts") << reserved << false << false
+                                                    << tooManyScans;
+    // libjpeg stops at these.
+    QTest::newRow("EOI") << bytes("\xff\xd9", 2) << false << false << taken;
+    QTest::newRow("a second SOI") << bytes("\xff\xd8", 2) << false << false << taken;
+    QTest::newRow("a table of length 0") << bytes("\xff\xc4\x00\x00", 4) << false << false
+                                         << taken;
+    QTest::newRow("a quantisation table of length 1") << bytes("\xff\xdb\x00\x01", 4) << false
+                                                      << false << taken;
+    QTest::newRow("a restart interval of length 0") << bytes("\xff\xdd\x00\x00", 4) << false
+                                                    << false << taken;
+    QTest::newRow("arithmetic tables of length 0") << bytes("\xff\xcc\x00\x00", 4) << false
+                                                   << false << taken;
+    QTest::newRow("a lossless frame") << bytes("\xff\xc3\x00\x02", 4) << false << false
+                                      << taken;
+    QTest::newRow("JPG") << bytes("\xff\xc8\x00\x02", 4) << false << false << taken;
+    QTest::newRow("DHP") << bytes("\xff\xde\x00\x02", 4) << false << false << taken;
+    QTest::newRow("JPG0") << bytes("\xff\xf0\x00\x02", 4) << false << false << taken;
+    QTest::newRow("a second frame")
+        << worstpictures::jpeg::segment(0xc2, bytes("\x08\x00\x10\x00\x10\x01\x01\x11\x00", 9))
+        << false << false << taken;
+    QTest::newRow("a scan header of length 2") << bytes("\xff\xda\x00\x02", 4) << false << false
+                                               << taken;
+}
+
+void TestPictureCheck::jpegSegments()
+{
+    QFETCH(QByteArray, segment);
+    QFETCH(bool, restarts);
+    QFETCH(bool, readsOn);
+    QFETCH(QString, why);
+    using namespace worstpictures::jpeg;
+    const QByteArray interval =
+        restarts ? worstpictures::jpeg::segment(0xdd, QByteArray("\0\1", 2)) : QByteArray();
+    // A grey 16 x 16 picture: its DC scan without data, the segment, then
+    // 65 scans (refining the DC, without data)...
+    QVector<Scan> scans{{{0}, 0, 0, 0, 1, QByteArray()}};
+    for (int i = 0; i < 65; ++i)
+        scans << Scan{{0}, 0, 0, 1, 0, QByteArray()};
+    QByteArray many = file(0xc2, QSize(16, 16), flat(1), scans, interval);
+    many.insert(many.indexOf("\xff\xda", many.indexOf("\xff\xda") + 1), segment);
+    QCOMPARE(picturecheck::check(many, Use::Key).whyNot(), why);
+    // ...or one scan after it setting every other coefficient to -255.
+    QByteArray one = file(
+        0xc2, QSize(16, 16), flat(1),
+        {{{0}, 0, 0, 0, 0, QByteArray()}, {{0}, 1, 63, 0, 0, QByteArray(64, '\0')}}, interval,
+        0x01, 255);
+    one.insert(one.indexOf("\xff\xda", one.indexOf("\xff\xda") + 1), segment);
+    QBuffer buffer;
+    buffer.setData(one);
+    buffer.open(QIODevice::ReadOnly);
+    const QImage image = QImageReader(&buffer, "jpeg").read();
+    const bool flat = !image.isNull() && image.pixel(0, 0) == image.pixel(1, 0);
+    QCOMPARE(!image.isNull() && !flat, readsOn);
 }
 
 QTEST_GUILESS_MAIN(TestPictureCheck)

@@ -1,11 +1,9 @@
 // The pulse tables on their own: group ends, the end-of-pass runs, the column
-// sweep, the pulse animation choices and the check of an uploaded GIF.
+// sweep and the pulse animation choices (the check of an uploaded GIF is
+// tst_gifcheck's).
 
-#include "bytes.h"
-#include "logic/gifcheck.h"
 #include "logic/pulsetimes.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 using matchgame::Direction;
@@ -15,27 +13,6 @@ using pulsetimes::GroupAction;
 Q_DECLARE_METATYPE(Direction)
 Q_DECLARE_METATYPE(LetterSet)
 Q_DECLARE_METATYPE(GroupAction)
-
-namespace {
-
-// A GIF with the picture size and one frame of the frame size; its pixel
-// data is a token (the check never decodes it).
-QByteArray gif(int width, int height, int frameWidth, int frameHeight, int frames = 1)
-{
-    QByteArray bytes("GIF89a");
-    bytes += le16(width) + le16(height);
-    bytes += QByteArray("\x80\x00\x00", 3);                    // 2-colour table follows
-    bytes += QByteArray("\xff\xff\xff\x00\x00\x00", 6);
-    for (int i = 0; i < frames; ++i) {
-        bytes += QByteArray("\x21\xf9\x04\x00\x0a\x00\x00\x00", 8); // graphic control
-        bytes += '\x2c' + le16(0) + le16(0) + le16(frameWidth) + le16(frameHeight);
-        bytes += QByteArray("\x00\x02\x02\x44\x01\x00", 6);   // code size, one sub-block
-    }
-    bytes += '\x3b';
-    return bytes;
-}
-
-} // namespace
 
 class TestPulseTimes : public QObject
 {
@@ -48,9 +25,6 @@ private slots:
     void columnSweepIsTheKeyboardByColumns();
     void pulseChoices();
     void whatAMess();
-    void gifBytes_data();
-    void gifBytes();
-    void gifFiles();
 };
 
 void TestPulseTimes::groupEnds_data()
@@ -179,65 +153,6 @@ void TestPulseTimes::whatAMess()
     const QString text = pulsetimes::whatAMessText();
     QCOMPARE(text.size(), 29);
     QCOMPARE(text, QStringLiteral("\n\"What a Mess.\n\nWait for it.\""));
-}
-
-void TestPulseTimes::gifBytes_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<bool>("usable");
-
-    QTest::newRow("96 x 90") << gif(96, 90, 96, 90) << true;
-    QTest::newRow("1 x 1") << gif(1, 1, 1, 1) << true;
-    QTest::newRow("256 x 256, three frames") << gif(256, 256, 256, 256, 3) << true;
-    QTest::newRow("4 times as high") << gif(10, 40, 10, 40) << true;
-    QTest::newRow("GIF87a") << QByteArray(gif(8, 8, 8, 8)).replace(3, 3, "87a") << true;
-    QTest::newRow("cut short after a frame") << gif(8, 8, 8, 8).left(38) << true;
-    QTest::newRow("2048 x 2048") << gif(2048, 2048, 2048, 2048) << false;
-    QTest::newRow("257 wide") << gif(257, 10, 10, 10) << false;
-    QTest::newRow("0 x 0") << gif(0, 0, 1, 1) << false;
-    QTest::newRow("taller than 4 times") << gif(10, 41, 10, 41) << false;
-    QTest::newRow("a frame larger than 256") << gif(100, 100, 4000, 10) << false;
-    QTest::newRow("a frame 0 high") << gif(100, 100, 10, 0) << false;
-    QTest::newRow("no frame") << gif(8, 8, 8, 8, 0) << false;
-    QTest::newRow("header only") << QByteArray("GIF89a\x08\x00\x08", 9) << false;
-    QTest::newRow("png") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << false;
-    QTest::newRow("empty") << QByteArray() << false;
-    QTest::newRow("stray block") << QByteArray(gif(8, 8, 8, 8)).insert(19, '\x99') << false;
-}
-
-void TestPulseTimes::gifBytes()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(bool, usable);
-    QCOMPARE(gifcheck::isUsableGif(bytes), usable);
-}
-
-void TestPulseTimes::gifFiles()
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const auto write = [&dir](const QString &name, const QByteArray &bytes) {
-        QFile file(dir.filePath(name));
-        if (!file.open(QIODevice::WriteOnly))
-            return QString();
-        file.write(bytes);
-        return file.fileName();
-    };
-
-    QVERIFY(gifcheck::readChecked(write("small.gif", gif(20, 20, 20, 20))));
-    QVERIFY(!gifcheck::readChecked(write("huge.gif", gif(2048, 2048, 2048, 2048))));
-    QVERIFY(!gifcheck::readChecked(dir.filePath("missing.gif")));
-    QVERIFY(QDir(dir.path()).mkdir("folder.gif"));
-    QVERIFY(!gifcheck::readChecked(dir.filePath("folder.gif")));
-
-    // A good header in a file over 8 MiB.
-    QByteArray big = gif(20, 20, 20, 20);
-    big.append(QByteArray(int(gifcheck::maxFileBytes), '\0'));
-    QVERIFY(!gifcheck::readChecked(write("big.gif", big)));
-    // Exactly 8 MiB passes.
-    QByteArray limit = gif(20, 20, 20, 20);
-    limit.append(QByteArray(int(gifcheck::maxFileBytes) - limit.size(), '\0'));
-    QVERIFY(gifcheck::readChecked(write("limit.gif", limit)));
 }
 
 QTEST_GUILESS_MAIN(TestPulseTimes)

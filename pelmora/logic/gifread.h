@@ -1,0 +1,63 @@
+#ifndef GIFREAD_H
+#define GIFREAD_H
+
+// A GIF's blocks read as Qt's GIF reader reads them, without decoding a
+// pixel: its screen, its frames, the size Qt decodes it to, and the pixels
+// its LZW codes stand for. Both GIF checks read a GIF through this, once.
+//
+// Qt's reader stops at the trailer (nothing after it is ever decoded, by a
+// movie either), produces a frame once the frame's picture data has begun,
+// and stops at the first frame it cannot decode. Its LZW decoder expands
+// every code a frame holds, also the codes past the frame's last pixel, up
+// to the end code or the end of the data; a code stands for up to 4,095
+// pixels, so a few bytes can cost millions of pixels of work. The pixels the
+// codes stand for are counted.
+
+#include <QByteArray>
+#include <QSize>
+
+#include <optional>
+
+namespace gifread {
+
+// The pixels a frame's codes may stand for beyond the frame's own: a real
+// encoder writes exactly the frame's pixels; one longest string is slack.
+constexpr qint64 maxExtraPixels = 4096;
+
+// What a GIF's blocks declare, read without decoding any picture data.
+struct Shape
+{
+    QSize screen;         // the picture (the logical screen)
+    // The size Qt decodes every frame to: the screen, a side of 0 taken from
+    // the first frame (its offset and size), whatever size Qt's reader
+    // reports (for a large screen, that of the first frame).
+    QSize decoded;
+    QSize largestFrame;   // the widest frame's width, the highest frame's height
+    int smallestSide = 0; // the smallest side of any frame
+    int frames = 0;       // the frame descriptors before the trailer, one cut short included
+    // The frames Qt's reader decodes: from the first, up to the first whose
+    // picture data does not begin or whose code size is over 12. One is a
+    // still picture; more are an animation.
+    int shownFrames = 0;
+    // The most pixels any frame's codes stand for beyond the frame's own
+    // width times height (0 when none does).
+    qint64 mostExtraPixels = 0;
+    // Every frame's LZW code size is one real encoders write (2 to 8) and
+    // every code names a string the table holds. Qt's reader decodes such
+    // codes as any decoder does, at the cost counted here; other sizes and
+    // codes it decodes in ways of its own (a bad code does not stop it).
+    bool plainCodes = true;
+
+    // Plain codes that stand for at most maxExtraPixels beyond each frame's.
+    bool codesKeepToFrames() const { return plainCodes && mostExtraPixels <= maxExtraPixels; }
+};
+
+// The shape of bytes that start as a GIF87a/GIF89a with a whole screen
+// descriptor and hold nothing but frames and extensions before the trailer;
+// nothing otherwise. A file cut short counts the frames it holds. Every
+// frame's codes are read once.
+std::optional<Shape> shape(const QByteArray &bytes);
+
+} // namespace gifread
+
+#endif

@@ -1,0 +1,211 @@
+// The GIF structure as Qt's reader reads it: which frames it shows and the
+// size it decodes them to (each row is also read by Qt's own GIF reader,
+// which must decode exactly the frames the shape says it shows, at that
+// size), the pixels a frame's LZW codes stand for, and the codes Qt decodes
+// as any decoder does.
+
+#include "bytes.h"
+#include "gifcodes.h"
+#include "logic/gifread.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QtTest>
+
+namespace {
+
+
+const qint64 longStringPixels = 8370186;
+
+// A GIF89a of the screen size with a four-colour table, then the blocks.
+QByteArray gif(QSize screen, const QByteArray &blocks)
+{
+    return "GIF89a" + le16(screen.width()) + le16(screen.height()) + QByteArray("\x81\0\0", 3)
+           + QByteArray("\0\0\0\xff\0\0\0\xff\0\0\0\xff", 12) + blocks;
+}
+
+QByteArray frame(QSize size, const QByteArray &data, QPoint at = QPoint())
+{
+    return ',' + le16(at.x()) + le16(at.y()) + le16(size.width()) + le16(size.height()) + '\0'
+           + data;
+}
+
+// A frame of 8 x 8 with a 100 ms graphic control block.
+QByteArray frame8(const QByteArray &data = Codes().pixels(64).data())
+{
+    return QByteArray("\x21\xf9\x04\x00\x0a\x00\x00\x00", 8) + frame(QSize(8, 8), data);
+}
+
+const QByteArray loop("\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
+const QSize eight(8, 8);
+
+// The frames Qt's own reader decodes from the bytes, and the size of the first.
+int framesQtDecodes(const QByteArray &bytes, QSize *size = nullptr)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "gif");
+    int frames = 0;
+    for (QImage image; frames < 10 && !(image = reader.read()).isNull(); ++frames) {
+        if (frames == 0 && size)
+            *size = image.size();
+    }
+    return frames;
+}
+
+} // namespace
+
+class TestGifRead : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shownFrames_data();
+    void shownFrames();
+    void codes_data();
+    void codes();
+    void decodedSize_data();
+    void decodedSize();
+};
+
+void TestGifRead::shownFrames_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<int>("shown");
+
+    const QByteArray one = frame8();
+    const QByteArray big = frame(QSize(8000, 4000), Codes().pixels(64).data());
+    QTest::newRow("one frame") << gif(eight, one + ';') << 1 << 1;
+    QTest::newRow("two frames") << gif(eight, one + one + ';') << 2 << 2;
+    QTest::newRow("looping, one frame") << gif(eight, loop + one + ';') << 1 << 1;
+    QTest::newRow("no trailer") << gif(eight, one + one) << 2 << 2;
+    QTest::newRow("no frame") << gif(eight, ";") << 0 << 0;
+    // Qt's reader stops at the trailer: what follows is never decoded.
+    QTest::newRow("a frame after the trailer")
+        << gif(eight, loop + one + ';' + one + ';') << 1 << 1;
+    QTest::newRow("a large frame after the trailer")
+        << gif(eight, one + one + ';' + big + ';') << 2 << 2;
+    QTest::newRow("a second header after the trailer")
+        << gif(eight, one + ';' + gif(eight, one + one + ';')) << 1 << 1;
+    // A frame is shown once its data has begun.
+    const QByteArray second = frame8();
+    const int dataAt = second.size() - Codes().pixels(64).data().size();
+    QTest::newRow("second cut after its code size")
+        << gif(eight, one + second.left(dataAt + 1)) << 2 << 1;
+    QTest::newRow("second cut after a length byte")
+        << gif(eight, one + second.left(dataAt + 2)) << 2 << 1;
+    QTest::newRow("second cut after a data byte")
+        << gif(eight, one + second.left(dataAt + 3)) << 2 << 2;
+    QTest::newRow("second with no data blocks")
+        << gif(eight, one + frame(eight, QByteArray(1, '\2')) + '\0' + ';') << 2 << 2;
+    QTest::newRow("second of code size 13")
+        << gif(eight, one + frame(eight, Codes(13).put(1, 3).data()) + ';') << 2 << 1;
+    // A graphic control or application block of length 0 is not the
+    // terminator for Qt's reader: the sub-blocks after it are its own.
+    const QByteArray empty(1, '\0');
+    QTest::newRow("an empty graphic control block, then the terminator")
+        << gif(eight, one + "\x21\xf9" + empty + empty + one + ';') << 2 << 2;
+    QTest::newRow("an empty graphic control block, then a frame")
+        << gif(eight, one + "\x21\xf9" + empty + one + one + ';') << 1 << 1;
+    QTest::newRow("an empty application block, then a frame")
+        << gif(eight, one + "\x21\xff" + empty + one + one + ';') << 1 << 1;
+    QTest::newRow("an empty comment block, then a frame")
+        << gif(eight, one + "\x21\xfe" + empty + one + ';') << 2 << 2;
+}
+
+void TestGifRead::shownFrames()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, frames);
+    QFETCH(int, shown);
+    const std::optional<gifread::Shape> gif = gifread::shape(bytes);
+    QVERIFY(gif);
+    QCOMPARE(gif->frames, frames);
+    QCOMPARE(gif->shownFrames, shown);
+    QCOMPARE(framesQtDecodes(bytes), shown);
+}
+
+void TestGifRead::codes_data()
+{
+    QTest::addColumn<QByteArray>("data"); // of one frame of 8 x 8
+    QTest::addColumn<qint64>("extraPixels");
+    QTest::addColumn<bool>("plain");
+
+    QTest::newRow("the frame's pixels") << Codes().pixels(64).data() << qint64(0) << true;
+    QTest::newRow("fewer") << Codes().pixels(10).data() << qint64(0) << true;
+    QTest::newRow("4096 more") << Codes().pixels(64 + 4096).data() << qint64(4096) << true;
+    QTest::newRow("no data") << QByteArray("\x02\x00", 2) << qint64(0) << true;
+    QTest::newRow("the longest strings")
+        << Codes().longStrings(0).data() << longStringPixels - 64 << true;
+    QTest::newRow("the longest string 100 times more")
+        << Codes().longStrings(100).data() << longStringPixels + 409100 - 64 << true;
+    QTest::newRow("nothing counted after the end code")
+        << Codes().pixels(64).longStrings(100).data() << qint64(0) << true;
+    // The code after a clear code names a string the table holds only when
+    // it is a literal; the code one past the table's last entry is that
+    // entry's string and one more pixel.
+    QTest::newRow("clear, then the next code")
+        << Codes().put(4, 3).put(6, 3).put(5, 3).data() << qint64(-64) << false;
+    QTest::newRow("a code past the next one")
+        << Codes().put(4, 3).put(1, 3).put(7, 3).put(5, 3).data() << qint64(-63) << false;
+    QTest::newRow("a code one past the table")
+        << Codes().put(4, 3).put(1, 3).put(6, 3).put(5, 3).data() << qint64(-61) << true;
+    QTest::newRow("code size 1") << Codes(1).put(2, 2).put(1, 2).put(3, 2).data() << qint64(-63)
+                                 << false;
+    QTest::newRow("code size 8") << Codes(8).put(256, 9).put(1, 9).put(257, 9).data() << qint64(-63)
+                                 << true;
+    QTest::newRow("code size 9") << Codes(9).put(512, 10).put(1, 10).put(513, 10).data()
+                                 << qint64(-63) << false;
+}
+
+void TestGifRead::codes()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(qint64, extraPixels);
+    QFETCH(bool, plain);
+    const std::optional<gifread::Shape> shape
+        = gifread::shape(gif(eight, frame(eight, data) + ';'));
+    QVERIFY(shape);
+    QCOMPARE(shape->mostExtraPixels, qMax<qint64>(0, extraPixels));
+    QCOMPARE(shape->plainCodes, plain);
+}
+
+// Qt's reader makes its picture at the first frame: the screen, a side of 0
+// taken from that frame's offset and size.
+void TestGifRead::decodedSize_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QSize>("decoded");
+
+    QTest::newRow("a frame on its screen") << QSize(8, 8) << QSize(4, 4) << QPoint() << QSize(8, 8);
+    QTest::newRow("a frame off its screen") << QSize(8, 8) << QSize(4, 4) << QPoint(20, 30)
+                                            << QSize(8, 8);
+    QTest::newRow("a larger frame") << QSize(8, 8) << QSize(50, 40) << QPoint() << QSize(8, 8);
+    QTest::newRow("0 x 10") << QSize(0, 10) << QSize(50, 50) << QPoint() << QSize(50, 10);
+    QTest::newRow("10 x 0, the frame lower down")
+        << QSize(10, 0) << QSize(5, 5) << QPoint(3, 7) << QSize(10, 12);
+    QTest::newRow("0 x 0, the frame across") << QSize(0, 0) << QSize(6, 4) << QPoint(2, 1)
+                                             << QSize(8, 5);
+}
+
+void TestGifRead::decodedSize()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QSize, frame);
+    QFETCH(QPoint, at);
+    QFETCH(QSize, decoded);
+    const QByteArray bytes = gif(screen, ::frame(frame, Codes().pixels(1).data(), at) + ';');
+    const std::optional<gifread::Shape> shape = gifread::shape(bytes);
+    QVERIFY(shape);
+    QCOMPARE(shape->decoded, decoded);
+    QSize qtSize;
+    QCOMPARE(framesQtDecodes(bytes, &qtSize), 1);
+    QCOMPARE(qtSize, decoded);
+}
+
+QTEST_GUILESS_MAIN(TestGifRead)
+#include "tst_gifread.moc"

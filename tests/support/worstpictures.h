@@ -1,0 +1,361 @@
+#ifndef WORSTPICTURES_H
+#define WORSTPICTURES_H
+
+// The costliest pictures the picture check takes: one function per bound of
+// decoding work, each building the file that spends the most under it (the
+// most scans, the largest profile, the most RLE codes, ...), so a benchmark
+// can decode them and show what the bounds allow. Built byte by byte from
+// the small builders first in each part (a JPEG's segments, frame, tables
+// and scans; a PNG's chunks; an RLE BMP), which the tests use too.
+
+#include <QByteArray>
+#include <QSize>
+#include <QVector>
+#include <QtEndian>
+
+#include <array>
+
+namespace worstpictures {
+
+inline QByteArray be16(int v)
+{
+    QByteArray b(2, '\0');
+    qToBigEndian(quint16(v), b.data());
+    return b;
+}
+
+inline QByteArray be32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    qToBigEndian(v, b.data());
+    return b;
+}
+
+inline QByteArray le16(int v)
+{
+    QByteArray b(2, '\0');
+    qToLittleEndian(quint16(v), b.data());
+    return b;
+}
+
+inline QByteArray le32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+}
+
+// ---------------------------------------------------------------- JPEG
+
+namespace jpeg {
+
+// A marker segment: the marker, its length, the payload.
+inline QByteArray segment(int marker, const QByteArray &payload)
+{
+    return QByteArray(1, '\xff') + char(marker) + be16(payload.size() + 2) + payload;
+}
+
+// Segments of the marker holding `bytes` bytes in all (65,533 a segment at
+// most), each payload starting with `prefix`.
+inline QByteArray segments(int marker, qint64 bytes, const QByteArray &prefix = QByteArray())
+{
+    QByteArray out;
+    const int most = 65533 - prefix.size();
+    for (qint64 left = bytes; left > 0; left -= most)
+        out += segment(marker, prefix + QByteArray(int(qMin<qint64>(left, most)), 'a'));
+    return out;
+}
+
+// An ICC profile of `bytes` bytes in APP2 segments as encoders write it.
+inline QByteArray profile(qint64 bytes)
+{
+    const int most = 65533 - 14;
+    const int count = int((bytes + most - 1) / most);
+    QByteArray out;
+    for (int i = 0; i < count; ++i) {
+        const int size = int(qMin<qint64>(bytes - qint64(i) * most, most));
+        out += segment(0xe2,
+            QByteArray("ICC_PROFILE\0", 12) + char(i + 1) + char(count) + QByteArray(size, '\0'));
+    }
+    return out;
+}
+
+// One scan: its components (0 the first), spectral range and bit positions,
+// then its coded data.
+struct Scan {
+    QVector<int> components;
+    int ss = 0, se = 63, ah = 0, al = 0;
+    QByteArray data;
+};
+
+// A JPEG of the size whose components have these sampling factors, the
+// frame of `sof` (0xc0 baseline, 0xc2 progressive), one quantisation table
+// of ones and Huffman tables of one code each: a zero bit stands for a DC
+// difference of 0 and for the AC symbol `acSymbol` (0x01: a coefficient of
+// one bit, so each two zero bits of data are a coefficient decoded; 0x00:
+// the end of the block). A scan's data of zero bytes is thus work; a scan
+// without data is a pass over its blocks that reads no bits. `before` comes
+// after SOI; the quantisation table holds `quantiser` (1: coefficients as
+// they are; 255: each shows).
+inline QByteArray file(int sof, QSize size, const QVector<QSize> &sampling,
+    const QVector<Scan> &scans, const QByteArray &before = QByteArray(), int acSymbol = 0x01,
+    int quantiser = 1)
+{
+    QByteArray frame
+        = QByteArray(1, char(8)) + be16(size.height()) + be16(size.width()) + char(sampling.size());
+    for (int c = 0; c < sampling.size(); ++c)
+        frame += QByteArray(1, char(c + 1)) + char(sampling[c].width() << 4 | sampling[c].height())
+            + char(0);
+    const QByteArray oneCode = QByteArray(1, '\1') + QByteArray(15, '\0');
+    QByteArray out = QByteArray("\xff\xd8", 2) + before
+        + segment(0xdb, QByteArray(1, '\0') + QByteArray(64, char(quantiser))) + segment(sof, frame)
+        + segment(0xc4, QByteArray(1, '\x00') + oneCode + char(0))
+        + segment(0xc4, QByteArray(1, '\x10') + oneCode + char(acSymbol));
+    for (const Scan &scan : scans) {
+        QByteArray header(1, char(scan.components.size()));
+        for (int c : scan.components)
+            header += QByteArray(1, char(c + 1)) + char(0);
+        header += QByteArray(1, char(scan.ss)) + char(scan.se) + char(scan.ah << 4 | scan.al);
+        out += segment(0xda, header) + scan.data;
+    }
+    return out + QByteArray("\xff\xd9", 2);
+}
+
+// Sampling of n components at one block each.
+inline QVector<QSize> flat(int components)
+{
+    return QVector<QSize>(components, QSize(1, 1));
+}
+
+// A progressive picture's scans: the DC of all components, then the given
+// number of DC refinements of all of them (without data: each a pass over
+// every block).
+inline QVector<Scan> refinements(int components, int count)
+{
+    QVector<int> all;
+    for (int c = 0; c < components; ++c)
+        all << c;
+    QVector<Scan> scans{{all, 0, 0, 0, 1, QByteArray()}};
+    for (int i = 0; i < count; ++i)
+        scans << Scan{all, 0, 0, 1, 0, QByteArray()};
+    return scans;
+}
+
+// The most a scan can cost: of a progressive picture of `components`, its
+// DC (with a restart interval of one MCU, and in its data a marker libjpeg
+// resynchronises at for every MCU), then `scans` - 1 more: refinements of
+// every DC without data, or, with `data` bytes, AC scans of each component
+// in turn sharing those zero bytes (two bits a coefficient).
+inline QVector<Scan> costliestScans(int components, int scans, qint64 data)
+{
+    QVector<int> all;
+    for (int c = 0; c < components; ++c)
+        all << c;
+    QVector<Scan> out{{all, 0, 0, 0, 1, QByteArray("\xff\x01", 2)}};
+    for (int i = 1; i < scans; ++i) {
+        if (data > 0)
+            out << Scan{
+                {(i - 1) % components}, 1, 63, 0, 0, QByteArray(int(data / (scans - 1)), '\0')};
+        else
+            out << Scan{all, 0, 0, 1, 0, QByteArray()};
+    }
+    return out;
+}
+
+// A restart interval of one MCU.
+inline QByteArray everyMcuRestarts()
+{
+    return segment(0xdd, QByteArray("\0\1", 2));
+}
+
+// The most text, profile and other kept data a JPEG may hold, in segments.
+inline QByteArray mostKept()
+{
+    return segments(0xfe, 1024 * 1024) + profile(4 * 1024 * 1024) + segments(0xe1, 2 * 1024 * 1024);
+}
+
+} // namespace jpeg
+
+// ---------------------------------------------------------------- the worst JPEGs
+
+// Progressive, of 4 components at one block each, as large as the
+// coefficients it keeps may be (2048 x 2048: 32 MiB), with the most scans
+// (64), each a pass over every block and every MCU resynchronising.
+inline QByteArray mostScansJpeg()
+{
+    using namespace jpeg;
+    return file(
+        0xc2, QSize(2048, 2048), flat(4), costliestScans(4, 64, 0), everyMcuRestarts(), 0x00);
+}
+
+// As mostScansJpeg, its scans carrying 24 MB of coded data, with the most
+// text, profile and other kept data: 32 MB.
+inline QByteArray largestProgressiveCmyk()
+{
+    using namespace jpeg;
+    return file(0xc2, QSize(2048, 2048), flat(4), costliestScans(4, 64, 24000000),
+        everyMcuRestarts() + mostKept());
+}
+
+// Progressive grey of 4096 x 4096 (32 MiB of coefficients), as
+// largestProgressiveCmyk.
+inline QByteArray largestProgressiveGrey()
+{
+    using namespace jpeg;
+    return file(0xc2, QSize(4096, 4096), flat(1), costliestScans(1, 64, 24000000),
+        everyMcuRestarts() + mostKept());
+}
+
+// The widest JPEG (16384 x 2048, the most pixels), sequential CMYK, its
+// one scan 24 MB of coded data, with the most text, profile and other kept
+// data.
+inline QByteArray widestJpeg()
+{
+    using namespace jpeg;
+    return file(0xc0, QSize(16384, 2048), flat(4),
+        {{{0, 1, 2, 3}, 0, 63, 0, 0, QByteArray(24000000, '\0')}}, mostKept());
+}
+
+// ---------------------------------------------------------------- PNG
+
+inline quint32 crc32(const QByteArray &bytes)
+{
+    static const auto table = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = c & 1 ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    quint32 crc = 0xffffffffu;
+    for (const char c : bytes)
+        crc = table[(crc ^ uchar(c)) & 0xff] ^ (crc >> 8);
+    return ~crc;
+}
+
+inline QByteArray pngChunk(const char *type, const QByteArray &data)
+{
+    const QByteArray typed = QByteArray(type, 4) + data;
+    return be32(quint32(data.size())) + typed + be32(crc32(typed));
+}
+
+// A zlib stream of `blocks` empty blocks of fixed codes (10 bits each) and a
+// last one: it inflates to nothing at the most cost a byte.
+inline QByteArray emptyBlocks(qint64 blocks)
+{
+    return QByteArray("\x78\x01", 2)
+        + QByteArray("\x02\x08\x20\x80\x00", 5).repeated(int(blocks / 4))
+        + QByteArray("\x03\x00", 2) + be32(1);
+}
+
+// A PNG of the size whose rows are all zero, of 8-bit grey unless told
+// (colour type 6: RGBA), zlib-compressed at `level` (0: stored), the chunks
+// `before` ahead of its image data.
+inline QByteArray png(QSize size, const QByteArray &before = QByteArray(), int depth = 8,
+    int colourType = 0, int level = 9)
+{
+    const int channels = colourType == 6 ? 4 : 1;
+    const QByteArray header = be32(quint32(size.width())) + be32(quint32(size.height()))
+        + char(depth) + char(colourType) + QByteArray(3, '\0');
+    const QByteArray rows(size.height() * (1 + size.width() * channels * depth / 8), '\0');
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + before
+        + pngChunk("IDAT", qCompress(rows, level).mid(4)) + pngChunk("IEND", QByteArray());
+}
+
+// The most text (1 MiB, compressed), the largest profile (4 MiB inflated)
+// and the most other kept data (2 MiB of suggested palette) of a PNG.
+inline QByteArray pngMostKept()
+{
+    const QByteArray text
+        = QByteArray("Comment\0\0", 9) + qCompress(QByteArray(1024 * 1024 - 9, 'a')).mid(4);
+    const QByteArray profile
+        = QByteArray("icc\0\0", 5) + qCompress(QByteArray(4 * 1024 * 1024, '\0')).mid(4);
+    return pngChunk("zTXt", text) + pngChunk("iCCP", profile)
+        + pngChunk("sPLT", QByteArray(2 * 1024 * 1024, '\0'));
+}
+
+// A grey PNG of 4096 x 2048 (the most pixels decoded whole: 32 MB), its
+// rows stored uncompressed, with the most text, profile and other kept data.
+inline QByteArray pngAtBounds()
+{
+    return png(QSize(4096, 2048), pngMostKept(), 8, 0, 0);
+}
+
+// A 16-bit RGBA PNG of 2048 x 1024 (the most pixels of 16-bit samples:
+// decoded at 8 bytes a pixel, then converted), its rows stored
+// uncompressed (16 MB), with the most text, profile and other kept data.
+inline QByteArray deepPng()
+{
+    return png(QSize(2048, 1024), pngMostKept(), 16, 6, 0);
+}
+
+// ---------------------------------------------------------------- BMP
+
+// An 8-bit RLE BMP of the size whose codes are `codes`.
+inline QByteArray rleBmp(QSize size, const QByteArray &codes)
+{
+    const int offset = 54 + 4 * 256;
+    return "BM" + le32(quint32(offset + codes.size())) + le32(0) + le32(quint32(offset)) + le32(40)
+        + le32(quint32(size.width())) + le32(quint32(size.height())) + le16(1) + le16(8) + le32(1)
+        + le32(quint32(codes.size())) + le32(2835) + le32(2835) + le32(256) + le32(0)
+        + QByteArray(4 * 256, '\x40') + codes;
+}
+
+// An RLE BMP of 4096 x 2048 (the most pixels decoded whole) with the most
+// codes: a run of one for every pixel, and the end of each row.
+inline QByteArray rleBmpAtBound()
+{
+    const QSize size(4096, 2048);
+    const QByteArray row = QByteArray("\x01\x05", 2).repeated(size.width()) + QByteArray(2, '\0');
+    return rleBmp(size, row.repeated(size.height()));
+}
+
+// ---------------------------------------------------------------- GIF
+
+// A still GIF of 4096 x 2048 (the most pixels decoded whole) whose one
+// frame's codes stand for its pixels and 4096 more, in the longest strings.
+inline QByteArray largestGif()
+{
+    const QSize size(4096, 2048);
+    QByteArray gif = "GIF89a" + le16(size.width()) + le16(size.height()) + QByteArray("\x80\0\0", 3)
+        + QByteArray("\0\0\0\xff\xff\xff", 6) + ',' + le16(0) + le16(0) + le16(size.width())
+        + le16(size.height()) + '\0';
+    // Codes of 2-bit literals: a clear code, then ever longer strings of
+    // colour 1 up to the full table, then its longest string again.
+    QByteArray codes;
+    quint64 bits = 0;
+    int count = 0;
+    const auto put = [&](int code, int width) {
+        bits |= quint64(code) << count;
+        for (count += width; count >= 8; count -= 8, bits >>= 8)
+            codes += char(bits & 0xff);
+    };
+    qint64 pixels = 0;
+    const qint64 most = qint64(size.width()) * size.height() + 4096;
+    int width = 3;
+    for (bool room = true; room;) {
+        put(4, width); // clear
+        width = 3;
+        put(1, width);
+        pixels += 1;
+        int next = 6;
+        for (; next < 4096 && (room = pixels + next - 4 <= most); ++next) {
+            put(next, width); // the string before and one more pixel: next - 4 pixels
+            pixels += next - 4;
+            if (next + 1 == (1 << width) && width < 12)
+                ++width;
+        }
+    }
+    put(5, width); // end
+    gif += char(2);
+    for (int i = 0; i < codes.size(); i += 255)
+        gif += char(qMin(255, codes.size() - i)) + codes.mid(i, 255);
+    return gif + QByteArray(1, '\0') + ';';
+}
+
+} // namespace worstpictures
+
+#endif
