@@ -9,6 +9,7 @@
 #include <QProxyStyle>
 #include <QSet>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QStyleOptionSpinBox>
 #include <optional>
@@ -138,7 +139,10 @@ std::vector<FontStandIn> makeTable()
 // colours, which lose the transparency: they come out black. Such a control
 // is drawn with the application's colours for those roles, as it is under
 // any other sheet; the sheet's transparent background is the style sheet's to
-// draw, and stays.
+// draw, and stays. The radio button's circle and the check box's box are
+// drawn from the same roles: under such a sheet an unchecked one would not
+// show at all, only the dot or tick of a checked one. They too are drawn
+// with the application's colours; the caption's background stays the sheet's.
 class PlatformRulesStyle : public QProxyStyle
 {
 public:
@@ -161,21 +165,33 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                             QPainter *painter, const QWidget *widget) const override
     {
+        const auto draw = [&](const QStyleOptionComplex *opaque) {
+            QProxyStyle::drawComplexControl(control, opaque, painter, widget);
+        };
         const bool drawn =
-            (control == CC_Slider
-             && drawnOpaque<QStyleOptionSlider>(control, option, painter, widget))
-            || (control == CC_SpinBox
-                && drawnOpaque<QStyleOptionSpinBox>(control, option, painter, widget));
+            (control == CC_Slider && drawnOpaque<QStyleOptionSlider>(option, widget, draw))
+            || (control == CC_SpinBox && drawnOpaque<QStyleOptionSpinBox>(option, widget, draw));
         if (!drawn)
             QProxyStyle::drawComplexControl(control, option, painter, widget);
     }
 
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option,
+                       QPainter *painter, const QWidget *widget) const override
+    {
+        const auto draw = [&](const QStyleOption *opaque) {
+            QProxyStyle::drawPrimitive(element, opaque, painter, widget);
+        };
+        const bool indicator =
+            element == PE_IndicatorRadioButton || element == PE_IndicatorCheckBox;
+        if (!indicator || !drawnOpaque<QStyleOptionButton>(option, widget, draw))
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
 private:
-    // Draws the control with opaque colours when its palette has transparent
-    // ones; false (nothing drawn) when it has none.
-    template <class Option>
-    bool drawnOpaque(ComplexControl control, const QStyleOptionComplex *option,
-                     QPainter *painter, const QWidget *widget) const
+    // Draws with `draw` a copy of the option in opaque colours when its
+    // palette has transparent ones; false (nothing drawn) when it has none.
+    template <class Option, class Draw>
+    bool drawnOpaque(const QStyleOption *option, const QWidget *widget, const Draw &draw) const
     {
         const auto *own = qstyleoption_cast<const Option *>(option);
         const QPalette *colours = own ? opaqueColours(own->palette, widget) : nullptr;
@@ -183,7 +199,7 @@ private:
             return false;
         Option opaque(*own);
         opaque.palette = *colours;
-        QProxyStyle::drawComplexControl(control, &opaque, painter, widget);
+        draw(&opaque);
         return true;
     }
 
@@ -200,7 +216,7 @@ private:
         const QPalette application =
             widget ? QApplication::palette(widget) : QApplication::palette();
         const QPair<qint64, qint64> key(palette.cacheKey(), application.cacheKey());
-        if (const auto kept = opaque.constFind(key); kept != opaque.constEnd())
+        if (const auto kept = keptPalettes.constFind(key); kept != keptPalettes.constEnd())
             return kept->has_value() ? &**kept : nullptr;
         std::optional<QPalette> colours;
         for (QPalette::ColorGroup group : groups) {
@@ -213,13 +229,13 @@ private:
             }
         }
         // A handful of palettes in a run; a bound all the same.
-        if (opaque.size() >= 64)
-            opaque.clear();
-        const auto kept = opaque.insert(key, colours);
+        if (keptPalettes.size() >= 64)
+            keptPalettes.clear();
+        const auto kept = keptPalettes.insert(key, colours);
         return kept->has_value() ? &**kept : nullptr;
     }
 
-    mutable QHash<QPair<qint64, qint64>, std::optional<QPalette>> opaque;
+    mutable QHash<QPair<qint64, qint64>, std::optional<QPalette>> keptPalettes;
 };
 
 // What each table family resolved to, filled once by installPelmoraFonts(),
