@@ -109,7 +109,7 @@ public:
     const QRegion &leftOut()
     {
         if (!leftOutKnown) {
-            opaque = opaqueChildren(parent);
+            opaque = opaqueChildren(watched);
             leftOutKnown = true;
         }
         return opaque;
@@ -126,9 +126,9 @@ protected:
     }
 
 private:
-    explicit RepaintedArea(QWidget *parent) : parent(parent) {}
+    explicit RepaintedArea(QWidget *parent) : watched(parent) {}
 
-    QWidget *parent;
+    QWidget *watched;
     QRegion area;
     QRegion opaque;
     bool leftOutKnown = false;
@@ -299,7 +299,7 @@ bool KeptPicture::current(qreal devicePixelRatio) const
 
 template <class ToolkitEffect>
 PictureKeepingEffect<ToolkitEffect>::PictureKeepingEffect(QWidget *widget, QObject *parent)
-    : ToolkitEffect(parent), widget(widget)
+    : ToolkitEffect(parent), target(widget)
 {
     // Watched from now, so the first repaint already knows its area.
     if (widget && widget->parentWidget())
@@ -311,16 +311,16 @@ auto PictureKeepingEffect<ToolkitEffect>::drawOrKeep(QPainter *painter, bool pla
                                                      QGraphicsEffect::PixmapPadMode pad) -> Kept
 {
     Kept kept;
-    kept.narrowed = repaintedPart(widget, painter, &kept.part);
+    kept.narrowed = repaintedPart(target, painter, &kept.part);
     if (plain) {
         dropKept();
         if (kept.narrowed)
-            drawWidgetWithin(widget, painter, kept.part);
+            drawWidgetWithin(target, painter, kept.part);
         else
             this->drawSource(painter);
         return kept;
     }
-    if (!mayKeep || !keepable(widget, this, painter, &kept.origin)) {
+    if (!mayKeep || !keepable(target, this, painter, &kept.origin)) {
         dropKept();
         if (kept.narrowed) {
             painter->save();

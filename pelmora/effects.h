@@ -56,8 +56,6 @@ template <class ToolkitEffect>
 class PictureKeepingEffect : public ToolkitEffect
 {
 protected:
-    // `widget` is the widget the effect is installed on: the picture is kept
-    // only while the effect draws that widget, shown, with updates on.
     PictureKeepingEffect(QWidget *widget, QObject *parent);
 
     // What a draw found before drawing from the kept picture.
@@ -84,7 +82,9 @@ protected:
     // Drops the kept picture and whatever the effect made from it.
     virtual void dropKept() { picture.drop(); }
 
-    QPointer<QWidget> widget;
+    // The widget the effect is installed on: the picture is kept only while
+    // the effect draws that widget, shown, with updates on.
+    QPointer<QWidget> target;
     KeptPicture picture;
 };
 
