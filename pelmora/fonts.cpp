@@ -1,6 +1,6 @@
 #include "fonts.h"
 
-#include "resourcesinit.h"
+#include "compiledresources.h"
 
 #include <QApplication>
 #include <QFile>

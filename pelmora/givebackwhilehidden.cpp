@@ -1,3 +1,7 @@
+// A hidden window's native window and backing store are destroyed once its
+// hide has settled; showing the window creates them again, as for a window
+// never shown.
+
 #include "givebackwhilehidden.h"
 
 #include <QEvent>

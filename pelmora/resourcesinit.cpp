@@ -1,18 +1,8 @@
 #include "resourcesinit.h"
 
+#include "compiledresources.h"
 #include "fonts.h"
 #include "platformstyle.h"
-
-#include <QtGlobal>
-
-void registerPelmoraResources()
-{
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(resources);
-        return true;
-    }();
-    Q_UNUSED(registered);
-}
 
 void initPelmoraResources()
 {
