@@ -109,7 +109,7 @@ public:
     const QRegion &leftOut()
     {
         if (!leftOutKnown) {
-            opaque = opaqueChildren(parent);
+            opaque = opaqueChildren(watched);
             leftOutKnown = true;
         }
         return opaque;
@@ -126,9 +126,9 @@ protected:
     }
 
 private:
-    explicit RepaintedArea(QWidget *parent) : parent(parent) {}
+    explicit RepaintedArea(QWidget *parent) : watched(parent) {}
 
-    QWidget *parent;
+    QWidget *watched;
     QRegion area;
     QRegion opaque;
     bool leftOutKnown = false;
@@ -297,18 +297,65 @@ bool KeptPicture::current(qreal devicePixelRatio) const
 
 // ---------------------------------------------------------------------------
 
-CachedDropShadowEffect::CachedDropShadowEffect(QWidget *widget, QObject *parent)
-    : QGraphicsDropShadowEffect(parent), widget(widget)
+template <class ToolkitEffect>
+PictureKeepingEffect<ToolkitEffect>::PictureKeepingEffect(QWidget *widget, QObject *parent)
+    : ToolkitEffect(parent), target(widget)
 {
-    connect(this, &QGraphicsDropShadowEffect::colorChanged, this, [this] { drop(); });
-    connect(this, &QGraphicsDropShadowEffect::offsetChanged, this, [this] { drop(); });
-    connect(this, &QGraphicsDropShadowEffect::blurRadiusChanged, this, [this] { drop(); });
     // Watched from now, so the first repaint already knows its area.
     if (widget && widget->parentWidget())
         RepaintedArea::of(widget->parentWidget());
 }
 
-void CachedDropShadowEffect::drop()
+template <class ToolkitEffect>
+auto PictureKeepingEffect<ToolkitEffect>::drawOrKeep(QPainter *painter, bool plain, bool mayKeep,
+                                                     QGraphicsEffect::PixmapPadMode pad) -> Kept
+{
+    Kept kept;
+    kept.narrowed = repaintedPart(target, painter, &kept.part);
+    if (plain) {
+        dropKept();
+        if (kept.narrowed)
+            drawWidgetWithin(target, painter, kept.part);
+        else
+            this->drawSource(painter);
+        return kept;
+    }
+    if (!mayKeep || !keepable(target, this, painter, &kept.origin)) {
+        dropKept();
+        if (kept.narrowed) {
+            painter->save();
+            painter->setClipRegion(inWidget(kept.part, painter));
+        }
+        ToolkitEffect::draw(painter);
+        if (kept.narrowed)
+            painter->restore();
+        return kept;
+    }
+    if (!picture.current(painter->device()->devicePixelRatioF())) {
+        QPoint at;
+        const QPixmap pixmap = this->sourcePixmap(Qt::DeviceCoordinates, &at, pad);
+        if (pixmap.isNull()) {
+            dropKept();
+            return kept;
+        }
+        picture = {pixmap, at - kept.origin};
+        kept.fresh = true;
+    }
+    kept.ready = true;
+    return kept;
+}
+
+// ---------------------------------------------------------------------------
+
+CachedDropShadowEffect::CachedDropShadowEffect(QWidget *widget, QObject *parent)
+    : PictureKeepingEffect(widget, parent)
+{
+    connect(this, &QGraphicsDropShadowEffect::colorChanged, this, [this] { dropKept(); });
+    connect(this, &QGraphicsDropShadowEffect::offsetChanged, this, [this] { dropKept(); });
+    connect(this, &QGraphicsDropShadowEffect::blurRadiusChanged, this, [this] { dropKept(); });
+}
+
+void CachedDropShadowEffect::dropKept()
 {
     picture.drop();
     shadow = QImage();
@@ -316,38 +363,13 @@ void CachedDropShadowEffect::drop()
 
 void CachedDropShadowEffect::draw(QPainter *painter)
 {
-    QRegion part;
-    const bool narrowed = repaintedPart(widget, painter, &part);
     // Nothing of the shadow shows: the widget as it is, with no picture.
-    if (color().alpha() == 0 || (blurRadius() <= 0 && offset().isNull())) {
-        drop();
-        if (narrowed)
-            drawWidgetWithin(widget, painter, part);
-        else
-            drawSource(painter);
+    const bool plain = color().alpha() == 0 || (blurRadius() <= 0 && offset().isNull());
+    const Kept kept = drawOrKeep(painter, plain, true, PadToEffectiveBoundingRect);
+    if (!kept.ready)
         return;
-    }
-    QPoint origin;
-    if (!keepable(widget, this, painter, &origin)) {
-        drop();
-        if (narrowed) {
-            painter->save();
-            painter->setClipRegion(inWidget(part, painter));
-        }
-        QGraphicsDropShadowEffect::draw(painter);
-        if (narrowed)
-            painter->restore();
-        return;
-    }
-    if (!picture.current(painter->device()->devicePixelRatioF())) {
-        QPoint at;
-        const QPixmap pixmap = sourcePixmap(Qt::DeviceCoordinates, &at, PadToEffectiveBoundingRect);
-        if (pixmap.isNull()) {
-            drop();
-            return;
-        }
-        picture = {pixmap, at - origin};
-
+    if (kept.fresh) {
+        const QPixmap &pixmap = picture.pixmap;
         // The toolkit's drop shadow: the picture moved by the offset, its
         // alpha blurred, then filled with the colour.
         QImage moved(pixmap.size(), QImage::Format_ARGB32_Premultiplied);
@@ -372,20 +394,18 @@ void CachedDropShadowEffect::draw(QPainter *painter)
     }
     const QTransform restore = painter->worldTransform();
     painter->setWorldTransform(QTransform());
-    const QPoint at = origin + picture.offset;
-    drawKept(painter, at, shadow, narrowed ? &part : nullptr);
-    drawKept(painter, at, picture.pixmap, narrowed ? &part : nullptr);
+    const QPoint at = kept.origin + picture.offset;
+    drawKept(painter, at, shadow, kept.within());
+    drawKept(painter, at, picture.pixmap, kept.within());
     painter->setWorldTransform(restore);
 }
 
 // ---------------------------------------------------------------------------
 
 CachedOpacityEffect::CachedOpacityEffect(QWidget *widget, QObject *parent)
-    : QGraphicsOpacityEffect(parent), widget(widget)
+    : PictureKeepingEffect(widget, parent)
 {
-    connect(this, &QGraphicsOpacityEffect::opacityMaskChanged, this, [this] { picture.drop(); });
-    if (widget && widget->parentWidget())
-        RepaintedArea::of(widget->parentWidget());
+    connect(this, &QGraphicsOpacityEffect::opacityMaskChanged, this, [this] { dropKept(); });
 }
 
 void CachedOpacityEffect::draw(QPainter *painter)
@@ -395,44 +415,16 @@ void CachedOpacityEffect::draw(QPainter *painter)
     // at 1 the toolkit draws the widget directly, and so does this.
     const bool invisible = o * 256 < 0.5;
     if (invisible) {
-        picture.drop();
+        dropKept();
         return;
     }
-    QRegion part;
-    const bool narrowed = repaintedPart(widget, painter, &part);
     const bool masked = opacityMask().style() != Qt::NoBrush;
-    if (qFuzzyCompare(o, 1) && !masked) {
-        picture.drop();
-        if (narrowed)
-            drawWidgetWithin(widget, painter, part);
-        else
-            drawSource(painter);
+    const Kept kept = drawOrKeep(painter, qFuzzyCompare(o, 1) && !masked, !masked, NoPad);
+    if (!kept.ready)
         return;
-    }
-    QPoint origin;
-    if (masked || !keepable(widget, this, painter, &origin)) {
-        picture.drop();
-        if (narrowed) {
-            painter->save();
-            painter->setClipRegion(inWidget(part, painter));
-        }
-        QGraphicsOpacityEffect::draw(painter);
-        if (narrowed)
-            painter->restore();
-        return;
-    }
-    if (!picture.current(painter->device()->devicePixelRatioF())) {
-        QPoint at;
-        const QPixmap pixmap = sourcePixmap(Qt::DeviceCoordinates, &at, NoPad);
-        if (pixmap.isNull()) {
-            picture.drop();
-            return;
-        }
-        picture = {pixmap, at - origin};
-    }
     painter->save();
     painter->setOpacity(o);
     painter->setWorldTransform(QTransform());
-    drawKept(painter, origin + picture.offset, picture.pixmap, narrowed ? &part : nullptr);
+    drawKept(painter, kept.origin + picture.offset, picture.pixmap, kept.within());
     painter->restore();
 }

@@ -35,6 +35,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
+#include <QRegion>
 
 class QWidget;
 
@@ -49,35 +50,64 @@ struct KeptPicture
     void drop() { pixmap = QPixmap(); }
 };
 
-class CachedDropShadowEffect : public QGraphicsDropShadowEffect
+// What the two effects share: the widget whose picture they keep, the
+// picture, and the steps of a draw up to drawing from the picture.
+template <class ToolkitEffect>
+class PictureKeepingEffect : public ToolkitEffect
+{
+protected:
+    PictureKeepingEffect(QWidget *widget, QObject *parent);
+
+    // What a draw found before drawing from the kept picture.
+    struct Kept
+    {
+        bool ready = false;    // the picture is current: draw from it
+        bool fresh = false;    // it was taken in this draw
+        QPoint origin;         // the widget's origin on the device
+        bool narrowed = false; // the repaint is narrowed to `part`,
+        QRegion part;          // in device coordinates
+        // Where to draw: the repainted part, or everything (null).
+        const QRegion *within() const { return narrowed ? &part : nullptr; }
+    };
+
+    // The steps of a draw before the kept picture, within the repainted part
+    // when the repaint is narrowed: draws the widget as it is where nothing
+    // of the effect shows (`plain`), draws as the toolkit's effect where no
+    // picture may be kept (`mayKeep` false, or the widget hidden, with its
+    // updates off, or drawn scaled), and otherwise makes the kept picture
+    // current, taken afresh (padded by `pad`) when it is not.
+    Kept drawOrKeep(QPainter *painter, bool plain, bool mayKeep,
+                    QGraphicsEffect::PixmapPadMode pad);
+
+    // Drops the kept picture and whatever the effect made from it.
+    virtual void dropKept() { picture.drop(); }
+
+    // The widget the effect is installed on: the picture is kept only while
+    // the effect draws that widget, shown, with updates on.
+    QPointer<QWidget> target;
+    KeptPicture picture;
+};
+
+class CachedDropShadowEffect : public PictureKeepingEffect<QGraphicsDropShadowEffect>
 {
 public:
-    // `widget` is the widget the effect is installed on: the picture is kept
-    // only while the effect draws that widget, shown, with updates on.
     CachedDropShadowEffect(QWidget *widget, QObject *parent);
 
 protected:
     void draw(QPainter *painter) override;
+    void dropKept() override;
 
 private:
-    void drop();
-
-    QPointer<QWidget> widget;
-    KeptPicture picture;
     QImage shadow; // the blurred, coloured shadow of picture, same size
 };
 
-class CachedOpacityEffect : public QGraphicsOpacityEffect
+class CachedOpacityEffect : public PictureKeepingEffect<QGraphicsOpacityEffect>
 {
 public:
     CachedOpacityEffect(QWidget *widget, QObject *parent);
 
 protected:
     void draw(QPainter *painter) override;
-
-private:
-    QPointer<QWidget> widget;
-    KeptPicture picture;
 };
 
 #endif

@@ -1,17 +1,12 @@
 #include "fonts.h"
 
-#include "resourcesinit.h"
+#include "compiledresources.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QHash>
-#include <QProxyStyle>
 #include <QSet>
-#include <QStyleFactory>
-#include <QStyleOptionSlider>
-#include <QStyleOptionSpinBox>
-#include <optional>
 
 namespace {
 
@@ -122,106 +117,6 @@ std::vector<FontStandIn> makeTable()
     };
 }
 
-// The platform's style (Fusion on Linux) with the rules the forms need of it;
-// everything else is the platform's style as it is.
-//
-// The forms give a check box or radio button the width its caption takes in
-// the Windows style, where the caption starts 18 px from the box's left edge
-// (at 96 dpi). Fusion draws a larger indicator and gap, and would cut those
-// captions by two or three pixels: the gap after the indicator is narrowed to
-// make up for it.
-//
-// A style sheet that gives a slider or a spin box a transparent background
-// (a frame's sheet without a selector reaches every control inside it) makes
-// the palette's window, button and base colours transparent. Fusion draws the
-// groove, the handle, the tick marks and the arrow buttons in shades of those
-// colours, which lose the transparency: they come out black. Such a control
-// is drawn with the application's colours for those roles, as it is under
-// any other sheet; the sheet's transparent background is the style sheet's to
-// draw, and stays.
-class PlatformRulesStyle : public QProxyStyle
-{
-public:
-    using QProxyStyle::QProxyStyle;
-
-    int pixelMetric(PixelMetric metric, const QStyleOption *option,
-                    const QWidget *widget) const override
-    {
-        constexpr int windowsCaptionStart = 18;
-        if (metric == PM_CheckBoxLabelSpacing || metric == PM_RadioButtonLabelSpacing) {
-            const PixelMetric indicator =
-                metric == PM_CheckBoxLabelSpacing ? PM_IndicatorWidth : PM_ExclusiveIndicatorWidth;
-            const int spacing =
-                windowsCaptionStart - baseStyle()->pixelMetric(indicator, option, widget);
-            return qBound(2, spacing, QProxyStyle::pixelMetric(metric, option, widget));
-        }
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-
-    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
-                            QPainter *painter, const QWidget *widget) const override
-    {
-        const bool drawn =
-            (control == CC_Slider
-             && drawnOpaque<QStyleOptionSlider>(control, option, painter, widget))
-            || (control == CC_SpinBox
-                && drawnOpaque<QStyleOptionSpinBox>(control, option, painter, widget));
-        if (!drawn)
-            QProxyStyle::drawComplexControl(control, option, painter, widget);
-    }
-
-private:
-    // Draws the control with opaque colours when its palette has transparent
-    // ones; false (nothing drawn) when it has none.
-    template <class Option>
-    bool drawnOpaque(ComplexControl control, const QStyleOptionComplex *option,
-                     QPainter *painter, const QWidget *widget) const
-    {
-        const auto *own = qstyleoption_cast<const Option *>(option);
-        const QPalette *colours = own ? opaqueColours(own->palette, widget) : nullptr;
-        if (!colours)
-            return false;
-        Option opaque(*own);
-        opaque.palette = *colours;
-        QProxyStyle::drawComplexControl(control, &opaque, painter, widget);
-        return true;
-    }
-
-    // The palette with the application's colours where its window, button or
-    // base colour is transparent; null when none is. Kept per palette: Fusion
-    // caches its drawings under the palette's key, and a fresh copy at each
-    // repaint would fill the pixmap cache with drawings never used again.
-    const QPalette *opaqueColours(const QPalette &palette, const QWidget *widget) const
-    {
-        static constexpr QPalette::ColorGroup groups[] = {QPalette::Active, QPalette::Inactive,
-                                                          QPalette::Disabled};
-        static constexpr QPalette::ColorRole roles[] = {QPalette::Window, QPalette::Button,
-                                                        QPalette::Base};
-        const QPalette application =
-            widget ? QApplication::palette(widget) : QApplication::palette();
-        const QPair<qint64, qint64> key(palette.cacheKey(), application.cacheKey());
-        if (const auto kept = opaque.constFind(key); kept != opaque.constEnd())
-            return kept->has_value() ? &**kept : nullptr;
-        std::optional<QPalette> colours;
-        for (QPalette::ColorGroup group : groups) {
-            for (QPalette::ColorRole role : roles) {
-                if (palette.color(group, role).alpha() != 0)
-                    continue;
-                if (!colours)
-                    colours = palette;
-                colours->setBrush(group, role, application.brush(group, role));
-            }
-        }
-        // A handful of palettes in a run; a bound all the same.
-        if (opaque.size() >= 64)
-            opaque.clear();
-        const auto kept = opaque.insert(key, colours);
-        return kept->has_value() ? &**kept : nullptr;
-    }
-
-    mutable QHash<QPair<qint64, qint64>, std::optional<QPalette>> opaque;
-};
-
 // What each table family resolved to, filled once by installPelmoraFonts(),
 // by the family's name in lower case (family names match in any case, as
 // Qt's substitutions do: the forms write "arial unicode ms" too).
@@ -266,7 +161,7 @@ void installPelmoraFonts()
         return;
     installed = true;
     // The symbol fonts are compiled-in resources of the static library.
-    initPelmoraResources();
+    registerPelmoraResources();
 
     for (const char *path : kOwnFonts)
         QFontDatabase::addApplicationFont(QString::fromLatin1(path));
@@ -302,8 +197,6 @@ void installPelmoraFonts()
     }
 
     QApplication::setFont(formDefaultFont());
-    if (QStyle *platform = QStyleFactory::create(QApplication::style()->objectName()))
-        QApplication::setStyle(new PlatformRulesStyle(platform));
 }
 
 QString fontStandInFor(const QString &family)

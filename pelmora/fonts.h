@@ -36,14 +36,12 @@ QFont formDefaultFont();
 
 // Registers the program's symbol fonts and the fonts that Debian packages
 // install outside the font folders (Wine's Tahoma), maps every missing family
-// of the table onto its first available stand-in, makes formDefaultFont()
-// the application font, and sets the platform's style with the forms' rules:
-// check box and radio button captions get the room the Windows style gives
-// them, and sliders and spin boxes under a transparent style sheet keep the
-// colours they have under any other. Needs the application object; call it
-// before any window is built. Later calls do nothing. The main window's
-// resource set-up (initPelmoraResources) calls it, so every user of the
-// window has the fonts.
+// of the table onto its first available stand-in, and makes formDefaultFont()
+// the application font. Needs the application object; call it before any
+// window is built. Later calls do nothing. The main window's resource set-up
+// (initPelmoraResources) calls it, so every user of the window has the fonts.
+// The platform's style with the forms' rules is installPlatformStyle()'s
+// (platformstyle.h).
 void installPelmoraFonts();
 
 // After installPelmoraFonts(): the family a table family was mapped onto,

@@ -1,5 +1,6 @@
 #include "fonts.h"
 #include "pelmora.h"
+#include "platformstyle.h"
 #include "privatefiles.h"
 #include "quitsignals.h"
 #include "resourcesinit.h"
@@ -21,8 +22,10 @@ int main(int argc, char *argv[])
     assumeFormFontDpi();
     QApplication app(argc, argv);
     // The symbol fonts, the stand-ins for the Windows families and the
-    // application font, before any window is built.
+    // application font, then the platform's style with the forms' rules,
+    // before any window is built.
     installPelmoraFonts();
+    installPlatformStyle();
     // The splash picture is compiled in, like every picture of the program.
     initPelmoraResources();
     auto splash = std::make_unique<QSplashScreen>(

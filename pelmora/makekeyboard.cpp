@@ -1,4 +1,5 @@
 #include "makekeyboard.h"
+#include "givebackwhilehidden.h"
 #include "seams.h"
 #include "windowplacement.h"
 

@@ -1,4 +1,5 @@
 #include "openingwindow.h"
+#include "givebackwhilehidden.h"
 #include "windowplacement.h"
 
 #include "forms/ui_openingwindow.h"

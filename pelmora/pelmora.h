@@ -1,6 +1,59 @@
 #ifndef PELMORA_H
 #define PELMORA_H
 
+// The main window, class pelmora: the whole state of the game and of its
+// effects, and every widget through its form object `ui` (forms/ui_pelmora.h).
+// There is no pelmora.cpp. The constructor is the list of its steps, in
+// order, in pelmora_construct.cpp; each step's body, and every slot, lives in
+// the file of its area:
+//
+//   pelmora_core.cpp                the windows and their navigation (start window, Start),
+//                                   the seams (schedule, own timers, sound), the widget lists,
+//                                   the hover filters, the secondary windows, the stacking
+//   pelmora_core_intro.cpp          the intro tour (boxes and arrows) and the legend display
+//                                   modes (None, lower case, upper case, Both)
+//   pelmora_core_panels.cpp         the options frame sliding in and out, and each option
+//                                   panel shown and hidden (colours, fonts, pictures, ...)
+//   pelmora_keys.cpp                typing on the real keyboard: press and release, key-press
+//                                   feedback, key and pulse sounds, the key sweep
+//   pelmora_game.cpp                the match game: start and stop, letter set and direction,
+//                                   entries, end of a pass, messages, clock, mascot
+//   pelmora_game_walks.cpp          the twelve letter-set walks
+//   pelmora_hints.cpp               next-key hints: the gold highlight and the guide lines
+//   pelmora_keyfaces.cpp            a character's key and cell back to their resting look
+//   pelmora_displays.cpp            the Game Play fields and headers, the demonstration
+//                                   letters, the fonts of the legend rows
+//   pelmora_layouts.cpp             the Pelmora row: its layout, name, look and options, and
+//                                   the default layout
+//   pelmora_fades.cpp               key fades, the shows over key groups, the sample fade
+//   pelmora_pulses.cpp              pulses and explosions on the keyboard
+//   pelmora_pulses_movies.cpp       the built-in key GIFs, the panels' thumbnails, the mascot
+//                                   spin
+//   pelmora_pointer_hover.cpp       the pointer over watched widgets (the event filter):
+//                                   previews, hover looks, the paint brush
+//   pelmora_pointer_press.cpp       labels that act as buttons: the mouse press table
+//   pelmora_colours.cpp             the 34 colour dialogs (built on first use), the colour
+//                                   tabs, the start-up colour fragments, the paint tables
+//   pelmora_colours_gradients.cpp   the gradient targets: the builder and each target's
+//                                   controls (sliders, swap, side radios, kinds, border width)
+//   pelmora_colours_gameplay.cpp    what the paint and Game Play builders show; the Game Play
+//                                   pulse
+//   pelmora_colours_hintlooks.cpp   what the highlight, done keys, guide lines and wallpaper
+//                                   builders show
+//   pelmora_colours_paint.cpp       paint mode: the paint layers and their dialogs
+//   pelmora_colours_text.cpp        text colours of legends, cells, fields, and shadow colours
+//   pelmora_shadows.cpp             drop shadows: the thirteen shadow groups as one table
+//   pelmora_shadows_presets.cpp     the shadow presets and preset themes as step tables
+//   pelmora_keyshape.cpp            key shapes: rounded squares or circles
+//   pelmora_pictures.cpp            pictures on the keys and the wallpaper, X-ray vision
+//   pelmora_themes.cpp              the keyboard and paint theme files: save and open
+//   pelmora_nonvitals.cpp           what play does not need, hidden and shown; the x-ray views
+//                                   and the bridges
+//
+// The drawing helpers the areas share are effects.*, restyle.* and keylooks.*;
+// the rules that need no widget are in logic/. Below, first the structs the
+// window keeps its looks in, then the class, its members grouped by area.
+
 #include "logic/matchgame.h"
 #include "logic/picturecheck.h"
 #include "logic/pictureshow.h"

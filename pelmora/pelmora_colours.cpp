@@ -1,13 +1,13 @@
 #include "pelmora.h"
 
 #include "forms/ui_pelmora.h"
+#include "givebackwhilehidden.h"
 #include "keylooks.h"
 #include "logic/charmap.h"
 #include "logic/gradients.h"
 #include "logic/names.h"
 #include "logic/stylefragments.h"
 #include "restyle.h"
-#include "windowplacement.h"
 
 #include <QCloseEvent>
 #include <QIcon>

@@ -1,17 +1,15 @@
 #include "resourcesinit.h"
 
+#include "compiledresources.h"
 #include "fonts.h"
-
-#include <QtGlobal>
+#include "platformstyle.h"
 
 void initPelmoraResources()
 {
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(resources);
-        return true;
-    }();
-    Q_UNUSED(registered);
+    registerPelmoraResources();
     // The forms name their fonts by family; the stand-ins must be in place
-    // before the first form is built, in the program and in the tests alike.
+    // before the first form is built, in the program and in the tests alike,
+    // and so must the style that draws them.
     installPelmoraFonts();
+    installPlatformStyle();
 }

@@ -1,46 +1,9 @@
 #include "windowplacement.h"
 
-#include <QEvent>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
-
-namespace {
-
-// QWidget::destroy() is protected; a member named through a class that makes
-// it public is still QWidget's own, and so callable on any widget.
-struct DestroyAccess : QWidget
-{
-    using QWidget::destroy;
-};
-
-class GiveBackWhileHidden : public QObject
-{
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Hide && !event->spontaneous()) {
-            auto *window = static_cast<QWidget *>(watched);
-            QTimer::singleShot(0, window, [window] {
-                void (QWidget::*const destroy)(bool, bool) = &DestroyAccess::destroy;
-                if (window->isHidden() && window->testAttribute(Qt::WA_WState_Created))
-                    (window->*destroy)(true, true);
-            });
-        }
-        return false;
-    }
-};
-
-} // namespace
-
-void giveBackWhileHidden(QWidget *window)
-{
-    window->installEventFilter(new GiveBackWhileHidden(window));
-}
 
 void centerOnPrimaryScreen(QWidget *window)
 {

@@ -2,16 +2,22 @@
 // its windows or of a file dialog opened over it.
 //
 //   grabform [--start | --editor <page 0..20> | --file-dialog] [--panel <name>]
-//            [--tab <n>] [--move <objectName> <x> <y>]... <output.png>
+//            [--tab <n>] [--slot <name>]... [--move <objectName> <x> <y>]...
+//            [--crop <objectName>]... [--zoom <n>] <output.png>
 //
 // --start takes the start window, --editor the keyboard editor on one of its
 // pages, --file-dialog the dialog the theme open asks through (the window's
 // file dialog seam, with the main window as its parent), instead of the main
 // window. --panel opens an option panel through the window's own slot
 // (colours, fonts, pictures, shadows, vandrix, gameplay); --tab shows a page
-// of the colour tabs. --move places a widget of the main window (usually a
-// parked option panel) at x, y in its parent, shows it and raises it, so it
-// can be looked at as it will stand when opened. Runs with
+// of the colour tabs (0..9) as a click on its label does. --move places a
+// widget of the main window (usually a parked option panel) at x, y in its
+// parent, shows it and raises it, so it can be looked at as it will stand
+// when opened. --slot runs a slot of the main window by name
+// (lineHighOptions_function opens the guide lines' options). --crop keeps
+// only the area of the named widgets of the main window (their united
+// rectangle and a margin of 4 pixels), and --zoom enlarges the picture n
+// times, each pixel a square, so a few pixels can be looked at. Runs with
 // QT_QPA_PLATFORM=offscreen or on an X display.
 
 #include "fonts.h"
@@ -24,6 +30,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMetaObject>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTimer>
@@ -43,7 +50,8 @@ struct Move
 int usage()
 {
     std::fprintf(stderr, "usage: grabform [--start | --editor <page> | --file-dialog] [--panel <name>]\n"
-                         "                [--tab <n>] [--move <objectName> <x> <y>]... <output.png>\n");
+                         "                [--tab <n>] [--slot <name>]... [--move <objectName> <x> <y>]...\n"
+                         "                [--crop <objectName>]... [--zoom <n>] <output.png>\n");
     return 2;
 }
 
@@ -52,6 +60,14 @@ bool toInt(const QString &text, int *value)
     bool ok = false;
     *value = text.toInt(&ok);
     return ok;
+}
+
+// The picture enlarged `zoom` times, each pixel a square.
+QPixmap zoomed(const QPixmap &picture, int zoom)
+{
+    if (zoom <= 1)
+        return picture;
+    return picture.scaled(picture.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 bool save(const QPixmap &picture, const QString &output)
@@ -88,6 +104,9 @@ int main(int argc, char *argv[])
     };
 
     QList<Move> moves;
+    QStringList slotNames;
+    QStringList crops;
+    int zoom = 1;
     QString output;
     QString panel;
     int tab = -1;
@@ -109,12 +128,20 @@ int main(int argc, char *argv[])
                 return usage();
             panel = args.at(++i);
         } else if (arg == QLatin1String("--tab")) {
-            if (i + 1 >= args.size() || !toInt(args.at(i + 1), &tab))
+            if (i + 1 >= args.size() || !toInt(args.at(i + 1), &tab) || tab < 0 || tab > 9)
                 return usage();
             ++i;
         } else if (arg == QLatin1String("--editor")) {
             if (i + 1 >= args.size() || !toInt(args.at(i + 1), &editorPage) || editorPage < 0
                 || editorPage >= Ui_makeKeyboard::PageCount)
+                return usage();
+            ++i;
+        } else if (arg == QLatin1String("--slot") || arg == QLatin1String("--crop")) {
+            if (i + 1 >= args.size())
+                return usage();
+            (arg == QLatin1String("--slot") ? slotNames : crops).append(args.at(++i));
+        } else if (arg == QLatin1String("--zoom")) {
+            if (i + 1 >= args.size() || !toInt(args.at(i + 1), &zoom) || zoom < 1 || zoom > 16)
                 return usage();
             ++i;
         } else if (arg == QLatin1String("--start")) {
@@ -148,8 +175,16 @@ int main(int argc, char *argv[])
         void (pelmora::*open)() = panels.at(panel);
         (window.*open)();
     }
+    // As a click on the tab's label shows it (the Wallpaper page brings its
+    // gradient frame along).
     if (tab >= 0)
-        window.ui->tabWidget->setCurrentIndex(tab);
+        window.chooseColourTab(tab + 1);
+    for (const QString &name : slotNames) {
+        if (!QMetaObject::invokeMethod(&window, name.toLatin1().constData())) {
+            std::fprintf(stderr, "grabform: no slot named %s\n", qPrintable(name));
+            return 1;
+        }
+    }
     for (const Move &m : moves) {
         QWidget *w = window.findChild<QWidget *>(m.name);
         if (!w) {
@@ -163,8 +198,21 @@ int main(int argc, char *argv[])
 
     window.show();
     settle();
+    if (!fileDialog && !crops.isEmpty()) {
+        QRect area;
+        for (const QString &name : crops) {
+            QWidget *w = window.findChild<QWidget *>(name);
+            if (!w) {
+                std::fprintf(stderr, "grabform: no widget named %s\n", qPrintable(name));
+                return 1;
+            }
+            area |= QRect(w->mapTo(&window, QPoint(0, 0)), w->size());
+        }
+        const QRect margined = area.adjusted(-4, -4, 4, 4) & window.rect();
+        return save(zoomed(window.grab(margined), zoom), output) ? 0 : 1;
+    }
     if (!fileDialog)
-        return save(window.grab(), output) ? 0 : 1;
+        return save(zoomed(window.grab(), zoom), output) ? 0 : 1;
 
     // The dialog runs its own event loop: it is taken and closed from there.
     bool saved = false;

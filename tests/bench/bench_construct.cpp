@@ -5,6 +5,7 @@
 #include "makekeyboard.h"
 #include "openingwindow.h"
 #include "pelmora.h"
+#include "platformstyle.h"
 #include "resourcesinit.h"
 
 #include <QElapsedTimer>
@@ -34,6 +35,7 @@ void BenchConstruct::firstConstruction()
     // Registering the fonts and resolving the forms' families happens once,
     // at the start of the first construction; timed on its own here.
     installPelmoraFonts();
+    installPlatformStyle();
     const qint64 fontMs = timer.elapsed();
     pelmora w;
     const qint64 ms = timer.elapsed();

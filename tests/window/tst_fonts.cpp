@@ -14,6 +14,7 @@
 #include "makekeyboard.h"
 #include "openingwindow.h"
 #include "pelmora.h"
+#include "platformstyle.h"
 #include "selfexplore.h"
 #include "logic/layoutcatalogue.h"
 #include "seams.h"
@@ -816,13 +817,18 @@ void TestFonts::captionsInMetricTwinsFitTheirBoxes()
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
+// Every window's set-up installs the fonts and the platform style again:
+// neither is redone (a new application style would polish every widget anew).
 void TestFonts::installingAgainChangesNothing()
 {
     const QString before = fontStandInFor(QStringLiteral("Wingdings 3"));
     const int families = QFontDatabase().families().size();
+    const QStyle *style = QApplication::style();
     installPelmoraFonts();
+    installPlatformStyle();
     QCOMPARE(fontStandInFor(QStringLiteral("Wingdings 3")), before);
     QCOMPARE(QFontDatabase().families().size(), families);
+    QCOMPARE(QApplication::style(), style);
 }
 
 QTEST_MAIN(TestFonts)
