@@ -1,4 +1,5 @@
 #include "logic/gifcheck.h"
+#include "logic/pictureroad.h"
 #include "logic/pictureshow.h"
 
 #include <QBuffer>
@@ -179,31 +180,41 @@ void TestPictureShow::decodeRequests()
 void TestPictureShow::partsAreThoseTheReaderCuts_data()
 {
     QTest::addColumn<QByteArray>("format");
-    QTest::newRow("png: decoded whole, once") << QByteArray("png");
-    QTest::newRow("bmp: decoded whole, once") << QByteArray("bmp");
-    QTest::newRow("jpeg: the reader cuts") << QByteArray("jpeg");
+    QTest::addColumn<int>("decodes");
+    QTest::newRow("png: decoded whole, once") << QByteArray("png") << 1;
+    QTest::newRow("bmp: decoded whole, once") << QByteArray("bmp") << 1;
+    QTest::newRow("jpeg: the reader cuts each") << QByteArray("jpeg") << 2;
 }
 
+// A wallpaper picture's part on the label and the repeated background's
+// tile are what the reader cuts of the picture, from one decode where the
+// reader decodes the whole picture for any part anyway.
 void TestPictureShow::partsAreThoseTheReaderCuts()
 {
     QFETCH(QByteArray, format);
-    const QByteArray bytes = bytesOf(pattern(QSize(300, 200)), format.constData());
-    const QList<QRect> parts = {QRect(0, 0, 120, 80), QRect(100, 70, 60, 40), QRect()};
-    const QList<QImage> images = pictureshow::decodeParts(bytes, format, parts);
-    QCOMPARE(images.size(), parts.size());
-    for (int i = 0; i < parts.size(); ++i) {
+    QFETCH(int, decodes);
+    const QSize size(300, 200);
+    const QByteArray bytes = bytesOf(pattern(size), format.constData());
+    auto cut = [&](const QRect &part) {
         QBuffer buffer;
         buffer.setData(bytes);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer, format);
-        if (!parts.at(i).isNull())
-            reader.setClipRect(parts.at(i));
-        const QImage expected = reader.read();
-        QVERIFY(!expected.isNull());
-        QCOMPARE(images.at(i).size(), expected.size());
-        QVERIFY2(images.at(i) == expected, qPrintable(QStringLiteral("part %1").arg(i)));
-        QVERIFY(pictureshow::decode(bytes, format, {parts.at(i), QSize()}) == expected);
-    }
+        reader.setClipRect(part);
+        return reader.read();
+    };
+    QCOMPARE(pictureshow::cutsParts(format), decodes > 1);
+    const pictureroad::WallpaperView view{QSize(120, 80), Qt::AlignRight | Qt::AlignBottom, false,
+                                          QSize(120, 80)};
+    const pictureroad::Shown shown = pictureroad::forWallpaper(bytes, view, [] { return true; });
+    QVERIFY2(shown.taken(), qPrintable(shown.whyNot));
+    QCOMPARE(shown.decodes, decodes);
+    QCOMPARE(shown.picture.size, size);
+    const QImage part = cut(QRect(180, 120, 120, 80));
+    QVERIFY(!part.isNull());
+    QVERIFY(shown.image == part);
+    QVERIFY(QImage::fromData(shown.tile, "png").convertToFormat(part.format())
+            == cut(QRect(0, 0, 120, 80)));
 }
 
 // A still picture becomes one frame that a movie shows once and then rests

@@ -4,6 +4,7 @@
 #include "pelmora.h"
 #include "windowfixture.h"
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSignalSpy>
@@ -176,13 +177,23 @@ QImage shown(QLabel *label)
 QImage shownFromTheFile(QLabel *label, const QString &file, QSize scaled)
 {
     QMovie *own = label->movie();
+    const QPixmap ownPixmap = label->pixmap(Qt::ReturnByValue);
     QMovie old(file);
     old.setScaledSize(scaled);
     label->setMovie(&old);
     old.start();
     const QImage image = shown(label);
-    label->setMovie(own);
+    if (own)
+        label->setMovie(own);
+    else
+        label->setPixmap(ownPixmap);
     return image;
+}
+
+// The picture the wallpaper label shows as it is (not through a movie).
+QPixmap wallpaperPixmap(pelmora &w)
+{
+    return w.ui->wallpaper->pixmap(Qt::ReturnByValue);
 }
 
 // The file a wallpaper image part names; empty when none.
@@ -481,7 +492,8 @@ void TestPictures::refusedPictureChangesNothing()
     QVERIFY(note->isHidden());
     const QString tile = w.wallpaperImageCss;
     QVERIFY(!namedFile(tile).isEmpty());
-    QIODevice *const wallpaperSource = w.wallpaperMovie.device();
+    const qint64 wallpaperShown = wallpaperPixmap(w).cacheKey();
+    const int decodes = win.decoder.decodes;
     // A supplied GIF radio checked since: a refused file does not uncheck it.
     w.ui->radioRain->setChecked(true);
 
@@ -490,8 +502,6 @@ void TestPictures::refusedPictureChangesNothing()
         picturecheck::readChecked(path, picturecheck::Use::Wallpaper).whyNot();
     QVERIFY(!whyKey.isEmpty());
     QVERIFY(!whyWallpaper.isEmpty());
-    QElapsedTimer clock;
-    clock.start();
     for (int s = 0; s < 4; ++s) {
         const SlotView view = slotView(w, s);
         QIODevice *const source = view.movie->device();
@@ -513,12 +523,13 @@ void TestPictures::refusedPictureChangesNothing()
     note->hide();
     win.answers << path;
     w.openImageMain_Function();
-    QVERIFY(clock.elapsed() < 2000);
+    // Refused before any of its pixels was decoded.
+    QCOMPARE(win.decoder.decodes, decodes);
     QCOMPARE(w.wallpaperImagePath, good);
     QCOMPARE(w.wallpaperImageCss, tile);
     QVERIFY(QFile::exists(namedFile(tile)));
-    QCOMPARE(w.wallpaperMovie.device(), wallpaperSource);
-    QCOMPARE(w.ui->wallpaper->movie(), &w.wallpaperMovie);
+    QCOMPARE(wallpaperPixmap(w).cacheKey(), wallpaperShown);
+    QCOMPARE(w.ui->wallpaper->movie(), nullptr);
     QVERIFY(!note->isHidden());
     QCOMPARE(note->text(), picturecheck::refusedNote(whyWallpaper));
     QVERIFY(note->text().startsWith(QLatin1String("Not a picture this program can show: ")));
@@ -564,6 +575,15 @@ void TestPictures::aStillPictureIsDecodedOnce()
     else
         w.openImageSlot_Function(0);
     QMovie *movie = wallpaper ? &w.wallpaperMovie : &w.keysMovie;
+    if (wallpaper && frames == 1) {
+        // The wallpaper shows the decoded picture itself; its movie plays nothing.
+        QCOMPARE(wallpaperPixmap(w).size(), QSize(200, 100));
+        QCOMPARE(w.ui->wallpaper->movie(), nullptr);
+        QVERIFY(movie->fileName().isEmpty());
+        QVERIFY(movie->findChildren<QBuffer *>().isEmpty());
+        QCOMPARE(movie->state(), QMovie::NotRunning);
+        return;
+    }
     QCOMPARE(movie->currentImage().size(), wallpaper ? QSize(200, 100) : QSize(54, 27));
 
     // A movie that no longer runs decodes no frame; one that runs has its
@@ -685,10 +705,10 @@ void TestPictures::laterDecodesReadTheCheckedBytes()
     w.ui->setToFit->click();
     QCOMPARE(w.keypressMovie.currentImage().size(), QSize(54, 32));
     w.ui->stretchYes->click();
-    QCOMPARE(w.wallpaperMovie.currentImage().size(), QSize(1211, 695));
+    QCOMPARE(wallpaperPixmap(w).size(), QSize(1211, 695));
     w.ui->stretchNo->click();
     w.ui->alignCenter->click();
-    QCOMPARE(w.wallpaperMovie.currentImage().size(), QSize(1211, 695));
+    QCOMPARE(wallpaperPixmap(w).size(), QSize(1211, 695));
     w.ui->leftTop->click();
     QCOMPARE(shown(w.ui->wallpaper), wallpaperBefore);
     // The tile was cut when the picture was chosen.
@@ -859,8 +879,7 @@ void TestPictures::wallpaperTileIsTheProgramsOwnCopy()
     qputenv("TMPDIR", oldTemporary);
 
     QCOMPARE(w.wallpaperImagePath, path);
-    QCOMPARE(w.ui->wallpaper->movie(), &w.wallpaperMovie);
-    QVERIFY(w.wallpaperMovie.fileName().isEmpty());
+    QCOMPARE(wallpaperPixmap(w).size(), QSize(20, 10));
     QVERIFY(!w.ui->wallpaper->styleSheet().contains(name));
     const QString tile = namedFile(w.wallpaperImageCss);
     QCOMPARE(!tile.isEmpty(), named);
@@ -902,6 +921,7 @@ void TestPictures::wallpaperRepeatStretchAndClear()
     QVERIFY(w.wallpaperImagePath.isEmpty());
     QCOMPARE(w.wallpaperImageCss, QStringLiteral("background-image: url(\"\");"));
     QCOMPARE(w.ui->wallpaper->movie(), nullptr);
+    QVERIFY(wallpaperPixmap(w).isNull());
     QCOMPARE(w.ui->radioLineMain->styleSheet(), black);
     QVERIFY(w.ui->wallpaper->hasScaledContents()); // the stretch choice stays
     w.ui->stretchNo->click();
