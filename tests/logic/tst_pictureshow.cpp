@@ -89,6 +89,7 @@ private slots:
     void partsAreThoseTheReaderCuts();
     void aStillFramePlaysOnceAndAsItWas();
     void aMovieSwitchesBetweenBytesAndFiles();
+    void aPictureThatDoesNotDecodeIsRefused();
     void uploadedGifCheck_data();
     void uploadedGifCheck();
 };
@@ -243,26 +244,39 @@ void TestPictureShow::aMovieSwitchesBetweenBytesAndFiles()
 {
     QTemporaryDir dir;
     const QString gifFile = dir.filePath(QStringLiteral("two.gif"));
+    const QString pngFile = dir.filePath(QStringLiteral("picture.png"));
     QFile out(gifFile);
     QVERIFY(out.open(QIODevice::WriteOnly));
     out.write(gif(QSize(8, 6), 2));
     out.close();
+    QVERIFY(pattern(QSize(30, 20)).save(pngFile, "png"));
 
     QMovie movie;
+    auto buffers = [&movie] { return movie.findChildren<QBuffer *>().size(); };
     const QByteArray png = pictureshow::pngBytes(pattern(QSize(20, 10)), false);
     for (int round = 0; round < 3; ++round) {
-        pictureshow::playBytes(movie, png, "png");
-        movie.start();
-        QCOMPARE(movie.currentImage().size(), QSize(20, 10));
-        // Only the buffer it reads now: the earlier ones are gone.
-        QCOMPARE(movie.findChildren<QBuffer *>().size(), 1);
-        // The format of the bytes must not stay for a file of another.
+        // Bytes after bytes: only the buffer it reads now is held.
+        for (int again = 0; again < 3; ++again) {
+            pictureshow::playBytes(movie, png, "png");
+            movie.start();
+            QCOMPARE(movie.currentImage().size(), QSize(20, 10));
+            QCOMPARE(buffers(), 1);
+        }
         pictureshow::playFile(movie, gifFile);
         movie.start();
         QCOMPARE(movie.currentImage().size(), QSize(8, 6));
         QCOMPARE(movie.frameCount(), 2);
-        QCOMPARE(movie.findChildren<QBuffer *>().size(), 0);
+        QCOMPARE(buffers(), 0);
     }
+    // The format of the bytes must not stay for a file of another: Qt finds
+    // a GIF whatever format it is told, a PNG only when told none or "png".
+    pictureshow::playBytes(movie, gif(QSize(8, 6), 2), "gif");
+    movie.start();
+    QCOMPARE(movie.currentImage().size(), QSize(8, 6));
+    pictureshow::playFile(movie, pngFile);
+    movie.start();
+    QCOMPARE(movie.currentImage().size(), QSize(30, 20));
+
     // A running movie given new bytes plays them from their first frame.
     pictureshow::playBytes(movie, gif(QSize(8, 6), 2), "gif");
     movie.start();
@@ -271,6 +285,34 @@ void TestPictureShow::aMovieSwitchesBetweenBytesAndFiles()
     QCOMPARE(movie.state(), QMovie::NotRunning);
     movie.start();
     QCOMPARE(movie.currentImage().size(), QSize(20, 10));
+}
+
+// What the check cannot tell, the decode does: a checked picture whose
+// bytes do not decode gives nothing but the reason, on every road that
+// decodes it again.
+void TestPictureShow::aPictureThatDoesNotDecodeIsRefused()
+{
+    QByteArray bytes = bytesOf(pattern(QSize(16, 16)), "png");
+    const int data = bytes.indexOf("IDAT") + 4;
+    bytes[data + 4] = char(bytes.at(data + 4) ^ 0x55);
+    const picturecheck::Picture picture{bytes, "png", QSize(16, 16), 1};
+    const auto wanted = [] { return true; };
+    const QString why = QStringLiteral("its picture does not decode.");
+    QCOMPARE(pictureroad::decodeChecked(picture, {}).whyNot(), why);
+    const pictureroad::Shown frame = pictureroad::keyFrame(picture, pictureshow::fitted(QSize(54, 54)), wanted);
+    QCOMPARE(frame.whyNot, why);
+    QVERIFY(frame.frame.isEmpty());
+    const pictureroad::WallpaperView view{QSize(1211, 695), Qt::AlignCenter, false, QSize(1211, 695)};
+    const pictureroad::Shown part = pictureroad::wallpaperImage(picture, view, wanted);
+    QCOMPARE(part.whyNot, why);
+    QVERIFY(part.image.isNull());
+    QCOMPARE(pictureroad::forKey(bytes, wanted).whyNot, why);
+    QCOMPARE(pictureroad::forWallpaper(bytes, view, wanted).whyNot, why);
+    // A road no longer wanted stops before it decodes.
+    const pictureroad::Shown unwanted =
+        pictureroad::forWallpaper(bytesOf(pattern(QSize(16, 16)), "png"), view, [] { return false; });
+    QCOMPARE(unwanted.decodes, 0);
+    QVERIFY(unwanted.image.isNull());
 }
 
 void TestPictureShow::uploadedGifCheck_data()
