@@ -232,7 +232,8 @@ void takePulseGif(pelmora &w, const QString &file, const QByteArray &bytes)
     // rests until "Normal Size" shows it.
     playPulseGif(w, w.pulseMeasureMovie);
     w.pulseMeasureMovie.start();
-    const QSize preview = scaledToWidth(w.pulseMeasureMovie.currentImage(), pulsetimes::previewWidth);
+    const QSize preview =
+        scaledToWidth(w.pulseMeasureMovie.currentImage(), pulsetimes::previewWidth);
     w.pulseMeasureMovie.stop();
     w.pulseGifSize[0] = preview.width();
     w.pulseGifSize[1] = preview.height();
@@ -255,7 +256,9 @@ void pelmora::openImageFinished_Function()
     // off the GUI thread, like every picture a player picks.
     FileKind<QByteArray> kind;
     kind.question = {QString(), QString(), QStringLiteral("Images(*.gif)"), true};
-    kind.readChecked = [](const QString &file) { return filebytes::read(file, gifcheck::maxFileBytes); };
+    kind.readChecked = [](const QString &file) {
+        return filebytes::read(file, gifcheck::maxFileBytes);
+    };
     kind.refusedNote = picturecheck::refusedNote;
     const Picked<QByteArray> chosen = pickFile(dialogs(), this, ui->vandrixNote, kind);
     // A GIF that is refused changes nothing: the uploaded GIF, its players

@@ -299,18 +299,20 @@ void TestPictureShow::aPictureThatDoesNotDecodeIsRefused()
     const auto wanted = [] { return true; };
     const QString why = QStringLiteral("its picture does not decode.");
     QCOMPARE(pictureroad::decodeChecked(picture, {}).whyNot(), why);
-    const pictureroad::Shown frame = pictureroad::keyFrame(picture, pictureshow::fitted(QSize(54, 54)), wanted);
+    const pictureroad::Shown frame =
+        pictureroad::keyFrame(picture, pictureshow::fitted(QSize(54, 54)), wanted);
     QCOMPARE(frame.whyNot, why);
     QVERIFY(frame.frame.isEmpty());
-    const pictureroad::WallpaperView view{QSize(1211, 695), Qt::AlignCenter, false, QSize(1211, 695)};
+    const QSize window(1211, 695);
+    const pictureroad::WallpaperView view{window, Qt::AlignCenter, false, window};
     const pictureroad::Shown part = pictureroad::wallpaperImage(picture, view, wanted);
     QCOMPARE(part.whyNot, why);
     QVERIFY(part.image.isNull());
     QCOMPARE(pictureroad::forKey(bytes, wanted).whyNot, why);
     QCOMPARE(pictureroad::forWallpaper(bytes, view, wanted).whyNot, why);
     // A road no longer wanted stops before it decodes.
-    const pictureroad::Shown unwanted =
-        pictureroad::forWallpaper(bytesOf(pattern(QSize(16, 16)), "png"), view, [] { return false; });
+    const QByteArray good = bytesOf(pattern(QSize(16, 16)), "png");
+    const pictureroad::Shown unwanted = pictureroad::forWallpaper(good, view, [] { return false; });
     QCOMPARE(unwanted.decodes, 0);
     QVERIFY(unwanted.image.isNull());
 }

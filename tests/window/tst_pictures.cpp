@@ -768,7 +768,8 @@ void TestPictures::theShownPictureStaysUntilTheNewOneIsReady_data()
     QTest::newRow("Highlight, supplied GIF") << 2 << "supplied GIF" << false;
     QTest::newRow("wallpaper, nothing") << wallpaper << "" << false;
     QTest::newRow("wallpaper, another picture") << wallpaper << "another picture" << false;
-    QTest::newRow("wallpaper, another picture, ready first") << wallpaper << "another picture" << true;
+    QTest::newRow("wallpaper, another picture, ready first")
+        << wallpaper << "another picture" << true;
     QTest::newRow("wallpaper, cancel") << wallpaper << "cancel" << false;
     QTest::newRow("wallpaper, clear") << wallpaper << "clear" << false;
 }
@@ -873,6 +874,9 @@ void TestPictures::aWindowGoneDropsItsDecodes()
 // goes nowhere.
 void TestPictures::theProgramsDecoderWorksOffTheGuiThread()
 {
+    // The answers come when the thread is done: waited for (a minute at the
+    // most, however busy the machine), never timed.
+    const int wait = 60000;
     QThread *const gui = QThread::currentThread();
     QtPictureDecoder decoder;
     QThread *ranOn = nullptr;
@@ -890,7 +894,7 @@ void TestPictures::theProgramsDecoderWorksOffTheGuiThread()
             QCOMPARE(shown.decodes, 1);
             answeredOn = QThread::currentThread();
         });
-    QTRY_VERIFY(answeredOn);
+    QTRY_VERIFY_WITH_TIMEOUT(answeredOn, wait);
     QVERIFY(ranOn != gui);
     QCOMPARE(answeredOn, gui);
 
@@ -910,7 +914,7 @@ void TestPictures::theProgramsDecoderWorksOffTheGuiThread()
     bool next = false;
     decoder.run(&context, [] { return pictureroad::Shown(); },
                 [&next](const pictureroad::Shown &) { next = true; });
-    QTRY_VERIFY(next);
+    QTRY_VERIFY_WITH_TIMEOUT(next, wait);
     QVERIFY(!answered);
 
     // A window with the program's decoder shows the picture once it is ready.
@@ -921,9 +925,9 @@ void TestPictures::theProgramsDecoderWorksOffTheGuiThread()
     win.w.openImageSlot_Function(1);
     win.w.openImageMain_Function();
     QCOMPARE(win.decoder.jobs, 0);
-    QTRY_COMPARE(win.w.keypressImagePath, path);
+    QTRY_COMPARE_WITH_TIMEOUT(win.w.keypressImagePath, path, wait);
     QCOMPARE(win.w.keypressMovie.currentImage().size(), QSize(54, 25));
-    QTRY_COMPARE(win.w.wallpaperImagePath, path);
+    QTRY_COMPARE_WITH_TIMEOUT(win.w.wallpaperImagePath, path, wait);
     QCOMPARE(wallpaperPixmap(win.w).size(), QSize(108, 50));
 }
 

@@ -466,7 +466,8 @@ void TestPulses::builtInChoices_data()
     QTest::newRow("butterfly") << "butterfly" << false << ":/new/prefix1/butterfly1.gif"
                                << QSize(96, 76) << ":/new/prefix1/silence.wav" << 100 << false;
     QTest::newRow("angry emoticon") << "angryE" << false << ":/new/prefix1/angryEmotion2.gif"
-                                    << QSize(96, 60) << ":/new/prefix1/machineGun2.wav" << 100 << false;
+                                    << QSize(96, 60) << ":/new/prefix1/machineGun2.wav" << 100
+                                    << false;
     QTest::newRow("birds dancing") << "birdsdancing" << false << ":/new/prefix1/birdsdance2.gif"
                                    << QSize(96, 60) << ":/new/prefix1/silence.wav" << 100 << false;
     QTest::newRow("fire ball, own sound") << "explosion" << true << ":/new/prefix1/explodeAll2.gif"
@@ -474,9 +475,9 @@ void TestPulses::builtInChoices_data()
     QTest::newRow("angry emoticon, own sound") << "angryE" << true << ":/new/prefix1/angryEmotion2.gif"
                                                << QSize(96, 60) << own << 100 << false;
     // The uploaded GIF's bytes play only while it is the GIF chosen.
-    QTest::newRow("fire ball after an upload") << "explosion" << false << ":/new/prefix1/explodeAll2.gif"
-                                               << QSize(96, 90) << ":/new/prefix1/explosion1.wav" << 300
-                                               << true;
+    QTest::newRow("fire ball after an upload")
+        << "explosion" << false << ":/new/prefix1/explodeAll2.gif" << QSize(96, 90)
+        << ":/new/prefix1/explosion1.wav" << 300 << true;
     QTest::newRow("birds dancing after an upload")
         << "birdsdancing" << false << ":/new/prefix1/birdsdance2.gif" << QSize(96, 60)
         << ":/new/prefix1/silence.wav" << 100 << true;
