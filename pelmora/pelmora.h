@@ -58,6 +58,7 @@
 #include "logic/picturecheck.h"
 #include "logic/pictureshow.h"
 #include "logic/shadowrules.h"
+#include "picturedecoder.h"
 #include "privatefiles.h"
 #include "seams.h"
 
@@ -1189,6 +1190,26 @@ public:
     // the wallpaper's repeat tiles written there, released once unnamed.
     PrivateFiles pictureFiles;
     QStringList wallpaperTiles;
+    // The pictures a player picks are checked and decoded off the GUI thread
+    // (picturedecoder.h): the road runs for the ticket's place and `apply`
+    // takes its result on the GUI thread, unless a later request for the
+    // place made the ticket stale meanwhile.
+    void setPictureDecoder(std::unique_ptr<PictureDecoder> d) { pictureDecoder = std::move(d); }
+    void decodePicture(const PictureRequests::Ticket &ticket,
+                       std::function<pictureroad::Shown(const pictureroad::Wanted &)> road,
+                       std::function<void(const pictureroad::Shown &)> apply);
+    std::unique_ptr<PictureDecoder> pictureDecoder = std::make_unique<QtPictureDecoder>();
+    // Declared after the decoder, so gone first: a job under way stops at
+    // its next step.
+    PictureRequests pictureRequests;
+    // Each key slot's still picture as the frames its movie plays, at the
+    // fit size and at its own size (empty until decoded).
+    QByteArray slotFitFrames[4];
+    QByteArray slotNaturalFrames[4];
+    // The wallpaper's still picture as shown now and just before, with what
+    // of the picture each shows: a position or stretch back shows it again
+    // without a decode.
+    QList<QPair<pictureshow::Decode, QPixmap>> wallpaperViews;
 
     // --- Pulses and explosions: one movie per character ---
     // The explosion of the entry's key has ended: no other starts until the

@@ -2,10 +2,14 @@
 // Keypress, Highlight, Mouseover), the player's own picture files, the
 // wallpaper picture with its repeat, stretch and position, and X-ray vision.
 //
-// A file the player picks is read once and checked; what shows is decoded
-// from those bytes at the size it shows (pictureshow.h), the repeated
-// background from the program's own copy of its visible tile. A refused
-// file changes nothing and says why in the panel's note.
+// A file the player picks is read once; its bytes are checked and decoded at
+// the size they show off the GUI thread (logic/pictureroad.h through the
+// window's picture decoder), and what comes back is applied here: the
+// picture shown stays until the new one is ready, a refused file changes
+// nothing and says why in the panel's note. The wallpaper shows a still
+// picture's decode as it is; the keys, whose labels share a slot's movie,
+// play it as the movie's one frame. The repeated background is the
+// program's own copy of its visible tile.
 //
 // The slots are one table; what differs between them (Keys shows on all 54
 // key pictures, Highlight re-lights the gold highlight, a cancelled Keys
@@ -17,7 +21,9 @@
 #include "forms/formkit.h"
 #include "forms/ui_pelmora.h"
 #include "keylooks.h"
+#include "logic/filebytes.h"
 #include "logic/picturecheck.h"
+#include "logic/pictureroad.h"
 #include "restyle.h"
 
 #include <QImageReader>
@@ -30,6 +36,9 @@ const QString pictureFilter = QStringLiteral("Images(*bmp *.gif *.jpg *.png)");
 const QString blueBorder = QStringLiteral("border: 1px solid blue;");
 const QString blackBorder = QStringLiteral("border: 1px solid black;");
 const QLatin1String slotFilled("1");
+const QString wallpaperTileNote =
+    QStringLiteral("The picture is not taken: its copy for \"Repeat\" cannot be written to the "
+                   "temporary folder.");
 const QLatin1String slotEmpty("0");
 
 using picturecheck::keyWidth;
@@ -121,28 +130,34 @@ QSize fittedBuiltInSize(const QString &path)
     return QSize(keyWidth, qMax(1, qRound(double(size.height()) * keyWidth / size.width())));
 }
 
-// Asks for a picture for the use and checks it; its bytes are all that is
-// decoded from then on. A refused file changes nothing and the Pictures
-// panel's note says why.
-Picked<picturecheck::Picture> pickPicture(pelmora &w, picturecheck::Use use)
+// Asks for a picture file and reads it once within the bound; its bytes are
+// all that is checked and decoded from then on. A file that does not open
+// changes nothing and the Pictures panel's note says why.
+Picked<QByteArray> pickPicture(pelmora &w)
 {
-    FileKind<picturecheck::Picture> kind;
+    FileKind<QByteArray> kind;
     kind.question = {QString(), QString(), pictureFilter, true};
-    kind.readChecked = [use](const QString &file) { return picturecheck::readChecked(file, use); };
+    kind.readChecked = [](const QString &file) {
+        return filebytes::read(file, picturecheck::maxFileBytes);
+    };
     kind.refusedNote = picturecheck::refusedNote;
     return pickFile(w.dialogs(), &w, w.ui->picturesNote, kind);
+}
+
+// A picture the road refused, in the Pictures panel's note.
+void noteRefused(pelmora &w, const pictureroad::Shown &shown)
+{
+    formkit::showNote(w.ui->picturesNote, picturecheck::refusedNote(shown.whyNot));
+}
+
+PicturePlace placeOf(int slot)
+{
+    return PicturePlace(int(PicturePlace::Keys) + slot);
 }
 
 bool isStill(const std::optional<picturecheck::Picture> &picture)
 {
     return picture && picture->frames == 1;
-}
-
-// An image as the one frame a movie plays once.
-void playImage(QMovie &movie, const QImage &image)
-{
-    const QByteArray frame = image.isNull() ? QByteArray() : pictureshow::pngBytes(image, false);
-    pictureshow::playBytes(movie, frame, "png");
 }
 
 // The largest label a slot's movie goes on: the Spacebar's picture.
@@ -156,23 +171,99 @@ QSize largestKeyPicture(pelmora &w)
     return largest;
 }
 
-// The slot's movie at `scaled` (invalid: the picture's own size). A still
-// picture of the player's is decoded again from its bytes at that size, or
-// at its own size only as far as a key shows it; anything else is scaled by
-// its movie as it plays.
-void sizeSlotMovie(pelmora &w, int s, const QSize &scaled)
+void putOnAllKeys(pelmora &w, QMovie *movie)
 {
-    QMovie *movie = imageSlot(w, s).movie;
-    const std::optional<picturecheck::Picture> &picture = w.slotPictures[s];
-    if (isStill(picture)) {
-        // Every key picture lays its picture centred.
-        const pictureshow::Decode how =
-            scaled.isValid() ? pictureshow::fitted(scaled)
-                             : pictureshow::natural(picture->size, largestKeyPicture(w),
-                                                    Qt::AlignCenter, w.ui->wallpaper->size());
-        playImage(*movie, pictureshow::decode(picture->bytes, picture->format, how));
+    for (QLabel *picture : qAsConst(w.keyImages))
+        picture->setMovie(movie);
+    for (QLabel *picture : qAsConst(w.keyImages))
+        picture->show();
+}
+
+// The slot's still frame for `scaled` (invalid: the picture's own size).
+QByteArray &slotFrame(pelmora &w, int s, const QSize &scaled)
+{
+    return scaled.isValid() ? w.slotFitFrames[s] : w.slotNaturalFrames[s];
+}
+
+// The slot's movie at `scaled` on its preview (and, for Keys, on all 54 key
+// pictures), started. A still picture of the player's plays its frame for
+// that size.
+void playSlot(pelmora &w, int s, const QSize &scaled)
+{
+    const ImageSlot slot = imageSlot(w, s);
+    if (isStill(w.slotPictures[s]))
+        pictureshow::playBytes(*slot.movie, slotFrame(w, s, scaled), "png");
+    slot.movie->setScaledSize(scaled);
+    slot.preview->setMovie(slot.movie);
+    if (slot.onAllKeys)
+        putOnAllKeys(w, slot.movie);
+    slot.movie->start();
+}
+
+// A filled slot at `scaled` ("Normal Size", "Shrink to Fit"). A still
+// picture whose frame for that size is not decoded yet is decoded off the
+// GUI thread; the slot shows what it shows until the frame is ready.
+void showSlotAt(pelmora &w, int s, const QSize &scaled)
+{
+    const PictureRequests::Ticket ticket = w.pictureRequests.view(placeOf(s));
+    if (!isStill(w.slotPictures[s]) || !slotFrame(w, s, scaled).isEmpty()) {
+        playSlot(w, s, scaled);
+        return;
     }
-    movie->setScaledSize(scaled);
+    const picturecheck::Picture &picture = *w.slotPictures[s];
+    // Every key picture lays its picture centred.
+    const pictureshow::Decode how =
+        scaled.isValid() ? pictureshow::fitted(scaled)
+                         : pictureshow::natural(picture.size, largestKeyPicture(w),
+                                                Qt::AlignCenter, w.ui->wallpaper->size());
+    w.decodePicture(
+        ticket,
+        [picture, how](const pictureroad::Wanted &wanted) {
+            return pictureroad::keyFrame(picture, how, wanted);
+        },
+        [&w, s, scaled](const pictureroad::Shown &shown) {
+            if (!shown.taken())
+                return noteRefused(w, shown);
+            slotFrame(w, s, scaled) = shown.frame;
+            playSlot(w, s, scaled);
+        });
+}
+
+// What the player picked goes into the slot: a picture that passed the road
+// (`shown`), or after a cancel the blank GIF (no picture).
+void fillSlot(pelmora &w, int slot, const QString &file, const pictureroad::Shown *shown)
+{
+    const ImageSlot target = imageSlot(w, slot);
+    // Earlier sizes asked for the slot's former picture go stale.
+    w.pictureRequests.replaced(placeOf(slot));
+    QSize fit;
+    w.slotNaturalFrames[slot].clear();
+    if (shown) {
+        target.path->clear();
+        target.movie->stop();
+        *target.flag = slotFilled;
+        fit = picturecheck::fittedToKeyWidth(shown->picture.size);
+        w.slotPictures[slot] = shown->picture;
+        w.slotFitFrames[slot] = shown->frame;
+        // An animation plays its checked bytes; a still picture its frame.
+        if (!isStill(w.slotPictures[slot]))
+            pictureshow::playBytes(*target.movie, shown->picture.bytes, shown->picture.format);
+    } else {
+        *target.flag = slotEmpty;
+        fit = fittedBuiltInSize(blankGif);
+        w.slotPictures[slot].reset();
+        w.slotFitFrames[slot].clear();
+        pictureshow::playFile(*target.movie, blankGif);
+    }
+    target.preview->clear();
+    target.movie->stop();
+    *target.path = file;
+    w.slotFitSize[slot][0] = fit.width();
+    w.slotFitSize[slot][1] = fit.height();
+    playSlot(w, slot, fit);
+    if (target.relightsGold && w.goldHighlightOn)
+        w.goldHighOn();
+    w.ui->radioNone->setChecked(true);
 }
 
 // The image part of the wallpaper's style sheet. The path is quoted; a path
@@ -188,75 +279,56 @@ QString wallpaperImageCssFor(const QString &path)
         + QStringLiteral("\");");
 }
 
-void putOnAllKeys(pelmora &w, QMovie *movie)
-{
-    for (QLabel *picture : qAsConst(w.keyImages))
-        picture->setMovie(movie);
-    for (QLabel *picture : qAsConst(w.keyImages))
-        picture->show();
-}
-
-// What of the wallpaper's still picture the label shows as it stands: the
-// whole stretched over it, or the part it shows at its alignment.
-pictureshow::Decode wallpaperShown(pelmora &w)
+// How the wallpaper label shows a picture as it stands.
+pictureroad::WallpaperView wallpaperView(pelmora &w)
 {
     const QLabel *label = w.ui->wallpaper;
-    const QSize size = w.wallpaperPicture->size;
-    return label->hasScaledContents()
-               ? pictureshow::stretched(size, label->size())
-               : pictureshow::placed(size, label->size(), label->alignment());
+    const int margin = label->margin();
+    return {label->size(), label->alignment(), label->hasScaledContents(),
+            label->contentsRect().marginsRemoved(QMargins(margin, margin, margin, margin)).size()};
 }
 
-// The wallpaper's still picture decoded again when what the label shows of
-// it changed; true when it was.
-bool redecodeWallpaperStill(pelmora &w)
+// The wallpaper's still picture as `pixmap`, showing what `how` tells; kept
+// with the one shown before it.
+void showWallpaperPixmap(pelmora &w, const pictureshow::Decode &how, const QPixmap &pixmap)
+{
+    w.ui->wallpaper->setPixmap(pixmap);
+    w.wallpaperDecoded = how;
+    w.wallpaperViews.prepend({how, pixmap});
+    while (w.wallpaperViews.size() > 2)
+        w.wallpaperViews.removeLast();
+}
+
+// The wallpaper's still picture as the label now shows it (its place, or
+// stretched over it): what it shows already, one of the two shown last, or
+// decoded off the GUI thread, the picture shown staying until then.
+void showWallpaperView(pelmora &w)
 {
     if (!isStill(w.wallpaperPicture))
-        return false;
-    const pictureshow::Decode how = wallpaperShown(w);
+        return;
+    const picturecheck::Picture &picture = *w.wallpaperPicture;
+    const pictureroad::WallpaperView view = wallpaperView(w);
+    const pictureshow::Decode how = pictureroad::wallpaperShown(picture.size, view);
+    // Earlier views asked for go stale, whichever shows now.
+    const PictureRequests::Ticket ticket = w.pictureRequests.view(PicturePlace::Wallpaper);
     if (how == w.wallpaperDecoded)
-        return false;
-    w.wallpaperDecoded = how;
-    const picturecheck::Picture &picture = *w.wallpaperPicture;
-    playImage(w.wallpaperMovie, pictureshow::decode(picture.bytes, picture.format, how));
-    return true;
-}
-
-// A new wallpaper picture on its movie, and the tile of the repeated
-// background: the program's own copy of the part of the picture that a tile
-// laid from the label's top left shows, never the player's file. Returns the
-// tile's path; empty when it could not be made.
-QString loadWallpaperPicture(pelmora &w)
-{
-    const picturecheck::Picture &picture = *w.wallpaperPicture;
-    const pictureshow::Decode tile = pictureshow::tile(picture.size, w.ui->wallpaper->size());
-    QImage tileImage;
-    if (isStill(w.wallpaperPicture)) {
-        w.wallpaperDecoded = wallpaperShown(w);
-        QImage shown;
-        if (w.wallpaperDecoded.size.isValid()) {
-            tileImage = pictureshow::decode(picture.bytes, picture.format, tile);
-            shown = pictureshow::decode(picture.bytes, picture.format, w.wallpaperDecoded);
-        } else {
-            // Two parts of a picture its reader may have to decode whole: once.
-            const QList<QImage> parts = pictureshow::decodeParts(
-                picture.bytes, picture.format, {tile.part, w.wallpaperDecoded.part});
-            tileImage = parts.at(0);
-            shown = parts.at(1);
+        return;
+    for (int i = 0; i < w.wallpaperViews.size(); ++i) {
+        if (w.wallpaperViews.at(i).first == how) {
+            showWallpaperPixmap(w, how, w.wallpaperViews.takeAt(i).second);
+            return;
         }
-        playImage(w.wallpaperMovie, shown);
-    } else {
-        // An animation within the window's size plays as it is.
-        tileImage = pictureshow::decode(picture.bytes, picture.format, tile);
-        pictureshow::playBytes(w.wallpaperMovie, picture.bytes, picture.format);
     }
-    if (tileImage.isNull())
-        return QString();
-    const QString file =
-        w.pictureFiles.keep(pictureshow::pngBytes(tileImage, true), QStringLiteral(".png"));
-    if (!file.isEmpty())
-        w.wallpaperTiles << file;
-    return file;
+    w.decodePicture(
+        ticket,
+        [picture, view](const pictureroad::Wanted &wanted) {
+            return pictureroad::wallpaperImage(picture, view, wanted);
+        },
+        [&w, how](const pictureroad::Shown &shown) {
+            if (!shown.taken())
+                return noteRefused(w, shown);
+            showWallpaperPixmap(w, how, QPixmap::fromImage(shown.image));
+        });
 }
 
 // Tiles that neither the image part nor the label's style sheet names any more.
@@ -271,6 +343,46 @@ void releaseUnusedTiles(pelmora &w)
         w.pictureFiles.release(*tile);
         tile = w.wallpaperTiles.erase(tile);
     }
+}
+
+// A wallpaper picture that passed the road goes on the label, with the tile
+// of the repeated background: the program's own copy of the part of the
+// picture that a tile laid from the label's top left shows, never the
+// player's file. A tile that cannot be written leaves the wallpaper as it
+// was, and the note says why.
+void takeWallpaperPicture(pelmora &w, const QString &file, const pictureroad::WallpaperView &view,
+                          const pictureroad::Shown &shown)
+{
+    const QString tile = w.pictureFiles.keep(shown.tile, QStringLiteral(".png"));
+    if (tile.isEmpty()) {
+        formkit::showNote(w.ui->picturesNote, wallpaperTileNote);
+        return;
+    }
+    w.wallpaperTiles << tile;
+    // Earlier views of the former picture go stale.
+    w.pictureRequests.replaced(PicturePlace::Wallpaper);
+    w.wallpaperImagePath.clear();
+    w.wallpaperMovie.stop();
+    w.wallpaperPicture = shown.picture;
+    w.wallpaperViews.clear();
+    w.wallpaperImagePath = file;
+    w.wallpaperImageCss = wallpaperImageCssFor(tile);
+    const picturecheck::Picture &picture = *w.wallpaperPicture;
+    if (isStill(w.wallpaperPicture)) {
+        // Shown as decoded; the movie lets go of whatever it played.
+        pictureshow::playFile(w.wallpaperMovie, QString());
+        showWallpaperPixmap(w, pictureroad::wallpaperShown(picture.size, view),
+                            QPixmap::fromImage(shown.image));
+    } else {
+        // An animation within the window's size plays as it is.
+        pictureshow::playBytes(w.wallpaperMovie, picture.bytes, picture.format);
+        w.ui->wallpaper->setMovie(&w.wallpaperMovie);
+        w.wallpaperMovie.start();
+    }
+    releaseUnusedTiles(w);
+    w.ui->radioLineMain->setStyleSheet(blueBorder);
+    // A position or stretch chosen while the picture was decoded.
+    showWallpaperView(w);
 }
 
 } // namespace
@@ -342,6 +454,21 @@ void pelmora::clearWallpaperPicture()
     wallpaperImageCss = wallpaperImageCssFor(wallpaperImagePath);
 }
 
+// --- Decoding off the GUI thread -------------------------------------------------
+
+void pelmora::decodePicture(const PictureRequests::Ticket &ticket,
+                            std::function<pictureroad::Shown(const pictureroad::Wanted &)> road,
+                            std::function<void(const pictureroad::Shown &)> apply)
+{
+    pictureDecoder->run(
+        this,
+        [ticket, road = std::move(road)] { return road([&ticket] { return ticket.wanted(); }); },
+        [ticket, apply = std::move(apply)](const pictureroad::Shown &shown) {
+            if (ticket.wanted())
+                apply(shown);
+        });
+}
+
 // --- Key picture slots ----------------------------------------------------------
 
 void pelmora::chooseImageSlot(int slot)
@@ -388,10 +515,14 @@ void pelmora::chooseImageSlot(int slot)
 void pelmora::clearImageSlot(int slot)
 {
     const ImageSlot target = imageSlot(*this, slot);
+    // A picture still on its way to the slot stays away.
+    pictureRequests.replaced(placeOf(slot));
     target.preview->clear();
     target.path->clear();
     target.movie->stop();
     slotPictures[slot].reset();
+    slotFitFrames[slot].clear();
+    slotNaturalFrames[slot].clear();
     if (!target.relightsGold) {
         *target.flag = slotEmpty;
         if (target.onAllKeys) {
@@ -438,78 +569,49 @@ void pelmora::openImageSlot_Function(int slot)
     for (int s = Keys; s <= Mouseover; ++s)
         imageSlot(*this, s).preview->setStyleSheet(s == slot ? blueBorder : blackBorder);
 
-    const Picked<picturecheck::Picture> chosen = pickPicture(*this, picturecheck::Use::Key);
-    // A refused file changes nothing: the slot keeps what it shows.
+    const Picked<QByteArray> chosen = pickPicture(*this);
+    // A file that does not open changes nothing: the slot keeps what it shows.
     if (chosen.refused())
         return;
-    if (!chosen.cancelled()) {
-        target.path->clear();
-        target.movie->stop();
-    }
-    *target.flag = slotFilled;
-    if (chosen.cancelled() && target.cancelKeepsPicture) {
-        // The Keys picture stays where it is; the readers just stop using it.
-        *target.flag = slotEmpty;
-    } else {
-        QString file = chosen.file;
-        QSize fit;
-        if (chosen.cancelled()) {
-            file = blankGif;
+    if (chosen.cancelled()) {
+        if (target.cancelKeepsPicture) {
+            // The Keys picture stays where it is; the readers just stop using it.
+            pictureRequests.replaced(placeOf(slot));
             *target.flag = slotEmpty;
-            fit = fittedBuiltInSize(file);
-            slotPictures[slot].reset();
-            pictureshow::playFile(*target.movie, file);
+            ui->radioNone->setChecked(true);
         } else {
-            fit = picturecheck::fittedToKeyWidth(chosen.checked->size);
-            slotPictures[slot] = *chosen.checked;
-            // An animation plays its checked bytes; a still one is decoded
-            // at its size below.
-            const picturecheck::Picture &picture = *slotPictures[slot];
-            if (!isStill(slotPictures[slot]))
-                pictureshow::playBytes(*target.movie, picture.bytes, picture.format);
+            fillSlot(*this, slot, blankGif, nullptr);
         }
-        target.preview->clear();
-        target.movie->stop();
-        *target.path = file;
-        slotFitSize[slot][0] = fit.width();
-        slotFitSize[slot][1] = fit.height();
-
-        sizeSlotMovie(*this, slot, fit);
-        target.preview->setMovie(target.movie);
-        if (target.onAllKeys)
-            putOnAllKeys(*this, target.movie);
-        target.movie->start();
-        if (target.relightsGold && goldHighlightOn)
-            goldHighOn();
+        return;
     }
-    ui->radioNone->setChecked(true);
+    // The picture shown stays until the new one is checked and decoded; a
+    // refused one changes nothing.
+    const QString file = chosen.file;
+    decodePicture(
+        pictureRequests.choose(placeOf(slot)),
+        [bytes = *chosen.checked](const pictureroad::Wanted &wanted) {
+            return pictureroad::forKey(bytes, wanted);
+        },
+        [this, slot, file](const pictureroad::Shown &shown) {
+            if (!shown.taken())
+                return noteRefused(*this, shown);
+            fillSlot(*this, slot, file, &shown);
+        });
 }
 
 void pelmora::normalSize_function()
 {
     for (int s = Keys; s <= Mouseover; ++s) {
-        const ImageSlot slot = imageSlot(*this, s);
-        if (*slot.flag != slotFilled)
-            continue;
-        sizeSlotMovie(*this, s, QSize(-1, -1));
-        slot.preview->setMovie(slot.movie);
-        if (slot.onAllKeys)
-            putOnAllKeys(*this, slot.movie);
-        slot.movie->start();
+        if (*imageSlot(*this, s).flag == slotFilled)
+            showSlotAt(*this, s, QSize(-1, -1));
     }
 }
 
 void pelmora::setToFit_function()
 {
     for (int s = Keys; s <= Mouseover; ++s) {
-        const ImageSlot slot = imageSlot(*this, s);
-        if (*slot.flag != slotFilled)
-            continue;
-        sizeSlotMovie(*this, s, QSize(slotFitSize[s][0], slotFitSize[s][1]));
-        slot.preview->setMovie(slot.movie);
-        if (slot.onAllKeys)
-            putOnAllKeys(*this, slot.movie);
-        slot.movie->start();
+        if (*imageSlot(*this, s).flag == slotFilled)
+            showSlotAt(*this, s, QSize(slotFitSize[s][0], slotFitSize[s][1]));
     }
 }
 
@@ -517,42 +619,54 @@ void pelmora::setToFit_function()
 
 void pelmora::openImageMain_Function()
 {
-    const Picked<picturecheck::Picture> chosen = pickPicture(*this, picturecheck::Use::Wallpaper);
-    // A refused file changes nothing: the wallpaper keeps its picture.
+    const Picked<QByteArray> chosen = pickPicture(*this);
+    // A file that does not open changes nothing: the wallpaper keeps its picture.
     if (chosen.refused())
         return;
-    if (!chosen.cancelled()) {
-        wallpaperImagePath.clear();
-        wallpaperMovie.stop();
-    }
-    wallpaperPicture.reset();
-    if (chosen.checked)
-        wallpaperPicture = *chosen.checked;
     if (chosen.cancelled()) {
+        pictureRequests.replaced(PicturePlace::Wallpaper);
+        wallpaperPicture.reset();
+        wallpaperViews.clear();
         wallpaperImagePath = blankGif;
         wallpaperImageCss = wallpaperImageCssFor(blankGif);
         pictureshow::playFile(wallpaperMovie, blankGif);
-    } else {
-        wallpaperImagePath = chosen.file;
-        wallpaperImageCss = wallpaperImageCssFor(loadWallpaperPicture(*this));
+        releaseUnusedTiles(*this);
+        ui->wallpaper->setMovie(&wallpaperMovie);
+        ui->radioLineMain->setStyleSheet(blueBorder);
+        wallpaperMovie.start();
+        return;
     }
-    releaseUnusedTiles(*this);
-    ui->wallpaper->setMovie(&wallpaperMovie);
-    ui->radioLineMain->setStyleSheet(blueBorder);
-    wallpaperMovie.start();
+    // The picture shown stays until the new one is checked and decoded for
+    // the label as it stands; a refused one changes nothing.
+    const QString file = chosen.file;
+    const pictureroad::WallpaperView view = wallpaperView(*this);
+    decodePicture(
+        pictureRequests.choose(PicturePlace::Wallpaper),
+        [bytes = *chosen.checked, view](const pictureroad::Wanted &wanted) {
+            return pictureroad::forWallpaper(bytes, view, wanted);
+        },
+        [this, file, view](const pictureroad::Shown &shown) {
+            if (!shown.taken())
+                return noteRefused(*this, shown);
+            takeWallpaperPicture(*this, file, view, shown);
+        });
 }
 
 void pelmora::clearMainImage_function()
 {
-    // Nothing left to decode for the position that the repeat choice applies.
+    // Nothing left to decode for the position that the repeat choice applies,
+    // and nothing on its way any more.
+    pictureRequests.replaced(PicturePlace::Wallpaper);
     wallpaperPicture.reset();
+    wallpaperViews.clear();
     ui->repeatNo->setChecked(true);
     mainRepeat();
     wallpaperImagePath.clear();
     // A later "Repeat" lays no picture: the cleared one is gone.
     wallpaperImageCss = wallpaperImageCssFor(wallpaperImagePath);
     releaseUnusedTiles(*this);
-    wallpaperMovie.stop();
+    // Stopped, and the bytes it played let go.
+    pictureshow::playFile(wallpaperMovie, QString());
     ui->wallpaper->clear();
     ui->radioLineMain->setStyleSheet(blackBorder);
 }
@@ -579,9 +693,8 @@ void pelmora::mainStretchToFit()
         ui->wallpaper->setScaledContents(true);
     if (ui->stretchNo->isChecked())
         ui->wallpaper->setScaledContents(false);
-    // A still picture is decoded for the label's whole or for its place.
-    if (redecodeWallpaperStill(*this))
-        wallpaperMovie.start();
+    // A still picture shows for the label's whole or for its place.
+    showWallpaperView(*this);
 }
 
 void pelmora::mainAlign()
@@ -594,8 +707,7 @@ void pelmora::mainAlign()
             ui->wallpaper->setAlignment(position.alignment);
     }
     // A still picture shows the part of it at the new place.
-    if (redecodeWallpaperStill(*this))
-        wallpaperMovie.start();
+    showWallpaperView(*this);
 }
 
 void pelmora::xRayVisionPhotos()

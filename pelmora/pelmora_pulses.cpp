@@ -14,8 +14,10 @@
 #include "forms/formkit.h"
 #include "forms/ui_pelmora.h"
 #include "logic/charmap.h"
+#include "logic/filebytes.h"
 #include "logic/gifcheck.h"
 #include "logic/picturecheck.h"
+#include "logic/pictureroad.h"
 #include "logic/pictureshow.h"
 #include "logic/pulsetimes.h"
 
@@ -200,54 +202,88 @@ void pelmora::finishedBirdsDancing()
     chooseBuiltInPulse(*this, PulseAnimation::BirdsDancing);
 }
 
-void pelmora::openImageFinished_Function()
+namespace {
+
+// The uploaded pulse GIF is taken: the checked bytes of `file` (none after a
+// cancel: the blank GIF), which the preview, the measuring player and the
+// 94 pulse players all read, never the file again.
+void takePulseGif(pelmora &w, const QString &file, const QByteArray &bytes)
 {
-    // Read once and checked: the preview, the measuring player and the 94
-    // pulse players all read these bytes, never the file again.
-    FileKind<QByteArray> kind;
-    kind.question = {QString(), QString(), QStringLiteral("Images(*.gif)"), true};
-    kind.readChecked = gifcheck::readChecked;
-    kind.refusedNote = picturecheck::refusedNote;
-    const Picked<QByteArray> chosen = pickFile(dialogs(), this, ui->vandrixNote, kind);
-    // A refused GIF changes nothing: the uploaded GIF, its players and its
-    // preview stay as they were.
-    if (chosen.refused())
-        return;
-    pulseGifFiles.clear();
-    pulseGifBytes.clear();
-    if (chosen.checked) {
-        pulseGifFiles << chosen.file;
-        pulseGifBytes = *chosen.checked;
+    Ui_pelmora *ui = w.ui;
+    w.pulseGifFiles.clear();
+    w.pulseGifBytes.clear();
+    if (!bytes.isEmpty()) {
+        w.pulseGifFiles << file;
+        w.pulseGifBytes = bytes;
     }
-    if (pulseGifFiles.isEmpty())
-        pulseGifFiles.append(QString::fromLatin1(pulsetimes::blankGif));
+    if (w.pulseGifFiles.isEmpty())
+        w.pulseGifFiles.append(QString::fromLatin1(pulsetimes::blankGif));
 
-    pulseGifPath.clear();
-    pulseGifSize[0] = 0;
-    pulseGifSize[1] = 0;
-    pictureshow::playFile(pulseMeasureMovie, QString());
-    pulseMeasureMovie.stop();
-    pictureshow::playFile(pulsePreviewMovie, QString());
-    pulsePreviewMovie.stop();
+    w.pulseGifPath.clear();
+    w.pulseGifSize[0] = 0;
+    w.pulseGifSize[1] = 0;
+    pictureshow::playFile(w.pulseMeasureMovie, QString());
+    w.pulseMeasureMovie.stop();
+    pictureshow::playFile(w.pulsePreviewMovie, QString());
+    w.pulsePreviewMovie.stop();
 
-    pulseGifPath = pulseGifFiles.at(0);
+    w.pulseGifPath = w.pulseGifFiles.at(0);
     // The first frame gives the preview size; the measuring player then
     // rests until "Normal Size" shows it.
-    playPulseGif(*this, pulseMeasureMovie);
-    pulseMeasureMovie.start();
-    const QSize preview = scaledToWidth(pulseMeasureMovie.currentImage(), pulsetimes::previewWidth);
-    pulseMeasureMovie.stop();
-    pulseGifSize[0] = preview.width();
-    pulseGifSize[1] = preview.height();
+    playPulseGif(w, w.pulseMeasureMovie);
+    w.pulseMeasureMovie.start();
+    const QSize preview =
+        scaledToWidth(w.pulseMeasureMovie.currentImage(), pulsetimes::previewWidth);
+    w.pulseMeasureMovie.stop();
+    w.pulseGifSize[0] = preview.width();
+    w.pulseGifSize[1] = preview.height();
 
-    playPulseGif(*this, pulsePreviewMovie);
-    pulsePreviewMovie.setScaledSize(preview);
-    ui->tnCurrentImage->setMovie(&pulsePreviewMovie);
-    pulsePreviewMovie.start();
+    playPulseGif(w, w.pulsePreviewMovie);
+    w.pulsePreviewMovie.setScaledSize(preview);
+    ui->tnCurrentImage->setMovie(&w.pulsePreviewMovie);
+    w.pulsePreviewMovie.start();
 
     ui->useUploaded->setEnabled(true);
     ui->useUploaded->setChecked(true);
-    finishedUploaded();
+    w.finishedUploaded();
+}
+
+} // namespace
+
+void pelmora::openImageFinished_Function()
+{
+    // Read once within the bound, then checked and its first frame decoded
+    // off the GUI thread, like every picture a player picks.
+    FileKind<QByteArray> kind;
+    kind.question = {QString(), QString(), QStringLiteral("Images(*.gif)"), true};
+    kind.readChecked = [](const QString &file) {
+        return filebytes::read(file, gifcheck::maxFileBytes);
+    };
+    kind.refusedNote = picturecheck::refusedNote;
+    const Picked<QByteArray> chosen = pickFile(dialogs(), this, ui->vandrixNote, kind);
+    // A GIF that is refused changes nothing: the uploaded GIF, its players
+    // and its preview stay as they were.
+    if (chosen.refused())
+        return;
+    if (chosen.cancelled()) {
+        pictureRequests.replaced(PicturePlace::Pulses);
+        takePulseGif(*this, QString(), QByteArray());
+        return;
+    }
+    const QString file = chosen.file;
+    decodePicture(
+        pictureRequests.choose(PicturePlace::Pulses),
+        [bytes = *chosen.checked](const pictureroad::Wanted &wanted) {
+            return pictureroad::forPulses(bytes, wanted);
+        },
+        [this, file](const pictureroad::Shown &shown) {
+            if (!shown.taken()) {
+                formkit::showNote(ui->vandrixNote, picturecheck::refusedNote(shown.whyNot));
+                return;
+            }
+            pictureRequests.replaced(PicturePlace::Pulses);
+            takePulseGif(*this, file, shown.picture.bytes);
+        });
 }
 
 void pelmora::finishedUploaded()
@@ -297,6 +333,8 @@ void pelmora::explosionOff()
 
 void pelmora::clearVanprixKeyboardImage_function()
 {
+    // An upload still on its way stays away.
+    pictureRequests.replaced(PicturePlace::Pulses);
     pulseGifPath.clear();
     ui->tnCurrentImage->clear();
     pulseGifFiles.clear();

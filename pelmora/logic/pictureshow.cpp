@@ -85,23 +85,11 @@ QImage decode(const QByteArray &bytes, const QByteArray &format, const Decode &h
     return reader.read();
 }
 
-QList<QImage> decodeParts(const QByteArray &bytes, const QByteArray &format,
-                          const QList<QRect> &parts)
+bool cutsParts(const QByteArray &format)
 {
-    QList<QImage> images;
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    if (QImageReader(&buffer, format).supportsOption(QImageIOHandler::ClipRect)) {
-        for (const QRect &part : parts)
-            images << decode(bytes, format, {part, QSize()});
-        return images;
-    }
-    // What QImageReader does for such a reader, once for all the parts.
-    const QImage whole = decode(bytes, format, {});
-    for (const QRect &part : parts)
-        images << (whole.isNull() || part.isNull() ? whole : whole.copy(part));
-    return images;
+    QBuffer empty;
+    empty.open(QIODevice::ReadOnly);
+    return QImageReader(&empty, format).supportsOption(QImageIOHandler::ClipRect);
 }
 
 QByteArray pngBytes(const QImage &image, bool compressed)

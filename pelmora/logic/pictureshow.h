@@ -3,14 +3,13 @@
 
 // How a picture that passed its check is shown: decoded from its checked
 // bytes (never from the file again) at the size it is shown, and only the
-// part that can show. A still picture is decoded once into a one-frame PNG
-// that a movie plays once, so the labels that share the movie keep working
-// as before while nothing large is held or decoded again; an animation,
-// which the check keeps to the animation bounds, plays its bytes in a movie.
+// part that can show. A still picture is decoded once: the wallpaper shows
+// the decoded image itself; on the keys, whose labels share one movie, it
+// becomes a one-frame PNG that the movie plays once. An animation, which the
+// check keeps to the animation bounds, plays its bytes in a movie.
 
 #include <QByteArray>
 #include <QImage>
-#include <QList>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -71,10 +70,9 @@ Decode tile(const QSize &picture, const QSize &label);
 // first frame of an animation); a null image when they do not decode.
 QImage decode(const QByteArray &bytes, const QByteArray &format, const Decode &how);
 
-// Parts of the same picture (unscaled), from one decode where its reader
-// cannot cut a part itself and so decodes the whole picture for each.
-QList<QImage> decodeParts(const QByteArray &bytes, const QByteArray &format,
-                          const QList<QRect> &parts);
+// Whether the reader of Qt's image format `format` cuts a part of a picture
+// itself (JPEG); the others decode the whole picture for any part of it.
+bool cutsParts(const QByteArray &format);
 
 // An image as the bytes of a PNG: a style sheet's image file (compressed),
 // or a still frame a movie plays (stored: quick to write and read).

@@ -1,4 +1,5 @@
 #include "logic/gifcheck.h"
+#include "logic/pictureroad.h"
 #include "logic/pictureshow.h"
 
 #include <QBuffer>
@@ -88,6 +89,7 @@ private slots:
     void partsAreThoseTheReaderCuts();
     void aStillFramePlaysOnceAndAsItWas();
     void aMovieSwitchesBetweenBytesAndFiles();
+    void aPictureThatDoesNotDecodeIsRefused();
     void uploadedGifCheck_data();
     void uploadedGifCheck();
 };
@@ -179,31 +181,41 @@ void TestPictureShow::decodeRequests()
 void TestPictureShow::partsAreThoseTheReaderCuts_data()
 {
     QTest::addColumn<QByteArray>("format");
-    QTest::newRow("png: decoded whole, once") << QByteArray("png");
-    QTest::newRow("bmp: decoded whole, once") << QByteArray("bmp");
-    QTest::newRow("jpeg: the reader cuts") << QByteArray("jpeg");
+    QTest::addColumn<int>("decodes");
+    QTest::newRow("png: decoded whole, once") << QByteArray("png") << 1;
+    QTest::newRow("bmp: decoded whole, once") << QByteArray("bmp") << 1;
+    QTest::newRow("jpeg: the reader cuts each") << QByteArray("jpeg") << 2;
 }
 
+// A wallpaper picture's part on the label and the repeated background's
+// tile are what the reader cuts of the picture, from one decode where the
+// reader decodes the whole picture for any part anyway.
 void TestPictureShow::partsAreThoseTheReaderCuts()
 {
     QFETCH(QByteArray, format);
-    const QByteArray bytes = bytesOf(pattern(QSize(300, 200)), format.constData());
-    const QList<QRect> parts = {QRect(0, 0, 120, 80), QRect(100, 70, 60, 40), QRect()};
-    const QList<QImage> images = pictureshow::decodeParts(bytes, format, parts);
-    QCOMPARE(images.size(), parts.size());
-    for (int i = 0; i < parts.size(); ++i) {
+    QFETCH(int, decodes);
+    const QSize size(300, 200);
+    const QByteArray bytes = bytesOf(pattern(size), format.constData());
+    auto cut = [&](const QRect &part) {
         QBuffer buffer;
         buffer.setData(bytes);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer, format);
-        if (!parts.at(i).isNull())
-            reader.setClipRect(parts.at(i));
-        const QImage expected = reader.read();
-        QVERIFY(!expected.isNull());
-        QCOMPARE(images.at(i).size(), expected.size());
-        QVERIFY2(images.at(i) == expected, qPrintable(QStringLiteral("part %1").arg(i)));
-        QVERIFY(pictureshow::decode(bytes, format, {parts.at(i), QSize()}) == expected);
-    }
+        reader.setClipRect(part);
+        return reader.read();
+    };
+    QCOMPARE(pictureshow::cutsParts(format), decodes > 1);
+    const pictureroad::WallpaperView view{QSize(120, 80), Qt::AlignRight | Qt::AlignBottom, false,
+                                          QSize(120, 80)};
+    const pictureroad::Shown shown = pictureroad::forWallpaper(bytes, view, [] { return true; });
+    QVERIFY2(shown.taken(), qPrintable(shown.whyNot));
+    QCOMPARE(shown.decodes, decodes);
+    QCOMPARE(shown.picture.size, size);
+    const QImage part = cut(QRect(180, 120, 120, 80));
+    QVERIFY(!part.isNull());
+    QVERIFY(shown.image == part);
+    QVERIFY(QImage::fromData(shown.tile, "png").convertToFormat(part.format())
+            == cut(QRect(0, 0, 120, 80)));
 }
 
 // A still picture becomes one frame that a movie shows once and then rests
@@ -232,26 +244,39 @@ void TestPictureShow::aMovieSwitchesBetweenBytesAndFiles()
 {
     QTemporaryDir dir;
     const QString gifFile = dir.filePath(QStringLiteral("two.gif"));
+    const QString pngFile = dir.filePath(QStringLiteral("picture.png"));
     QFile out(gifFile);
     QVERIFY(out.open(QIODevice::WriteOnly));
     out.write(gif(QSize(8, 6), 2));
     out.close();
+    QVERIFY(pattern(QSize(30, 20)).save(pngFile, "png"));
 
     QMovie movie;
+    auto buffers = [&movie] { return movie.findChildren<QBuffer *>().size(); };
     const QByteArray png = pictureshow::pngBytes(pattern(QSize(20, 10)), false);
     for (int round = 0; round < 3; ++round) {
-        pictureshow::playBytes(movie, png, "png");
-        movie.start();
-        QCOMPARE(movie.currentImage().size(), QSize(20, 10));
-        // Only the buffer it reads now: the earlier ones are gone.
-        QCOMPARE(movie.findChildren<QBuffer *>().size(), 1);
-        // The format of the bytes must not stay for a file of another.
+        // Bytes after bytes: only the buffer it reads now is held.
+        for (int again = 0; again < 3; ++again) {
+            pictureshow::playBytes(movie, png, "png");
+            movie.start();
+            QCOMPARE(movie.currentImage().size(), QSize(20, 10));
+            QCOMPARE(buffers(), 1);
+        }
         pictureshow::playFile(movie, gifFile);
         movie.start();
         QCOMPARE(movie.currentImage().size(), QSize(8, 6));
         QCOMPARE(movie.frameCount(), 2);
-        QCOMPARE(movie.findChildren<QBuffer *>().size(), 0);
+        QCOMPARE(buffers(), 0);
     }
+    // The format of the bytes must not stay for a file of another: Qt finds
+    // a GIF whatever format it is told, a PNG only when told none or "png".
+    pictureshow::playBytes(movie, gif(QSize(8, 6), 2), "gif");
+    movie.start();
+    QCOMPARE(movie.currentImage().size(), QSize(8, 6));
+    pictureshow::playFile(movie, pngFile);
+    movie.start();
+    QCOMPARE(movie.currentImage().size(), QSize(30, 20));
+
     // A running movie given new bytes plays them from their first frame.
     pictureshow::playBytes(movie, gif(QSize(8, 6), 2), "gif");
     movie.start();
@@ -260,6 +285,36 @@ void TestPictureShow::aMovieSwitchesBetweenBytesAndFiles()
     QCOMPARE(movie.state(), QMovie::NotRunning);
     movie.start();
     QCOMPARE(movie.currentImage().size(), QSize(20, 10));
+}
+
+// What the check cannot tell, the decode does: a checked picture whose
+// bytes do not decode gives nothing but the reason, on every road that
+// decodes it again.
+void TestPictureShow::aPictureThatDoesNotDecodeIsRefused()
+{
+    QByteArray bytes = bytesOf(pattern(QSize(16, 16)), "png");
+    const int data = bytes.indexOf("IDAT") + 4;
+    bytes[data + 4] = char(bytes.at(data + 4) ^ 0x55);
+    const picturecheck::Picture picture{bytes, "png", QSize(16, 16), 1};
+    const auto wanted = [] { return true; };
+    const QString why = QStringLiteral("its picture does not decode.");
+    QCOMPARE(pictureroad::decodeChecked(picture, {}).whyNot(), why);
+    const pictureroad::Shown frame =
+        pictureroad::keyFrame(picture, pictureshow::fitted(QSize(54, 54)), wanted);
+    QCOMPARE(frame.whyNot, why);
+    QVERIFY(frame.frame.isEmpty());
+    const QSize window(1211, 695);
+    const pictureroad::WallpaperView view{window, Qt::AlignCenter, false, window};
+    const pictureroad::Shown part = pictureroad::wallpaperImage(picture, view, wanted);
+    QCOMPARE(part.whyNot, why);
+    QVERIFY(part.image.isNull());
+    QCOMPARE(pictureroad::forKey(bytes, wanted).whyNot, why);
+    QCOMPARE(pictureroad::forWallpaper(bytes, view, wanted).whyNot, why);
+    // A road no longer wanted stops before it decodes.
+    const QByteArray good = bytesOf(pattern(QSize(16, 16)), "png");
+    const pictureroad::Shown unwanted = pictureroad::forWallpaper(good, view, [] { return false; });
+    QCOMPARE(unwanted.decodes, 0);
+    QVERIFY(unwanted.image.isNull());
 }
 
 void TestPictureShow::uploadedGifCheck_data()

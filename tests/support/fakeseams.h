@@ -4,7 +4,9 @@
 // Test doubles for the main window's seams: a virtual clock that records every
 // single shot and runs what is due when advanced, a sound recorder, scripted
 // file dialogs and a scripted random source.
+// The picture decoder's double runs the window's decodes on the GUI thread.
 
+#include "picturedecoder.h"
 #include "seams.h"
 
 #include <QList>
@@ -181,6 +183,72 @@ private:
     Answers order;
     int turn = 0;
     bool inSuffixSave = false;
+};
+
+// Runs the window's picture decodes on the GUI thread: at once, so a test
+// sees the picture right after the choice, or, while `held`, when the test
+// runs them (what shows while a decode is under way, what a later choice
+// drops). Counts the jobs run and the pictures they decoded.
+class FakeDecoder
+{
+public:
+    struct Job
+    {
+        QPointer<QObject> context;
+        PictureDecoder::Job job;
+        PictureDecoder::Done done;
+    };
+
+    void run(QObject *context, PictureDecoder::Job job, PictureDecoder::Done done)
+    {
+        Job asked{context, std::move(job), std::move(done)};
+        if (held)
+            pending.append(std::move(asked));
+        else
+            finish(asked);
+    }
+
+    // Runs the held jobs in the order asked, or the newest first; the results
+    // go to windows that are still there.
+    void runHeld(bool newestFirst = false)
+    {
+        QList<Job> jobs = std::move(pending);
+        pending.clear();
+        if (newestFirst)
+            std::reverse(jobs.begin(), jobs.end());
+        for (const Job &job : qAsConst(jobs))
+            finish(job);
+    }
+
+    // A decoder for a window that forwards to this one, so the test keeps
+    // the count when the window is gone.
+    std::unique_ptr<PictureDecoder> handle()
+    {
+        struct Forward : PictureDecoder {
+            FakeDecoder *fake;
+            explicit Forward(FakeDecoder *f) : fake(f) {}
+            void run(QObject *context, Job job, Done done) override
+            {
+                fake->run(context, std::move(job), std::move(done));
+            }
+        };
+        return std::make_unique<Forward>(this);
+    }
+
+    bool held = false;
+    QList<Job> pending;
+    int jobs = 0;    // jobs run
+    int decodes = 0; // pictures decoded by them
+
+private:
+    void finish(const Job &job)
+    {
+        ++jobs;
+        const pictureroad::Shown shown = job.job();
+        decodes += shown.decodes;
+        if (job.context)
+            job.done(shown);
+    }
 };
 
 // Returns the values in turn, then repeats the last one.

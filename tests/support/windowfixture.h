@@ -29,6 +29,9 @@ enum FakeSeam {
     FakeSound = 2,   // sounds recorded in `sounds`
     FakeDialogs = 4, // file dialogs answered from `answers`, recorded in `asked`
     FakeRandom = 8,  // random numbers from the scripted list
+    // The program's own picture decoder, on its own thread, in place of the
+    // one every window gets otherwise (`decoder`: at once, on the GUI thread).
+    RealDecoder = 16,
     EveryFake = FakeClock | FakeSound | FakeDialogs | FakeRandom
 };
 
@@ -56,6 +59,7 @@ struct TestWindow
     QStringList sounds;  // every sound played
     QStringList answers; // the file dialogs' answers, in turn; an empty one cancels
     QStringList asked;   // how each file dialog was asked
+    FakeDecoder decoder; // the window's picture decodes, unless RealDecoder
     pelmora w;
 
     explicit TestWindow(int fakes = EveryFake, QList<int> randomValues = {0})
@@ -68,6 +72,8 @@ struct TestWindow
             w.setFileDialogs(std::make_unique<ScriptedDialogs>(&answers, &asked));
         if (fakes & FakeRandom)
             w.setRandomSource(scriptedRandom(std::move(randomValues)));
+        if (!(fakes & RealDecoder))
+            w.setPictureDecoder(decoder.handle());
     }
     TestWindow(const TestWindow &) = delete;
     TestWindow &operator=(const TestWindow &) = delete;

@@ -4,8 +4,10 @@
 #include "pelmora.h"
 #include "windowfixture.h"
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -157,6 +159,21 @@ QByteArray loopingGif(QSize size, int frames)
     return b + ';';
 }
 
+// A PNG whose structure is whole but whose picture data fails zlib's check:
+// nothing tells it from a good one but its decode.
+QByteArray undecodablePng()
+{
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    const int data = bytes.indexOf("IDAT") + 4;
+    bytes[data + 4] = char(bytes.at(data + 4) ^ 0x55);
+    return bytes;
+}
+
 QString written(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
 {
     const QString path = dir.filePath(name);
@@ -176,13 +193,23 @@ QImage shown(QLabel *label)
 QImage shownFromTheFile(QLabel *label, const QString &file, QSize scaled)
 {
     QMovie *own = label->movie();
+    const QPixmap ownPixmap = label->pixmap(Qt::ReturnByValue);
     QMovie old(file);
     old.setScaledSize(scaled);
     label->setMovie(&old);
     old.start();
     const QImage image = shown(label);
-    label->setMovie(own);
+    if (own)
+        label->setMovie(own);
+    else
+        label->setPixmap(ownPixmap);
     return image;
+}
+
+// The picture the wallpaper label shows as it is (not through a movie).
+QPixmap wallpaperPixmap(pelmora &w)
+{
+    return w.ui->wallpaper->pixmap(Qt::ReturnByValue);
 }
 
 // The file a wallpaper image part names; empty when none.
@@ -245,6 +272,14 @@ private slots:
     void whatShowsIsUnchanged_data();
     void whatShowsIsUnchanged();
     void laterDecodesReadTheCheckedBytes();
+    void theShownPictureStaysUntilTheNewOneIsReady_data();
+    void theShownPictureStaysUntilTheNewOneIsReady();
+    void aWindowGoneDropsItsDecodes();
+    void theProgramsDecoderWorksOffTheGuiThread();
+    void sizesAndPositionsReuseWhatIsDecoded_data();
+    void sizesAndPositionsReuseWhatIsDecoded();
+    void aTileThatCannotBeWrittenChangesNothing_data();
+    void aTileThatCannotBeWrittenChangesNothing();
     void choosingATargetLoadsTheCheckedGif_data();
     void choosingATargetLoadsTheCheckedGif();
     void highlightPictureLightsTheTargetAtOnce();
@@ -436,6 +471,7 @@ void TestPictures::refusedPictureChangesNothing_data()
     QTest::newRow("svgz named .png") << QStringLiteral("svgz");
     QTest::newRow("ico named .png") << QStringLiteral("ico");
     QTest::newRow("8000 x 4000 animation") << QStringLiteral("animation");
+    QTest::newRow("its check passed, its decode fails") << QStringLiteral("undecodable");
 }
 
 // A good picture in every key slot and on the wallpaper, then a refused file
@@ -458,6 +494,8 @@ void TestPictures::refusedPictureChangesNothing()
         path = picture(dir, QStringLiteral("wide.png"), 16385, 2);
     else if (what == QLatin1String("thin"))
         path = picture(dir, QStringLiteral("thin.png"), 1, 100);
+    else if (what == QLatin1String("undecodable"))
+        path = written(dir, QStringLiteral("x.png"), undecodablePng());
     else if (what == QLatin1String("text")) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -481,17 +519,22 @@ void TestPictures::refusedPictureChangesNothing()
     QVERIFY(note->isHidden());
     const QString tile = w.wallpaperImageCss;
     QVERIFY(!namedFile(tile).isEmpty());
-    QIODevice *const wallpaperSource = w.wallpaperMovie.device();
+    const qint64 wallpaperShown = wallpaperPixmap(w).cacheKey();
+    const int decodes = win.decoder.decodes;
     // A supplied GIF radio checked since: a refused file does not uncheck it.
     w.ui->radioRain->setChecked(true);
 
-    const QString whyKey = picturecheck::readChecked(path, picturecheck::Use::Key).whyNot();
+    // The check tells its reason; what it cannot tell, the decode does.
+    const bool checkPasses = what == QLatin1String("undecodable");
+    const QString doesNotDecode = QStringLiteral("its picture does not decode.");
+    const QString whyKey =
+        checkPasses ? doesNotDecode
+                    : picturecheck::readChecked(path, picturecheck::Use::Key).whyNot();
     const QString whyWallpaper =
-        picturecheck::readChecked(path, picturecheck::Use::Wallpaper).whyNot();
+        checkPasses ? doesNotDecode
+                    : picturecheck::readChecked(path, picturecheck::Use::Wallpaper).whyNot();
     QVERIFY(!whyKey.isEmpty());
     QVERIFY(!whyWallpaper.isEmpty());
-    QElapsedTimer clock;
-    clock.start();
     for (int s = 0; s < 4; ++s) {
         const SlotView view = slotView(w, s);
         QIODevice *const source = view.movie->device();
@@ -513,12 +556,15 @@ void TestPictures::refusedPictureChangesNothing()
     note->hide();
     win.answers << path;
     w.openImageMain_Function();
-    QVERIFY(clock.elapsed() < 2000);
+    // Refused before any of its pixels was decoded (what the check cannot
+    // tell is told by the first decode).
+    if (!checkPasses)
+        QCOMPARE(win.decoder.decodes, decodes);
     QCOMPARE(w.wallpaperImagePath, good);
     QCOMPARE(w.wallpaperImageCss, tile);
     QVERIFY(QFile::exists(namedFile(tile)));
-    QCOMPARE(w.wallpaperMovie.device(), wallpaperSource);
-    QCOMPARE(w.ui->wallpaper->movie(), &w.wallpaperMovie);
+    QCOMPARE(wallpaperPixmap(w).cacheKey(), wallpaperShown);
+    QCOMPARE(w.ui->wallpaper->movie(), nullptr);
     QVERIFY(!note->isHidden());
     QCOMPARE(note->text(), picturecheck::refusedNote(whyWallpaper));
     QVERIFY(note->text().startsWith(QLatin1String("Not a picture this program can show: ")));
@@ -564,6 +610,15 @@ void TestPictures::aStillPictureIsDecodedOnce()
     else
         w.openImageSlot_Function(0);
     QMovie *movie = wallpaper ? &w.wallpaperMovie : &w.keysMovie;
+    if (wallpaper && frames == 1) {
+        // The wallpaper shows the decoded picture itself; its movie plays nothing.
+        QCOMPARE(wallpaperPixmap(w).size(), QSize(200, 100));
+        QCOMPARE(w.ui->wallpaper->movie(), nullptr);
+        QVERIFY(movie->fileName().isEmpty());
+        QVERIFY(movie->findChildren<QBuffer *>().isEmpty());
+        QCOMPARE(movie->state(), QMovie::NotRunning);
+        return;
+    }
     QCOMPARE(movie->currentImage().size(), wallpaper ? QSize(200, 100) : QSize(54, 27));
 
     // A movie that no longer runs decodes no frame; one that runs has its
@@ -685,16 +740,324 @@ void TestPictures::laterDecodesReadTheCheckedBytes()
     w.ui->setToFit->click();
     QCOMPARE(w.keypressMovie.currentImage().size(), QSize(54, 32));
     w.ui->stretchYes->click();
-    QCOMPARE(w.wallpaperMovie.currentImage().size(), QSize(1211, 695));
+    QCOMPARE(wallpaperPixmap(w).size(), QSize(1211, 695));
     w.ui->stretchNo->click();
     w.ui->alignCenter->click();
-    QCOMPARE(w.wallpaperMovie.currentImage().size(), QSize(1211, 695));
+    QCOMPARE(wallpaperPixmap(w).size(), QSize(1211, 695));
     w.ui->leftTop->click();
     QCOMPARE(shown(w.ui->wallpaper), wallpaperBefore);
     // The tile was cut when the picture was chosen.
     QImage tile(namedFile(w.wallpaperImageCss));
     QCOMPARE(tile.size(), QSize(1211, 695));
     QCOMPARE(tile.pixel(1, 1), qRgb(7, 11, 4));
+}
+
+void TestPictures::theShownPictureStaysUntilTheNewOneIsReady_data()
+{
+    QTest::addColumn<int>("slot"); // 0..3 a key slot, 4 the wallpaper
+    QTest::addColumn<QString>("later"); // what the player does while the decode runs
+    QTest::addColumn<bool>("newestFirst"); // the decodes end in the other order
+    const int wallpaper = 4;
+    QTest::newRow("Keys, nothing") << 0 << "" << false;
+    QTest::newRow("Keys, another picture") << 0 << "another picture" << false;
+    QTest::newRow("Keys, another picture, ready first") << 0 << "another picture" << true;
+    QTest::newRow("Keys, cancel") << 0 << "cancel" << false;
+    QTest::newRow("Keys, clear") << 0 << "clear" << false;
+    QTest::newRow("Keys, supplied GIF") << 0 << "supplied GIF" << false;
+    QTest::newRow("Mouseover, cancel") << 3 << "cancel" << false;
+    QTest::newRow("Highlight, supplied GIF") << 2 << "supplied GIF" << false;
+    QTest::newRow("wallpaper, nothing") << wallpaper << "" << false;
+    QTest::newRow("wallpaper, another picture") << wallpaper << "another picture" << false;
+    QTest::newRow("wallpaper, another picture, ready first")
+        << wallpaper << "another picture" << true;
+    QTest::newRow("wallpaper, cancel") << wallpaper << "cancel" << false;
+    QTest::newRow("wallpaper, clear") << wallpaper << "clear" << false;
+}
+
+// A picture is decoded off the GUI thread: until it is ready the place shows
+// what it showed, and a later choice for the same place drops it, whichever
+// decode ends first.
+void TestPictures::theShownPictureStaysUntilTheNewOneIsReady()
+{
+    QFETCH(int, slot);
+    QFETCH(QString, later);
+    QFETCH(bool, newestFirst);
+    QTemporaryDir dir;
+    const QString first = picture(dir, QStringLiteral("first.png"), 108, 50);
+    const QString second = picture(dir, QStringLiteral("second.png"), 60, 30);
+    const QString third = picture(dir, QStringLiteral("third.png"), 30, 60);
+    TestWindow win(FakeDialogs);
+    pelmora &w = win.w;
+    const bool onWallpaper = slot == 4;
+    auto open = [&](const QString &file) {
+        win.answers << file;
+        if (onWallpaper)
+            w.openImageMain_Function();
+        else
+            w.openImageSlot_Function(slot);
+    };
+    // What the place shows: its file, and what its label shows it through.
+    auto showing = [&]() -> QStringList {
+        if (onWallpaper)
+            return {w.wallpaperImagePath, w.wallpaperImageCss,
+                    QString::number(wallpaperPixmap(w).cacheKey()),
+                    QString::number(quintptr(w.wallpaperMovie.device()))};
+        const SlotView view = slotView(w, slot);
+        return {*view.path, *view.flag, QString::number(quintptr(view.movie->device())),
+                QString::number(w.slotFitSize[slot][1])};
+    };
+    open(first);
+    const QStringList before = showing();
+    QCOMPARE(before.first(), first);
+
+    win.decoder.held = true;
+    open(second);
+    QCOMPARE(win.decoder.pending.size(), 1);
+    QCOMPARE(showing(), before);
+    if (later == QLatin1String("another picture")) {
+        open(third);
+        QCOMPARE(showing(), before);
+    } else if (later == QLatin1String("cancel")) {
+        open(QString());
+    } else if (later == QLatin1String("clear")) {
+        if (onWallpaper)
+            w.clearMainImage_function();
+        else
+            w.clearImageSlot(slot);
+    } else if (later == QLatin1String("supplied GIF")) {
+        w.ui->radioRain->setChecked(true);
+        w.chooseImageSlot(slot);
+    }
+    const QStringList meanwhile = showing();
+    win.decoder.runHeld(newestFirst);
+
+    QString expected = second;
+    if (later == QLatin1String("another picture"))
+        expected = third;
+    else if (later == QLatin1String("cancel"))
+        expected = slot == 0 ? first : blankGif;
+    else if (later == QLatin1String("clear"))
+        expected = QString();
+    else if (later == QLatin1String("supplied GIF"))
+        expected = QStringLiteral(":/new/prefix1/rain.gif");
+    QCOMPARE(showing().first(), expected);
+    // What the later choice left stays as it left it.
+    if (!later.isEmpty() && later != QLatin1String("another picture"))
+        QCOMPARE(showing(), meanwhile);
+    QVERIFY(w.ui->picturesNote->isHidden());
+}
+
+// The decodes of a window that is gone are dropped: their results go
+// nowhere, and a decode that had not begun does no work.
+void TestPictures::aWindowGoneDropsItsDecodes()
+{
+    QTemporaryDir dir;
+    const QString path = picture(dir, QStringLiteral("p.png"), 300, 200);
+    FakeDecoder decoder;
+    decoder.held = true;
+    QStringList answers{path, path, path};
+    auto w = std::make_unique<pelmora>();
+    w->setPictureDecoder(decoder.handle());
+    w->setFileDialogs(std::make_unique<ScriptedDialogs>(&answers));
+    w->openImageSlot_Function(0);
+    w->openImageMain_Function();
+    w->ui->openImageFinished->click();
+    QCOMPARE(decoder.pending.size(), 3);
+    w.reset();
+    decoder.runHeld();
+    QCOMPARE(decoder.jobs, 3);
+    QCOMPARE(decoder.decodes, 0);
+}
+
+// The program's decoder runs a job on a thread of its own and gives its
+// result back on the GUI thread; the result of a job whose window is gone
+// goes nowhere.
+void TestPictures::theProgramsDecoderWorksOffTheGuiThread()
+{
+    // The answers come when the thread is done: waited for (a minute at the
+    // most, however busy the machine), never timed.
+    const int wait = 60000;
+    QThread *const gui = QThread::currentThread();
+    QtPictureDecoder decoder;
+    QThread *ranOn = nullptr;
+    QThread *answeredOn = nullptr;
+    QObject context;
+    decoder.run(
+        &context,
+        [&ranOn] {
+            ranOn = QThread::currentThread();
+            pictureroad::Shown shown;
+            shown.decodes = 1;
+            return shown;
+        },
+        [&answeredOn](const pictureroad::Shown &shown) {
+            QCOMPARE(shown.decodes, 1);
+            answeredOn = QThread::currentThread();
+        });
+    QTRY_VERIFY_WITH_TIMEOUT(answeredOn, wait);
+    QVERIFY(ranOn != gui);
+    QCOMPARE(answeredOn, gui);
+
+    QSemaphore go;
+    bool answered = false;
+    auto gone = std::make_unique<QObject>();
+    decoder.run(
+        gone.get(),
+        [&go] {
+            go.acquire();
+            return pictureroad::Shown();
+        },
+        [&answered](const pictureroad::Shown &) { answered = true; });
+    gone.reset();
+    go.release();
+    // A job after it ends after it.
+    bool next = false;
+    decoder.run(&context, [] { return pictureroad::Shown(); },
+                [&next](const pictureroad::Shown &) { next = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(next, wait);
+    QVERIFY(!answered);
+
+    // A window with the program's decoder shows the picture once it is ready.
+    QTemporaryDir dir;
+    const QString path = picture(dir, QStringLiteral("p.png"), 108, 50);
+    TestWindow win(FakeDialogs | RealDecoder);
+    win.answers << path << path;
+    win.w.openImageSlot_Function(1);
+    win.w.openImageMain_Function();
+    QCOMPARE(win.decoder.jobs, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(win.w.keypressImagePath, path, wait);
+    QCOMPARE(win.w.keypressMovie.currentImage().size(), QSize(54, 25));
+    QTRY_COMPARE_WITH_TIMEOUT(win.w.wallpaperImagePath, path, wait);
+    QCOMPARE(wallpaperPixmap(win.w).size(), QSize(108, 50));
+}
+
+void TestPictures::sizesAndPositionsReuseWhatIsDecoded_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QStringList>("clicks"); // after the picture is opened
+    QTest::addColumn<QList<int>>("decodes"); // for the opening, then each click
+    const QSize large(1500, 900);
+    QTest::newRow("1500 x 900, keys")
+        << large << QStringList{"normalSize", "setToFit", "normalSize", "setToFit"}
+        << QList<int>{1, 1, 0, 0, 0};
+    // The label starts at the left, vertically centred: "alignLeft".
+    QTest::newRow("1500 x 900, wallpaper, positions and back")
+        << large
+        << QStringList{"alignCenter", "alignLeft", "alignCenter", "alignCenter", "rightBottom",
+                       "leftTop"}
+        << QList<int>{1, 1, 0, 0, 0, 1, 1};
+    QTest::newRow("1500 x 900, wallpaper, stretched and back")
+        << large << QStringList{"stretchYes", "stretchNo", "stretchYes", "alignRight", "stretchNo"}
+        << QList<int>{1, 1, 0, 0, 0, 1};
+    QTest::newRow("300 x 200, wallpaper")
+        << QSize(300, 200)
+        << QStringList{"alignCenter", "rightBottom", "stretchYes", "stretchNo", "stretchYes"}
+        << QList<int>{1, 0, 0, 1, 0, 0};
+    // Each of the nine positions twice: held after each, one picture (and
+    // the one before it), however many were shown.
+    QStringList positions{"leftTop",   "middleTop",  "rightTop",     "alignLeft",  "alignCenter",
+                          "alignRight", "leftBottom", "middleBottom", "rightBottom"};
+    positions += positions;
+    QTest::newRow("1500 x 900, wallpaper, 18 positions")
+        << large << positions << (QList<int>{1} + QVector<int>(18, 1).toList());
+}
+
+// A size or position already shown is shown again from what was decoded; any
+// other is decoded off the GUI thread, the label showing what it showed
+// until then. After each click the window holds one decode of what shows
+// (and the one before it on the wallpaper), never one per click.
+void TestPictures::sizesAndPositionsReuseWhatIsDecoded()
+{
+    QFETCH(QSize, size);
+    QFETCH(QStringList, clicks);
+    QFETCH(QList<int>, decodes);
+    QTemporaryDir dir;
+    const QString path = patterned(dir, QStringLiteral("picture.png"), size, "png");
+    TestWindow win(FakeDialogs);
+    pelmora &w = win.w;
+    const bool keys = clicks.first().endsWith(QLatin1String("Size"))
+                      || clicks.first() == QLatin1String("setToFit");
+    auto buffers = [](QMovie &movie) { return movie.findChildren<QBuffer *>().size(); };
+    auto shows = [&]() -> qint64 {
+        return keys ? qint64(quintptr(w.keysMovie.device())) : wallpaperPixmap(w).cacheKey();
+    };
+    QList<std::function<void()>> steps;
+    steps << [&] {
+        win.answers << path;
+        if (keys)
+            w.openImageSlot_Function(0);
+        else
+            w.openImageMain_Function();
+    };
+    for (const QString &click : clicks)
+        steps << [&w, click] { w.findChild<QAbstractButton *>(click)->click(); };
+    QCOMPARE(steps.size(), decodes.size());
+    for (int i = 0; i < steps.size(); ++i) {
+        const int before = win.decoder.decodes;
+        const qint64 shown = shows();
+        win.decoder.held = true;
+        steps.at(i)();
+        if (decodes.at(i) > 0) {
+            // Nothing decoded on the GUI thread: one job asked for, and the
+            // label still shows what it showed.
+            QCOMPARE(win.decoder.pending.size(), 1);
+            QCOMPARE(shows(), shown);
+        } else {
+            QVERIFY(win.decoder.pending.isEmpty());
+        }
+        win.decoder.held = false;
+        win.decoder.runHeld();
+        QVERIFY2(win.decoder.decodes - before == decodes.at(i), qPrintable(QString::number(i)));
+        if (keys) {
+            QCOMPARE(buffers(w.keysMovie), 1);
+        } else {
+            QCOMPARE(buffers(w.wallpaperMovie), 0);
+            QVERIFY(w.wallpaperViews.size() <= 2);
+            QCOMPARE(w.wallpaperViews.first().second.cacheKey(), wallpaperPixmap(w).cacheKey());
+        }
+    }
+}
+
+void TestPictures::aTileThatCannotBeWrittenChangesNothing_data()
+{
+    QTest::addColumn<bool>("shownBefore"); // a picture is on the wallpaper already
+    QTest::newRow("no temporary folder") << false;
+    QTest::newRow("the program's folder gone") << true;
+}
+
+// The repeated background is a copy the program writes; when it cannot, the
+// picture is not taken: the wallpaper stays as it was and the note says why.
+void TestPictures::aTileThatCannotBeWrittenChangesNothing()
+{
+    QFETCH(bool, shownBefore);
+    QTemporaryDir dir;
+    const QString good = picture(dir, QStringLiteral("good.png"), 20, 10);
+    const QString next = picture(dir, QStringLiteral("next.png"), 40, 30);
+    TestWindow win(FakeDialogs);
+    pelmora &w = win.w;
+    if (shownBefore) {
+        win.answers << good;
+        w.openImageMain_Function();
+        QVERIFY(QDir(w.pictureFiles.folder()).removeRecursively());
+    }
+    const QStringList before{w.wallpaperImagePath, w.wallpaperImageCss,
+                             QString::number(wallpaperPixmap(w).cacheKey())};
+    // A file where the folder would be made.
+    const QString notAFolder = written(dir, QStringLiteral("not a folder"), "x");
+    const QByteArray oldTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(notAFolder));
+    win.answers << next;
+    w.openImageMain_Function();
+    qputenv("TMPDIR", oldTemporary);
+
+    QCOMPARE((QStringList{w.wallpaperImagePath, w.wallpaperImageCss,
+                          QString::number(wallpaperPixmap(w).cacheKey())}),
+             before);
+    QCOMPARE(w.wallpaperPicture.has_value(), shownBefore);
+    QVERIFY(!w.ui->picturesNote->isHidden());
+    QCOMPARE(w.ui->picturesNote->text(),
+             QStringLiteral("The picture is not taken: its copy for \"Repeat\" cannot be written "
+                            "to the temporary folder."));
 }
 
 void TestPictures::choosingATargetLoadsTheCheckedGif_data()
@@ -859,8 +1222,7 @@ void TestPictures::wallpaperTileIsTheProgramsOwnCopy()
     qputenv("TMPDIR", oldTemporary);
 
     QCOMPARE(w.wallpaperImagePath, path);
-    QCOMPARE(w.ui->wallpaper->movie(), &w.wallpaperMovie);
-    QVERIFY(w.wallpaperMovie.fileName().isEmpty());
+    QCOMPARE(wallpaperPixmap(w).size(), QSize(20, 10));
     QVERIFY(!w.ui->wallpaper->styleSheet().contains(name));
     const QString tile = namedFile(w.wallpaperImageCss);
     QCOMPARE(!tile.isEmpty(), named);
@@ -902,6 +1264,7 @@ void TestPictures::wallpaperRepeatStretchAndClear()
     QVERIFY(w.wallpaperImagePath.isEmpty());
     QCOMPARE(w.wallpaperImageCss, QStringLiteral("background-image: url(\"\");"));
     QCOMPARE(w.ui->wallpaper->movie(), nullptr);
+    QVERIFY(wallpaperPixmap(w).isNull());
     QCOMPARE(w.ui->radioLineMain->styleSheet(), black);
     QVERIFY(w.ui->wallpaper->hasScaledContents()); // the stretch choice stays
     w.ui->stretchNo->click();

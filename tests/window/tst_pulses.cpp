@@ -121,6 +121,7 @@ private slots:
     void noneHidesThePulses();
     void upload_data();
     void upload();
+    void clearForgetsTheUploadedGif();
     void reverseVariousThroughTheKeyHandler();
     void stopAfterThreeEntriesBringsTheKeysBack();
     void startBringsKeysLeftAwayBack();
@@ -457,20 +458,29 @@ void TestPulses::builtInChoices_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("sound");
     QTest::addColumn<int>("speed");
+    QTest::addColumn<bool>("afterUpload"); // a GIF of the player's was uploaded before
 
     const QString own = QStringLiteral("/tmp/own.wav");
     QTest::newRow("fire ball") << "explosion" << false << ":/new/prefix1/explodeAll2.gif"
-                               << QSize(96, 90) << ":/new/prefix1/explosion1.wav" << 300;
+                               << QSize(96, 90) << ":/new/prefix1/explosion1.wav" << 300 << false;
     QTest::newRow("butterfly") << "butterfly" << false << ":/new/prefix1/butterfly1.gif"
-                               << QSize(96, 76) << ":/new/prefix1/silence.wav" << 100;
+                               << QSize(96, 76) << ":/new/prefix1/silence.wav" << 100 << false;
     QTest::newRow("angry emoticon") << "angryE" << false << ":/new/prefix1/angryEmotion2.gif"
-                                    << QSize(96, 60) << ":/new/prefix1/machineGun2.wav" << 100;
+                                    << QSize(96, 60) << ":/new/prefix1/machineGun2.wav" << 100
+                                    << false;
     QTest::newRow("birds dancing") << "birdsdancing" << false << ":/new/prefix1/birdsdance2.gif"
-                                   << QSize(96, 60) << ":/new/prefix1/silence.wav" << 100;
+                                   << QSize(96, 60) << ":/new/prefix1/silence.wav" << 100 << false;
     QTest::newRow("fire ball, own sound") << "explosion" << true << ":/new/prefix1/explodeAll2.gif"
-                                          << QSize(96, 90) << own << 300;
+                                          << QSize(96, 90) << own << 300 << false;
     QTest::newRow("angry emoticon, own sound") << "angryE" << true << ":/new/prefix1/angryEmotion2.gif"
-                                               << QSize(96, 60) << own << 100;
+                                               << QSize(96, 60) << own << 100 << false;
+    // The uploaded GIF's bytes play only while it is the GIF chosen.
+    QTest::newRow("fire ball after an upload")
+        << "explosion" << false << ":/new/prefix1/explodeAll2.gif" << QSize(96, 90)
+        << ":/new/prefix1/explosion1.wav" << 300 << true;
+    QTest::newRow("birds dancing after an upload")
+        << "birdsdancing" << false << ":/new/prefix1/birdsdance2.gif" << QSize(96, 60)
+        << ":/new/prefix1/silence.wav" << 100 << true;
 }
 
 void TestPulses::builtInChoices()
@@ -481,8 +491,15 @@ void TestPulses::builtInChoices()
     QFETCH(QSize, size);
     QFETCH(QString, sound);
     QFETCH(int, speed);
+    QFETCH(bool, afterUpload);
 
     Window g;
+    QTemporaryDir dir;
+    if (afterUpload) {
+        g.answers << copyOf(butterflyGif, dir.path(), QStringLiteral("own.gif"));
+        g.ui()->openImageFinished->click();
+        QVERIFY(readsTheCheckedBytes(g.w, g.w.pulseMovies[1]));
+    }
     if (applyAudio) {
         g.w.pulseSoundFiles = QStringList{QStringLiteral("/tmp/own.wav")};
         g.ui()->applyAudioToPulse->setEnabled(true);
@@ -504,6 +521,12 @@ void TestPulses::builtInChoices()
     QCOMPARE(g.w.pulseMovies[0].fileName(), fireBall ? gif : QString());
     QCOMPARE(g.w.pulseMovies[0].state(), fireBall ? QMovie::Running : QMovie::NotRunning);
     QCOMPARE(g.w.pulseMovies[1].fileName(), QString());
+    // Once the players reload, every one plays the chosen GIF.
+    g.w.loadVandraxKeyboardGame();
+    for (QMovie &movie : g.w.pulseMovies) {
+        QCOMPARE(movie.fileName(), gif);
+        QVERIFY(!readsTheCheckedBytes(g.w, movie));
+    }
 }
 
 void TestPulses::fileAndSpeedReachThePlayersAfterTheFrameCloses()
@@ -655,6 +678,40 @@ void TestPulses::upload()
             QCOMPARE(movie->currentImage().size(), QSize(96, 76));
             movie->stop();
         }
+    }
+}
+
+// "Clear" forgets the uploaded GIF, its bytes too: "Use Uploaded" then
+// plays the blank GIF. An upload still being checked when "Clear" comes is
+// dropped; one being checked keeps the GIF uploaded before until it is ready.
+void TestPulses::clearForgetsTheUploadedGif()
+{
+    QTemporaryDir dir;
+    const QString own = copyOf(butterflyGif, dir.path(), QStringLiteral("own.gif"));
+    const QString other = copyOf(QStringLiteral(":/new/prefix1/birdsdance2.gif"), dir.path(),
+                                 QStringLiteral("other.gif"));
+    Window g;
+    g.answers << own;
+    g.ui()->openImageFinished->click();
+    QCOMPARE(g.w.pulseGifFiles, QStringList{own});
+
+    g.decoder.held = true;
+    g.answers << other;
+    g.ui()->openImageFinished->click();
+    QCOMPARE(g.decoder.pending.size(), 1);
+    QCOMPARE(g.w.pulseGifFiles, QStringList{own});
+    QVERIFY(readsTheCheckedBytes(g.w, g.w.pulsePreviewMovie));
+    g.ui()->clearVanprixKeyboardImage->click();
+    g.decoder.runHeld();
+    QVERIFY(g.w.pulseGifFiles.isEmpty());
+    QVERIFY(g.w.pulseGifBytes.isEmpty());
+    QCOMPARE(g.ui()->tnCurrentImage->movie(), nullptr);
+
+    g.ui()->useUploaded->click();
+    QCOMPARE(g.w.pulseGifPath, blankGif);
+    for (QMovie &movie : g.w.pulseMovies) {
+        QCOMPARE(movie.fileName(), blankGif);
+        QVERIFY(!readsTheCheckedBytes(g.w, movie));
     }
 }
 

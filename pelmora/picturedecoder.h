@@ -1,0 +1,98 @@
+#ifndef PICTUREDECODER_H
+#define PICTUREDECODER_H
+
+// The seam through which the window decodes the pictures a player picks.
+// Whatever a file costs, the window keeps answering: a road of
+// logic/pictureroad.h (the check of the bytes, the decode at the size shown)
+// runs where it does not hold the GUI thread, and only its result, values
+// such as QImage and QByteArray, comes back to the GUI thread, where the
+// window makes pixmaps and movies of it. In tests the road runs at once, so
+// a test sees the picture right after the choice.
+//
+// The window asks for one result per place a picture goes (PictureRequests):
+// the picture shown there stays until the new one is ready, and a result
+// that a later choice for the same place, or a closed window, made stale is
+// dropped.
+
+#include "logic/pictureroad.h"
+
+#include <QThreadPool>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class QObject;
+
+class PictureDecoder
+{
+public:
+    using Job = std::function<pictureroad::Shown()>;
+    using Done = std::function<void(const pictureroad::Shown &)>;
+
+    virtual ~PictureDecoder() = default;
+    // Runs job, then done with its result on the GUI thread unless `context`
+    // is gone by then. The job may run on another thread: it touches nothing
+    // but the values it holds.
+    virtual void run(QObject *context, Job job, Done done) = 0;
+};
+
+// The program's decoder: one thread of its own, so that one decode at a time
+// takes memory, in the order asked; a job made stale meanwhile stops at its
+// next step. Closing waits only for the step under way.
+class QtPictureDecoder : public PictureDecoder
+{
+public:
+    QtPictureDecoder();
+    ~QtPictureDecoder() override;
+    void run(QObject *context, Job job, Done done) override;
+
+private:
+    QThreadPool pool;
+};
+
+// The places a picture goes, each with its own latest request.
+enum class PicturePlace { Keys, Keypress, Highlight, Mouseover, Wallpaper, Pulses, Count };
+
+// Which results the window still wants. A choice for a place (a picked file,
+// a supplied GIF, a cancel, a clear) makes every earlier request for it
+// stale; a new view of the picture a place shows (another size or position)
+// makes the earlier views stale, not the picture. Jobs hold the state too,
+// to stop early once stale; once the window is gone, nothing is wanted.
+class PictureRequests
+{
+public:
+    // What a request holds to ask whether its result is still wanted.
+    class Ticket
+    {
+    public:
+        bool wanted() const;
+
+    private:
+        friend class PictureRequests;
+        struct State;
+        std::shared_ptr<const State> state;
+        int place = 0;
+        quint64 picture = 0;
+        quint64 view = 0;
+        bool isView = false;
+    };
+
+    PictureRequests();
+    ~PictureRequests();
+    PictureRequests(const PictureRequests &) = delete;
+    PictureRequests &operator=(const PictureRequests &) = delete;
+
+    // A new picture for the place: every earlier request for it goes stale.
+    Ticket choose(PicturePlace place);
+    // What the place shows changed without a decode (a supplied GIF, a
+    // cancel, a clear, a result applied): every earlier request goes stale.
+    void replaced(PicturePlace place) { choose(place); }
+    // A new view of the picture the place shows: earlier views go stale.
+    Ticket view(PicturePlace place);
+
+private:
+    std::shared_ptr<Ticket::State> state;
+};
+
+#endif
