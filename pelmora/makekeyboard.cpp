@@ -218,7 +218,8 @@ void makeKeyboard::openCustom()
     // the note is the whole reason.
     FileKind<customlayoutfile::CustomLayout> kind;
     kind.question = {tr("Open Custom Keyboard"), QStringLiteral("."), tr("Text Files (*.txt)")};
-    kind.readChecked = [this](const QString &file) {
+    const QString notALayout = tr("This is not a custom keyboard.");
+    kind.readChecked = [notALayout](const QString &file) {
         using Result = Checked<customlayoutfile::CustomLayout>;
         const Checked<QByteArray> bytes = filebytes::read(file, settingsfile::maxFileBytes);
         if (!bytes)
@@ -226,7 +227,7 @@ void makeKeyboard::openCustom()
         const std::optional<customlayoutfile::CustomLayout> layout =
             customlayoutfile::readCustomLayout(*bytes);
         if (!layout)
-            return Result::refused(tr("This is not a custom keyboard."));
+            return Result::refused(notALayout);
         return Result(*layout);
     };
     const Picked<customlayoutfile::CustomLayout> picked =

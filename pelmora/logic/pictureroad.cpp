@@ -23,7 +23,7 @@ Shown refused(const QString &why)
 std::optional<QImage> decodeInto(Shown &shown, const Decode &how)
 {
     ++shown.decodes;
-    Checked<QImage> image = decodeChecked(shown.picture, how);
+    Checked<QImage> image = picturecheck::decode(shown.picture, how);
     if (!image) {
         shown.whyNot = image.whyNot();
         return std::nullopt;
@@ -78,14 +78,6 @@ pictureshow::Decode wallpaperShown(const QSize &size, const WallpaperView &view)
     if (view.stretched)
         return {QRect(), view.contents};
     return wallpaperPart(size, view);
-}
-
-Checked<QImage> decodeChecked(const picturecheck::Picture &picture, const pictureshow::Decode &how)
-{
-    QImage image = pictureshow::decode(picture.bytes, picture.format, how);
-    if (image.isNull())
-        return Checked<QImage>::refused(QStringLiteral("its picture does not decode."));
-    return image;
 }
 
 Shown forKey(const QByteArray &bytes, const Wanted &wanted)

@@ -68,10 +68,6 @@ pictureshow::Decode wallpaperPart(const QSize &size, const WallpaperView &view);
 // show the same show the same pixels.
 pictureshow::Decode wallpaperShown(const QSize &size, const WallpaperView &view);
 
-// The checked picture decoded as `how` says; refused ("its picture does not
-// decode.") when its reader yields nothing. Every road decodes through here.
-Checked<QImage> decodeChecked(const picturecheck::Picture &picture, const pictureshow::Decode &how);
-
 // Bytes picked for a key slot: checked for a key; a still picture decoded
 // at its fit size into its movie's frame; of an animation, which its movie
 // decodes as it plays, the first frame must decode.

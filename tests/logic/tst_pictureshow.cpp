@@ -298,7 +298,7 @@ void TestPictureShow::aPictureThatDoesNotDecodeIsRefused()
     const picturecheck::Picture picture{bytes, "png", QSize(16, 16), 1};
     const auto wanted = [] { return true; };
     const QString why = QStringLiteral("its picture does not decode.");
-    QCOMPARE(pictureroad::decodeChecked(picture, {}).whyNot(), why);
+    QCOMPARE(picturecheck::decode(picture, {}).whyNot(), why);
     const pictureroad::Shown frame =
         pictureroad::keyFrame(picture, pictureshow::fitted(QSize(54, 54)), wanted);
     QCOMPARE(frame.whyNot, why);

@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -1021,12 +1023,16 @@ void TestPictures::sizesAndPositionsReuseWhatIsDecoded()
 void TestPictures::aTileThatCannotBeWrittenChangesNothing_data()
 {
     QTest::addColumn<bool>("shownBefore"); // a picture is on the wallpaper already
-    QTest::newRow("no temporary folder") << false;
-    QTest::newRow("the program's folder gone") << true;
+    QTest::newRow("no picture before") << false;
+    QTest::newRow("a picture before") << true;
 }
 
 // The repeated background is a copy the program writes; when it cannot, the
 // picture is not taken: the wallpaper stays as it was and the note says why.
+// The private folder makes itself again when it is gone and falls back to
+// another temporary folder, so what fails here is the write itself: a file
+// size limit cuts it short (as a full disk would), whatever rights the test
+// runs with.
 void TestPictures::aTileThatCannotBeWrittenChangesNothing()
 {
     QFETCH(bool, shownBefore);
@@ -1038,17 +1044,18 @@ void TestPictures::aTileThatCannotBeWrittenChangesNothing()
     if (shownBefore) {
         win.answers << good;
         w.openImageMain_Function();
-        QVERIFY(QDir(w.pictureFiles.folder()).removeRecursively());
     }
     const QStringList before{w.wallpaperImagePath, w.wallpaperImageCss,
                              QString::number(wallpaperPixmap(w).cacheKey())};
-    // A file where the folder would be made.
-    const QString notAFolder = written(dir, QStringLiteral("not a folder"), "x");
-    const QByteArray oldTemporary = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(notAFolder));
+    ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit saved;
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit small = saved;
+    small.rlim_cur = 1;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
     win.answers << next;
     w.openImageMain_Function();
-    qputenv("TMPDIR", oldTemporary);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &saved), 0);
 
     QCOMPARE((QStringList{w.wallpaperImagePath, w.wallpaperImageCss,
                           QString::number(wallpaperPixmap(w).cacheKey())}),
