@@ -756,13 +756,6 @@ public:
     // offset from its corner radios (and the tricks offsets), colour from its
     // box, a new effect on every target.
     void applyShadowGroup(shadowrules::Group group);
-    // A fresh drop shadow on one widget from a group's stored settings, as the
-    // key fade-ins restore them: the group's colour while its box is checked,
-    // else transparent, at the given offset.
-    void installStoredShadow(QWidget *target, shadowrules::Group group, int dx, int dy);
-    // The stored offset a key background's shadow takes: the alternate keys of
-    // a row take the tricks offset their row's tricks slider selects.
-    shadowrules::Offset storedKeyBackgroundOffset(int key) const;
     // The widgets a group's run gives a shadow, in the order of installing
     // (the Game Play groups: the field, then its caption).
     QList<QWidget *> shadowTargets(shadowrules::Group group) const;

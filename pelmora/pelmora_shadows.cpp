@@ -251,29 +251,6 @@ void pelmora::applyShadowGroup(Group group)
     }
 }
 
-void pelmora::installStoredShadow(QWidget *target, Group group, int dx, int dy)
-{
-    auto *effect = new CachedDropShadowEffect(target, this);
-    effect->setOffset(dx, dy);
-    effect->setColor(controlsOf(ui, group).box->isChecked() ? QColor((this->*groupEntry(group).record).color)
-                                                            : QColor(Qt::transparent));
-    target->setGraphicsEffect(effect);
-}
-
-shadowrules::Offset pelmora::storedKeyBackgroundOffset(int key) const
-{
-    const bool odd = shadowrules::keyRow(key) == shadowrules::KeyRow::Odd;
-    const ShadowSettings &s = odd ? oddKeyShadow : evenKeyShadow;
-    if (shadowrules::isAlternateKey(key)) {
-        const int tricks = (odd ? ui->tricksOdd : ui->tricksEven).slider->sliderPosition();
-        if (tricks == 1)
-            return {s.tricks1Offset[0], s.tricks1Offset[1]};
-        if (tricks == 2)
-            return {s.tricks2Offset[0], s.tricks2Offset[1]};
-    }
-    return {s.offset[0], s.offset[1]};
-}
-
 ShadowSettings &pelmora::shadowRecord(Group group)
 {
     return this->*groupEntry(group).record;

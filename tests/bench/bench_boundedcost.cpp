@@ -1,7 +1,8 @@
 // What a costly default settings file adds to the start: the start window's
 // first paint, as main starts the program, and a later repaint, with a normal
-// file and with files whose line is costly to lay out (tst_boundedcost checks
-// that only the line's cut reaches the screen).
+// file, with files whose line is costly to lay out (tst_boundedcost checks
+// that only the line's cut reaches the screen) and with one over the size
+// read (tst_core checks that none of it is read).
 
 #include "longlinefiles.h"
 #include "openingwindow.h"
@@ -47,6 +48,7 @@ void BenchBoundedCost::startWindowFirstPaint_data()
         << settingsfile::writeDefaultSettings({QStringLiteral("Russian"), QStringLiteral("Mix")});
     QTest::newRow("1 MiB of combining accents") << ll::hugeFirstLine(ll::combiningAccents(), "Mix");
     QTest::newRow("1 MiB right-to-left mix") << ll::hugeFirstLine(ll::rightToLeftMix(), "Mix");
+    QTest::newRow("2 MiB of one line, refused") << QByteArray(2 * 1024 * 1024, 'A');
 }
 
 void BenchBoundedCost::startWindowFirstPaint()

@@ -1,8 +1,11 @@
 // The cost of opening a theme file on a shown main window (read, check, store
 // and apply, repaint included), and of the format reader alone. Two themes
 // with different looks take turns, so every open really changes the look.
-// Last, the repaint of the window after opening the costliest themes the
-// reader lets through, every drop shadow on.
+// The open of a file refused for its size or kind, which reads none of it
+// (tst_themes counts the bytes). Last, the repaint of the window after opening
+// the costliest themes the reader lets through, or a theme whose line asks
+// for keys of 16000 px, every drop shadow on (tst_boundedcost checks that no
+// widget changes size).
 
 #include "fakeseams.h"
 #include "forms/ui_pelmora.h"
@@ -22,6 +25,8 @@ private slots:
     void openTheme();
     void readOnly_data() { openTheme_data(); }
     void readOnly();
+    void openRefused_data();
+    void openRefused();
     void repaintAfterTheWorstTheme_data();
     void repaintAfterTheWorstTheme();
 
@@ -97,20 +102,59 @@ void BenchThemes::readOnly()
     }
 }
 
+void BenchThemes::openRefused_data()
+{
+    QTest::addColumn<bool>("keyboard");
+    QTest::addColumn<QString>("what");
+    for (const bool keyboard : {true, false}) {
+        for (const char *what : {"2 MiB", "directory"})
+            QTest::addRow("%s, %s", keyboard ? "keyboard" : "paint", what) << keyboard << what;
+    }
+}
+
+void BenchThemes::openRefused()
+{
+    QFETCH(bool, keyboard);
+    QFETCH(QString, what);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Refused.txt"));
+    if (what == QLatin1String("directory")) {
+        QVERIFY(QDir().mkdir(path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(2 * 1024 * 1024));
+    }
+    QStringList answers = {path};
+    pelmora w;
+    w.setFileDialogs(std::make_unique<ScriptedDialogs>(&answers, nullptr, ScriptedDialogs::RoundAndRound));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCoreApplication::processEvents();
+    QBENCHMARK
+    {
+        keyboard ? w.openKeyboard_Function() : w.openPaint_Function();
+        QCoreApplication::processEvents();
+    }
+}
+
 void BenchThemes::repaintAfterTheWorstTheme_data()
 {
-    QTest::addColumn<bool>("worst");
+    QTest::addColumn<QString>("themes");
     QTest::addColumn<bool>("shadows");
     // What every theme open costs the repaint: it sets every drop shadow
     // transparent, and a widget with an effect paints through it.
-    QTest::newRow("start look, shadows cleared") << false << false;
-    QTest::newRow("worst themes") << true << false;
-    QTest::newRow("worst themes, every shadow on") << true << true;
+    QTest::newRow("start look, shadows cleared") << "none" << false;
+    QTest::newRow("worst themes") << "worst" << false;
+    QTest::newRow("worst themes, every shadow on") << "worst" << true;
+    // The line is refused and keeps the start look: a key of that size took
+    // minutes a repaint in the shadows' blur.
+    QTest::newRow("line 42 asking for 16000 px keys, every shadow on") << "16000 px keys" << true;
 }
 
 void BenchThemes::repaintAfterTheWorstTheme()
 {
-    QFETCH(bool, worst);
+    QFETCH(QString, themes);
     QFETCH(bool, shadows);
     QTemporaryDir dir;
     const QStringList paths = {dir.filePath(QStringLiteral("Keyboard.txt")),
@@ -126,15 +170,30 @@ void BenchThemes::repaintAfterTheWorstTheme()
         for (const std::optional<QString> &line : read.lines)
             QVERIFY(line.has_value());
     }
+    const bool bigKeys = themes == QLatin1String("16000 px keys");
     // The dialogs answer with the paths in turn, round and round.
-    QStringList answers = paths;
+    QStringList answers = bigKeys ? QStringList{paths.at(0)} : paths;
     pelmora w;
     w.setFileDialogs(std::make_unique<ScriptedDialogs>(&answers, nullptr, ScriptedDialogs::RoundAndRound));
+    if (bigKeys) {
+        // The keyboard theme the window saves at start, its key background
+        // asking for that size.
+        w.saveKeyboard_Function();
+        QFile file(paths.at(0));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = file.readAll().split('\n');
+        file.close();
+        lines[41] = "background-color: red; min-width: 16000px; min-height: 16000px;";
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(lines.join('\n'));
+    }
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    if (worst) {
+    if (themes == QLatin1String("worst")) {
         w.openKeyboard_Function();
         w.openPaint_Function();
+    } else if (bigKeys) {
+        w.openKeyboard_Function();
     } else {
         w.shadowThClear();
     }

@@ -54,8 +54,10 @@ inline bool fragmentIsBounded(themefiles::Form form, const QString &text)
                                                     : themefiles::MaxBorderWidth;
     // Every number with a unit is whole pixels within the limit; colours (hex,
     // rgb() with its percentages) and the unitless numbers of gradients aside.
+    // Compiled once: the check runs on every input a fuzzing run tries.
+    static const QRegularExpression colour(QStringLiteral("#[0-9A-Fa-f]+|rgba?\\([^)]*\\)"));
     QString plain = unquoted;
-    plain.remove(QRegularExpression(QStringLiteral("#[0-9A-Fa-f]+|rgba?\\([^)]*\\)")));
+    plain.remove(colour);
     static const QRegularExpression length(QStringLiteral("(\\d*\\.?\\d+)([A-Za-z%]+)"));
     for (auto it = length.globalMatch(plain); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();

@@ -1,8 +1,9 @@
 // A default settings file at the largest size read, with one costly line: the
 // program starts as main starts it, and only the line's cut reaches the
 // screen, on the start window and on the main window built behind it. And
-// theme files asking for costly looks: the repaint after opening them stays
-// short.
+// theme files asking for costly looks: no widget takes another size, so a
+// repaint through the drop shadows covers no more than the form's own
+// (tests/bench/bench_themes times it).
 
 #include "forms/ui_openingwindow.h"
 #include "forms/ui_pelmora.h"
@@ -39,6 +40,42 @@ QStringList shownTexts()
     return texts;
 }
 
+// Where every widget a repaint of the window paints lies, and its size.
+QHash<QWidget *, QRect> geometries(QWidget &window)
+{
+    QHash<QWidget *, QRect> rects;
+    rects.insert(&window, window.geometry());
+    for (QWidget *widget : window.findChildren<QWidget *>()) {
+        if (widget->window() == &window && widget->isVisible())
+            rects.insert(widget, widget->geometry());
+    }
+    return rects;
+}
+
+// The widgets that moved, changed size, came or went since `before`.
+QStringList changedGeometries(const QHash<QWidget *, QRect> &before, QWidget &window)
+{
+    const auto text = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    const QHash<QWidget *, QRect> now = geometries(window);
+    QStringList changes;
+    for (auto it = now.cbegin(); it != now.cend(); ++it) {
+        const QString name = it.key()->objectName();
+        if (!before.contains(it.key()))
+            changes << name + QStringLiteral(" shown at ") + text(it.value());
+        else if (before.value(it.key()) != it.value())
+            changes << name + QLatin1Char(' ') + text(before.value(it.key())) + QStringLiteral(" -> ")
+                           + text(it.value());
+    }
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (!now.contains(it.key()))
+            changes << it.key()->objectName() + QStringLiteral(" hidden");
+    }
+    changes.sort();
+    return changes;
+}
+
 } // namespace
 
 class TestBoundedCost : public QObject
@@ -48,8 +85,8 @@ class TestBoundedCost : public QObject
 private slots:
     void onlyTheCutReachesTheScreen_data();
     void onlyTheCutReachesTheScreen();
-    void repaintAfterACostlyThemeStaysShort_data();
-    void repaintAfterACostlyThemeStaysShort();
+    void costlyThemeKeepsEverySize_data();
+    void costlyThemeKeepsEverySize();
 };
 
 void TestBoundedCost::onlyTheCutReachesTheScreen_data()
@@ -108,18 +145,18 @@ void TestBoundedCost::onlyTheCutReachesTheScreen()
         QVERIFY(!title.contains(pastTheCut));
 }
 
-void TestBoundedCost::repaintAfterACostlyThemeStaysShort_data()
+void TestBoundedCost::costlyThemeKeepsEverySize_data()
 {
     QTest::addColumn<QByteArray>("keyboard"); // empty: saved at start, then line 42 edited
     QTest::addColumn<QByteArray>("paint");
-    // Unguarded, each repaint after this took minutes in the drop shadows'
-    // blur of keys this large.
+    // Unguarded, the keys took this size and each repaint after this took
+    // minutes in the drop shadows' blur.
     QTest::newRow("a saved theme whose line 42 asks for 16000 px keys") << QByteArray() << QByteArray();
     QTest::newRow("the costliest values the reader lets through")
         << worsttheme::file(themefiles::Kind::Keyboard) << worsttheme::file(themefiles::Kind::Paint);
 }
 
-void TestBoundedCost::repaintAfterACostlyThemeStaysShort()
+void TestBoundedCost::costlyThemeKeepsEverySize()
 {
     QFETCH(QByteArray, keyboard);
     QFETCH(QByteArray, paint);
@@ -138,12 +175,20 @@ void TestBoundedCost::repaintAfterACostlyThemeStaysShort()
     writeBytes(QStringLiteral("paint.txt"), paint);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCoreApplication::processEvents();
+    const QHash<QWidget *, QRect> sizes = geometries(w);
     t.answers << QStringLiteral("keyboard.txt");
     w.openKeyboard_Function();
     if (!paint.isEmpty()) {
         t.answers << QStringLiteral("paint.txt");
         w.openPaint_Function();
     }
+    // Every widget where the form put it, at the form's size: checked before
+    // anything paints, which would take minutes otherwise.
+    QStringList changed = changedGeometries(sizes, w);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.mid(0, 3).join(QStringLiteral("; "))));
+
+    // Every drop shadow on, and a repaint through them all.
     Ui_pelmora &ui = *w.ui;
     for (ShadowGroup *group : {&ui.shadowEng, &ui.shadowDevKey, &ui.shadowDevLowKey, &ui.shadowOdd,
                                &ui.shadowEven, &ui.shadowDevAbc, &ui.shadowDevLowAbc, &ui.shadowAbc,
@@ -151,14 +196,9 @@ void TestBoundedCost::repaintAfterACostlyThemeStaysShort()
                                &ui.shadowGpBg_2})
         group->box->click();
     QCoreApplication::processEvents();
-
-    // A repaint costs some 60 ms here; the bound leaves room for a slow or
-    // busy machine and a sanitized build, and still catches a look that
-    // costs seconds.
-    QElapsedTimer clock;
-    clock.start();
+    changed = changedGeometries(sizes, w);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.mid(0, 3).join(QStringLiteral("; "))));
     w.repaint();
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
 }
 
 QTEST_MAIN(TestBoundedCost)

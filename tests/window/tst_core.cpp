@@ -1,4 +1,5 @@
 #include "aboutwindow.h"
+#include "bytesread.h"
 #include "forms/ui_aboutwindow.h"
 #include "forms/ui_instructions.h"
 #include "forms/ui_makekeyboard.h"
@@ -12,7 +13,6 @@
 #include "selfexplore.h"
 #include "windowfixture.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QScreen>
 #include <QtTest>
@@ -148,7 +148,15 @@ void TestCore::startWindowFirstThenTheMainWindowInSteps()
     QVERIFY(!w.ui->centralWidget);
     QVERIFY(w.isHidden());
 
-    QTRY_VERIFY(w.isBuilt());
+    // Counted in turns of the event loop, not in time: a part per turn, six
+    // parts, so the start window answers between them.
+    int turns = 0;
+    while (!w.isBuilt() && turns < 100) {
+        QCoreApplication::processEvents();
+        ++turns;
+    }
+    QVERIFY2(w.isBuilt(), "not built after 100 turns of the event loop");
+    QVERIFY(turns >= 6);
     QVERIFY(w.openingWin->isVisible());
     QVERIFY(w.isHidden());
     pelmora atOnce;
@@ -737,7 +745,12 @@ void TestCore::defaultLayoutLine()
 
 void TestCore::oversizedSettingsFileIsNotFound()
 {
-    // 2 MiB of one endless first line: refused unread, as if missing.
+    // What a first window reads of fonts and styles is read before the count.
+    {
+        const openingWindow first;
+    }
+    // 2 MiB of one endless first line: refused by its size before a byte of
+    // it is read, as if missing. (tests/bench/bench_boundedcost times it.)
     {
         QFile file(settingsFile);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -745,12 +758,14 @@ void TestCore::oversizedSettingsFileIsNotFound()
         for (int i = 0; i < 32; ++i)
             QVERIFY(file.write(chunk) == chunk.size());
     }
-    QElapsedTimer timer;
-    timer.start();
+    const BytesRead read;
     openingWindow ow;
-    QVERIFY(timer.elapsed() < 5000);
+    const qint64 bytesRead = read.sinceStart();
     QCOMPARE(ow.ui->currentDefaultKeybaord->text(), QStringLiteral("Not Found"));
     QVERIFY(ow.ui->currentDefaultKeybaord->styleSheet().contains(QStringLiteral("italic")));
+    // Less than a page of the file: the count's own look, and nothing of it.
+    if (read.counted())
+        QVERIFY2(bytesRead < 4096, qPrintable(QStringLiteral("%1 bytes read").arg(bytesRead)));
 
     // Nor is a directory of that name a settings file.
     QVERIFY(QFile::remove(settingsFile));

@@ -6,6 +6,7 @@
 #include "forms/ui_pelmora.h"
 #include "logic/charmap.h"
 #include "logic/fadetimes.h"
+#include "logic/keyorders.h"
 #include "pelmora.h"
 #include "windowfixture.h"
 
@@ -122,6 +123,8 @@ private slots:
     void shadowRestoreOnlyWithShowBoxShadow();
     void shadowRestoreTakesTheSettings_data();
     void shadowRestoreTakesTheSettings();
+    void fadeInGivesEveryKeyItsGroupsShadow_data();
+    void fadeInGivesEveryKeyItsGroupsShadow();
     void transparentShadowDrawsLikeNoEffect();
     void sweepsScheduleByName();
     void reverseNumberLineUnderFadeOut();
@@ -409,6 +412,73 @@ void TestFades::shadowRestoreTakesTheSettings()
     for (auto it = before.cbegin(); it != before.cend(); ++it)
         changed += it.key()->graphicsEffect() != it.value();
     QCOMPARE(changed, key <= 47 ? 4 : 3);
+}
+
+void TestFades::fadeInGivesEveryKeyItsGroupsShadow_data()
+{
+    QTest::addColumn<bool>("odd");
+    QTest::addColumn<bool>("even");
+    QTest::addColumn<int>("tricks"); // both tricks sliders
+    QTest::newRow("Odd on, tricks at 0") << true << false << 0;
+    QTest::newRow("Even on, tricks at 1") << false << true << 1;
+    QTest::newRow("both on, tricks at 2") << true << true << 2;
+}
+
+// Every key faded in, as the sweeps and the games fade them, gets back the
+// background shadow of its row group as keyorders::shadowRestoreGroup gives
+// it: the special keys too, where the shadow options group CapsLock, Enter
+// and the space bar otherwise. A tricks key takes its group's tricks offset.
+void TestFades::fadeInGivesEveryKeyItsGroupsShadow()
+{
+    QFETCH(bool, odd);
+    QFETCH(bool, even);
+    QFETCH(int, tricks);
+
+    Window g;
+    // The controls first: their own slots set the shadows of whole groups;
+    // the settings the restore reads are put in place after them.
+    g.ui()->shadowOdd.box->setChecked(odd);
+    g.ui()->shadowEven.box->setChecked(even);
+    g.ui()->tricksOdd.slider->setSliderPosition(tricks);
+    g.ui()->tricksEven.slider->setSliderPosition(tricks);
+    g.w.oddKeyShadow = {QStringLiteral("#ff0000"), {1, 1}, 4, {2, 2}, {3, 3}};
+    g.w.evenKeyShadow = {QStringLiteral("#0000ff"), {-1, -1}, 4, {-2, -2}, {-3, -3}};
+    QVERIFY(g.ui()->shadow3dOn->isChecked());
+
+    const QStringList specialBackgrounds = {"bgBackSpace", "bgTab",        "bgCapsLock", "bgEnter",
+                                            "bgShiftLeft", "bgShiftRight", "bgSpacebar"};
+    const auto background = [&](int key) {
+        return g.w.findChild<QLabel *>(key <= charmap::CharacterKeyCount
+                                           ? QStringLiteral("bg%1").arg(key)
+                                           : specialBackgrounds.at(key - charmap::BackSpace));
+    };
+    for (int key = 1; key <= charmap::KeyCount; ++key) {
+        g.w.fadeIn(key);
+        QVERIFY(qobject_cast<QGraphicsOpacityEffect *>(background(key)->graphicsEffect()));
+    }
+    g.clock.advance(fadetimes::characterRestoreMs);
+
+    // The keys whose shadow is not their group's, with what they got.
+    QStringList wrong;
+    for (int key = 1; key <= charmap::KeyCount; ++key) {
+        const bool oddGroup = keyorders::shadowRestoreGroup(key) == keyorders::RowGroup::Odd;
+        const ShadowSettings &group = oddGroup ? g.w.oddKeyShadow : g.w.evenKeyShadow;
+        const int *offset = group.offset;
+        if (keyorders::isTricksKey(key) && tricks == 1)
+            offset = group.tricks1Offset;
+        else if (keyorders::isTricksKey(key) && tricks == 2)
+            offset = group.tricks2Offset;
+        const QColor colour = (oddGroup ? odd : even) ? QColor(group.color) : QColor(Qt::transparent);
+        QLabel *label = background(key);
+        auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(label->graphicsEffect());
+        if (!shadow)
+            wrong << label->objectName() + QStringLiteral(" without a shadow");
+        else if (shadow->offset() != QPointF(offset[0], offset[1]) || shadow->color() != colour)
+            wrong << QStringLiteral("%1 at (%2, %3) in %4").arg(label->objectName())
+                         .arg(shadow->offset().x()).arg(shadow->offset().y())
+                         .arg(shadow->color().name(QColor::HexArgb));
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
 // With every shadow box off the restored shadows are transparent: the key

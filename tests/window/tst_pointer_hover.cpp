@@ -36,6 +36,33 @@ struct Fixture : TestWindow
     bool shown() { return QTest::qWaitForWindowExposed(&w); }
 };
 
+// Counts the Enter and Leave events one widget gets and, past a bound, keeps
+// them from the window. A window that answered the Leave the toolkit sends
+// again while the first is being answered would be sent another, and so on
+// until the stack ran out: stopped here, the test ends at once and fails on
+// the count.
+class EnterLeaveCounter : public QObject
+{
+public:
+    EnterLeaveCounter(const QObject *target, int bound) : target(target), bound(bound)
+    {
+        // An application's filters see an event before the widget's own.
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~EnterLeaveCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != target || (event->type() != QEvent::Enter && event->type() != QEvent::Leave))
+            return false;
+        return ++count > bound;
+    }
+
+    const QObject *const target;
+    const int bound;
+    int count = 0;
+};
+
 } // namespace
 
 class TestPointerHover : public QObject
@@ -292,10 +319,21 @@ void TestPointerHover::restoringAKeyUnderThePointerEnds()
     w.ui->r_2[charmap::upperCharacterOfKey(key)]->hide();
     QWidget *shield = w.ui->shield[key];
     QVERIFY(moveTo(shield));
-    shield->hide();
-    QCOMPARE(w.childAt(w.mapFromGlobal(QCursor::pos())), w.ui->img[key]);
-    w.allChangeColorBack();
-    w.changeColorBack(n);
+    {
+        // The shield's Leave, and the one sent again while it is answered:
+        // the window answers the first alone.
+        const EnterLeaveCounter leaves(shield, 2);
+        shield->hide();
+        QCOMPARE(w.childAt(w.mapFromGlobal(QCursor::pos())), w.ui->img[key]);
+        w.allChangeColorBack();
+        w.changeColorBack(n);
+        QVERIFY2(leaves.count <= leaves.bound,
+                 qPrintable(QStringLiteral("the shield got over %1 Enter or Leave events: each answer "
+                                           "of its Leave made the toolkit send it another")
+                                .arg(leaves.bound)));
+        // The toolkit did send it again: the case this test is about.
+        QCOMPARE(leaves.count, 2);
+    }
     QVERIFY(!w.ui->img[key]->isHidden());
     QCOMPARE(w.ui->img[key]->movie(), &w.keysMovie);
     QCOMPARE(w.ui->bg[key]->styleSheet(), w.ui->bg[key + 1]->styleSheet());

@@ -166,7 +166,6 @@ private slots:
     void cornerLabelPressRows();
     void clearingMakesEveryShadowTransparent();
     void tabCaptionShadows();
-    void storedShadowsForTheFades();
 };
 
 void TestShadows::everyGroupHasItsTargets_data()
@@ -555,24 +554,6 @@ void TestShadows::tabCaptionShadows()
     }
     w.shadowThClear();
     QCOMPARE(shadowOf(w.ui->labelTabs[1])->offset(), QPointF(4, 4));
-}
-
-void TestShadows::storedShadowsForTheFades()
-{
-    pelmora w;
-    setControls(w, Group::OddKeys, true, 1, "topRight");
-    w.ui->tricksOdd.slider->setValue(1);
-    QCOMPARE(w.storedKeyBackgroundOffset(27), (shadowrules::Offset{-3, -3}));
-    QCOMPARE(w.storedKeyBackgroundOffset(28), (shadowrules::Offset{3, -3}));
-    // An Even alternate key reads the Even slider, still at 0.
-    QCOMPARE(w.storedKeyBackgroundOffset(23), (shadowrules::Offset{4, 4}));
-
-    w.ui->bg[27]->setGraphicsEffect(new QGraphicsOpacityEffect);
-    w.installStoredShadow(w.ui->bg[27], Group::OddKeys, -3, -3);
-    QCOMPARE(shadowOf(w.ui->bg[27])->color(), grey);
-    w.installStoredShadow(w.ui->u[1], Group::Pelmora, 4, 4);
-    QCOMPARE(shadowOf(w.ui->u[1])->color(), QColor(Qt::transparent));
-    QCOMPARE(shadowOf(w.ui->u[1])->offset(), QPointF(4, 4));
 }
 
 QTEST_MAIN(TestShadows)

@@ -1,3 +1,4 @@
+#include "bytesread.h"
 #include "forms/ui_pelmora.h"
 #include "logic/charmap.h"
 #include "logic/themefiles.h"
@@ -7,8 +8,12 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -48,6 +53,42 @@ QList<bool> switchStates(pelmora &w)
         states << *on;
     return states;
 }
+
+// Keeps a FIFO from hanging a reader: a thread waits to open the write end,
+// which it can only once something opens the FIFO to read, and closes it at
+// once, so that reader reads an empty file instead of waiting for ever.
+class FifoWatch
+{
+public:
+    explicit FifoWatch(const QByteArray &path) : path(path), writer([this] { waitForAReader(); }) {}
+    ~FifoWatch()
+    {
+        // Nothing came to read: a reader of our own lets the thread end.
+        const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK);
+        writer.join();
+        if (fd >= 0)
+            ::close(fd);
+    }
+    FifoWatch(const FifoWatch &) = delete;
+    FifoWatch &operator=(const FifoWatch &) = delete;
+
+    // Whether something opened the FIFO to read, known once it has read: its
+    // read ends only when the thread has closed the write end.
+    bool readerCame() const { return opened; }
+
+private:
+    void waitForAReader()
+    {
+        const int fd = ::open(path.constData(), O_WRONLY);
+        opened = true;
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    const QByteArray path;
+    std::atomic<bool> opened{false};
+    std::thread writer; // last: it starts with the others in place
+};
 
 } // namespace
 
@@ -347,6 +388,7 @@ void TestThemes::refusedFilesOpenNothing()
     const QString good = dir.filePath(QStringLiteral("Good.txt"));
     const QString path = dir.filePath(QStringLiteral("Refused.txt"));
     const QByteArray pathBytes = QFile::encodeName(path);
+    std::unique_ptr<FifoWatch> fifo;
     if (what == QLatin1String("2 MiB") || what == QLatin1String("unreadable")) {
         // A real theme file that goes on and on, or that may not be read.
         TestWindow saver(FakeDialogs);
@@ -363,6 +405,7 @@ void TestThemes::refusedFilesOpenNothing()
         QVERIFY(QDir().mkdir(path));
     } else if (what == QLatin1String("fifo")) {
         QCOMPARE(mkfifo(pathBytes.constData(), 0600), 0);
+        fifo = std::make_unique<FifoWatch>(pathBytes);
     } else if (what == QLatin1String("dangling link")) {
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("nowhere.txt")), path));
     } else if (what == QLatin1String("link loop")) {
@@ -378,15 +421,22 @@ void TestThemes::refusedFilesOpenNothing()
     win.w.keyGradient.background.css = QStringLiteral("background-color: teal;");
     const QStringList before = lookSnapshot(win.w);
     win.answers << path;
-    QElapsedTimer clock;
-    clock.start();
+    qint64 bytesRead = 0;
     {
         const PlainFileRights plainRights;
         if (what == QLatin1String("unreadable") && !plainRights.holds())
             QSKIP("root here keeps its right to read any file (no CAP_SETPCAP)");
+        const BytesRead read;
         keyboard ? win.w.openKeyboard_Function() : win.w.openPaint_Function();
+        if (read.counted())
+            bytesRead = read.sinceStart();
     }
-    QVERIFY(clock.elapsed() < 1000);
+    // Refused by what the file is, before a byte of it is read: less than a
+    // page, the count's own look. A FIFO is never opened (a reader would
+    // wait for a writer). (tests/bench/bench_themes times the refusals.)
+    QVERIFY2(bytesRead < 4096, qPrintable(QStringLiteral("%1 bytes read").arg(bytesRead)));
+    if (fifo)
+        QVERIFY2(!fifo->readerCame(), "the FIFO was opened to be read");
 
     // Nothing applied, the name kept, and the reason said.
     QCOMPARE(lookSnapshot(win.w), before);
