@@ -45,13 +45,17 @@
 //   pelmora_shadows.cpp             drop shadows: the thirteen shadow groups as one table
 //   pelmora_shadows_presets.cpp     the shadow presets and preset themes as step tables
 //   pelmora_keyshape.cpp            key shapes: rounded squares or circles
-//   pelmora_pictures.cpp            pictures on the keys and the wallpaper, X-ray vision
+//   pelmora_pictures.cpp            pictures on the keys and the wallpaper (decoded off the
+//                                   GUI thread), X-ray vision
 //   pelmora_themes.cpp              the keyboard and paint theme files: save and open
 //   pelmora_nonvitals.cpp           what play does not need, hidden and shown; the x-ray views
 //                                   and the bridges
 //
 // The drawing helpers the areas share are effects.*, restyle.* and keylooks.*;
-// the rules that need no widget are in logic/. Below, first the structs the
+// the seams to time, sound, dialogs and randomness are in seams.*, the one
+// to decode pictures off the GUI thread in picturedecoder.*; every file a
+// player picks goes through filechooser.h; the rules that need no widget are
+// in logic/. Below, first the structs the
 // window keeps its looks in, then the class, its members grouped by area.
 
 #include "logic/matchgame.h"
