@@ -19,6 +19,17 @@ Shown refused(const QString &why)
     return shown;
 }
 
+// The bytes checked for the use: the picture to decode, or the refusal.
+Shown checkedFor(const QByteArray &bytes, picturecheck::Use use)
+{
+    Checked<Picture> checked = picturecheck::check(bytes, use);
+    if (!checked)
+        return refused(checked.whyNot());
+    Shown shown;
+    shown.picture = *std::move(checked);
+    return shown;
+}
+
 // The decode of `how`, counted; a refusal's reason goes into `shown`.
 std::optional<QImage> decodeInto(Shown &shown, const Decode &how)
 {
@@ -82,12 +93,8 @@ pictureshow::Decode wallpaperShown(const QSize &size, const WallpaperView &view)
 
 Shown forKey(const QByteArray &bytes, const Wanted &wanted)
 {
-    Checked<Picture> checked = picturecheck::check(bytes, picturecheck::Use::Key);
-    if (!checked)
-        return refused(checked.whyNot());
-    Shown shown;
-    shown.picture = *std::move(checked);
-    if (!wanted())
+    Shown shown = checkedFor(bytes, picturecheck::Use::Key);
+    if (!shown.taken() || !wanted())
         return shown;
     if (shown.picture.frames > 1) {
         decodeInto(shown, {});
@@ -113,12 +120,8 @@ Shown keyFrame(const picturecheck::Picture &picture, const pictureshow::Decode &
 
 Shown forWallpaper(const QByteArray &bytes, const WallpaperView &view, const Wanted &wanted)
 {
-    Checked<Picture> checked = picturecheck::check(bytes, picturecheck::Use::Wallpaper);
-    if (!checked)
-        return refused(checked.whyNot());
-    Shown shown;
-    shown.picture = *std::move(checked);
-    if (!wanted())
+    Shown shown = checkedFor(bytes, picturecheck::Use::Wallpaper);
+    if (!shown.taken() || !wanted())
         return shown;
     const QSize size = shown.picture.size;
     const Decode tile = pictureshow::tile(size, view.label);

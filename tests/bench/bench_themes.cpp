@@ -60,6 +60,26 @@ QStringList BenchThemes::saveTwoThemes(const QTemporaryDir &dir, bool keyboard)
     return paths;
 }
 
+namespace {
+
+// Opens a theme of the kind again and again on a shown window, the dialogs
+// answering with the paths in turn, round and round.
+void openRepeatedly(QStringList answers, bool keyboard)
+{
+    pelmora w;
+    w.setFileDialogs(std::make_unique<ScriptedDialogs>(&answers, nullptr, ScriptedDialogs::RoundAndRound));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCoreApplication::processEvents();
+    QBENCHMARK
+    {
+        keyboard ? w.openKeyboard_Function() : w.openPaint_Function();
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
 void BenchThemes::openTheme_data()
 {
     QTest::addColumn<bool>("keyboard");
@@ -72,18 +92,7 @@ void BenchThemes::openTheme()
     QFETCH(bool, keyboard);
     QTemporaryDir dir;
     const QStringList paths = saveTwoThemes(dir, keyboard);
-    // The dialogs answer with the paths in turn, round and round.
-    QStringList answers = paths;
-    pelmora w;
-    w.setFileDialogs(std::make_unique<ScriptedDialogs>(&answers, nullptr, ScriptedDialogs::RoundAndRound));
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QCoreApplication::processEvents();
-    QBENCHMARK
-    {
-        keyboard ? w.openKeyboard_Function() : w.openPaint_Function();
-        QCoreApplication::processEvents();
-    }
+    openRepeatedly(paths, keyboard);
 }
 
 void BenchThemes::readOnly()
@@ -125,17 +134,7 @@ void BenchThemes::openRefused()
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.resize(2 * 1024 * 1024));
     }
-    QStringList answers = {path};
-    pelmora w;
-    w.setFileDialogs(std::make_unique<ScriptedDialogs>(&answers, nullptr, ScriptedDialogs::RoundAndRound));
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QCoreApplication::processEvents();
-    QBENCHMARK
-    {
-        keyboard ? w.openKeyboard_Function() : w.openPaint_Function();
-        QCoreApplication::processEvents();
-    }
+    openRepeatedly({path}, keyboard);
 }
 
 void BenchThemes::repaintAfterTheWorstTheme_data()

@@ -1,3 +1,4 @@
+#include "endedprocess.h"
 #include "privatefiles.h"
 
 #include <QDir>
@@ -28,16 +29,6 @@ void write(const QString &path, const QByteArray &bytes)
 
 const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
                                   | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
-
-// The id of a process that has ended.
-qint64 endedProcess()
-{
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
-}
 
 // Sets TMPDIR for the life of the object.
 struct TemporaryFolderNamed

@@ -3,6 +3,8 @@
 // system to end (a kill, Ctrl+C, a logout) ends it as its own Close does, so
 // it returns from its event loop and takes its private folder with it.
 
+#include "endedprocess.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -14,16 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The id of a process that has ended.
-qint64 endedProcess()
-{
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
-}
 
 bool makeOwnerOnlyFolder(const QString &path)
 {
