@@ -4,9 +4,23 @@
 #include <QObject>
 #include <QtConcurrent>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 QtPictureDecoder::QtPictureDecoder()
 {
     pool.setMaxThreadCount(1);
+#ifdef __GLIBC__
+    // A decode's large buffers (a file's bytes, a progressive JPEG's
+    // coefficients, the picture) live for one decode. glibc's malloc gives
+    // the first of them back to the system when freed, then raises its
+    // threshold past them and keeps the next ones in the heap: a wallpaper's
+    // two decodes of one large JPEG then held about 20 MB more at their peak
+    // and 40 MB more after. A fixed threshold (process-wide, as any malloc
+    // setting) keeps every buffer of a megabyte or more out of the heap.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+#endif
 }
 
 QtPictureDecoder::~QtPictureDecoder()

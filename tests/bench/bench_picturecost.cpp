@@ -13,6 +13,7 @@
 
 #include "logic/picturecheck.h"
 #include "logic/pictureshow.h"
+#include "processcost.h"
 #include "worstpictures.h"
 
 #include <QFile>
@@ -29,56 +30,11 @@ namespace {
 using picturecheck::Use;
 namespace wp = worstpictures;
 
-qint64 kilobytes(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
-// Sets the high-water mark back to the memory in use now (Linux 4.0 on).
-bool resetPeak()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
-}
-
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec
-        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
 struct Row {
     const char *name;
     Use use;
     std::function<QByteArray()> bytes;
 };
-
-// Files past the bounds: a scan count hidden behind a segment libjpeg
-// passes over, and files that cost seconds and hundreds of megabytes
-// within the earlier bounds.
-QByteArray afterSegment(const QByteArray &segment, int scans)
-{
-    using namespace wp::jpeg;
-    QByteArray bytes = file(0xc2, QSize(8192, 4096), flat(4), refinements(4, scans));
-    return bytes.insert(bytes.indexOf("\xff\xda", bytes.indexOf("\xff\xda") + 1), segment);
-}
-
-QByteArray earlierProgressiveCmyk(int scans, bool kept)
-{
-    using namespace wp::jpeg;
-    const QByteArray before
-        = kept ? profile(16700000) + segments(0xfe, 8 * 1024 * 1024) : QByteArray();
-    return file(0xc2, QSize(8192, 4096), flat(4), refinements(4, scans - 1), before);
-}
 
 QVector<Row> rows()
 {
@@ -109,37 +65,26 @@ QVector<Row> rows()
                     QByteArray("\xff\xfe\x00\x00", 4));
             }},
         {"comment of length 0, 1000 scans", key,
-            [] { return afterSegment(QByteArray("\xff\xfe\x00\x00", 4), 1000); }},
+            [] { return wp::scansBehindSegment(QByteArray("\xff\xfe\x00\x00", 4), 1000); }},
         {"APP15 of length 1, 1000 scans", key,
-            [] { return afterSegment(QByteArray("\xff\xef\x00\x01", 4), 1000); }},
+            [] { return wp::scansBehindSegment(QByteArray("\xff\xef\x00\x01", 4), 1000); }},
         {"DNL of length 0, 1000 scans", key,
-            [] { return afterSegment(QByteArray("\xff\xdc\x00\x00", 4), 1000); }},
+            [] { return wp::scansBehindSegment(QByteArray("\xff\xdc\x00\x00", 4), 1000); }},
         {"comment of length 0, 20000 scans", key,
-            [] { return afterSegment(QByteArray("\xff\xfe\x00\x00", 4), 20000); }},
+            [] { return wp::scansBehindSegment(QByteArray("\xff\xfe\x00\x00", 4), 20000); }},
         {"CMYK 8192x4096, 64 scans, ICC, comments", key,
-            [] { return earlierProgressiveCmyk(64, true); }},
+            [] { return wp::progressiveCmykWithKept(64, 16700000, 8 * 1024 * 1024); }},
         {"CMYK 8192x4096, 64 scans, ICC, comments", wall,
-            [] { return earlierProgressiveCmyk(64, true); }},
-        {"CMYK 8192x4096, 18 scans", key, [] { return earlierProgressiveCmyk(18, false); }},
+            [] { return wp::progressiveCmykWithKept(64, 16700000, 8 * 1024 * 1024); }},
+        {"CMYK 8192x4096, 18 scans", key, [] { return wp::progressiveCmykWithKept(18, 0, 0); }},
         {"grey 8192x4096, 64 scans", key,
-            [] { return file(0xc2, QSize(8192, 4096), flat(1), costliestScans(1, 64, 30000000)); }},
+            [] { return wp::largeProgressiveGrey(64, 30000000); }},
         {"PNG, iCCP of 7.5 MB of empty blocks", key,
-            [] {
-                return wp::png(QSize(8, 8),
-                    wp::pngChunk("iCCP", QByteArray("icc\0\0", 5) + wp::emptyBlocks(6000000)));
-            }},
+            [] { return wp::pngProfileOfEmptyBlocks(6000000, 0); }},
         {"PNG, iCCP of empty blocks and 8 MiB text", key,
-            [] {
-                return wp::png(QSize(8, 8),
-                    wp::pngChunk("iCCP", QByteArray("icc\0\0", 5) + wp::emptyBlocks(6000000))
-                        + wp::pngChunk("tEXt",
-                            QByteArray("Comment\0", 8) + QByteArray(8 * 1024 * 1024 - 8, 'a')));
-            }},
+            [] { return wp::pngProfileOfEmptyBlocks(6000000, 8 * 1024 * 1024); }},
         {"RLE BMP, 32 MiB of codes at 8 Mi pixels", key,
-            [] {
-                return wp::rleBmp(
-                    QSize(4096, 2048), QByteArray("\x01\x05", 2).repeated(16 * 1024 * 1024 - 1024));
-            }},
+            [] { return wp::rleBmpOfCodes(32 * 1024 * 1024 - 2048); }},
         {"JPEG, 8 MiB of APP1", key,
             [] {
                 return file(0xc0, QSize(64, 64), flat(3), {{{0, 1, 2}, 0, 63, 0, 0, QByteArray()}},
@@ -153,8 +98,8 @@ void measure(const Row &row)
 {
     const QByteArray bytes = row.bytes();
     malloc_trim(0);
-    const qint64 before = kilobytes("VmRSS:");
-    resetPeak();
+    const qint64 before = residentKilobytes();
+    resetPeakMemory();
     const double start = cpuSeconds();
     const Checked<picturecheck::Picture> picture = picturecheck::check(bytes, row.use);
     const double checked = cpuSeconds();
@@ -166,7 +111,7 @@ void measure(const Row &row)
         shown = pictureshow::decode(picture->bytes, picture->format, how).size();
     }
     const double decoded = cpuSeconds();
-    const qint64 peak = kilobytes("VmHWM:") - before;
+    const qint64 peak = statusKilobytes("VmHWM:") - before;
     std::printf(
         "%-42s %-4s %6.1f MB  check %5.2f s %-32s decode %5.2f s %4dx%-4d  peak +%4lld MB\n",
         row.name, row.use == Use::Key ? "key" : "wall", bytes.size() / 1e6, checked - start,

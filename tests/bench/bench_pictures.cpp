@@ -3,31 +3,42 @@
 // wallpaper (then Stretch, back, and the nine positions), as the wallpaper's
 // repeated background (then "Repeat"), and as the uploaded pulse GIF (then
 // the players loaded, "Normal Size" and "Shrink to Fit"). The pictures are
-// cheap in bytes and costly in pixels or decoding work: the largest of each
-// kind the check takes, a large progressive JPEG, a few that the bounds
-// refuse (what refusing them costs), and a plain 300 x 200 picture for
-// comparison.
+// cheap in bytes and costly in pixels or decoding work: the costliest file
+// each bound of the check takes (worstpictures.h: the most scans, the
+// largest progressive CMYK and grey, the widest JPEG, a PNG at all its
+// bounds, a 16-bit PNG, an RLE BMP and a GIF of the most pixels), the
+// largest of each kind a plain encoder writes, files past the bounds (what
+// refusing them costs; an earlier check took some of them), and pictures as
+// players choose them for comparison.
 //
-// Reported per row, chosen through the scripted file dialog on a shown
-// window with the program's own decoder, each click given from the running
-// event loop as a player's is, and the loop then run until every picture
-// asked for is shown and a little longer: the CPU seconds of the GUI thread
-// and of the whole process; the peak resident memory over what the window
-// held just before (the kernel's high-water mark, reset per row) and what is
-// still held at the end; the longest stall of the event loop (the longest
-// the window did not answer) over the choice and over the clicks after it.
+// Reported per row, each row in a process of its own (the program runs
+// itself again for the row, so that no row's heap or threads are another's),
+// chosen through the scripted file dialog on a shown window with the
+// program's own decoder, each click given from the running event loop as a
+// player's is, and the loop then run until every picture asked for is shown
+// and a little longer: what the player sees (shown, or the panel's note);
+// the CPU seconds of the GUI thread over the choice and over the clicks after
+// it (the most one click took), and of the whole process; the peak resident
+// memory over what the window held just before (the kernel's high-water
+// mark, reset per row), what is still held at the end and what is held once
+// malloc_trim gave back what the heap kept; the longest stall of the event
+// loop (the longest the window did not answer) over the choice and over the
+// clicks after it.
 // First, what the window costs at rest, the panel open: the GUI CPU of a row
 // holds that for each second the row waits for a decode.
 // The aim: the GUI thread held at most 1 s in all, at most 100 MB over the
-// window, whatever the file.
+// window, whatever the file; at most 3 s of CPU to decode it.
 
 #include "forms/ui_pelmora.h"
 #include "pelmora.h"
+#include "processcost.h"
 #include "windowfixture.h"
+#include "worstpictures.h"
 
 #include <QColorSpace>
 #include <QElapsedTimer>
 #include <QImageWriter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
@@ -35,6 +46,8 @@
 #include <sys/resource.h>
 
 namespace {
+
+namespace wp = worstpictures;
 
 QByteArray le16(int v)
 {
@@ -96,46 +109,6 @@ QByteArray written(QSize size, const char *format, int quality, bool deep = fals
     writer.setQuality(quality);
     writer.write(image);
     return bytes;
-}
-
-qint64 kilobytes(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
-// Sets the high-water mark back to the memory in use now (Linux 4.0 on).
-bool resetPeak()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
-}
-
-double seconds(const rusage &usage)
-{
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec
-           + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-// CPU seconds of the whole process, and of the calling (GUI) thread.
-double processCpu()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return seconds(usage);
-}
-
-double threadCpu()
-{
-    rusage usage {};
-    getrusage(RUSAGE_THREAD, &usage);
-    return seconds(usage);
 }
 
 // Gives the click from the running event loop, as a player's click comes,
@@ -213,6 +186,91 @@ private:
 
 enum Path { Key, Wallpaper, Repeat, PulseGif };
 
+// A picture file of the rows, built when its row runs, and the paths it is
+// chosen on.
+struct PictureFile
+{
+    const char *name;
+    std::function<QByteArray()> bytes;
+    QVector<Path> paths;
+};
+
+const QVector<PictureFile> &pictureFiles()
+{
+    const QVector<Path> shown{Key, Wallpaper, Repeat};
+    const QVector<Path> refused{Key, Wallpaper};
+    static const QVector<PictureFile> files{
+        // Over the bounds of a picture decoded whole: refused.
+        {"5700x5700.png", [] { return written(QSize(5700, 5700), "png", 0); }, shown},
+        {"16384x2048.png", [] { return written(QSize(16384, 2048), "png", 0); }, shown},
+        {"16384x2048.gif", [] { return bigGif(QSize(16384, 2048), false); }, shown},
+        {"16384x2048.bmp", [] { return rleBmp(QSize(16384, 2048)); }, shown},
+        {"looping 8000x4000.gif", [] { return bigGif(QSize(8000, 4000), true); }, shown},
+        // The largest of each kind a plain encoder writes (the progressive
+        // JPEG keeps more coefficients than the check takes).
+        {"4096x8192.jpg", [] { return written(QSize(4096, 8192), "jpeg", 50); }, shown},
+        {"8192x4096 progressive.jpg", [] { return progressiveJpeg(QSize(8192, 4096)); }, shown},
+        {"2896x2896.png", [] { return written(QSize(2896, 2896), "png", 0); }, shown},
+        {"4096x2048.png", [] { return written(QSize(4096, 2048), "png", 0); }, shown},
+        {"2048x1024 16-bit.png", [] { return written(QSize(2048, 1024), "png", 0, true); }, shown},
+        {"4096x2048.bmp", [] { return rleBmp(QSize(4096, 2048)); }, shown},
+        {"looping 4096x2048.gif", [] { return bigGif(QSize(4096, 2048), true); }, shown},
+        // The costliest each bound of the check takes.
+        {"the most scans.jpg", wp::mostScansJpeg, shown},
+        {"the largest progressive CMYK.jpg", wp::largestProgressiveCmyk, shown},
+        {"the largest progressive grey.jpg", wp::largestProgressiveGrey, shown},
+        {"the widest.jpg", wp::widestJpeg, shown},
+        {"PNG at all bounds.png", wp::pngAtBounds, shown},
+        {"16-bit PNG at all bounds.png", wp::deepPng, shown},
+        {"RLE at its bound.bmp", wp::rleBmpAtBound, shown},
+        {"the most pixels.gif", wp::largestGif, shown},
+        // Past the bounds: scans behind a segment libjpeg passes over, and
+        // files that cost an earlier check's window seconds and hundreds of
+        // megabytes.
+        {"comment of length 0, 1000 scans.jpg",
+         [] { return wp::scansBehindSegment(QByteArray("\xff\xfe\x00\x00", 4), 1000); }, refused},
+        {"APP15 of length 1, 1000 scans.jpg",
+         [] { return wp::scansBehindSegment(QByteArray("\xff\xef\x00\x01", 4), 1000); }, refused},
+        {"comment of length 0, 20000 scans.jpg",
+         [] { return wp::scansBehindSegment(QByteArray("\xff\xfe\x00\x00", 4), 20000); }, refused},
+        {"CMYK 8192x4096, 64 scans, ICC, comments.jpg",
+         [] { return wp::progressiveCmykWithKept(64, 16700000, 8 * 1024 * 1024); }, refused},
+        {"grey 8192x4096, 64 scans.jpg", [] { return wp::largeProgressiveGrey(64, 30000000); },
+         refused},
+        {"iCCP of 32 MB of empty blocks.png",
+         [] { return wp::pngProfileOfEmptyBlocks(25600000, 0); }, refused},
+        {"iCCP of empty blocks, 8 MiB of text.png",
+         [] { return wp::pngProfileOfEmptyBlocks(20000000, 8 * 1024 * 1024); }, refused},
+        {"RLE, 32 MiB of codes at 8 Mi pixels.bmp",
+         [] { return wp::rleBmpOfCodes(32 * 1024 * 1024 - 2048); }, refused},
+        // Pictures as players choose them.
+        {"1500x900.jpg", [] { return written(QSize(1500, 900), "jpeg", 80); }, shown},
+        {"300x200.png", [] { return written(QSize(300, 200), "png", 50); }, shown},
+        {"256x256 pulse.gif", pulseGif, {PulseGif}},
+    };
+    return files;
+}
+
+const char *pathName(Path path)
+{
+    switch (path) {
+    case Key:
+        return "key";
+    case Wallpaper:
+        return "wallpaper";
+    case Repeat:
+        return "repeat";
+    case PulseGif:
+        break;
+    }
+    return "uploaded";
+}
+
+// Set in the process that measures one row.
+const char rowVariable[] = "BENCH_PICTURES_ONE_ROW";
+// Starts the line that process prints for its row.
+const char measuredMark[] = "measured: ";
+
 } // namespace
 
 class BenchPictures : public QObject
@@ -226,47 +284,19 @@ private slots:
     void choose();
 
 private:
+    void measure(const QString &file, Path path);
+
     QTemporaryDir dir;
 };
 
 void BenchPictures::initTestCase()
 {
     QVERIFY(dir.isValid());
-    const struct
-    {
-        const char *name;
-        QByteArray bytes;
-    } files[] = {
-        // Over the bounds of a picture decoded whole: refused.
-        {"5700x5700.png", written(QSize(5700, 5700), "png", 0)},
-        {"16384x2048.png", written(QSize(16384, 2048), "png", 0)},
-        {"16384x2048.gif", bigGif(QSize(16384, 2048), false)},
-        {"16384x2048.bmp", rleBmp(QSize(16384, 2048))},
-        {"looping 8000x4000.gif", bigGif(QSize(8000, 4000), true)},
-        // The largest of each kind taken.
-        {"4096x8192.jpg", written(QSize(4096, 8192), "jpeg", 50)},
-        {"8192x4096 progressive.jpg", progressiveJpeg(QSize(8192, 4096))},
-        {"2896x2896.png", written(QSize(2896, 2896), "png", 0)},
-        {"4096x2048.png", written(QSize(4096, 2048), "png", 0)},
-        {"2048x1024 16-bit.png", written(QSize(2048, 1024), "png", 0, true)},
-        {"4096x2048.bmp", rleBmp(QSize(4096, 2048))},
-        {"looping 4096x2048.gif", bigGif(QSize(4096, 2048), true)},
-        // Pictures as players choose them.
-        {"1500x900.jpg", written(QSize(1500, 900), "jpeg", 80)},
-        {"300x200.png", written(QSize(300, 200), "png", 50)},
-        {"256x256 pulse.gif", pulseGif()},
-    };
-    for (const auto &file : files) {
-        QFile out(dir.filePath(QLatin1String(file.name)));
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        QCOMPARE(out.write(file.bytes), qint64(file.bytes.size()));
-        qInfo("%s: %d bytes", file.name, int(file.bytes.size()));
-    }
     // A first window pays for fonts and styles once, before the measured rows.
     TestWindow first(FakeDialogs);
     first.w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&first.w));
-    QVERIFY2(resetPeak(), "the peak memory cannot be reset here");
+    QVERIFY2(resetPeakMemory(), "the peak memory cannot be reset here");
 }
 
 // What the window costs while nothing is chosen, the panel open (its GIF
@@ -279,39 +309,64 @@ void BenchPictures::panelAtRest()
     QVERIFY(QTest::qWaitForWindowExposed(&win.w));
     win.w.showPhotos();
     QCoreApplication::processEvents();
-    const double gui = threadCpu();
+    const double gui = cpuSeconds(RUSAGE_THREAD);
     const qint64 stall = stallOf([] {}, [] { return true; }, 2000);
     qInfo("the panel at rest: GUI CPU %.3f s a second, longest stall %lld ms",
-          (threadCpu() - gui) / 2, stall);
+          (cpuSeconds(RUSAGE_THREAD) - gui) / 2, stall);
 }
 
 void BenchPictures::choose_data()
 {
-    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("file");
     QTest::addColumn<int>("path");
-    const char *pictures[] = {"5700x5700.png",         "16384x2048.png",
-                              "16384x2048.gif",        "16384x2048.bmp",
-                              "looping 8000x4000.gif", "4096x8192.jpg",
-                              "8192x4096 progressive.jpg", "2896x2896.png",
-                              "4096x2048.png",         "2048x1024 16-bit.png",
-                              "4096x2048.bmp",         "looping 4096x2048.gif",
-                              "1500x900.jpg",          "300x200.png"};
-    const struct
-    {
-        Path path;
-        const char *name;
-    } paths[] = {{Key, "key"}, {Wallpaper, "wallpaper"}, {Repeat, "repeat"}};
-    for (const auto &path : paths) {
-        for (const char *picture : pictures)
-            QTest::addRow("%s, %s", picture, path.name) << QString::fromLatin1(picture) << int(path.path);
+    const QVector<PictureFile> &files = pictureFiles();
+    for (Path path : {Key, Wallpaper, Repeat, PulseGif}) {
+        for (int f = 0; f < files.size(); ++f) {
+            if (files[f].paths.contains(path))
+                QTest::addRow("%s, %s", files[f].name, pathName(path)) << f << int(path);
+        }
     }
-    QTest::addRow("256x256 pulse.gif, uploaded") << QStringLiteral("256x256 pulse.gif") << int(PulseGif);
 }
 
+// The row runs in a process of its own, which prints what it measured.
 void BenchPictures::choose()
 {
-    QFETCH(QString, file);
+    QFETCH(int, file);
     QFETCH(int, path);
+    const PictureFile &picture = pictureFiles().at(file);
+    if (qEnvironmentVariableIsSet(rowVariable)) {
+        const QString name = dir.filePath(QLatin1String(picture.name));
+        {
+            const QByteArray bytes = picture.bytes();
+            QFile out(name);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            QCOMPARE(out.write(bytes), qint64(bytes.size()));
+        }
+        measure(name, Path(path));
+        return;
+    }
+    QProcess row;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(rowVariable), QStringLiteral("1"));
+    row.setProcessEnvironment(environment);
+    row.setProcessChannelMode(QProcess::MergedChannels);
+    row.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("choose:") + QLatin1String(QTest::currentDataTag())});
+    QVERIFY(row.waitForFinished(-1));
+    const QByteArray output = row.readAll();
+    QVERIFY2(row.exitStatus() == QProcess::NormalExit && row.exitCode() == 0, output.constData());
+    bool measured = false;
+    for (const QByteArray &line : output.split('\n')) {
+        if (line.startsWith(measuredMark)) {
+            qInfo("%s", line.mid(int(qstrlen(measuredMark))).constData());
+            measured = true;
+        }
+    }
+    QVERIFY2(measured, output.constData());
+}
+
+void BenchPictures::measure(const QString &file, Path path)
+{
     TestWindow win(FakeDialogs | RealDecoder);
     pelmora &w = win.w;
     int unanswered = 0;
@@ -323,16 +378,17 @@ void BenchPictures::choose()
     // Every picture asked for is on the screen.
     const std::function<bool()> shown = [&unanswered] { return unanswered == 0; };
 
-    win.answers << dir.filePath(file);
-    // What earlier rows freed goes back to the system first, so that the
-    // peak counts what this row takes, not what the heap kept.
+    win.answers << file;
+    // What building the file and the window freed goes back to the system
+    // first, so that the peak counts what this row takes, not what the heap
+    // kept.
     malloc_trim(0);
-    const qint64 before = kilobytes("VmRSS:");
-    QVERIFY(resetPeak());
-    const double cpu = processCpu();
-    const double guiCpu = threadCpu();
+    const qint64 before = residentKilobytes();
+    QVERIFY(resetPeakMemory());
+    const double cpu = cpuSeconds();
+    const double guiCpu = cpuSeconds(RUSAGE_THREAD);
     QList<std::function<void()>> clicks;
-    switch (Path(path)) {
+    switch (path) {
     case Key:
         clicks << [&w] { w.openImageSlot_Function(0); } << [&w] { w.ui->normalSize->click(); }
                << [&w] { w.ui->setToFit->click(); };
@@ -357,17 +413,33 @@ void BenchPictures::choose()
         break;
     }
     const qint64 choiceStall = stallOf(clicks.takeFirst(), shown);
+    const double choiceGui = cpuSeconds(RUSAGE_THREAD) - guiCpu;
+    bool taken = true;
+    if (path == Key)
+        taken = w.keysImagePath == file && w.keysImageFlag == QLatin1String("1");
+    else if (path != PulseGif)
+        taken = w.wallpaperImagePath == file;
+    const QString sees = taken ? QStringLiteral("shown")
+                               : QStringLiteral("refused: ") + w.ui->picturesNote->text();
     qint64 clickStall = 0;
-    for (const std::function<void()> &click : qAsConst(clicks))
+    double clickGui = 0;
+    for (const std::function<void()> &click : qAsConst(clicks)) {
+        const double gui = cpuSeconds(RUSAGE_THREAD);
         clickStall = qMax(clickStall, stallOf(click, shown));
-    const double gui = threadCpu() - guiCpu;
-    const double seconds = processCpu() - cpu;
-    const qint64 peak = kilobytes("VmHWM:") - before;
+        clickGui = qMax(clickGui, cpuSeconds(RUSAGE_THREAD) - gui);
+    }
+    const double gui = cpuSeconds(RUSAGE_THREAD) - guiCpu;
+    const double seconds = cpuSeconds() - cpu;
+    const qint64 peak = statusKilobytes("VmHWM:") - before;
+    const qint64 held = residentKilobytes() - before;
     malloc_trim(0);
-    const qint64 kept = kilobytes("VmRSS:") - before;
-    qInfo("%-38s GUI CPU %5.2f s  all CPU %5.2f s  peak +%4lld MB  held +%4lld MB  longest stall:"
-          " choice %5lld ms, clicks %5lld ms",
-          QTest::currentDataTag(), gui, seconds, peak / 1024, kept / 1024, choiceStall, clickStall);
+    const qint64 kept = residentKilobytes() - before;
+    std::printf("%s%-52s GUI CPU %5.2f s (choice %5.2f s, a click at most %5.2f s)  all CPU %5.2f s"
+                "  peak +%4lld MB  held +%4lld MB (+%4lld MB trimmed)  longest stall: choice %5lld"
+                " ms, clicks %5lld ms  %s\n",
+                measuredMark, QTest::currentDataTag(), gui, choiceGui, clickGui, seconds,
+                peak / 1024, held / 1024, kept / 1024, choiceStall, clickStall, qPrintable(sees));
+    std::fflush(stdout);
 }
 
 QTEST_MAIN(BenchPictures)

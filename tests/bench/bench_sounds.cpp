@@ -14,24 +14,13 @@
 
 #include "forms/ui_pelmora.h"
 #include "pelmora.h"
+#include "processcost.h"
 #include "windowfixture.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-
-qint64 residentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
 
 // A 16-bit stereo WAV of 44,100 Hz filling 10 MiB, its samples a tone that
 // `variant` shifts, so two variants differ in their bytes.

@@ -356,6 +356,64 @@ inline QByteArray largestGif()
     return gif + QByteArray(1, '\0') + ';';
 }
 
+// ---------------------------------------------------------------- past the bounds
+
+// Files that an earlier check took and that cost seconds to minutes and
+// hundreds of megabytes to decode: what the bounds above are drawn against.
+
+// A progressive CMYK JPEG of 8192 x 4096 (256 MiB of coefficients), its DC
+// refined `scans` times without data (each refinement a pass over every
+// block), `segment` put before the first refinement: a segment libjpeg
+// passes over (a comment of length 0, an APP15 of length 1), where a walk
+// that stops at it counts none of the scans after it.
+inline QByteArray scansBehindSegment(const QByteArray &segment, int scans)
+{
+    using namespace jpeg;
+    QByteArray bytes = file(0xc2, QSize(8192, 4096), flat(4), refinements(4, scans));
+    return bytes.insert(bytes.indexOf("\xff\xda", bytes.indexOf("\xff\xda") + 1), segment);
+}
+
+// A progressive CMYK JPEG of 8192 x 4096 of `scans` scans (the DC, then its
+// refinements), with an ICC profile of `profileBytes` and `commentBytes` of
+// comments before its frame.
+inline QByteArray progressiveCmykWithKept(int scans, qint64 profileBytes, qint64 commentBytes)
+{
+    using namespace jpeg;
+    QByteArray before;
+    if (profileBytes > 0)
+        before += profile(profileBytes);
+    if (commentBytes > 0)
+        before += segments(0xfe, commentBytes);
+    return file(0xc2, QSize(8192, 4096), flat(4), refinements(4, scans - 1), before);
+}
+
+// A progressive grey JPEG of 8192 x 4096 (64 MiB of coefficients) of
+// `scans` scans as costliestScans makes them, carrying `data` bytes.
+inline QByteArray largeProgressiveGrey(int scans, qint64 data)
+{
+    using namespace jpeg;
+    return file(0xc2, QSize(8192, 4096), flat(1), costliestScans(1, scans, data));
+}
+
+// An 8 x 8 grey PNG whose colour profile (iCCP) is a zlib stream of
+// `blocks` empty blocks (1.25 bytes each) that inflates to nothing, then,
+// when `textBytes` is not 0, a tEXt chunk of that many bytes.
+inline QByteArray pngProfileOfEmptyBlocks(qint64 blocks, qint64 textBytes)
+{
+    QByteArray chunks = pngChunk("iCCP", QByteArray("icc\0\0", 5) + emptyBlocks(blocks));
+    if (textBytes > 0)
+        chunks += pngChunk(
+            "tEXt", QByteArray("Comment\0", 8) + QByteArray(int(textBytes - 8), 'a'));
+    return png(QSize(8, 8), chunks);
+}
+
+// An RLE BMP of 4096 x 2048 (8 Mi pixels) of `codeBytes` bytes of codes,
+// each a run of one pixel: runs far past its last row.
+inline QByteArray rleBmpOfCodes(qint64 codeBytes)
+{
+    return rleBmp(QSize(4096, 2048), QByteArray("\x01\x05", 2).repeated(int(codeBytes / 2)));
+}
+
 } // namespace worstpictures
 
 #endif

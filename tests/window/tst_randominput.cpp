@@ -14,6 +14,7 @@
 
 #include "fakeseams.h"
 #include "pelmora.h"
+#include "processcost.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -71,18 +72,6 @@ void countMessage(QtMsgType type, const QMessageLogContext &, const QString &tex
         std::abort();
     }
     ++warnings[text.left(120)];
-}
-
-long residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
 }
 
 // Bytes the allocator has handed out and not had back, apart from what the
@@ -528,7 +517,7 @@ int main(int argc, char **argv)
     clock.start();
     run.start();
     const long early = count / 10;
-    long earlyKiB = residentKiB();
+    long earlyKiB = long(residentKilobytes());
     QString rssSeries;
     qint64 slowest = 0;
     QByteArray slowestEvent;
@@ -543,11 +532,11 @@ int main(int argc, char **argv)
         }
         eventsDone = n + 1;
         if (n + 1 == early)
-            earlyKiB = residentKiB();
+            earlyKiB = long(residentKilobytes());
         if (early > 0 && (n + 1) % early == 0)
-            rssSeries += QStringLiteral("%1/%2 ").arg(residentKiB()).arg(heapKiB());
+            rssSeries += QStringLiteral("%1/%2 ").arg(long(residentKilobytes())).arg(heapKiB());
     }
-    const long endKiB = residentKiB();
+    const long endKiB = long(residentKilobytes());
     run.finish();
     finished = true;
     watchdog.join();
