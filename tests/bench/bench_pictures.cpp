@@ -49,16 +49,6 @@ namespace {
 
 namespace wp = worstpictures;
 
-QByteArray le16(int v)
-{
-    return QByteArray(1, char(v & 0xff)) + char((v >> 8) & 0xff);
-}
-
-QByteArray le32(quint32 v)
-{
-    return le16(int(v & 0xffff)) + le16(int(v >> 16));
-}
-
 // A GIF of one frame of the screen's size whose data holds only its first
 // pixel; with a loop block when `loops`: a movie then plays it for ever.
 QByteArray bigGif(QSize size, bool loops)

@@ -55,20 +55,6 @@ QImage QImageReader::read()
 
 namespace {
 
-QByteArray be16(int v)
-{
-    QByteArray b(2, '\0');
-    qToBigEndian(quint16(v), b.data());
-    return b;
-}
-
-QByteArray be32(quint32 v)
-{
-    QByteArray b(4, '\0');
-    qToBigEndian(v, b.data());
-    return b;
-}
-
 // ---------------------------------------------------------------- JPEG
 
 QByteArray jpeg(QSize size, bool progressive = false)

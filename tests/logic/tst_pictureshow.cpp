@@ -1,3 +1,4 @@
+#include "bytes.h"
 #include "logic/gifcheck.h"
 #include "logic/pictureroad.h"
 #include "logic/pictureshow.h"
@@ -58,11 +59,6 @@ const Qt::Alignment nineAlignments[] = {
     Qt::AlignLeft | Qt::AlignBottom, Qt::AlignHCenter | Qt::AlignBottom,
     Qt::AlignRight | Qt::AlignBottom,
 };
-
-QByteArray le16(int v)
-{
-    return QByteArray(1, char(v & 0xff)) + char((v >> 8) & 0xff);
-}
 
 // A GIF of `frames` frames of size whose data holds only the first pixel.
 QByteArray gif(QSize size, int frames)

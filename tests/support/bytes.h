@@ -2,7 +2,7 @@
 #define BYTES_H
 
 // Bytes as the program's files hold them: text in UTF-16 of either order,
-// little-endian binary fields, and whole files written and read back.
+// binary fields of either order, and whole files written and read back.
 
 #include <QByteArray>
 #include <QFile>
@@ -43,6 +43,17 @@ inline QByteArray le16(int v)
 inline QByteArray le32(quint32 v)
 {
     return le16(int(v & 0xffff)) + le16(int(v >> 16));
+}
+
+// A 16-bit and a 32-bit field, big-endian (JPEG, PNG).
+inline QByteArray be16(int v)
+{
+    return QByteArray(1, char((v >> 8) & 0xff)) + char(v & 0xff);
+}
+
+inline QByteArray be32(quint32 v)
+{
+    return be16(int(v >> 16)) + be16(int(v & 0xffff));
 }
 
 // Replaces the file with the bytes; the test fails when not all were written.

@@ -8,6 +8,8 @@
 // the small builders first in each part (a JPEG's segments, frame, tables
 // and scans; a PNG's chunks; an RLE BMP), which the tests use too.
 
+#include "bytes.h"
+
 #include <QByteArray>
 #include <QSize>
 #include <QVector>
@@ -16,34 +18,6 @@
 #include <array>
 
 namespace worstpictures {
-
-inline QByteArray be16(int v)
-{
-    QByteArray b(2, '\0');
-    qToBigEndian(quint16(v), b.data());
-    return b;
-}
-
-inline QByteArray be32(quint32 v)
-{
-    QByteArray b(4, '\0');
-    qToBigEndian(v, b.data());
-    return b;
-}
-
-inline QByteArray le16(int v)
-{
-    QByteArray b(2, '\0');
-    qToLittleEndian(quint16(v), b.data());
-    return b;
-}
-
-inline QByteArray le32(quint32 v)
-{
-    QByteArray b(4, '\0');
-    qToLittleEndian(v, b.data());
-    return b;
-}
 
 // ---------------------------------------------------------------- JPEG
 
