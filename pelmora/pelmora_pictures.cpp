@@ -361,7 +361,6 @@ void takeWallpaperPicture(pelmora &w, const QString &file, const pictureroad::Wa
     w.wallpaperTiles << tile;
     // Earlier views of the former picture go stale.
     w.pictureRequests.replaced(PicturePlace::Wallpaper);
-    w.wallpaperImagePath.clear();
     w.wallpaperMovie.stop();
     w.wallpaperPicture = shown.picture;
     w.wallpaperViews.clear();

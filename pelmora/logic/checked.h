@@ -64,4 +64,12 @@ inline Checked<> passed()
     return Checked<>(Passed{});
 }
 
+// A refusal, for a check that gives back T (nothing but "good" by default):
+// refusal("it is a folder."), refusal<QByteArray>(why).
+template <typename T = Passed>
+Checked<T> refusal(const QString &why)
+{
+    return Checked<T>::refused(why);
+}
+
 #endif

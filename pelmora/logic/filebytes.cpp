@@ -90,21 +90,20 @@ QString saveReason(const QString &fileName, int error, const QString &systemText
 
 Checked<QByteArray> read(const QString &fileName, qint64 maxBytes)
 {
-    const auto refuse = [](const QString &why) { return Checked<QByteArray>::refused(why); };
     const QFileInfo info(fileName);
     if (!info.exists())
-        return refuse(missingReason(fileName));
+        return refusal<QByteArray>(missingReason(fileName));
     if (info.isDir())
-        return refuse(QStringLiteral("it is a folder."));
+        return refusal<QByteArray>(QStringLiteral("it is a folder."));
     // A FIFO with no writer would block the reader; a device never ends.
     if (!info.isFile())
-        return refuse(QStringLiteral("it is not a plain file."));
+        return refusal<QByteArray>(QStringLiteral("it is not a plain file."));
     if (info.size() > maxBytes)
-        return refuse(tooLarge());
+        return refusal<QByteArray>(tooLarge());
     QFile file(fileName);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))
-        return refuse(systemReason(errno, file.errorString()));
+        return refusal<QByteArray>(systemReason(errno, file.errorString()));
     // read(n) allocates n bytes whatever the file holds and keeps them all
     // with the result: ask for what the file said it holds and a byte more,
     // and only a file that holds more than it said (one that grew, or one of
@@ -115,9 +114,9 @@ Checked<QByteArray> read(const QString &fileName, qint64 maxBytes)
         bytes.squeeze();
     }
     if (file.error() != QFileDevice::NoError)
-        return refuse(systemReason(errno, file.errorString()));
+        return refusal<QByteArray>(systemReason(errno, file.errorString()));
     if (bytes.size() > maxBytes)
-        return refuse(tooLarge());
+        return refusal<QByteArray>(tooLarge());
     return bytes;
 }
 
@@ -128,7 +127,7 @@ Checked<> write(const QString &fileName, const QByteArray &bytes)
     // itself wherever the folder is writable (as root, /dev/zero).
     const QFileInfo target(fileName);
     if (target.exists() && !target.isFile() && !target.isDir())
-        return Checked<>::refused(QStringLiteral("it is not a plain file."));
+        return refusal(QStringLiteral("it is not a plain file."));
     QSaveFile file(fileName);
     errno = 0;
     bool written = file.open(QIODevice::WriteOnly);
@@ -144,7 +143,7 @@ Checked<> write(const QString &fileName, const QByteArray &bytes)
         written = file.commit();
     }
     if (!written)
-        return Checked<>::refused(saveReason(fileName, errno, file.errorString()));
+        return refusal(saveReason(fileName, errno, file.errorString()));
     return passed();
 }
 

@@ -10,12 +10,6 @@ namespace gifcheck {
 
 namespace {
 
-template <typename T = Passed>
-Checked<T> refuse(const QString &why)
-{
-    return Checked<T>::refused(why);
-}
-
 bool sideFits(int side) { return side >= 1 && side <= maxSide; }
 
 // Why the pulses cannot play a GIF of the shape, in the player's words;
@@ -23,15 +17,15 @@ bool sideFits(int side) { return side >= 1 && side <= maxSide; }
 Checked<> playable(const gifread::Shape &gif)
 {
     if (gif.frames < 1)
-        return refuse(QStringLiteral("it holds no picture."));
+        return refusal(QStringLiteral("it holds no picture."));
     if (!sideFits(gif.screen.width()) || !sideFits(gif.screen.height()) || gif.smallestSide < 1
         || gif.largestFrame.width() > maxSide || gif.largestFrame.height() > maxSide)
-        return refuse(QStringLiteral("it is not 1 to %1 pixels a side.").arg(maxSide));
+        return refusal(QStringLiteral("it is not 1 to %1 pixels a side.").arg(maxSide));
     if (gif.screen.height() > maxTallness * gif.screen.width())
-        return refuse(
+        return refusal(
             QStringLiteral("it is more than %1 times as tall as it is wide.").arg(maxTallness));
     if (!gif.codesKeepToFrames())
-        return refuse(QStringLiteral("it is not a GIF the pulses can play."));
+        return refusal(QStringLiteral("it is not a GIF the pulses can play."));
     return passed();
 }
 
@@ -41,7 +35,7 @@ Checked<QByteArray> check(const QByteArray &bytes)
 {
     const std::optional<gifread::Shape> gif = gifread::shape(bytes);
     if (!gif)
-        return refuse<QByteArray>(QStringLiteral("it is not a GIF picture."));
+        return refusal<QByteArray>(QStringLiteral("it is not a GIF picture."));
     const Checked<> plays = playable(*gif);
     if (!plays)
         return Checked<QByteArray>::refused(plays);
@@ -50,14 +44,14 @@ Checked<QByteArray> check(const QByteArray &bytes)
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     if (QImageReader(&buffer).format() != "gif")
-        return refuse<QByteArray>(QStringLiteral("it is not a GIF picture."));
+        return refusal<QByteArray>(QStringLiteral("it is not a GIF picture."));
     return bytes;
 }
 
 Checked<QByteArray> readChecked(const QString &path)
 {
     if (path.isEmpty())
-        return refuse<QByteArray>(QStringLiteral("no file was chosen."));
+        return refusal<QByteArray>(QStringLiteral("no file was chosen."));
     const Checked<QByteArray> bytes = filebytes::read(path, maxFileBytes);
     if (!bytes)
         return bytes;

@@ -12,12 +12,6 @@ namespace picturecheck {
 
 namespace {
 
-template <typename T = Passed>
-Checked<T> refuse(const QString &why)
-{
-    return Checked<T>::refused(why);
-}
-
 // The bytes a pixel of the picture takes when its reader decodes it whole
 // (maxWholeDecodeBytes); 0 for a JPEG, which its reader decodes scaled.
 int wholeDecodeBytesPerPixel(const QByteArray &bytes, const QByteArray &format)
@@ -43,13 +37,13 @@ bool tooManyPixels(const QSize &size, int bytesPerPixel)
 Checked<> sizeFits(const QSize &size, int bytesPerPixel)
 {
     if (!size.isValid())
-        return refuse(QStringLiteral("its picture does not decode."));
+        return refusal(QStringLiteral("its picture does not decode."));
     if (tooManyPixels(size, bytesPerPixel))
-        return refuse(QStringLiteral("it has too many pixels."));
+        return refusal(QStringLiteral("it has too many pixels."));
     if (size.isEmpty())
-        return refuse(QStringLiteral("its picture does not decode."));
+        return refusal(QStringLiteral("its picture does not decode."));
     if (fittedToKeyWidth(size).height() > maxFittedHeight)
-        return refuse(QStringLiteral("it is too tall for its width."));
+        return refusal(QStringLiteral("it is too tall for its width."));
     return passed();
 }
 
@@ -70,16 +64,16 @@ Checked<Picture> checkGif(const QByteArray &bytes, Use use)
 {
     const std::optional<gifread::Shape> gif = gifread::shape(bytes);
     if (!gif || gif->shownFrames < 1)
-        return refuse<Picture>(QStringLiteral("its picture does not decode."));
+        return refusal<Picture>(QStringLiteral("its picture does not decode."));
     const Checked<> work = picturework::checkGif(*gif);
     if (!work)
         return Checked<Picture>::refused(work);
     const int bytesPerPixel = wholeDecodeBytesPerPixel(bytes, "gif");
     if (tooManyPixels(gif->screen.expandedTo(gif->largestFrame), bytesPerPixel))
-        return refuse<Picture>(QStringLiteral("it has too many pixels."));
+        return refusal<Picture>(QStringLiteral("it has too many pixels."));
     // One frame shown is a still picture, decoded once; more go to a movie.
     if (gif->shownFrames > 1 && !animationFits(*gif, use))
-        return refuse<Picture>(QStringLiteral("its animation is too large."));
+        return refusal<Picture>(QStringLiteral("its animation is too large."));
     const Checked<> size = sizeFits(gif->decoded, bytesPerPixel);
     if (!size)
         return Checked<Picture>::refused(size);
@@ -104,7 +98,7 @@ QSize fittedToKeyWidth(const QSize &size)
 Checked<Picture> check(const QByteArray &bytes, Use use)
 {
     if (bytes.size() > maxFileBytes)
-        return refuse<Picture>(QStringLiteral("the file is too large."));
+        return refusal<Picture>(QStringLiteral("the file is too large."));
     QBuffer device;
     device.setData(bytes);
     device.open(QIODevice::ReadOnly);
@@ -115,7 +109,7 @@ Checked<Picture> check(const QByteArray &bytes, Use use)
     // The decoder Qt picked must be the one whose work picturework reads.
     const QByteArray named = format == "jpg" ? QByteArray("jpeg") : format;
     if (!isDecodedFormat(format) || named != picturework::formatOf(bytes))
-        return refuse<Picture>(QStringLiteral("it is not a BMP, GIF, JPEG or PNG picture."));
+        return refusal<Picture>(QStringLiteral("it is not a BMP, GIF, JPEG or PNG picture."));
     if (format == "gif")
         return checkGif(bytes, use);
     const Checked<> work = picturework::check(bytes);
@@ -133,14 +127,14 @@ Checked<QImage> decode(const Picture &picture, const pictureshow::Decode &how)
 {
     QImage image = pictureshow::decode(picture.bytes, picture.format, how);
     if (image.isNull())
-        return refuse<QImage>(QStringLiteral("its picture does not decode."));
+        return refusal<QImage>(QStringLiteral("its picture does not decode."));
     return image;
 }
 
 Checked<Picture> readChecked(const QString &path, Use use)
 {
     if (path.isEmpty())
-        return refuse<Picture>(QStringLiteral("no file was chosen."));
+        return refusal<Picture>(QStringLiteral("no file was chosen."));
     const Checked<QByteArray> bytes = filebytes::read(path, maxFileBytes);
     if (!bytes)
         return Checked<Picture>::refused(bytes);

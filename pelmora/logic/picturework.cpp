@@ -15,11 +15,6 @@ namespace picturework {
 
 namespace {
 
-Checked<> refuse(const char *why)
-{
-    return Checked<>::refused(QString::fromLatin1(why));
-}
-
 const char *const tooManyScans = "it has too many scans.";
 const char *const tooManyBlocks = "it has too many blocks.";
 const char *const tooLargeProgressive = "it is too large for a progressive JPEG.";
@@ -157,21 +152,21 @@ Checked<> checkJpeg(const QByteArray &bytes)
             break;
         const int length = data[pos] << 8 | data[pos + 1];
         if (++segments > maxJpegSegments)
-            return refuse(tooManyBlocks);
+            return refusal(tooManyBlocks);
         const unsigned char *payload = data + pos + 2;
         const int payloadBytes = qMin(qMax(length - 2, 0), size - pos - 2);
         if (isAppOrComment(marker) || marker == 0xdc) { // DNL is passed over as APPn
             if (marker == 0xfe && (text += qMax(length - 2, 0)) > maxTextBytes)
-                return refuse(tooMuchText);
+                return refusal(tooMuchText);
             // Qt asks libjpeg to keep APP1 (Exif, XMP) and APP2 (the
             // profile, and what else it holds).
             const bool isProfile = marker == 0xe2 && payloadBytes >= 14
                                    && std::memcmp(payload, "ICC_PROFILE\0", 12) == 0;
             if (isProfile && (profile += length - 2 - 14) > maxProfileBytes)
-                return refuse(profileTooLarge);
+                return refusal(profileTooLarge);
             if ((marker == 0xe1 || (marker == 0xe2 && !isProfile))
                 && (kept += qMax(length - 2, 0)) > maxKeptBytes)
-                return refuse(tooMuchKept);
+                return refusal(tooMuchKept);
             pos += qMax(length, 2);
             continue;
         }
@@ -189,12 +184,12 @@ Checked<> checkJpeg(const QByteArray &bytes)
             if (!frame || components < 1 || components > 4 || length != 6 + 2 * components)
                 break;
             if (++scans > maxJpegScans)
-                return refuse(tooManyScans);
+                return refusal(tooManyScans);
             // libjpeg keeps every coefficient when the first scan is not the
             // whole picture: progressive, or a component left for a later scan.
             if (scans == 1 && (frame->progressive || components < frame->sampling.size())
                 && coefficientBytes(*frame) > maxJpegCoefficientBytes)
-                return refuse(tooLargeProgressive);
+                return refusal(tooLargeProgressive);
         }
         pos += length;
     }
@@ -723,7 +718,7 @@ Checked<> checkPng(const QByteArray &bytes)
         // libpng takes memory for a whole text or palette chunk before it
         // reads it: a chunk of 100 bytes that says it holds 1 GB costs 1 GB.
         if (chunk.next > bytes.size())
-            return refuse(cutShort);
+            return refusal(cutShort);
         if (isType(chunk, "IHDR") && header.isEmpty() && chunk.data.to - chunk.data.from >= 13) {
             header = bytes.mid(int(chunk.data.from), 13);
         } else if (isType(chunk, "IDAT")) {
@@ -735,17 +730,17 @@ Checked<> checkPng(const QByteArray &bytes)
             text.bytes += more.bytes;
             text.blocks += more.blocks;
             if (text.bytes > maxTextBytes || text.blocks > maxTextBlocks)
-                return refuse(tooMuchText);
+                return refusal(tooMuchText);
         } else if (isType(chunk, "iCCP")) {
             const Inflated more = pngProfile(bytes, chunk.data, maxProfileBytes - profile.bytes,
                                              maxProfileBlocks - profile.blocks);
             profile.bytes += more.bytes;
             profile.blocks += more.blocks;
             if (profile.bytes > maxProfileBytes || profile.blocks > maxProfileBlocks)
-                return refuse(profileTooLarge);
+                return refusal(profileTooLarge);
         } else if (isKeptChunk(chunk)
                    && (kept += chunk.data.to - chunk.data.from) > maxKeptBytes) {
-            return refuse(tooMuchKept);
+            return refusal(tooMuchKept);
         }
     }
     if (header.isEmpty() || firstData < 0)
@@ -768,9 +763,9 @@ Checked<> checkPng(const QByteArray &bytes)
     const qint64 maxBlocks = blocksFor(limit, rows.count);
     const Inflated image = inflated(bytes, std::move(data), limit, maxBlocks);
     if (image.bytes > limit)
-        return refuse(dataTooLong);
+        return refusal(dataTooLong);
     if (image.blocks > maxBlocks)
-        return refuse(tooManyPieces);
+        return refusal(tooManyPieces);
     return passed();
 }
 
@@ -792,7 +787,7 @@ Checked<> checkBmp(const QByteArray &bytes)
     const qint64 width = qMin<qint64>(qAbs(qint64(littleEndian32(bytes, 18))), 1 << 24);
     const qint64 height = qMin<qint64>(qAbs(qint64(littleEndian32(bytes, 22))), 1 << 24);
     if (bytes.size() - rleHeaderBytes > maxRleBytesPerPixel * (width * height + height))
-        return refuse(dataTooLong);
+        return refusal(dataTooLong);
     return passed();
 }
 
@@ -801,9 +796,9 @@ Checked<> checkBmp(const QByteArray &bytes)
 Checked<> checkGif(const gifread::Shape &gif)
 {
     if (!gif.plainCodes)
-        return refuse(dataDamaged);
+        return refusal(dataDamaged);
     if (gif.mostExtraPixels > gifread::maxExtraPixels)
-        return refuse(dataTooLong);
+        return refusal(dataTooLong);
     return passed();
 }
 

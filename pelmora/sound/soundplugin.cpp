@@ -1,6 +1,7 @@
 // The sound plugin: one loaded QSoundEffect per file until the file is
-// unloaded, so a key press plays what is already decoded. It asks once whether the machine has an audio
-// output, and plays nothing (and says nothing) when it has none.
+// unloaded, so a key press plays what is already decoded. It asks once
+// whether the machine has an audio output, and plays nothing (and says
+// nothing) when it has none.
 
 #include "soundbackend.h"
 
