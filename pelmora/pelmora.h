@@ -55,8 +55,8 @@
 // the seams to time, sound, dialogs and randomness are in seams.*, the one
 // to decode pictures off the GUI thread in picturedecoder.*; every file a
 // player picks goes through filechooser.h; the rules that need no widget are
-// in logic/. Below, first the structs the
-// window keeps its looks in, then the class, its members grouped by area.
+// in logic/. Below, first the structs the window keeps its looks in, then the
+// class, its members grouped by area.
 
 #include "logic/matchgame.h"
 #include "logic/picturecheck.h"
