@@ -1,9 +1,10 @@
 #include "logic/pictureroad.h"
 
 #include "logic/gifcheck.h"
+#include "logic/jpegrows.h"
 
-#include <QList>
-#include <QRect>
+#include <QBuffer>
+#include <QImageReader>
 
 namespace pictureroad {
 
@@ -12,10 +13,21 @@ namespace {
 using picturecheck::Picture;
 using pictureshow::Decode;
 
+const QString doesNotDecode = QStringLiteral("its picture does not decode.");
+
 Shown refused(const QString &why)
 {
     Shown shown;
     shown.whyNot = why;
+    return shown;
+}
+
+// What a road gives once its result is no longer wanted: nothing but the
+// count of what it decoded.
+Shown stopped(const Shown &road)
+{
+    Shown shown;
+    shown.decodes = road.decodes;
     return shown;
 }
 
@@ -30,143 +42,236 @@ Shown checkedFor(const QByteArray &bytes, picturecheck::Use use)
     return shown;
 }
 
-// The decode of `how`, counted; a refusal's reason goes into `shown`.
-std::optional<QImage> decodeInto(Shown &shown, const Decode &how)
+bool isJpeg(const Picture &picture)
 {
-    ++shown.decodes;
-    Checked<QImage> image = picturecheck::decode(shown.picture, how);
-    if (!image) {
-        shown.whyNot = image.whyNot();
-        return std::nullopt;
-    }
-    return *std::move(image);
+    return picture.format == "jpeg" || picture.format == "jpg";
 }
 
-// Unscaled parts of the picture: each cut by its reader where the reader
-// cuts a part itself; otherwise from one decode of the whole picture, which
-// is what the reader would decode for each part anyway.
-QList<QImage> partsInto(Shown &shown, const QList<QRect> &parts)
+// Whether Qt's reader of the format scales a picture as it reads it (PNG:
+// row by row, its own way) rather than decoding it whole and scaling that.
+bool readerScales(const QByteArray &format)
 {
-    QList<QImage> images;
-    if (pictureshow::cutsParts(shown.picture.format)) {
-        for (const QRect &part : parts) {
-            const std::optional<QImage> image = decodeInto(shown, {part, QSize()});
-            if (!image)
-                return {};
-            images << *image;
+    QBuffer empty;
+    empty.open(QIODevice::ReadOnly);
+    return QImageReader(&empty, format).supportsOption(QImageIOHandler::ScaledSize);
+}
+
+// One picture's decodes on a road, counted. Qt's PNG, GIF and BMP readers
+// decode the whole picture for any part of it: that is done once, and every
+// part is cut of it. A size is scaled of it too, as Qt's reader would scale
+// it, except where the reader scales as it reads (PNG), which is its own
+// decode, light on memory. A JPEG is decoded row by row (jpegrows.h): one
+// pass gives every unscaled part, one at the scale Qt's reader takes gives
+// a smaller size. Each returns a null image when the picture does not
+// decode (`whyNot` says so) or is no longer wanted.
+class Decoder
+{
+public:
+    Decoder(Shown &shown, const Wanted &wanted) : shown(shown), wanted(wanted) {}
+
+    // The picture's parts at its own size (a null rect: the whole).
+    QList<QImage> parts(QList<QRect> rects)
+    {
+        const QRect all(QPoint(0, 0), shown.picture.size);
+        for (QRect &rect : rects)
+            rect = rect.isNull() ? all : rect;
+        if (isJpeg(shown.picture)) {
+            ++shown.decodes;
+            return fromJpeg(jpegrows::decode(shown.picture.bytes, 8, rects, wanted));
         }
-        return images;
+        if (!decodeWhole())
+            return {};
+        for (const QRect &rect : qAsConst(rects)) {
+            if (!whole.rect().contains(rect))
+                return refuse();
+        }
+        return pictureshow::partsOf(whole, rects);
     }
-    const std::optional<QImage> whole = decodeInto(shown, {});
-    if (!whole)
-        return {};
-    for (const QRect &part : parts)
-        images << (part.isNull() ? *whole : whole->copy(part));
-    return images;
-}
 
-// What the wallpaper label shows of a decode: stretched, it scaled the
+    // The whole picture scaled to `size`, as Qt's reader scales it.
+    QImage scaled(const QSize &size)
+    {
+        if (size == shown.picture.size)
+            return parts({QRect()}).value(0);
+        if (isJpeg(shown.picture)) {
+            ++shown.decodes;
+            const int scale = jpegrows::qtScale(shown.picture.size, size);
+            const QImage image =
+                fromJpeg(jpegrows::decode(shown.picture.bytes, scale, {QRect()}, wanted)).value(0);
+            return image.isNull() || image.size() == size
+                ? image
+                : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        if (readerScales(shown.picture.format))
+            return decodeAs({QRect(), size});
+        if (!decodeWhole())
+            return QImage();
+        return whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+
+    // The whole of the first frame, as a movie shows it first.
+    QImage first()
+    {
+        return decodeWhole() ? whole : QImage();
+    }
+
+    // What the decodes hold once the road is done with them.
+    void release() { whole = QImage(); }
+
+private:
+    bool decodeWhole()
+    {
+        if (whole.isNull())
+            whole = decodeAs({});
+        return !whole.isNull();
+    }
+
+    QImage decodeAs(const Decode &how)
+    {
+        if (!shown.whyNot.isEmpty())
+            return QImage();
+        ++shown.decodes;
+        const QImage image =
+            pictureshow::decode(shown.picture.bytes, shown.picture.format, how, wanted);
+        if (image.isNull() && wanted())
+            refuse();
+        return image;
+    }
+
+    QList<QImage> fromJpeg(const jpegrows::Rows &rows)
+    {
+        if (rows.parts.isEmpty() && !rows.stopped)
+            return refuse();
+        return rows.parts;
+    }
+
+    QList<QImage> refuse()
+    {
+        shown.whyNot = doesNotDecode;
+        return {};
+    }
+
+    Shown &shown;
+    const Wanted &wanted;
+    QImage whole;
+};
+
+// What the wallpaper label shows of the picture stretched: it scaled the
 // picture it was given to its contents, fast, as it always scaled a movie's
 // frame; that scale is made here once, off the GUI thread, and the label is
 // given a picture of its contents' size.
-QImage laidOn(QImage image, const WallpaperView &view)
+QImage laidOn(const QImage &image, const WallpaperView &view)
 {
-    if (!view.stretched || !view.contents.isValid() || image.size() == view.contents)
+    if (!view.contents.isValid() || image.size() == view.contents)
         return image;
     return image.scaled(view.contents, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 } // namespace
 
-pictureshow::Decode wallpaperPart(const QSize &size, const WallpaperView &view)
+QImage WallpaperImages::shown(const QSize &picture, const WallpaperView &view,
+                              Qt::Alignment alignment, bool stretched) const
 {
-    return view.stretched ? pictureshow::stretched(size, view.label)
-                          : pictureshow::placed(size, view.label, view.alignment);
+    if (stretched)
+        return this->stretched;
+    const QRect part = pictureshow::shownPart(picture, view.label, alignment);
+    for (const QPair<QRect, QImage> &shown : parts) {
+        if (shown.first == part)
+            return shown.second;
+    }
+    return QImage();
 }
 
-pictureshow::Decode wallpaperShown(const QSize &size, const WallpaperView &view)
-{
-    if (view.stretched)
-        return {QRect(), view.contents};
-    return wallpaperPart(size, view);
-}
-
-Shown forKey(const QByteArray &bytes, const Wanted &wanted)
+Shown forKey(const QByteArray &bytes, const KeyView &view, const Wanted &wanted)
 {
     Shown shown = checkedFor(bytes, picturecheck::Use::Key);
-    if (!shown.taken() || !wanted())
+    if (!shown.taken())
         return shown;
+    if (!wanted())
+        return stopped(shown);
+    Decoder decoder(shown, wanted);
     if (shown.picture.frames > 1) {
-        decodeInto(shown, {});
+        decoder.first();
+        return wanted() ? shown : stopped(shown);
+    }
+    const QSize size = shown.picture.size;
+    // Every key picture lays its picture centred.
+    const Decode natural =
+        pictureshow::natural(size, view.largestLabel, Qt::AlignCenter, view.keptWhole);
+    const QImage fit = decoder.scaled(picturecheck::fittedToKeyWidth(size));
+    if (!wanted())
+        return stopped(shown);
+    if (fit.isNull())
+        return shown;
+    shown.frame = pictureshow::pngBytes(fit, false);
+    const QImage naturalImage = decoder.parts({natural.part}).value(0);
+    decoder.release();
+    if (!wanted())
+        return stopped(shown);
+    if (naturalImage.isNull()) {
+        shown.frame.clear();
         return shown;
     }
-    const QSize fit = picturecheck::fittedToKeyWidth(shown.picture.size);
-    if (const std::optional<QImage> image = decodeInto(shown, pictureshow::fitted(fit)))
-        shown.frame = pictureshow::pngBytes(*image, false);
-    return shown;
+    shown.naturalFrame = pictureshow::pngBytes(naturalImage, false);
+    return wanted() ? shown : stopped(shown);
 }
 
-Shown keyFrame(const picturecheck::Picture &picture, const pictureshow::Decode &how,
-               const Wanted &wanted)
-{
-    Shown shown;
-    shown.picture = picture;
-    if (!wanted())
-        return shown;
-    if (const std::optional<QImage> image = decodeInto(shown, how))
-        shown.frame = pictureshow::pngBytes(*image, false);
-    return shown;
-}
-
-Shown forWallpaper(const QByteArray &bytes, const WallpaperView &view, const Wanted &wanted)
+Shown forWallpaper(const QByteArray &bytes, const WallpaperView &view,
+                   const QList<Qt::Alignment> &positions, const Wanted &wanted)
 {
     Shown shown = checkedFor(bytes, picturecheck::Use::Wallpaper);
-    if (!shown.taken() || !wanted())
+    if (!shown.taken())
         return shown;
+    if (!wanted())
+        return stopped(shown);
+    Decoder decoder(shown, wanted);
     const QSize size = shown.picture.size;
-    const Decode tile = pictureshow::tile(size, view.label);
+    // A repeated background is one tile laid from the label's top left.
+    const QRect tile = pictureshow::tile(size, view.label).part;
     QImage tileImage;
     if (shown.picture.frames > 1) {
         // An animation plays in its movie: only the tile is cut, of its first frame.
-        const QList<QImage> parts = partsInto(shown, {tile.part});
+        const QImage first = decoder.first();
+        if (first.isNull())
+            return wanted() ? shown : stopped(shown);
+        tileImage = tile.isNull() ? first : first.copy(tile);
+    } else {
+        // Stretched first: the scaled decode is let go before the parts are made.
+        const QSize stretched = pictureshow::stretched(size, view.label).size;
+        if (stretched.isValid()) {
+            shown.wallpaper.stretched = laidOn(decoder.scaled(stretched), view);
+            if (!wanted())
+                return stopped(shown);
+            if (shown.wallpaper.stretched.isNull())
+                return shown;
+        }
+        QList<QRect> rects;
+        for (const Qt::Alignment alignment : positions) {
+            const QRect part = pictureshow::shownPart(size, view.label, alignment);
+            if (!rects.contains(part))
+                rects << part;
+        }
+        const int shownParts = rects.size();
+        if (!rects.contains(tile.isNull() ? QRect(QPoint(0, 0), size) : tile))
+            rects << tile;
+        const QList<QImage> parts = decoder.parts(rects);
+        decoder.release();
+        if (!wanted())
+            return stopped(shown);
         if (parts.isEmpty())
             return shown;
-        tileImage = parts.at(0);
-    } else {
-        const Decode part = wallpaperPart(size, view);
-        if (part.size.isValid()) {
-            // Stretched: the picture scaled, the tile not.
-            const std::optional<QImage> image = decodeInto(shown, part);
-            if (!image || !wanted())
-                return shown;
-            shown.image = laidOn(*image, view);
-            const QList<QImage> parts = partsInto(shown, {tile.part});
-            if (parts.isEmpty())
-                return shown;
-            tileImage = parts.at(0);
-        } else {
-            const QList<QImage> parts = partsInto(shown, {tile.part, part.part});
-            if (parts.isEmpty())
-                return shown;
-            tileImage = parts.at(0);
-            shown.image = laidOn(parts.at(1), view);
-        }
+        for (int i = 0; i < shownParts; ++i)
+            shown.wallpaper.parts << qMakePair(rects.at(i), parts.at(i));
+        tileImage = parts.at(rects.indexOf(tile.isNull() ? QRect(QPoint(0, 0), size) : tile));
+        if (!stretched.isValid())
+            shown.wallpaper.stretched = laidOn(parts.at(rects.indexOf(QRect(QPoint(0, 0), size))),
+                                               view);
     }
-    if (wanted())
-        shown.tile = pictureshow::pngBytes(tileImage, true);
-    return shown;
-}
-
-Shown wallpaperImage(const picturecheck::Picture &picture, const WallpaperView &view,
-                     const Wanted &wanted)
-{
-    Shown shown;
-    shown.picture = picture;
+    decoder.release();
     if (!wanted())
-        return shown;
-    if (const std::optional<QImage> image = decodeInto(shown, wallpaperPart(picture.size, view)))
-        shown.image = laidOn(*image, view);
-    return shown;
+        return stopped(shown);
+    shown.tile = pictureshow::pngBytes(tileImage, true);
+    return wanted() ? shown : stopped(shown);
 }
 
 Shown forPulses(const QByteArray &bytes, const Wanted &wanted)
@@ -178,10 +283,14 @@ Shown forPulses(const QByteArray &bytes, const Wanted &wanted)
     shown.picture.bytes = *std::move(checked);
     shown.picture.format = "gif";
     if (!wanted())
-        return shown;
-    if (const std::optional<QImage> first = decodeInto(shown, {})) {
-        shown.image = *first;
-        shown.picture.size = first->size();
+        return stopped(shown);
+    Decoder decoder(shown, wanted);
+    const QImage first = decoder.first();
+    if (!wanted())
+        return stopped(shown);
+    if (!first.isNull()) {
+        shown.image = first;
+        shown.picture.size = first.size();
     }
     return shown;
 }

@@ -3,20 +3,27 @@
 
 // The road a picture the player picks takes from its bytes to what a label
 // shows, for each place it goes (a key slot, the wallpaper, the pulse
-// players): the check of the bytes, the one decode at the size it shows,
-// and what is made of that decode (a movie's frame, the repeated
-// background's tile). Values in, values out: no widget, pixmap or window
-// member is touched, so the window runs each road off the GUI thread
+// players): the check of the bytes, one decode, and every view the place
+// may show made of that decode (a key's frame at both sizes, the wallpaper
+// at each position and stretched, the repeated background's tile), so that
+// no later click decodes again. Values in, values out: no widget, pixmap or
+// window member is touched, so the window runs each road off the GUI thread
 // (picturedecoder.h) and only applies what comes back.
 //
-// A road asks `wanted` between its steps and stops early once its result
-// would be dropped (a later choice for the same place, a closed window).
+// A road asks `wanted` between its steps and inside its decode (at each
+// read of the bytes, at each step of a JPEG's decoder), and stops there once
+// its result would be dropped (a later choice for the same place, a closed
+// window). A road that stopped gives back an empty Shown: no reason and no
+// picture, which the window drops as it drops any result it no longer wants.
 
 #include "logic/picturecheck.h"
 #include "logic/pictureshow.h"
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
+#include <QPair>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -25,6 +32,38 @@
 namespace pictureroad {
 
 using Wanted = std::function<bool()>;
+
+// The wallpaper label's geometry: its size and its contents' size (the
+// label less its border).
+struct WallpaperView
+{
+    QSize label;
+    QSize contents;
+};
+
+// What one decode of a still wallpaper picture serves: the part the label
+// shows unscaled at each position it may take, and the whole picture
+// stretched over its contents.
+struct WallpaperImages
+{
+    // By the part of the picture each shows (no two alike).
+    QList<QPair<QRect, QImage>> parts;
+    QImage stretched;
+
+    // The image the label shows at `alignment` (Qt::AlignLeft,
+    // AlignHCenter|AlignTop, ... the nine of the position radios), or
+    // stretched: the same pixels the label showed when each view was
+    // decoded on its own. Null for a position the road was not asked for.
+    QImage shown(const QSize &picture, const WallpaperView &view, Qt::Alignment alignment,
+                 bool stretched) const;
+};
+
+// How the keys show a still picture at its natural size ("Normal Size").
+struct KeyView
+{
+    QSize largestLabel;
+    QSize keptWhole;
+};
 
 // What a road gives back.
 struct Shown
@@ -35,12 +74,16 @@ struct Shown
     // The picture as checked: its bytes (shared, not copied), format, size
     // and frames.
     picturecheck::Picture picture;
-    // What a label shows: a part of the wallpaper's still picture, the first
-    // frame of a pulse GIF.
+    // The first frame of a pulse GIF.
     QImage image;
-    // A still key picture as the one frame its movie plays (a stored PNG).
+    // A still key picture's movie frame at its fit size (a stored PNG),
     QByteArray frame;
-    // The repeated background's tile of a wallpaper picture (a compressed PNG).
+    // and at its natural size, as pictureshow::natural says.
+    QByteArray naturalFrame;
+    // A still wallpaper picture's views.
+    WallpaperImages wallpaper;
+    // The repeated background's tile (a compressed PNG), of every wallpaper
+    // picture.
     QByteArray tile;
     // Pictures decoded on the way (what a test counts).
     int decodes = 0;
@@ -48,45 +91,18 @@ struct Shown
     bool taken() const { return whyNot.isEmpty(); }
 };
 
-// How the wallpaper label shows a picture: its size, its alignment, whether
-// it stretches what it shows over itself, and the size of its contents (the
-// label less its border), over which it stretches.
-struct WallpaperView
-{
-    QSize label;
-    Qt::Alignment alignment;
-    bool stretched = false;
-    QSize contents;
-};
-
-// What of a still picture of `size` is decoded for the wallpaper label as
-// `view` shows it.
-pictureshow::Decode wallpaperPart(const QSize &size, const WallpaperView &view);
-
-// What the label shows of it, as a Decode says it: a part at its own size,
-// or, stretched, the whole picture at the contents' size. Two views that
-// show the same show the same pixels.
-pictureshow::Decode wallpaperShown(const QSize &size, const WallpaperView &view);
-
 // Bytes picked for a key slot: checked for a key; a still picture decoded
-// at its fit size into its movie's frame; of an animation, which its movie
-// decodes as it plays, the first frame must decode.
-Shown forKey(const QByteArray &bytes, const Wanted &wanted);
-
-// A key slot's still picture again, decoded as `how` says, as its movie's frame.
-Shown keyFrame(const picturecheck::Picture &picture, const pictureshow::Decode &how,
-               const Wanted &wanted);
+// into its movie's frame at its fit size and at its natural size as `view`
+// lays it; of an animation, which its movie decodes as it plays, the first
+// frame must decode.
+Shown forKey(const QByteArray &bytes, const KeyView &view, const Wanted &wanted);
 
 // Bytes picked for the wallpaper: checked for the wallpaper; of a still
-// picture the part `view` shows (stretched, at its contents' size), and of
-// every picture the repeated
-// background's tile over a label of view's size (one decode for both where
-// the reader decodes the whole picture anyway).
-Shown forWallpaper(const QByteArray &bytes, const WallpaperView &view, const Wanted &wanted);
-
-// The wallpaper's still picture again, as `view` shows it.
-Shown wallpaperImage(const picturecheck::Picture &picture, const WallpaperView &view,
-                     const Wanted &wanted);
+// picture the part the label shows at each of `positions` and the picture
+// stretched over its contents, and of every picture the repeated
+// background's tile over a label of view's size.
+Shown forWallpaper(const QByteArray &bytes, const WallpaperView &view,
+                   const QList<Qt::Alignment> &positions, const Wanted &wanted);
 
 // Bytes uploaded as the pulse GIF: checked as a pulse GIF (gifcheck.h), and
 // its first frame decoded.

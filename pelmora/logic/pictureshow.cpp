@@ -1,6 +1,5 @@
 #include "logic/pictureshow.h"
 
-
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
@@ -15,6 +14,51 @@ QRect partOf(const QSize &picture, const QRect &part)
 {
     return part == QRect(QPoint(0, 0), picture) ? QRect() : part;
 }
+
+// Checked bytes as a reader's device: each read asks whether the decode is
+// still wanted, and fails once it is not. Not a QBuffer, whose memory some
+// readers take whole instead of reading it.
+class WantedBytes : public QIODevice
+{
+public:
+    WantedBytes(const QByteArray &bytes, const std::function<bool()> &wanted, qint64 mostARead)
+        : bytes(bytes), wanted(wanted), mostARead(mostARead)
+    {
+    }
+
+    qint64 size() const override { return bytes.size(); }
+
+    bool seek(qint64 to) override
+    {
+        if (!QIODevice::seek(to))
+            return false;
+        at = to;
+        return true;
+    }
+
+protected:
+    // Read where the last read ended: ahead of pos() by what the device's
+    // buffer holds.
+    qint64 readData(char *data, qint64 most) override
+    {
+        if (!wanted())
+            return -1;
+        const qint64 count = qMin(qMin(most, mostARead), bytes.size() - at);
+        if (count <= 0)
+            return 0;
+        memcpy(data, bytes.constData() + at, size_t(count));
+        at += count;
+        return count;
+    }
+
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    const QByteArray bytes;
+    const std::function<bool()> &wanted;
+    const qint64 mostARead;
+    qint64 at = 0;
+};
 
 // The buffers earlier playBytes calls gave the movie.
 QList<QBuffer *> ownBuffers(QMovie &movie)
@@ -74,10 +118,20 @@ Decode tile(const QSize &picture, const QSize &label)
 
 QImage decode(const QByteArray &bytes, const QByteArray &format, const Decode &how)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
+    return decode(bytes, format, how, [] { return true; });
+}
+
+QImage decode(const QByteArray &bytes, const QByteArray &format, const Decode &how,
+              const std::function<bool()> &wanted)
+{
+    // A GIF's codes can stand for thousands of pixels a byte: it is read
+    // unbuffered, a little at a time, so that a read comes every few
+    // milliseconds of decoding. The other readers ask for what they decode
+    // next (a BMP a byte at a time), through the device's own buffer.
+    const bool gif = format == "gif";
+    WantedBytes device(bytes, wanted, gif ? 1024 : 16 * 1024);
+    device.open(gif ? QIODevice::ReadOnly | QIODevice::Unbuffered : QIODevice::ReadOnly);
+    QImageReader reader(&device, format);
     if (!how.part.isNull())
         reader.setClipRect(how.part);
     if (how.size.isValid())
@@ -85,11 +139,28 @@ QImage decode(const QByteArray &bytes, const QByteArray &format, const Decode &h
     return reader.read();
 }
 
-bool cutsParts(const QByteArray &format)
+QList<QImage> partsOf(const QImage &image, const QList<QRect> &rects)
 {
-    QBuffer empty;
-    empty.open(QIODevice::ReadOnly);
-    return QImageReader(&empty, format).supportsOption(QImageIOHandler::ClipRect);
+    QList<QImage> parts;
+    qint64 apart = 0;
+    for (const QRect &rect : rects)
+        apart += qint64(rect.width()) * rect.height();
+    // Lines of 4 bytes a pixel or more start on the bounds QImage asks.
+    const bool shared = image.depth() >= 32 && qint64(image.width()) * image.height() <= apart;
+    for (const QRect &rect : rects) {
+        if (rect == image.rect()) {
+            parts << image;
+        } else if (!shared) {
+            parts << image.copy(rect);
+        } else {
+            auto *held = new QImage(image);
+            const uchar *first = held->constScanLine(rect.top()) + rect.left() * held->depth() / 8;
+            parts << QImage(first, rect.width(), rect.height(), held->bytesPerLine(),
+                            held->format(), [](void *kept) { delete static_cast<QImage *>(kept); },
+                            held);
+        }
+    }
+    return parts;
 }
 
 QByteArray pngBytes(const QImage &image, bool compressed)

@@ -10,10 +10,12 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QMovie;
@@ -70,9 +72,18 @@ Decode tile(const QSize &picture, const QSize &label);
 // first frame of an animation); a null image when they do not decode.
 QImage decode(const QByteArray &bytes, const QByteArray &format, const Decode &how);
 
-// Whether the reader of Qt's image format `format` cuts a part of a picture
-// itself (JPEG); the others decode the whole picture for any part of it.
-bool cutsParts(const QByteArray &format);
+// As above, the bytes read through a device that asks `wanted` at each read
+// and fails it once the answer is no: Qt's readers read as they decode (a
+// PNG's chunks, a BMP's rows, a GIF's codes a little at a time), so a decode
+// no longer wanted stops at its next read. What it gives then is no picture
+// (a reader may give what it decoded so far: the caller asks `wanted`).
+QImage decode(const QByteArray &bytes, const QByteArray &format, const Decode &how,
+              const std::function<bool()> &wanted);
+
+// The parts `rects` of `image`: shared with it where the image takes less
+// memory than the parts would apart (and its lines can be shared), copied
+// otherwise.
+QList<QImage> partsOf(const QImage &image, const QList<QRect> &rects);
 
 // An image as the bytes of a PNG: a style sheet's image file (compressed),
 // or a still frame a movie plays (stored: quick to write and read).

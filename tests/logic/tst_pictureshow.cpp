@@ -180,12 +180,14 @@ void TestPictureShow::partsAreThoseTheReaderCuts_data()
     QTest::addColumn<int>("decodes");
     QTest::newRow("png: decoded whole, once") << QByteArray("png") << 1;
     QTest::newRow("bmp: decoded whole, once") << QByteArray("bmp") << 1;
-    QTest::newRow("jpeg: the reader cuts each") << QByteArray("jpeg") << 2;
+    // Once at the scale of the stretched picture, once for every part.
+    QTest::newRow("jpeg: a pass of rows for the parts") << QByteArray("jpeg") << 2;
 }
 
 // A wallpaper picture's part on the label and the repeated background's
 // tile are what the reader cuts of the picture, from one decode where the
-// reader decodes the whole picture for any part anyway.
+// reader decodes the whole picture for any part anyway, and from one pass
+// over a JPEG's rows.
 void TestPictureShow::partsAreThoseTheReaderCuts()
 {
     QFETCH(QByteArray, format);
@@ -200,16 +202,17 @@ void TestPictureShow::partsAreThoseTheReaderCuts()
         reader.setClipRect(part);
         return reader.read();
     };
-    QCOMPARE(pictureshow::cutsParts(format), decodes > 1);
-    const pictureroad::WallpaperView view{QSize(120, 80), Qt::AlignRight | Qt::AlignBottom, false,
-                                          QSize(120, 80)};
-    const pictureroad::Shown shown = pictureroad::forWallpaper(bytes, view, [] { return true; });
+    const Qt::Alignment corner = Qt::AlignRight | Qt::AlignBottom;
+    const pictureroad::WallpaperView view{QSize(120, 80), QSize(120, 80)};
+    const pictureroad::Shown shown =
+        pictureroad::forWallpaper(bytes, view, {corner}, [] { return true; });
     QVERIFY2(shown.taken(), qPrintable(shown.whyNot));
     QCOMPARE(shown.decodes, decodes);
     QCOMPARE(shown.picture.size, size);
     const QImage part = cut(QRect(180, 120, 120, 80));
     QVERIFY(!part.isNull());
-    QVERIFY(shown.image == part);
+    QVERIFY(shown.wallpaper.shown(size, view, corner, false) == part);
+    QCOMPARE(shown.wallpaper.parts.size(), 1);
     QVERIFY(QImage::fromData(shown.tile, "png").convertToFormat(part.format())
             == cut(QRect(0, 0, 120, 80)));
 }
@@ -295,22 +298,24 @@ void TestPictureShow::aPictureThatDoesNotDecodeIsRefused()
     const auto wanted = [] { return true; };
     const QString why = QStringLiteral("its picture does not decode.");
     QCOMPARE(picturecheck::decode(picture, {}).whyNot(), why);
-    const pictureroad::Shown frame =
-        pictureroad::keyFrame(picture, pictureshow::fitted(QSize(54, 54)), wanted);
-    QCOMPARE(frame.whyNot, why);
-    QVERIFY(frame.frame.isEmpty());
     const QSize window(1211, 695);
-    const pictureroad::WallpaperView view{window, Qt::AlignCenter, false, window};
-    const pictureroad::Shown part = pictureroad::wallpaperImage(picture, view, wanted);
-    QCOMPARE(part.whyNot, why);
-    QVERIFY(part.image.isNull());
-    QCOMPARE(pictureroad::forKey(bytes, wanted).whyNot, why);
-    QCOMPARE(pictureroad::forWallpaper(bytes, view, wanted).whyNot, why);
+    const pictureroad::WallpaperView view{window, window};
+    const pictureroad::Shown key = pictureroad::forKey(bytes, {QSize(228, 54), window}, wanted);
+    QCOMPARE(key.whyNot, why);
+    QVERIFY(key.frame.isEmpty());
+    QVERIFY(key.naturalFrame.isEmpty());
+    const pictureroad::Shown wallpaper =
+        pictureroad::forWallpaper(bytes, view, {Qt::AlignCenter}, wanted);
+    QCOMPARE(wallpaper.whyNot, why);
+    QVERIFY(wallpaper.wallpaper.parts.isEmpty());
+    QVERIFY(wallpaper.wallpaper.stretched.isNull());
+    QVERIFY(wallpaper.tile.isEmpty());
     // A road no longer wanted stops before it decodes.
     const QByteArray good = bytesOf(pattern(QSize(16, 16)), "png");
-    const pictureroad::Shown unwanted = pictureroad::forWallpaper(good, view, [] { return false; });
+    const pictureroad::Shown unwanted =
+        pictureroad::forWallpaper(good, view, {Qt::AlignCenter}, [] { return false; });
     QCOMPARE(unwanted.decodes, 0);
-    QVERIFY(unwanted.image.isNull());
+    QVERIFY(unwanted.wallpaper.parts.isEmpty());
 }
 
 void TestPictureShow::uploadedGifCheck_data()

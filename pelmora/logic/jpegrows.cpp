@@ -1,0 +1,280 @@
+#include "logic/jpegrows.h"
+
+#include <QtMath>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <jpeglib.h>
+
+namespace jpegrows {
+
+namespace {
+
+// What Qt's reader reads of a device at a time.
+constexpr int chunkBytes = 4096;
+
+struct Errors
+{
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+    bool stopped = false;
+};
+
+struct Source
+{
+    jpeg_source_mgr pub;
+    const QByteArray *bytes = nullptr;
+    qint64 next = 0;
+    const std::function<bool()> *wanted = nullptr;
+    JOCTET end[2] = {0xff, JPEG_EOI};
+};
+
+struct Progress
+{
+    jpeg_progress_mgr pub;
+    const std::function<bool()> *wanted = nullptr;
+};
+
+[[noreturn]] void fail(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<Errors *>(info->err)->jump, 1);
+}
+
+[[noreturn]] void stop(j_common_ptr info)
+{
+    reinterpret_cast<Errors *>(info->err)->stopped = true;
+    fail(info);
+}
+
+// libjpeg's warnings (a file cut short, a corrupt segment) say nothing the
+// picture does not show: Qt's reader goes on as libjpeg does.
+void quiet(j_common_ptr) {}
+
+void initSource(j_decompress_ptr) {}
+
+// The next chunk of the bytes, read where they lie; past their end, an end
+// marker, as Qt's reader gives libjpeg when its device has no more.
+boolean fillInput(j_decompress_ptr info)
+{
+    auto *source = reinterpret_cast<Source *>(info->src);
+    if (!(*source->wanted)())
+        stop(reinterpret_cast<j_common_ptr>(info));
+    const qint64 left = source->bytes->size() - source->next;
+    if (left <= 0) {
+        source->pub.next_input_byte = source->end;
+        source->pub.bytes_in_buffer = 2;
+        return TRUE;
+    }
+    const qint64 chunk = qMin<qint64>(left, chunkBytes);
+    source->pub.next_input_byte =
+        reinterpret_cast<const JOCTET *>(source->bytes->constData() + source->next);
+    source->pub.bytes_in_buffer = size_t(chunk);
+    source->next += chunk;
+    return TRUE;
+}
+
+void skipInput(j_decompress_ptr info, long count)
+{
+    auto *source = reinterpret_cast<Source *>(info->src);
+    if (count <= 0)
+        return;
+    if (size_t(count) <= source->pub.bytes_in_buffer) {
+        source->pub.next_input_byte += count;
+        source->pub.bytes_in_buffer -= size_t(count);
+        return;
+    }
+    const bool atEnd = source->pub.next_input_byte == source->end;
+    const qint64 past = count - qint64(source->pub.bytes_in_buffer);
+    source->pub.bytes_in_buffer = 0;
+    if (!atEnd)
+        source->next = qMin<qint64>(source->bytes->size(), source->next + past);
+}
+
+void termSource(j_decompress_ptr) {}
+
+void askWanted(j_common_ptr info)
+{
+    if (!(*reinterpret_cast<Progress *>(info->progress)->wanted)())
+        stop(info);
+}
+
+// Where the decoded rows go: one image per part, or one box holding them all.
+struct Store
+{
+    QList<QRect> rects; // in the decoded picture
+    QImage::Format format = QImage::Format_RGB32;
+    bool boxed = false;
+    QRect box;
+    QList<QImage> images; // the box alone, or one per rect
+    int firstRow = 0;
+    int lastRow = -1;
+
+    void make(const QSize &size, int components)
+    {
+        format = components == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB32;
+        qint64 apart = 0;
+        for (QRect &rect : rects) {
+            if (rect.isNull())
+                rect = QRect(QPoint(0, 0), size);
+            rect &= QRect(QPoint(0, 0), size);
+            box |= rect;
+            apart += qint64(rect.width()) * rect.height();
+        }
+        // A part of 1 byte a pixel shared from a box would start off the
+        // 4-byte bounds QImage asks of its lines.
+        boxed = components != 1 && rects.size() > 1
+                && qint64(box.width()) * box.height() < apart;
+        if (boxed) {
+            images << QImage(box.size(), format);
+        } else {
+            for (const QRect &rect : qAsConst(rects))
+                images << QImage(rect.size(), format);
+        }
+        firstRow = box.top();
+        lastRow = box.bottom();
+    }
+
+    void put(int y, const JSAMPLE *row, int components)
+    {
+        if (boxed) {
+            convert(images[0].scanLine(y - box.top()), row, box.left(), box.width(), components);
+            return;
+        }
+        for (int i = 0; i < rects.size(); ++i) {
+            const QRect &rect = rects.at(i);
+            if (y >= rect.top() && y <= rect.bottom())
+                convert(images[i].scanLine(y - rect.top()), row, rect.left(), rect.width(),
+                        components);
+        }
+    }
+
+    // Qt's reader's colour conversion: RGB as it is, grey as it is, and
+    // CMYK (which libjpeg gives as Adobe writes it, inverted) by its key.
+    static void convert(uchar *out, const JSAMPLE *row, int left, int width, int components)
+    {
+        const JSAMPLE *in = row + left * components;
+        if (components == 1) {
+            std::memcpy(out, in, size_t(width));
+            return;
+        }
+        auto *pixel = reinterpret_cast<QRgb *>(out);
+        if (components == 3) {
+            for (int x = 0; x < width; ++x, in += 3)
+                pixel[x] = qRgb(in[0], in[1], in[2]);
+            return;
+        }
+        for (int x = 0; x < width; ++x, in += 4) {
+            const int k = in[3];
+            pixel[x] = qRgb(k * in[0] / 255, k * in[1] / 255, k * in[2] / 255);
+        }
+    }
+
+    // The parts: shared from the box, whose memory the last of them frees.
+    QList<QImage> parts() const
+    {
+        if (!boxed)
+            return images;
+        QList<QImage> out;
+        const QImage &whole = images.at(0);
+        for (const QRect &rect : rects) {
+            auto *held = new QImage(whole);
+            const uchar *first = held->constScanLine(rect.top() - box.top())
+                                 + (rect.left() - box.left()) * 4;
+            out << QImage(first, rect.width(), rect.height(), held->bytesPerLine(), format,
+                          [](void *image) { delete static_cast<QImage *>(image); }, held);
+        }
+        return out;
+    }
+};
+
+// The pass itself; only plain values live in its frame, as libjpeg's
+// errors and stops leave it by longjmp. True when the store is filled.
+bool run(jpeg_decompress_struct *info, Errors *errors, Store *store, int scale,
+         std::vector<JSAMPLE> *row)
+{
+    if (setjmp(errors->jump))
+        return false;
+    jpeg_read_header(info, TRUE);
+    info->scale_num = JDIMENSION(scale);
+    info->scale_denom = 8;
+    jpeg_calc_output_dimensions(info);
+    const int components = info->output_components;
+    if (components != 1 && components != 3 && components != 4)
+        return false;
+    store->make(QSize(int(info->output_width), int(info->output_height)), components);
+    jpeg_start_decompress(info);
+    row->resize(size_t(info->output_width) * size_t(components));
+    JSAMPROW rows[1] = {row->data()};
+    while (int(info->output_scanline) <= store->lastRow) {
+        const int y = int(info->output_scanline);
+        if (jpeg_read_scanlines(info, rows, 1) != 1)
+            return false;
+        if (y >= store->firstRow)
+            store->put(y, row->data(), components);
+    }
+    return true;
+}
+
+} // namespace
+
+int qtScale(const QSize &size, const QSize &scaled)
+{
+    if (scaled.isEmpty() || size.isEmpty())
+        return 8;
+    const double f = qMin(double(size.width()) / scaled.width(),
+                          double(size.height()) / scaled.height());
+    return qBound(1, qCeil(8 / f), 8);
+}
+
+QSize scaledSize(const QSize &size, int scale)
+{
+    // libjpeg rounds the scaled size up.
+    return QSize(int((qint64(size.width()) * scale + 7) / 8),
+                 int((qint64(size.height()) * scale + 7) / 8));
+}
+
+Rows decode(const QByteArray &bytes, int scale, const QList<QRect> &parts,
+            const std::function<bool()> &wanted)
+{
+    jpeg_decompress_struct info;
+    Errors errors;
+    info.err = jpeg_std_error(&errors.pub);
+    errors.pub.error_exit = [](j_common_ptr info) { fail(info); };
+    errors.pub.output_message = quiet;
+    jpeg_create_decompress(&info);
+
+    Source source;
+    source.bytes = &bytes;
+    source.wanted = &wanted;
+    source.pub.init_source = initSource;
+    source.pub.fill_input_buffer = fillInput;
+    source.pub.skip_input_data = skipInput;
+    source.pub.resync_to_restart = jpeg_resync_to_restart;
+    source.pub.term_source = termSource;
+    source.pub.bytes_in_buffer = 0;
+    source.pub.next_input_byte = nullptr;
+    info.src = &source.pub;
+
+    Progress progress;
+    progress.wanted = &wanted;
+    progress.pub.progress_monitor = askWanted;
+    info.progress = &progress.pub;
+
+    Store store;
+    store.rects = parts;
+    std::vector<JSAMPLE> row;
+    const bool done = run(&info, &errors, &store, scale, &row);
+    jpeg_destroy_decompress(&info);
+
+    Rows rows;
+    rows.stopped = errors.stopped || !wanted();
+    if (done && !rows.stopped)
+        rows.parts = store.parts();
+    return rows;
+}
+
+} // namespace jpegrows

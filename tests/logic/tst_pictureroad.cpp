@@ -1,0 +1,354 @@
+#include "bytes.h"
+#include "gifcodes.h"
+#include "logic/jpegrows.h"
+#include "logic/pictureroad.h"
+#include "logic/pictureshow.h"
+#include "worstpictures.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+using pictureroad::Shown;
+
+const QSize window(1211, 695);
+const pictureroad::WallpaperView wallpaperView{window, QSize(1209, 693)};
+const pictureroad::KeyView keyView{QSize(228, 54), window};
+
+const QList<Qt::Alignment> nineAlignments{
+    Qt::AlignLeft,                   Qt::AlignHCenter | Qt::AlignTop,
+    Qt::AlignRight | Qt::AlignTop,   Qt::AlignLeft | Qt::AlignVCenter,
+    Qt::AlignCenter,                 Qt::AlignRight | Qt::AlignVCenter,
+    Qt::AlignLeft | Qt::AlignBottom, Qt::AlignHCenter | Qt::AlignBottom,
+    Qt::AlignRight | Qt::AlignBottom,
+};
+
+// A picture whose every pixel differs from its neighbours: a part cut or
+// scaled one pixel off shows.
+QImage pattern(const QSize &size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = qRgb(x * 7 % 256, y * 11 % 256, (x + 3 * y) % 256);
+    }
+    return image;
+}
+
+// The pattern written as `kind`: a format Qt writes ("png", "bmp", "gif",
+// "jpeg"), or "grey jpeg", "progressive jpeg".
+QByteArray written(const QString &kind, const QSize &size)
+{
+    QImage image = pattern(size);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const bool jpeg = kind.endsWith(QLatin1String("jpeg"));
+    QImageWriter writer(&buffer, jpeg ? "jpeg" : kind.toLatin1());
+    if (kind.startsWith(QLatin1String("grey")))
+        image = image.convertToFormat(QImage::Format_Grayscale8);
+    if (kind.startsWith(QLatin1String("progressive")))
+        writer.setProgressiveScanWrite(true);
+    writer.write(image);
+    return bytes;
+}
+
+// The pattern's shape as a GIF of 256 colours (Qt writes none): each pixel
+// one 9-bit code, a clear code before the table would widen them.
+QByteArray gif(const QSize &size)
+{
+    QByteArray palette;
+    for (int i = 0; i < 256; ++i)
+        palette += QByteArray(1, char(i)) + char(255 - i) + char(i * 37 % 256);
+    Codes codes(8);
+    qint64 written = 0;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x, ++written) {
+            if (written % 250 == 0)
+                codes.put(256, 9);
+            codes.put((x * 7 + y * 11) % 256, 9);
+        }
+    }
+    codes.put(257, 9);
+    return "GIF89a" + le16(size.width()) + le16(size.height()) + "\xf7" + QByteArray(2, '\0')
+           + palette + ',' + le16(0) + le16(0) + le16(size.width()) + le16(size.height()) + '\0'
+           + codes.data() + ';';
+}
+
+// A CMYK JPEG whose every coefficient is -255 (worstpictures.h's builder):
+// its colours are those of libjpeg's CMYK, converted as Qt converts them.
+QByteArray cmykJpeg(const QSize &size)
+{
+    using namespace worstpictures::jpeg;
+    return file(0xc0, size, QVector<QSize>{{2, 2}, {1, 1}, {1, 2}, {1, 1}},
+                {{{0, 1, 2, 3}, 0, 63, 0, 0, QByteArray(size.width() * size.height(), '\0')}},
+                QByteArray(), 0x01, 255);
+}
+
+QByteArray bytesOf(const QString &kind, const QSize &size)
+{
+    if (kind == QLatin1String("cmyk jpeg"))
+        return cmykJpeg(size);
+    if (kind == QLatin1String("gif"))
+        return gif(size);
+    return written(kind, size);
+}
+
+// What Qt's reader gives of the bytes, as each view was decoded before it
+// was made of one decode.
+QImage read(const QByteArray &bytes, const pictureshow::Decode &how)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (!how.part.isNull())
+        reader.setClipRect(how.part);
+    if (how.size.isValid())
+        reader.setScaledSize(how.size);
+    return reader.read();
+}
+
+QImage fromPng(const QByteArray &png)
+{
+    return QImage::fromData(png, "png");
+}
+
+bool samePixels(const QImage &a, const QImage &b)
+{
+    return !a.isNull() && a.size() == b.size()
+           && a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
+}
+
+// A `wanted` that says yes `yes` times, then no, counting how often it was asked.
+struct Asked
+{
+    int yes = 0;
+    int count = 0;
+    pictureroad::Wanted wanted()
+    {
+        return [this] { return ++count <= yes; };
+    }
+};
+
+bool empty(const Shown &shown)
+{
+    return shown.whyNot.isEmpty() && shown.picture.bytes.isEmpty() && shown.image.isNull()
+           && shown.frame.isEmpty() && shown.naturalFrame.isEmpty() && shown.tile.isEmpty()
+           && shown.wallpaper.parts.isEmpty() && shown.wallpaper.stretched.isNull();
+}
+
+} // namespace
+
+class TestPictureRoad : public QObject
+{
+    Q_OBJECT
+private slots:
+    void jpegRowsAreQtsPixels_data();
+    void jpegRowsAreQtsPixels();
+    void oneDecodeServesEveryView_data();
+    void oneDecodeServesEveryView();
+    void aStaleRoadStopsAtItsNextStep_data();
+    void aStaleRoadStopsAtItsNextStep();
+};
+
+void TestPictureRoad::jpegRowsAreQtsPixels_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("scaled"); // invalid: unscaled
+    for (const char *kind : {"jpeg", "grey jpeg", "progressive jpeg", "cmyk jpeg"}) {
+        QTest::addRow("%s, 301 x 203", kind) << kind << QSize(301, 203) << QSize();
+        QTest::addRow("%s, 301 x 203 to 54 x 36", kind) << kind << QSize(301, 203) << QSize(54, 36);
+        QTest::addRow("%s, 1500 x 900 to 1211 x 695", kind)
+            << kind << QSize(1500, 900) << QSize(1211, 695);
+        QTest::addRow("%s, 2000 x 300 to 1211 x 300", kind)
+            << kind << QSize(2000, 300) << QSize(1211, 300);
+        QTest::addRow("%s, 60 x 900 to 54 x 810", kind) << kind << QSize(60, 900) << QSize(54, 810);
+    }
+}
+
+// Decoded row by row, a JPEG is what Qt's reader makes of it, whole and
+// scaled; parts cut from the rows are parts of that.
+void TestPictureRoad::jpegRowsAreQtsPixels()
+{
+    QFETCH(QString, kind);
+    QFETCH(QSize, size);
+    QFETCH(QSize, scaled);
+    const QByteArray bytes = bytesOf(kind, size);
+    const auto yes = [] { return true; };
+    const QImage qt = read(bytes, {QRect(), scaled});
+    QVERIFY(!qt.isNull());
+    if (scaled.isValid()) {
+        const int scale = jpegrows::qtScale(size, scaled);
+        QImage rows = jpegrows::decode(bytes, scale, {QRect()}, yes).parts.value(0);
+        QCOMPARE(rows.size(), jpegrows::scaledSize(size, scale));
+        if (rows.size() != scaled)
+            rows = rows.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QCOMPARE(rows.format(), qt.format());
+        QVERIFY(rows == qt);
+        return;
+    }
+    const QList<QRect> parts{QRect(), QRect(0, 0, 54, 54), QRect(100, 77, 120, 80),
+                             QRect(size.width() - 33, size.height() - 17, 33, 17)};
+    const jpegrows::Rows rows = jpegrows::decode(bytes, 8, parts, yes);
+    QVERIFY(!rows.stopped);
+    QCOMPARE(rows.parts.size(), parts.size());
+    QCOMPARE(rows.parts.at(0).format(), qt.format());
+    QVERIFY(rows.parts.at(0) == qt);
+    for (int i = 1; i < parts.size(); ++i) {
+        QVERIFY(rows.parts.at(i) == qt.copy(parts.at(i)));
+        QVERIFY(rows.parts.at(i) == read(bytes, {parts.at(i), QSize()}));
+    }
+}
+
+void TestPictureRoad::oneDecodeServesEveryView_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("keyDecodes");
+    QTest::addColumn<int>("wallpaperDecodes");
+    const QSize small(300, 200);
+    const QSize large(1500, 900);
+    for (const char *kind : {"bmp", "gif"}) {
+        QTest::addRow("%s, 300 x 200", kind) << kind << small << 1 << 1;
+        QTest::addRow("%s, 1500 x 900", kind) << kind << large << 1 << 1;
+        QTest::addRow("%s, 2000 x 300", kind) << kind << QSize(2000, 300) << 1 << 1;
+    }
+    // Qt's PNG reader scales as it reads, its own way: the fit frame and the
+    // stretched picture are such a decode of their own; the parts are cut of
+    // one whole decode. So are a JPEG's, at the scale Qt's reader takes, and
+    // every unscaled part comes of one pass over its rows.
+    QTest::newRow("png, 300 x 200") << "png" << small << 2 << 1;
+    QTest::newRow("png, 1500 x 900") << "png" << large << 2 << 2;
+    QTest::newRow("png, 2000 x 300") << "png" << QSize(2000, 300) << 2 << 2;
+    for (const char *kind : {"jpeg", "progressive jpeg", "grey jpeg", "cmyk jpeg"}) {
+        QTest::addRow("%s, 300 x 200", kind) << kind << small << 2 << 1;
+        QTest::addRow("%s, 1500 x 900", kind) << kind << large << 2 << 2;
+        QTest::addRow("%s, 2000 x 300", kind) << kind << QSize(2000, 300) << 2 << 2;
+    }
+}
+
+// Every view a place may show comes from the choice's decode, pixel for
+// pixel what Qt's reader gave for that view alone: the key's frame at both
+// sizes, the wallpaper at each of the nine positions and stretched, and the
+// repeated background's tile.
+void TestPictureRoad::oneDecodeServesEveryView()
+{
+    QFETCH(QString, kind);
+    QFETCH(QSize, size);
+    QFETCH(int, keyDecodes);
+    QFETCH(int, wallpaperDecodes);
+    const QByteArray bytes = bytesOf(kind, size);
+    const auto yes = [] { return true; };
+
+    const Shown key = pictureroad::forKey(bytes, keyView, yes);
+    QVERIFY2(key.taken(), qPrintable(key.whyNot));
+    QCOMPARE(key.picture.size, size);
+    QCOMPARE(key.decodes, keyDecodes);
+    const pictureshow::Decode fit = pictureshow::fitted(picturecheck::fittedToKeyWidth(size));
+    QVERIFY(samePixels(fromPng(key.frame), read(bytes, fit)));
+    const pictureshow::Decode natural =
+        pictureshow::natural(size, keyView.largestLabel, Qt::AlignCenter, keyView.keptWhole);
+    QVERIFY(samePixels(fromPng(key.naturalFrame), read(bytes, natural)));
+
+    const Shown wall = pictureroad::forWallpaper(bytes, wallpaperView, nineAlignments, yes);
+    QVERIFY2(wall.taken(), qPrintable(wall.whyNot));
+    QCOMPARE(wall.decodes, wallpaperDecodes);
+    const QImage whole = read(bytes, {});
+    QList<QRect> distinct;
+    for (const Qt::Alignment alignment : nineAlignments) {
+        const QRect part = pictureshow::shownPart(size, window, alignment);
+        if (!distinct.contains(part))
+            distinct << part;
+        const QImage shown = wall.wallpaper.shown(size, wallpaperView, alignment, false);
+        QVERIFY2(shown == whole.copy(part), qPrintable(QString::number(int(alignment), 16)));
+    }
+    QCOMPARE(wall.wallpaper.parts.size(), distinct.size());
+    // Stretched: the picture at most the label's size, then laid fast over
+    // the label's contents, as the label scaled a movie's frame.
+    const QImage stretched = read(bytes, pictureshow::stretched(size, window))
+                                 .scaled(wallpaperView.contents, Qt::IgnoreAspectRatio,
+                                         Qt::FastTransformation);
+    QVERIFY(wall.wallpaper.shown(size, wallpaperView, Qt::AlignCenter, true) == stretched);
+    QVERIFY(samePixels(fromPng(wall.tile), whole.copy(pictureshow::tile(size, window).part.isNull()
+                                                          ? whole.rect()
+                                                          : pictureshow::tile(size, window).part)));
+}
+
+void TestPictureRoad::aStaleRoadStopsAtItsNextStep_data()
+{
+    namespace wp = worstpictures;
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("wallpaper");
+    QTest::addColumn<double>("staleAt"); // the share of a whole road's asks answered yes
+    QTest::addColumn<int>("decodes");    // the decodes begun
+    const struct
+    {
+        const char *name;
+        std::function<QByteArray()> bytes;
+    } files[] = {
+        {"PNG at its bound", wp::pngAtBounds},
+        {"16-bit PNG", wp::deepPng},
+        {"RLE BMP at its bound", wp::rleBmpAtBound},
+        {"GIF of the most pixels", wp::largestGif},
+        {"widest JPEG", wp::widestJpeg},
+        {"largest progressive CMYK JPEG", wp::largestProgressiveCmyk},
+        {"largest progressive grey JPEG", wp::largestProgressiveGrey},
+    };
+    for (const auto &file : files) {
+        const QByteArray bytes = file.bytes();
+        for (const bool wallpaper : {false, true}) {
+            const char *place = wallpaper ? "wallpaper" : "key";
+            QTest::addRow("%s, %s, stale at once", file.name, place) << bytes << wallpaper << 0.0 << 0;
+            QTest::addRow("%s, %s, stale in its first read", file.name, place)
+                << bytes << wallpaper << -1.0 << 1;
+        }
+        // Half way through a wallpaper's road: in the middle of its decodes.
+        QTest::addRow("%s, wallpaper, stale half way", file.name) << bytes << true << 0.5 << -1;
+    }
+}
+
+// A road that goes stale in the middle of a decode stops at the decoder's
+// next read or step, begins no other decode, and gives nothing back (no
+// reason, no picture): the costliest file of each reader, at each place.
+void TestPictureRoad::aStaleRoadStopsAtItsNextStep()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, wallpaper);
+    QFETCH(double, staleAt);
+    QFETCH(int, decodes);
+    // The most asks a stale road makes after the first no: a reader's last
+    // try at a read, the decoder's and the road's own questions.
+    const int mostAsksAfter = 3;
+    auto road = [&](Asked &asked) {
+        return wallpaper
+            ? pictureroad::forWallpaper(bytes, wallpaperView, nineAlignments, asked.wanted())
+            : pictureroad::forKey(bytes, keyView, asked.wanted());
+    };
+    Asked asked;
+    if (staleAt < 0) {
+        // The road asks once before it decodes, the decoder at its first read.
+        asked.yes = 2;
+    } else if (staleAt > 0) {
+        Asked whole{std::numeric_limits<int>::max()};
+        const Shown done = road(whole);
+        QVERIFY(done.taken());
+        QVERIFY2(whole.count > 4, qPrintable(QString::number(whole.count)));
+        asked.yes = int(whole.count * staleAt);
+    }
+    const Shown shown = road(asked);
+    QVERIFY(empty(shown));
+    if (decodes >= 0)
+        QCOMPARE(shown.decodes, decodes);
+    QVERIFY2(asked.count <= asked.yes + 1 + mostAsksAfter, qPrintable(QString::number(asked.count)));
+}
+
+QTEST_MAIN(TestPictureRoad)
+#include "tst_pictureroad.moc"
