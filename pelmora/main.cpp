@@ -1,5 +1,6 @@
 #include "fonts.h"
 #include "pelmora.h"
+#include "picturedecoder.h"
 #include "platformstyle.h"
 #include "privatefiles.h"
 #include "quitsignals.h"
@@ -10,6 +11,8 @@
 #include <QSplashScreen>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 int main(int argc, char *argv[])
@@ -31,23 +34,34 @@ int main(int argc, char *argv[])
     auto splash = std::make_unique<QSplashScreen>(
         QPixmap(QStringLiteral(":/new/prefix1/vandrixTypingKelomu.png")));
     splash->show();
-    // Never shown here: the start window, shown by the constructor, comes
-    // first, and its "Start" shows the main window. The main window is built
-    // behind the start window.
-    pelmora window(nullptr, pelmora::StartUp::StartWindowFirst);
-    splash->finish(&window);
-    // Never shown again: its picture and backing store go.
-    splash.reset();
-    // A logout, a kill or Ctrl+C ends the program as the main window's Close
-    // does (its close handler runs; the event loop returns even while the
-    // start window or a dialog is open), so the window and everything it
-    // made go as on any quit.
-    QuitSignals systemQuit([&window] {
-        window.close();
-        QCoreApplication::quit();
-    });
-    // What runs that crashed or were killed left in the temporary folder,
-    // once the start window is up.
-    QTimer::singleShot(0, [] { PrivateFiles::removeLeftovers(); });
-    return app.exec();
+    int code = 0;
+    {
+        // Never shown here: the start window, shown by the constructor, comes
+        // first, and its "Start" shows the main window. The main window is built
+        // behind the start window.
+        pelmora window(nullptr, pelmora::StartUp::StartWindowFirst);
+        splash->finish(&window);
+        // Never shown again: its picture and backing store go.
+        splash.reset();
+        // A logout, a kill or Ctrl+C ends the program as the main window's Close
+        // does (its close handler runs; the event loop returns even while the
+        // start window or a dialog is open), so the window and everything it
+        // made go as on any quit.
+        QuitSignals systemQuit([&window] {
+            window.close();
+            QCoreApplication::quit();
+        });
+        // What runs that crashed or were killed left in the temporary folder,
+        // once the start window is up.
+        QTimer::singleShot(0, [] { PrivateFiles::removeLeftovers(); });
+        code = app.exec();
+    }
+    // The window is gone, and with it the program's private folders. A
+    // picture decode still under way stops at its next step, its result
+    // going nowhere: the program does not wait for it.
+    if (QtPictureDecoder::anyUnderWay()) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }

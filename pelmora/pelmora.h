@@ -62,7 +62,7 @@
 #include "logic/picturecheck.h"
 #include "logic/pictureshow.h"
 #include "logic/shadowrules.h"
-#include "picturedecoder.h"
+#include "pictures.h"
 #include "privatefiles.h"
 #include "seams.h"
 
@@ -1160,53 +1160,31 @@ public:
     bool goldHighlightOn = false;
     QString gradientSettingTexts[20];
 
-    // --- Pictures: slot flags ("1" holds a picture), paths and movies ---
-    QString highlightImageFlag = QStringLiteral("0");
-    QString highlightImagePath;
-    QString keypressImageFlag = QStringLiteral("0");
-    QString keypressImagePath;
-    QString mouseoverImageFlag = QStringLiteral("0");
-    QString mouseoverImagePath;
-    QString keysImageFlag = QStringLiteral("0");
-    QString keysImagePath;
-    QString wallpaperImagePath;
-    QMovie keysMovie;
-    QMovie keypressMovie;
-    QMovie highlightMovie;
-    QMovie mouseoverMovie;
-    QMovie wallpaperMovie;
+    // --- Pictures: the key slots, the wallpaper, the pulse upload's bytes
+    //     and the road every picture a player picks takes (pictures.h) ---
+    Pictures pictures{this};
+    // The names the forms and the theme files use, into the owner: slot flags
+    // ("1" holds a picture), paths and movies.
+    QString &keysImageFlag = pictures.keySlots[0].flag;
+    QString &keysImagePath = pictures.keySlots[0].path;
+    QMovie &keysMovie = pictures.keySlots[0].movie;
+    QString &keypressImageFlag = pictures.keySlots[1].flag;
+    QString &keypressImagePath = pictures.keySlots[1].path;
+    QMovie &keypressMovie = pictures.keySlots[1].movie;
+    QString &highlightImageFlag = pictures.keySlots[2].flag;
+    QString &highlightImagePath = pictures.keySlots[2].path;
+    QMovie &highlightMovie = pictures.keySlots[2].movie;
+    QString &mouseoverImageFlag = pictures.keySlots[3].flag;
+    QString &mouseoverImagePath = pictures.keySlots[3].path;
+    QMovie &mouseoverMovie = pictures.keySlots[3].movie;
+    // The picture size each slot fits its keys, in the order keys, keypress,
+    // highlight, mouse-over.
+    int (&slotFitSize)[4][2] = pictures.slotFitSize;
+    QString &wallpaperImagePath = pictures.wallpaperPath;
+    QMovie &wallpaperMovie = pictures.wallpaperMovie;
     QString pulseGifPath;
-    // The checked pictures the slots and the wallpaper show from the
-    // player's files (none for a supplied or the blank GIF): every decode,
-    // at each size or position change, reads these bytes, never the file.
-    std::optional<picturecheck::Picture> slotPictures[4];
-    std::optional<picturecheck::Picture> wallpaperPicture;
-    // What of the wallpaper's still picture was last decoded.
-    pictureshow::Decode wallpaperDecoded;
-    // The program's own copies of pictures that a style sheet names, and
-    // the wallpaper's repeat tiles written there, released once unnamed.
-    PrivateFiles pictureFiles;
-    QStringList wallpaperTiles;
-    // The pictures a player picks are checked and decoded off the GUI thread
-    // (picturedecoder.h): the road runs for the ticket's place and `apply`
-    // takes its result on the GUI thread, unless a later request for the
-    // place made the ticket stale meanwhile.
-    void setPictureDecoder(std::unique_ptr<PictureDecoder> d) { pictureDecoder = std::move(d); }
-    void decodePicture(const PictureRequests::Ticket &ticket,
-                       std::function<pictureroad::Shown(const pictureroad::Wanted &)> road,
-                       std::function<void(const pictureroad::Shown &)> apply);
-    std::unique_ptr<PictureDecoder> pictureDecoder = std::make_unique<QtPictureDecoder>();
-    // Declared after the decoder, so gone first: a job under way stops at
-    // its next step.
-    PictureRequests pictureRequests;
-    // Each key slot's still picture as the frames its movie plays, at the
-    // fit size and at its own size (empty until decoded).
-    QByteArray slotFitFrames[4];
-    QByteArray slotNaturalFrames[4];
-    // The wallpaper's still picture as shown now and just before, with what
-    // of the picture each shows: a position or stretch back shows it again
-    // without a decode.
-    QList<QPair<pictureshow::Decode, QPixmap>> wallpaperViews;
+    // Tests and benchmarks decode in their own way.
+    void setPictureDecoder(std::unique_ptr<PictureDecoder> d) { pictures.setDecoder(std::move(d)); }
 
     // --- Pulses and explosions: one movie per character ---
     // The explosion of the entry's key has ended: no other starts until the
@@ -1215,9 +1193,6 @@ public:
     QMovie pulseMovies[94];
     // Reads the first frame of the player's own pulse GIF.
     QMovie pulseMeasureMovie;
-    // The picture size each slot fits its keys, in the order keys, keypress,
-    // highlight, mouse-over.
-    int slotFitSize[4][2] = {{54, 54}, {54, 54}, {54, 54}, {54, 54}};
     // The player's own pulse GIF at the preview's width and at the keys' width.
     int pulseGifSize[2] = {};
     int pulseUploadedSize[2] = {};
@@ -1271,10 +1246,9 @@ public:
     int rotateSteps = 0;
     // Speed (percent) of the pulse players from the speed radios.
     int movieSpeed = 100;
-    // The player's own pulse GIF (the first file chosen is used), and its
-    // bytes as read once and checked, which its players read.
+    // The player's own pulse GIF (the first file chosen is used); its bytes
+    // as read once and checked, which its players read, are the pictures'.
     QStringList pulseGifFiles;
-    QByteArray pulseGifBytes;
     QMovie pulsePreviewMovie;
     // The timer of the options panel's example fade.
     int fadeTimerId = 0;

@@ -45,12 +45,10 @@ using picturecheck::keyWidth;
 
 enum Slot { Keys = 0, Keypress = 1, Highlight = 2, Mouseover = 3 };
 
-// One row of the slot table: the slot's members and widgets.
+// One row of the slot table: the slot's state and widgets.
 struct ImageSlot
 {
-    QString *path;
-    QString *flag;
-    QMovie *movie;
+    Pictures::KeySlot *state;
     QLabel *preview;
     QRadioButton *targetRadio;
     QLabel *line;       // between the supplied GIFs and the preview
@@ -64,18 +62,16 @@ struct ImageSlot
 ImageSlot imageSlot(pelmora &w, int s)
 {
     Ui_pelmora *ui = w.ui;
+    Pictures::KeySlot *keySlots = w.pictures.keySlots;
     const ImageSlot table[4] = {
-        {&w.keysImagePath, &w.keysImageFlag, &w.keysMovie, ui->displayKeys, ui->radioKeys,
-         ui->radioLineKeys, ui->radioLineKeys_2, ui->openFolderKeys, true, true, false},
-        {&w.keypressImagePath, &w.keypressImageFlag, &w.keypressMovie, ui->displayKeypress,
-         ui->radioKeypress, ui->radioLineKeypress, ui->radioLineKeypress_2, ui->openFolderKeypress,
-         false, false, false},
-        {&w.highlightImagePath, &w.highlightImageFlag, &w.highlightMovie, ui->displayHighlight,
-         ui->radioHighlight, ui->radioLineHighlight, ui->radioLineHighlight_2,
-         ui->openFolderHighlight, false, false, true},
-        {&w.mouseoverImagePath, &w.mouseoverImageFlag, &w.mouseoverMovie, ui->displayMouseover,
-         ui->radioMouseover, ui->radioLineMouseover, ui->radioLineMouseover_2,
-         ui->openFolderMouseover, false, false, false},
+        {&keySlots[Keys], ui->displayKeys, ui->radioKeys, ui->radioLineKeys, ui->radioLineKeys_2,
+         ui->openFolderKeys, true, true, false},
+        {&keySlots[Keypress], ui->displayKeypress, ui->radioKeypress, ui->radioLineKeypress,
+         ui->radioLineKeypress_2, ui->openFolderKeypress, false, false, false},
+        {&keySlots[Highlight], ui->displayHighlight, ui->radioHighlight, ui->radioLineHighlight,
+         ui->radioLineHighlight_2, ui->openFolderHighlight, false, false, true},
+        {&keySlots[Mouseover], ui->displayMouseover, ui->radioMouseover, ui->radioLineMouseover,
+         ui->radioLineMouseover_2, ui->openFolderMouseover, false, false, false},
     };
     return table[s];
 }
@@ -155,11 +151,6 @@ PicturePlace placeOf(int slot)
     return PicturePlace(int(PicturePlace::Keys) + slot);
 }
 
-bool isStill(const std::optional<picturecheck::Picture> &picture)
-{
-    return picture && picture->frames == 1;
-}
-
 // The largest label a slot's movie goes on: the Spacebar's picture.
 QSize largestKeyPicture(pelmora &w)
 {
@@ -179,54 +170,22 @@ void putOnAllKeys(pelmora &w, QMovie *movie)
         picture->show();
 }
 
-// The slot's still frame for `scaled` (invalid: the picture's own size).
-QByteArray &slotFrame(pelmora &w, int s, const QSize &scaled)
-{
-    return scaled.isValid() ? w.slotFitFrames[s] : w.slotNaturalFrames[s];
-}
-
-// The slot's movie at `scaled` on its preview (and, for Keys, on all 54 key
-// pictures), started. A still picture of the player's plays its frame for
-// that size.
+// The slot's movie at `scaled` (invalid: the picture's own size) on its
+// preview (and, for Keys, on all 54 key pictures), started. A still picture
+// of the player's plays its frame for that size, both made by the one decode
+// of its choice.
 void playSlot(pelmora &w, int s, const QSize &scaled)
 {
     const ImageSlot slot = imageSlot(w, s);
-    if (isStill(w.slotPictures[s]))
-        pictureshow::playBytes(*slot.movie, slotFrame(w, s, scaled), "png");
-    slot.movie->setScaledSize(scaled);
-    slot.preview->setMovie(slot.movie);
+    Pictures::KeySlot &state = *slot.state;
+    if (state.isStill())
+        pictureshow::playBytes(state.movie, scaled.isValid() ? state.fitFrame : state.naturalFrame,
+                               "png");
+    state.movie.setScaledSize(scaled);
+    slot.preview->setMovie(&state.movie);
     if (slot.onAllKeys)
-        putOnAllKeys(w, slot.movie);
-    slot.movie->start();
-}
-
-// A filled slot at `scaled` ("Normal Size", "Shrink to Fit"). A still
-// picture whose frame for that size is not decoded yet is decoded off the
-// GUI thread; the slot shows what it shows until the frame is ready.
-void showSlotAt(pelmora &w, int s, const QSize &scaled)
-{
-    const PictureRequests::Ticket ticket = w.pictureRequests.view(placeOf(s));
-    if (!isStill(w.slotPictures[s]) || !slotFrame(w, s, scaled).isEmpty()) {
-        playSlot(w, s, scaled);
-        return;
-    }
-    const picturecheck::Picture &picture = *w.slotPictures[s];
-    // Every key picture lays its picture centred.
-    const pictureshow::Decode how =
-        scaled.isValid() ? pictureshow::fitted(scaled)
-                         : pictureshow::natural(picture.size, largestKeyPicture(w),
-                                                Qt::AlignCenter, w.ui->wallpaper->size());
-    w.decodePicture(
-        ticket,
-        [picture, how](const pictureroad::Wanted &wanted) {
-            return pictureroad::keyFrame(picture, how, wanted);
-        },
-        [&w, s, scaled](const pictureroad::Shown &shown) {
-            if (!shown.taken())
-                return noteRefused(w, shown);
-            slotFrame(w, s, scaled) = shown.frame;
-            playSlot(w, s, scaled);
-        });
+        putOnAllKeys(w, &state.movie);
+    state.movie.start();
 }
 
 // What the player picked goes into the slot: a picture that passed the road
@@ -234,30 +193,30 @@ void showSlotAt(pelmora &w, int s, const QSize &scaled)
 void fillSlot(pelmora &w, int slot, const QString &file, const pictureroad::Shown *shown)
 {
     const ImageSlot target = imageSlot(w, slot);
-    // Earlier sizes asked for the slot's former picture go stale.
-    w.pictureRequests.replaced(placeOf(slot));
+    Pictures::KeySlot &state = *target.state;
     QSize fit;
-    w.slotNaturalFrames[slot].clear();
     if (shown) {
-        target.path->clear();
-        target.movie->stop();
-        *target.flag = slotFilled;
+        state.path.clear();
+        state.movie.stop();
+        state.flag = slotFilled;
         fit = picturecheck::fittedToKeyWidth(shown->picture.size);
-        w.slotPictures[slot] = shown->picture;
-        w.slotFitFrames[slot] = shown->frame;
+        state.picture = shown->picture;
+        state.fitFrame = shown->frame;
+        state.naturalFrame = shown->naturalFrame;
         // An animation plays its checked bytes; a still picture its frame.
-        if (!isStill(w.slotPictures[slot]))
-            pictureshow::playBytes(*target.movie, shown->picture.bytes, shown->picture.format);
+        if (!state.isStill())
+            pictureshow::playBytes(state.movie, shown->picture.bytes, shown->picture.format);
     } else {
-        *target.flag = slotEmpty;
+        state.flag = slotEmpty;
         fit = fittedBuiltInSize(blankGif);
-        w.slotPictures[slot].reset();
-        w.slotFitFrames[slot].clear();
-        pictureshow::playFile(*target.movie, blankGif);
+        state.picture.reset();
+        state.fitFrame.clear();
+        state.naturalFrame.clear();
+        pictureshow::playFile(state.movie, blankGif);
     }
     target.preview->clear();
-    target.movie->stop();
-    *target.path = file;
+    state.movie.stop();
+    state.path = file;
     w.slotFitSize[slot][0] = fit.width();
     w.slotFitSize[slot][1] = fit.height();
     playSlot(w, slot, fit);
@@ -279,109 +238,82 @@ QString wallpaperImageCssFor(const QString &path)
         + QStringLiteral("\");");
 }
 
-// How the wallpaper label shows a picture as it stands.
+// The wallpaper label's geometry.
 pictureroad::WallpaperView wallpaperView(pelmora &w)
 {
     const QLabel *label = w.ui->wallpaper;
     const int margin = label->margin();
-    return {label->size(), label->alignment(), label->hasScaledContents(),
+    return {label->size(),
             label->contentsRect().marginsRemoved(QMargins(margin, margin, margin, margin)).size()};
 }
 
-// The wallpaper's still picture as `pixmap`, showing what `how` tells; kept
-// with the one shown before it.
-void showWallpaperPixmap(pelmora &w, const pictureshow::Decode &how, const QPixmap &pixmap)
+QList<Qt::Alignment> wallpaperAlignments()
 {
-    w.ui->wallpaper->setPixmap(pixmap);
-    w.wallpaperDecoded = how;
-    w.wallpaperViews.prepend({how, pixmap});
-    while (w.wallpaperViews.size() > 2)
-        w.wallpaperViews.removeLast();
+    QList<Qt::Alignment> alignments;
+    for (const WallpaperPosition &position : wallpaperPositions)
+        alignments << position.alignment;
+    return alignments;
 }
 
 // The wallpaper's still picture as the label now shows it (its place, or
-// stretched over it): what it shows already, one of the two shown last, or
-// decoded off the GUI thread, the picture shown staying until then.
+// stretched over it), from the one decode of its choice.
 void showWallpaperView(pelmora &w)
 {
-    if (!isStill(w.wallpaperPicture))
+    const std::optional<picturecheck::Picture> &picture = w.pictures.wallpaperPicture;
+    if (!picture || picture->frames != 1)
         return;
-    const picturecheck::Picture &picture = *w.wallpaperPicture;
-    const pictureroad::WallpaperView view = wallpaperView(w);
-    const pictureshow::Decode how = pictureroad::wallpaperShown(picture.size, view);
-    // Earlier views asked for go stale, whichever shows now.
-    const PictureRequests::Ticket ticket = w.pictureRequests.view(PicturePlace::Wallpaper);
-    if (how == w.wallpaperDecoded)
+    const QLabel *label = w.ui->wallpaper;
+    const QImage image = w.pictures.wallpaperImages.shown(
+        picture->size, wallpaperView(w), label->alignment(), label->hasScaledContents());
+    if (image.cacheKey() == w.pictures.wallpaperShown)
         return;
-    for (int i = 0; i < w.wallpaperViews.size(); ++i) {
-        if (w.wallpaperViews.at(i).first == how) {
-            showWallpaperPixmap(w, how, w.wallpaperViews.takeAt(i).second);
-            return;
-        }
-    }
-    w.decodePicture(
-        ticket,
-        [picture, view](const pictureroad::Wanted &wanted) {
-            return pictureroad::wallpaperImage(picture, view, wanted);
-        },
-        [&w, how](const pictureroad::Shown &shown) {
-            if (!shown.taken())
-                return noteRefused(w, shown);
-            showWallpaperPixmap(w, how, QPixmap::fromImage(shown.image));
-        });
+    w.ui->wallpaper->setPixmap(QPixmap::fromImage(image));
+    w.pictures.wallpaperShown = image.cacheKey();
 }
 
-// Tiles that neither the image part nor the label's style sheet names any more.
-void releaseUnusedTiles(pelmora &w)
+// The image part of the sheet while Repeat is chosen: the tile of the
+// wallpaper's picture, written (again) through the program's folder when it
+// is not there; when no temporary folder takes it the note says so and
+// Repeat lays no picture.
+void refreshRepeatTile(pelmora &w)
 {
-    const QString sheet = w.ui->wallpaper->styleSheet();
-    for (auto tile = w.wallpaperTiles.begin(); tile != w.wallpaperTiles.end();) {
-        if (w.wallpaperImageCss.contains(*tile) || sheet.contains(*tile)) {
-            ++tile;
-            continue;
-        }
-        w.pictureFiles.release(*tile);
-        tile = w.wallpaperTiles.erase(tile);
-    }
-}
-
-// A wallpaper picture that passed the road goes on the label, with the tile
-// of the repeated background: the program's own copy of the part of the
-// picture that a tile laid from the label's top left shows, never the
-// player's file. A tile that cannot be written leaves the wallpaper as it
-// was, and the note says why.
-void takeWallpaperPicture(pelmora &w, const QString &file, const pictureroad::WallpaperView &view,
-                          const pictureroad::Shown &shown)
-{
-    const QString tile = w.pictureFiles.keep(shown.tile, QStringLiteral(".png"));
-    if (tile.isEmpty()) {
+    if (!w.pictures.hasTile())
+        return;
+    const QString path = w.pictures.tilePath();
+    if (path.isEmpty())
         formkit::showNote(w.ui->picturesNote, wallpaperTileNote);
-        return;
-    }
-    w.wallpaperTiles << tile;
-    // Earlier views of the former picture go stale.
-    w.pictureRequests.replaced(PicturePlace::Wallpaper);
-    w.wallpaperMovie.stop();
-    w.wallpaperPicture = shown.picture;
-    w.wallpaperViews.clear();
-    w.wallpaperImagePath = file;
-    w.wallpaperImageCss = wallpaperImageCssFor(tile);
-    const picturecheck::Picture &picture = *w.wallpaperPicture;
-    if (isStill(w.wallpaperPicture)) {
+    w.wallpaperImageCss = wallpaperImageCssFor(path);
+}
+
+// A wallpaper picture that passed the road goes on the label. Its Repeat
+// tile is the program's own copy of the part of the picture that a tile laid
+// from the label's top left shows, never the player's file, written only
+// when Repeat lays it.
+void takeWallpaperPicture(pelmora &w, const QString &file, const pictureroad::Shown &shown)
+{
+    Pictures &pictures = w.pictures;
+    pictures.wallpaperMovie.stop();
+    pictures.wallpaperPicture = shown.picture;
+    pictures.wallpaperImages = shown.wallpaper;
+    pictures.wallpaperPath = file;
+    pictures.setTile(shown.tile);
+    w.wallpaperImageCss = wallpaperImageCssFor(QString());
+    if (w.ui->repeatYes->isChecked())
+        refreshRepeatTile(w);
+    const picturecheck::Picture &picture = *pictures.wallpaperPicture;
+    if (picture.frames == 1) {
         // Shown as decoded; the movie lets go of whatever it played.
-        pictureshow::playFile(w.wallpaperMovie, QString());
-        showWallpaperPixmap(w, pictureroad::wallpaperShown(picture.size, view),
-                            QPixmap::fromImage(shown.image));
+        pictureshow::playFile(pictures.wallpaperMovie, QString());
+        pictures.wallpaperShown = 0;
+        showWallpaperView(w);
     } else {
         // An animation within the window's size plays as it is.
-        pictureshow::playBytes(w.wallpaperMovie, picture.bytes, picture.format);
-        w.ui->wallpaper->setMovie(&w.wallpaperMovie);
-        w.wallpaperMovie.start();
+        pictureshow::playBytes(pictures.wallpaperMovie, picture.bytes, picture.format);
+        w.ui->wallpaper->setMovie(&pictures.wallpaperMovie);
+        pictures.wallpaperMovie.start();
     }
-    releaseUnusedTiles(w);
+    pictures.releaseTilesUnnamedBy(w.ui->wallpaper->styleSheet());
     w.ui->radioLineMain->setStyleSheet(blueBorder);
-    // A position or stretch chosen while the picture was decoded.
-    showWallpaperView(w);
 }
 
 } // namespace
@@ -453,21 +385,6 @@ void pelmora::clearWallpaperPicture()
     wallpaperImageCss = wallpaperImageCssFor(wallpaperImagePath);
 }
 
-// --- Decoding off the GUI thread -------------------------------------------------
-
-void pelmora::decodePicture(const PictureRequests::Ticket &ticket,
-                            std::function<pictureroad::Shown(const pictureroad::Wanted &)> road,
-                            std::function<void(const pictureroad::Shown &)> apply)
-{
-    pictureDecoder->run(
-        this,
-        [ticket, road = std::move(road)] { return road([&ticket] { return ticket.wanted(); }); },
-        [ticket, apply = std::move(apply)](const pictureroad::Shown &shown) {
-            if (ticket.wanted())
-                apply(shown);
-        });
-}
-
 // --- Key picture slots ----------------------------------------------------------
 
 void pelmora::chooseImageSlot(int slot)
@@ -498,14 +415,15 @@ void pelmora::chooseImageSlot(int slot)
     }
     // With "None" (or no GIF) checked the slot stays as the clear left it.
     if (gif) {
-        *target.flag = slotFilled;
-        *target.path = QLatin1String(gif->resource);
-        target.movie->setScaledSize(gif->size.isValid() ? gif->size : QSize(-1, -1));
-        pictureshow::playFile(*target.movie, *target.path);
-        target.preview->setMovie(target.movie);
+        Pictures::KeySlot &state = *target.state;
+        state.flag = slotFilled;
+        state.path = QLatin1String(gif->resource);
+        state.movie.setScaledSize(gif->size.isValid() ? gif->size : QSize(-1, -1));
+        pictureshow::playFile(state.movie, state.path);
+        target.preview->setMovie(&state.movie);
         if (target.onAllKeys)
-            putOnAllKeys(*this, target.movie);
-        target.movie->start();
+            putOnAllKeys(*this, &state.movie);
+        state.movie.start();
     }
     if (target.onAllKeys)
         allChangeColorBack();
@@ -514,16 +432,17 @@ void pelmora::chooseImageSlot(int slot)
 void pelmora::clearImageSlot(int slot)
 {
     const ImageSlot target = imageSlot(*this, slot);
+    Pictures::KeySlot &state = *target.state;
     // A picture still on its way to the slot stays away.
-    pictureRequests.replaced(placeOf(slot));
+    pictures.replaced(placeOf(slot));
     target.preview->clear();
-    target.path->clear();
-    target.movie->stop();
-    slotPictures[slot].reset();
-    slotFitFrames[slot].clear();
-    slotNaturalFrames[slot].clear();
+    state.path.clear();
+    state.movie.stop();
+    state.picture.reset();
+    state.fitFrame.clear();
+    state.naturalFrame.clear();
     if (!target.relightsGold) {
-        *target.flag = slotEmpty;
+        state.flag = slotEmpty;
         if (target.onAllKeys) {
             for (QLabel *picture : qAsConst(keyImages))
                 picture->hide();
@@ -532,7 +451,7 @@ void pelmora::clearImageSlot(int slot)
     }
 
     goldHighOff();
-    *target.flag = slotEmpty;
+    state.flag = slotEmpty;
     if (goldHighlightOn)
         goldHighOn();
     // Outside a game the character where a pass ends in the chosen direction
@@ -575,10 +494,11 @@ void pelmora::openImageSlot_Function(int slot)
     if (chosen.cancelled()) {
         if (target.cancelKeepsPicture) {
             // The Keys picture stays where it is; the readers just stop using it.
-            pictureRequests.replaced(placeOf(slot));
-            *target.flag = slotEmpty;
+            pictures.replaced(placeOf(slot));
+            target.state->flag = slotEmpty;
             ui->radioNone->setChecked(true);
         } else {
+            pictures.replaced(placeOf(slot));
             fillSlot(*this, slot, blankGif, nullptr);
         }
         return;
@@ -586,12 +506,16 @@ void pelmora::openImageSlot_Function(int slot)
     // The picture shown stays until the new one is checked and decoded; a
     // refused one changes nothing.
     const QString file = chosen.file;
-    decodePicture(
-        pictureRequests.choose(placeOf(slot)),
-        [bytes = *chosen.checked](const pictureroad::Wanted &wanted) {
-            return pictureroad::forKey(bytes, wanted);
+    // Every key picture lays its picture centred; a picture no larger than
+    // the window stays whole.
+    const pictureroad::KeyView view{largestKeyPicture(*this), ui->wallpaper->size()};
+    pictures.choose(
+        placeOf(slot), *chosen.checked,
+        [view](const QByteArray &bytes, const pictureroad::Wanted &wanted) {
+            return pictureroad::forKey(bytes, view, wanted);
         },
         [this, slot, file](const pictureroad::Shown &shown) {
+            pictures.replaced(placeOf(slot));
             if (!shown.taken())
                 return noteRefused(*this, shown);
             fillSlot(*this, slot, file, &shown);
@@ -601,16 +525,16 @@ void pelmora::openImageSlot_Function(int slot)
 void pelmora::normalSize_function()
 {
     for (int s = Keys; s <= Mouseover; ++s) {
-        if (*imageSlot(*this, s).flag == slotFilled)
-            showSlotAt(*this, s, QSize(-1, -1));
+        if (imageSlot(*this, s).state->flag == slotFilled)
+            playSlot(*this, s, QSize(-1, -1));
     }
 }
 
 void pelmora::setToFit_function()
 {
     for (int s = Keys; s <= Mouseover; ++s) {
-        if (*imageSlot(*this, s).flag == slotFilled)
-            showSlotAt(*this, s, QSize(slotFitSize[s][0], slotFitSize[s][1]));
+        if (imageSlot(*this, s).state->flag == slotFilled)
+            playSlot(*this, s, QSize(slotFitSize[s][0], slotFitSize[s][1]));
     }
 }
 
@@ -623,47 +547,44 @@ void pelmora::openImageMain_Function()
     if (chosen.refused())
         return;
     if (chosen.cancelled()) {
-        pictureRequests.replaced(PicturePlace::Wallpaper);
-        wallpaperPicture.reset();
-        wallpaperViews.clear();
+        pictures.forgetWallpaper();
         wallpaperImagePath = blankGif;
         wallpaperImageCss = wallpaperImageCssFor(blankGif);
         pictureshow::playFile(wallpaperMovie, blankGif);
-        releaseUnusedTiles(*this);
+        pictures.releaseTilesUnnamedBy(ui->wallpaper->styleSheet());
         ui->wallpaper->setMovie(&wallpaperMovie);
         ui->radioLineMain->setStyleSheet(blueBorder);
         wallpaperMovie.start();
         return;
     }
     // The picture shown stays until the new one is checked and decoded for
-    // the label as it stands; a refused one changes nothing.
+    // every view of the label; a refused one changes nothing.
     const QString file = chosen.file;
     const pictureroad::WallpaperView view = wallpaperView(*this);
-    decodePicture(
-        pictureRequests.choose(PicturePlace::Wallpaper),
-        [bytes = *chosen.checked, view](const pictureroad::Wanted &wanted) {
-            return pictureroad::forWallpaper(bytes, view, wanted);
+    pictures.choose(
+        PicturePlace::Wallpaper, *chosen.checked,
+        [view](const QByteArray &bytes, const pictureroad::Wanted &wanted) {
+            return pictureroad::forWallpaper(bytes, view, wallpaperAlignments(), wanted);
         },
-        [this, file, view](const pictureroad::Shown &shown) {
+        [this, file](const pictureroad::Shown &shown) {
+            pictures.replaced(PicturePlace::Wallpaper);
             if (!shown.taken())
                 return noteRefused(*this, shown);
-            takeWallpaperPicture(*this, file, view, shown);
+            takeWallpaperPicture(*this, file, shown);
         });
 }
 
 void pelmora::clearMainImage_function()
 {
-    // Nothing left to decode for the position that the repeat choice applies,
+    // Nothing left to show at the position that the repeat choice applies,
     // and nothing on its way any more.
-    pictureRequests.replaced(PicturePlace::Wallpaper);
-    wallpaperPicture.reset();
-    wallpaperViews.clear();
+    pictures.forgetWallpaper();
     ui->repeatNo->setChecked(true);
     mainRepeat();
     wallpaperImagePath.clear();
     // A later "Repeat" lays no picture: the cleared one is gone.
     wallpaperImageCss = wallpaperImageCssFor(wallpaperImagePath);
-    releaseUnusedTiles(*this);
+    pictures.releaseTilesUnnamedBy(ui->wallpaper->styleSheet());
     // Stopped, and the bytes it played let go.
     pictureshow::playFile(wallpaperMovie, QString());
     ui->wallpaper->clear();
@@ -673,6 +594,7 @@ void pelmora::clearMainImage_function()
 void pelmora::mainRepeat()
 {
     if (ui->repeatYes->isChecked()) {
+        refreshRepeatTile(*this);
         ui->wallpaper->setStyleSheet(keylooks::wallpaper(
             wallpaperGradient.background.css, wallpaperGradient.border.css, wallpaperImageCss));
         mainAlign();
@@ -683,7 +605,7 @@ void pelmora::mainRepeat()
                                 QStringLiteral("background-repeat: no-repeat;")));
         mainAlign();
     }
-    releaseUnusedTiles(*this);
+    pictures.releaseTilesUnnamedBy(ui->wallpaper->styleSheet());
 }
 
 void pelmora::mainStretchToFit()

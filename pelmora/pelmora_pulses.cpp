@@ -126,8 +126,8 @@ namespace {
 // from its resource.
 void playPulseGif(const pelmora &w, QMovie &movie)
 {
-    if (!w.pulseGifBytes.isEmpty() && w.pulseGifPath == w.pulseGifFiles.value(0))
-        pictureshow::playBytes(movie, w.pulseGifBytes, "gif");
+    if (!w.pictures.pulseGifBytes.isEmpty() && w.pulseGifPath == w.pulseGifFiles.value(0))
+        pictureshow::playBytes(movie, w.pictures.pulseGifBytes, "gif");
     else
         pictureshow::playFile(movie, w.pulseGifPath);
 }
@@ -207,14 +207,15 @@ namespace {
 // The uploaded pulse GIF is taken: the checked bytes of `file` (none after a
 // cancel: the blank GIF), which the preview, the measuring player and the
 // 94 pulse players all read, never the file again.
-void takePulseGif(pelmora &w, const QString &file, const QByteArray &bytes)
+void takePulseGif(pelmora &w, const QString &file, const QByteArray &bytes,
+                  const QImage &firstFrame)
 {
     Ui_pelmora *ui = w.ui;
     w.pulseGifFiles.clear();
-    w.pulseGifBytes.clear();
+    w.pictures.pulseGifBytes.clear();
     if (!bytes.isEmpty()) {
         w.pulseGifFiles << file;
-        w.pulseGifBytes = bytes;
+        w.pictures.pulseGifBytes = bytes;
     }
     if (w.pulseGifFiles.isEmpty())
         w.pulseGifFiles.append(QString::fromLatin1(pulsetimes::blankGif));
@@ -228,13 +229,17 @@ void takePulseGif(pelmora &w, const QString &file, const QByteArray &bytes)
     w.pulsePreviewMovie.stop();
 
     w.pulseGifPath = w.pulseGifFiles.at(0);
-    // The first frame gives the preview size; the measuring player then
-    // rests until "Normal Size" shows it.
+    // The first frame gives the preview size (an upload's, decoded off the
+    // GUI thread, comes with it); the measuring player then rests until
+    // "Normal Size" shows it.
     playPulseGif(w, w.pulseMeasureMovie);
-    w.pulseMeasureMovie.start();
-    const QSize preview =
-        scaledToWidth(w.pulseMeasureMovie.currentImage(), pulsetimes::previewWidth);
-    w.pulseMeasureMovie.stop();
+    QImage first = firstFrame;
+    if (first.isNull()) {
+        w.pulseMeasureMovie.start();
+        first = w.pulseMeasureMovie.currentImage();
+        w.pulseMeasureMovie.stop();
+    }
+    const QSize preview = scaledToWidth(first, pulsetimes::previewWidth);
     w.pulseGifSize[0] = preview.width();
     w.pulseGifSize[1] = preview.height();
 
@@ -266,23 +271,23 @@ void pelmora::openImageFinished_Function()
     if (chosen.refused())
         return;
     if (chosen.cancelled()) {
-        pictureRequests.replaced(PicturePlace::Pulses);
-        takePulseGif(*this, QString(), QByteArray());
+        pictures.replaced(PicturePlace::Pulses);
+        takePulseGif(*this, QString(), QByteArray(), QImage());
         return;
     }
     const QString file = chosen.file;
-    decodePicture(
-        pictureRequests.choose(PicturePlace::Pulses),
-        [bytes = *chosen.checked](const pictureroad::Wanted &wanted) {
+    pictures.choose(
+        PicturePlace::Pulses, *chosen.checked,
+        [](const QByteArray &bytes, const pictureroad::Wanted &wanted) {
             return pictureroad::forPulses(bytes, wanted);
         },
         [this, file](const pictureroad::Shown &shown) {
+            pictures.replaced(PicturePlace::Pulses);
             if (!shown.taken()) {
                 formkit::showNote(ui->vandrixNote, picturecheck::refusedNote(shown.whyNot));
                 return;
             }
-            pictureRequests.replaced(PicturePlace::Pulses);
-            takePulseGif(*this, file, shown.picture.bytes);
+            takePulseGif(*this, file, shown.picture.bytes, shown.image);
         });
 }
 
@@ -334,11 +339,11 @@ void pelmora::explosionOff()
 void pelmora::clearVanprixKeyboardImage_function()
 {
     // An upload still on its way stays away.
-    pictureRequests.replaced(PicturePlace::Pulses);
+    pictures.replaced(PicturePlace::Pulses);
     pulseGifPath.clear();
     ui->tnCurrentImage->clear();
     pulseGifFiles.clear();
-    pulseGifBytes.clear();
+    pictures.pulseGifBytes.clear();
 }
 
 void pelmora::setToFitVK_function()

@@ -4,13 +4,47 @@
 #include <QObject>
 #include <QtConcurrent>
 
+#include <mutex>
+#include <vector>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
-QtPictureDecoder::QtPictureDecoder()
+namespace {
+
+std::atomic<int> jobsUnderWay{0};
+
+// The threads of decoders that were closed with a job under way. The job
+// stops at its next step; a program that ends normally (a test) lets it
+// finish before the thread goes, the game itself ends without waiting.
+class Abandoned
 {
-    pool.setMaxThreadCount(1);
+public:
+    static void keep(QThreadPool *pool)
+    {
+        static Abandoned abandoned;
+        const std::lock_guard<std::mutex> lock(abandoned.mutex);
+        abandoned.pools.push_back(pool);
+    }
+    ~Abandoned()
+    {
+        for (QThreadPool *pool : pools) {
+            pool->waitForDone();
+            delete pool;
+        }
+    }
+
+private:
+    std::mutex mutex;
+    std::vector<QThreadPool *> pools;
+};
+
+} // namespace
+
+QtPictureDecoder::QtPictureDecoder() : pool(new QThreadPool)
+{
+    pool->setMaxThreadCount(1);
 #ifdef __GLIBC__
     // A decode's large buffers (a file's bytes, a progressive JPEG's
     // coefficients, the picture) live for one decode. glibc's malloc gives
@@ -25,10 +59,19 @@ QtPictureDecoder::QtPictureDecoder()
 
 QtPictureDecoder::~QtPictureDecoder()
 {
-    // Jobs not begun never run; the one under way ends (its results go
-    // nowhere), so that nothing it holds outlives the decoder.
-    pool.clear();
-    pool.waitForDone();
+    // Jobs not begun never run; the one under way, if any, is not waited
+    // for: it holds nothing of the decoder's, and its result goes nowhere.
+    pool->clear();
+    if (pool->waitForDone(0)) {
+        delete pool;
+        return;
+    }
+    Abandoned::keep(pool);
+}
+
+bool QtPictureDecoder::anyUnderWay()
+{
+    return jobsUnderWay.load() > 0;
 }
 
 void QtPictureDecoder::run(QObject *context, Job job, Done done)
@@ -36,12 +79,20 @@ void QtPictureDecoder::run(QObject *context, Job job, Done done)
     // The watcher lives and dies with the context: once the context is
     // gone, nothing is told.
     auto *watcher = new QFutureWatcher<pictureroad::Shown>(context);
-    QObject::connect(watcher, &QFutureWatcherBase::finished, context, [watcher, done] {
-        const pictureroad::Shown shown = watcher->result();
-        watcher->deleteLater();
-        done(shown);
-    });
-    watcher->setFuture(QtConcurrent::run(&pool, std::move(job)));
+    QObject::connect(watcher, &QFutureWatcherBase::finished, context,
+                     [watcher, done, open = std::weak_ptr<bool>(open)] {
+                         const pictureroad::Shown shown = watcher->result();
+                         watcher->deleteLater();
+                         // A decoder closed since has no one to tell.
+                         if (!open.expired())
+                             done(shown);
+                     });
+    watcher->setFuture(QtConcurrent::run(pool, [job = std::move(job)] {
+        ++jobsUnderWay;
+        pictureroad::Shown shown = job();
+        --jobsUnderWay;
+        return shown;
+    }));
 }
 
 struct PictureRequests::Ticket::State

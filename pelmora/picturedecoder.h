@@ -39,7 +39,8 @@ public:
 
 // The program's decoder: one thread of its own, so that one decode at a time
 // takes memory, in the order asked; a job made stale meanwhile stops at its
-// next step. Closing waits only for the step under way.
+// next step. Closing waits for nothing: jobs not begun are dropped, and one
+// under way ends on its own (its request is stale by then) and goes nowhere.
 class QtPictureDecoder : public PictureDecoder
 {
 public:
@@ -47,8 +48,14 @@ public:
     ~QtPictureDecoder() override;
     void run(QObject *context, Job job, Done done) override;
 
+    // Whether a job of any decoder of the program is under way: a quitting
+    // program that is done with everything else ends without waiting for it.
+    static bool anyUnderWay();
+
 private:
-    QThreadPool pool;
+    QThreadPool *pool;
+    // Lives as long as the decoder: a result that comes later goes nowhere.
+    std::shared_ptr<bool> open = std::make_shared<bool>(true);
 };
 
 // The places a picture goes, each with its own latest request.

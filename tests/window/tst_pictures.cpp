@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSemaphore>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -278,10 +279,13 @@ private slots:
     void theShownPictureStaysUntilTheNewOneIsReady();
     void aWindowGoneDropsItsDecodes();
     void theProgramsDecoderWorksOffTheGuiThread();
-    void sizesAndPositionsReuseWhatIsDecoded_data();
-    void sizesAndPositionsReuseWhatIsDecoded();
-    void aTileThatCannotBeWrittenChangesNothing_data();
-    void aTileThatCannotBeWrittenChangesNothing();
+    void closingWaitsForNoDecode();
+    void staleChoicesLetGoOfTheirBytes_data();
+    void staleChoicesLetGoOfTheirBytes();
+    void theTileIsMadeAgainAndReadThroughTheHeldFolder();
+    void sizesAndPositionsNeedNoDecode_data();
+    void sizesAndPositionsNeedNoDecode();
+    void aTileThatCannotBeWrittenIsNoted();
     void choosingATargetLoadsTheCheckedGif_data();
     void choosingATargetLoadsTheCheckedGif();
     void highlightPictureLightsTheTargetAtOnce();
@@ -516,6 +520,8 @@ void TestPictures::refusedPictureChangesNothing()
         win.answers << good;
         w.openImageSlot_Function(s);
     }
+    // With "Repeat" chosen, the tile is written as the picture is taken.
+    w.ui->repeatYes->click();
     win.answers << good;
     w.openImageMain_Function();
     QVERIFY(note->isHidden());
@@ -549,7 +555,7 @@ void TestPictures::refusedPictureChangesNothing()
         QCOMPARE(view.preview->movie(), view.movie);
         QCOMPARE(w.slotFitSize[s][0], 54);
         QCOMPARE(w.slotFitSize[s][1], 25);
-        QCOMPARE(w.slotPictures[s]->size, QSize(108, 50));
+        QCOMPARE(w.pictures.keySlots[s].picture->size, QSize(108, 50));
         QVERIFY(w.ui->radioRain->isChecked());
         QVERIFY(!note->isHidden());
         QCOMPARE(note->text(), picturecheck::refusedNote(whyKey));
@@ -707,9 +713,9 @@ void TestPictures::whatShowsIsUnchanged()
     const QImage now = shown(wallpaper);
     // The repeated background as the file itself once laid it.
     const QString sheet = wallpaper->styleSheet();
-    const QString tile = namedFile(w.wallpaperImageCss);
-    QVERIFY(!tile.isEmpty());
     if (choice == QLatin1String("repeated")) {
+        const QString tile = namedFile(w.wallpaperImageCss);
+        QVERIFY(!tile.isEmpty());
         QVERIFY(sheet.contains(tile));
         wallpaper->setStyleSheet(QString(sheet).replace(tile, path));
     }
@@ -748,7 +754,9 @@ void TestPictures::laterDecodesReadTheCheckedBytes()
     QCOMPARE(wallpaperPixmap(w).size(), QSize(1211, 695));
     w.ui->leftTop->click();
     QCOMPARE(shown(w.ui->wallpaper), wallpaperBefore);
-    // The tile was cut when the picture was chosen.
+    // The tile was cut when the picture was chosen, and is written when
+    // "Repeat" lays it.
+    w.ui->repeatYes->click();
     QImage tile(namedFile(w.wallpaperImageCss));
     QCOMPARE(tile.size(), QSize(1211, 695));
     QCOMPARE(tile.pixel(1, 1), qRgb(7, 11, 4));
@@ -933,138 +941,237 @@ void TestPictures::theProgramsDecoderWorksOffTheGuiThread()
     QCOMPARE(wallpaperPixmap(win.w).size(), QSize(108, 50));
 }
 
-void TestPictures::sizesAndPositionsReuseWhatIsDecoded_data()
+// A decoder closed while a job is under way returns at once: a quitting
+// program waits for no decode (the job, stale by then, stops on its own).
+void TestPictures::closingWaitsForNoDecode()
+{
+    QSemaphore started;
+    QSemaphore go;
+    QObject context;
+    bool answered = false;
+    auto decoder = std::make_unique<QtPictureDecoder>();
+    decoder->run(
+        &context,
+        [&started, &go] {
+            started.release();
+            // Released only once the decoder is gone; a decoder that waited
+            // for the job would never get there, and the job gives up first.
+            const bool released = go.tryAcquire(1, 60000);
+            pictureroad::Shown shown;
+            shown.whyNot = released ? QString() : QStringLiteral("waited for");
+            return shown;
+        },
+        [&answered](const pictureroad::Shown &) { answered = true; });
+    started.acquire();
+    QVERIFY(QtPictureDecoder::anyUnderWay());
+    decoder.reset();
+    QVERIFY(QtPictureDecoder::anyUnderWay());
+    go.release();
+    while (QtPictureDecoder::anyUnderWay())
+        QThread::yieldCurrentThread();
+    QCoreApplication::processEvents();
+    QVERIFY(!answered);
+}
+
+void TestPictures::staleChoicesLetGoOfTheirBytes_data()
+{
+    QTest::addColumn<QList<int>>("places"); // the key slots 0..3, 4 the wallpaper, in turn
+    QTest::newRow("ten picks on one key slot") << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("ten picks on the wallpaper") << QList<int>{4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
+    QTest::newRow("rounds over every place") << QList<int>{0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 0, 1};
+}
+
+// While the decoder is busy, picks pile up: each place keeps the bytes of
+// its newest pick alone, an earlier pick's bytes going when the later one
+// makes it stale, not when the decoder reaches it; Clear and Cancel let go
+// of the newest too. The stale jobs then decode nothing.
+void TestPictures::staleChoicesLetGoOfTheirBytes()
+{
+    QFETCH(QList<int>, places);
+    QTemporaryDir dir;
+    const QString path = patterned(dir, QStringLiteral("p.png"), QSize(300, 200), "png");
+    const qint64 fileBytes = QFileInfo(path).size();
+    TestWindow win(FakeDialogs);
+    pelmora &w = win.w;
+    win.decoder.held = true;
+    QSet<int> picked;
+    for (const int place : qAsConst(places)) {
+        win.answers << path;
+        if (place == 4)
+            w.openImageMain_Function();
+        else
+            w.openImageSlot_Function(place);
+        picked << place;
+        QCOMPARE(w.pictures.bytesWaiting(), picked.size() * fileBytes);
+    }
+    w.clearMainImage_function();
+    for (int s = 0; s < 4; ++s)
+        w.clearImageSlot(s);
+    QCOMPARE(w.pictures.bytesWaiting(), 0);
+    win.decoder.runHeld();
+    QCOMPARE(win.decoder.jobs, places.size());
+    QCOMPARE(win.decoder.decodes, 0);
+    QVERIFY(w.wallpaperImagePath.isEmpty());
+}
+
+// The Repeat tile is read through the folder the program holds: a folder
+// someone puts under its name is never read, and a tile a temp cleaner took
+// is written again when the background lays it.
+void TestPictures::theTileIsMadeAgainAndReadThroughTheHeldFolder()
+{
+    QTemporaryDir dir;
+    QTemporaryDir temporary;
+    const QByteArray oldTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    const QString path = picture(dir, QStringLiteral("wall.png"), 40, 30);
+    TestWindow win(FakeDialogs);
+    pelmora &w = win.w;
+    w.ui->repeatYes->click();
+    win.answers << path;
+    w.openImageMain_Function();
+    qputenv("TMPDIR", oldTemporary);
+    const QImage wall = QImage(path);
+    auto tileShown = [&w] {
+        return QImage(namedFile(w.wallpaperImageCss)).convertToFormat(QImage::Format_RGB32);
+    };
+    QCOMPARE(tileShown(), wall);
+    const QString folder = w.pictures.folder();
+    QVERIFY(!folder.isEmpty());
+    QVERIFY(!w.wallpaperImageCss.contains(folder));
+
+    // Someone else's folder under the name: never read.
+    QVERIFY(QDir().rename(folder, folder + QStringLiteral(".moved")));
+    QVERIFY(QDir().mkdir(folder));
+    const QStringList names = QDir(folder + QStringLiteral(".moved")).entryList(QDir::Files);
+    QCOMPARE(names.size(), 1);
+    QImage planted(40, 30, QImage::Format_RGB32);
+    planted.fill(Qt::green);
+    QVERIFY(planted.save(QDir(folder).filePath(names.first()), "PNG"));
+    w.ui->repeatNo->click();
+    w.ui->repeatYes->click();
+    QCOMPARE(tileShown(), wall);
+
+    // A temp cleaner takes everything: the tile is written again.
+    QVERIFY(QDir(folder + QStringLiteral(".moved")).removeRecursively());
+    QVERIFY(QDir(folder).removeRecursively());
+    w.ui->repeatNo->click();
+    w.ui->repeatYes->click();
+    QVERIFY(w.ui->picturesNote->isHidden());
+    QCOMPARE(tileShown(), wall);
+    QVERIFY(w.ui->wallpaper->styleSheet().endsWith(w.wallpaperImageCss));
+}
+
+void TestPictures::sizesAndPositionsNeedNoDecode_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QStringList>("clicks"); // after the picture is opened
-    QTest::addColumn<QList<int>>("decodes"); // for the opening, then each click
     const QSize large(1500, 900);
     QTest::newRow("1500 x 900, keys")
-        << large << QStringList{"normalSize", "setToFit", "normalSize", "setToFit"}
-        << QList<int>{1, 1, 0, 0, 0};
+        << large << QStringList{"normalSize", "setToFit", "normalSize", "setToFit"};
     // The label starts at the left, vertically centred: "alignLeft".
     QTest::newRow("1500 x 900, wallpaper, positions and back")
         << large
         << QStringList{"alignCenter", "alignLeft", "alignCenter", "alignCenter", "rightBottom",
-                       "leftTop"}
-        << QList<int>{1, 1, 0, 0, 0, 1, 1};
+                       "leftTop"};
     QTest::newRow("1500 x 900, wallpaper, stretched and back")
-        << large << QStringList{"stretchYes", "stretchNo", "stretchYes", "alignRight", "stretchNo"}
-        << QList<int>{1, 1, 0, 0, 0, 1};
+        << large << QStringList{"stretchYes", "stretchNo", "stretchYes", "alignRight", "stretchNo"};
     QTest::newRow("300 x 200, wallpaper")
         << QSize(300, 200)
-        << QStringList{"alignCenter", "rightBottom", "stretchYes", "stretchNo", "stretchYes"}
-        << QList<int>{1, 0, 0, 1, 0, 0};
-    // Each of the nine positions twice: held after each, one picture (and
-    // the one before it), however many were shown.
+        << QStringList{"alignCenter", "rightBottom", "stretchYes", "stretchNo", "stretchYes"};
     QStringList positions{"leftTop",   "middleTop",  "rightTop",     "alignLeft",  "alignCenter",
                           "alignRight", "leftBottom", "middleBottom", "rightBottom"};
-    positions += positions;
-    QTest::newRow("1500 x 900, wallpaper, 18 positions")
-        << large << positions << (QList<int>{1} + QVector<int>(18, 1).toList());
+    QTest::newRow("1500 x 900, wallpaper, 18 positions") << large << positions + positions;
+    QTest::newRow("1500 x 900, wallpaper, Repeat, positions, stretched")
+        << large << QStringList{"repeatYes", "rightBottom", "stretchYes", "repeatNo", "middleTop"};
 }
 
-// A size or position already shown is shown again from what was decoded; any
-// other is decoded off the GUI thread, the label showing what it showed
-// until then. After each click the window holds one decode of what shows
-// (and the one before it on the wallpaper), never one per click.
-void TestPictures::sizesAndPositionsReuseWhatIsDecoded()
+// The one decode of a choice serves every size and position of the picture:
+// no click asks for another, and each shows the pixels its own decode would.
+void TestPictures::sizesAndPositionsNeedNoDecode()
 {
     QFETCH(QSize, size);
     QFETCH(QStringList, clicks);
-    QFETCH(QList<int>, decodes);
     QTemporaryDir dir;
     const QString path = patterned(dir, QStringLiteral("picture.png"), size, "png");
     TestWindow win(FakeDialogs);
     pelmora &w = win.w;
     const bool keys = clicks.first().endsWith(QLatin1String("Size"))
                       || clicks.first() == QLatin1String("setToFit");
-    auto buffers = [](QMovie &movie) { return movie.findChildren<QBuffer *>().size(); };
-    auto shows = [&]() -> qint64 {
-        return keys ? qint64(quintptr(w.keysMovie.device())) : wallpaperPixmap(w).cacheKey();
-    };
-    QList<std::function<void()>> steps;
-    steps << [&] {
-        win.answers << path;
-        if (keys)
-            w.openImageSlot_Function(0);
-        else
-            w.openImageMain_Function();
-    };
-    for (const QString &click : clicks)
-        steps << [&w, click] { w.findChild<QAbstractButton *>(click)->click(); };
-    QCOMPARE(steps.size(), decodes.size());
-    for (int i = 0; i < steps.size(); ++i) {
-        const int before = win.decoder.decodes;
-        const qint64 shown = shows();
+    win.answers << path;
+    if (keys)
+        w.openImageSlot_Function(0);
+    else
+        w.openImageMain_Function();
+    QCOMPARE(win.decoder.jobs, 1);
+    const int decodes = win.decoder.decodes;
+    for (const QString &click : qAsConst(clicks)) {
         win.decoder.held = true;
-        steps.at(i)();
-        if (decodes.at(i) > 0) {
-            // Nothing decoded on the GUI thread: one job asked for, and the
-            // label still shows what it showed.
-            QCOMPARE(win.decoder.pending.size(), 1);
-            QCOMPARE(shows(), shown);
-        } else {
-            QVERIFY(win.decoder.pending.isEmpty());
-        }
+        w.findChild<QAbstractButton *>(click)->click();
+        QVERIFY2(win.decoder.pending.isEmpty(), qPrintable(click));
         win.decoder.held = false;
-        win.decoder.runHeld();
-        QVERIFY2(win.decoder.decodes - before == decodes.at(i), qPrintable(QString::number(i)));
+        QCOMPARE(win.decoder.decodes, decodes);
         if (keys) {
-            QCOMPARE(buffers(w.keysMovie), 1);
-        } else {
-            QCOMPARE(buffers(w.wallpaperMovie), 0);
-            QVERIFY(w.wallpaperViews.size() <= 2);
-            QCOMPARE(w.wallpaperViews.first().second.cacheKey(), wallpaperPixmap(w).cacheKey());
+            QCOMPARE(w.keysMovie.findChildren<QBuffer *>().size(), 1);
+            const QSize scaled = w.ui->normalSize->isChecked()
+                                     ? QSize(-1, -1)
+                                     : QSize(w.slotFitSize[0][0], w.slotFitSize[0][1]);
+            QVERIFY2(shown(w.ui->displayKeys) == shownFromTheFile(w.ui->displayKeys, path, scaled),
+                     qPrintable(click));
+        } else if (!w.ui->wallpaper->hasScaledContents()) {
+            // (Stretched, the label shows the picture scaled fast to its
+            // contents, as it always did: whatShowsIsUnchanged.)
+            QCOMPARE(w.wallpaperMovie.findChildren<QBuffer *>().size(), 0);
+            QLabel *const wallpaper = w.ui->wallpaper;
+            const QString sheet = wallpaper->styleSheet();
+            wallpaper->setStyleSheet(QString());
+            const bool same = shown(wallpaper) == shownFromTheFile(wallpaper, path, QSize(-1, -1));
+            wallpaper->setStyleSheet(sheet);
+            QVERIFY2(same, qPrintable(click));
         }
     }
 }
 
-void TestPictures::aTileThatCannotBeWrittenChangesNothing_data()
+// The repeated background is a copy the program writes when "Repeat" lays
+// it: a wallpaper without "Repeat" needs none, so a temporary folder that
+// takes no file keeps no picture from the wallpaper. When "Repeat" cannot
+// have its tile, the note says why and the background lays no picture; the
+// next "Repeat" that can writes it. What fails here is the write itself: a
+// file size limit cuts it short (as a full disk would) in every temporary
+// folder, whatever rights the test runs with.
+void TestPictures::aTileThatCannotBeWrittenIsNoted()
 {
-    QTest::addColumn<bool>("shownBefore"); // a picture is on the wallpaper already
-    QTest::newRow("no picture before") << false;
-    QTest::newRow("a picture before") << true;
-}
-
-// The repeated background is a copy the program writes; when it cannot, the
-// picture is not taken: the wallpaper stays as it was and the note says why.
-// The private folder makes itself again when it is gone and falls back to
-// another temporary folder, so what fails here is the write itself: a file
-// size limit cuts it short (as a full disk would), whatever rights the test
-// runs with.
-void TestPictures::aTileThatCannotBeWrittenChangesNothing()
-{
-    QFETCH(bool, shownBefore);
     QTemporaryDir dir;
-    const QString good = picture(dir, QStringLiteral("good.png"), 20, 10);
-    const QString next = picture(dir, QStringLiteral("next.png"), 40, 30);
+    const QString path = picture(dir, QStringLiteral("wall.png"), 40, 30);
     TestWindow win(FakeDialogs);
     pelmora &w = win.w;
-    if (shownBefore) {
-        win.answers << good;
-        w.openImageMain_Function();
-    }
-    const QStringList before{w.wallpaperImagePath, w.wallpaperImageCss,
-                             QString::number(wallpaperPixmap(w).cacheKey())};
     ::signal(SIGXFSZ, SIG_IGN);
     struct rlimit saved;
     QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
     struct rlimit small = saved;
     small.rlim_cur = 1;
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    win.answers << next;
+    win.answers << path;
     w.openImageMain_Function();
+    const bool takenWithoutRepeat = w.wallpaperImagePath == path
+                                    && wallpaperPixmap(w).size() == QSize(40, 30)
+                                    && w.ui->picturesNote->isHidden();
+    w.ui->repeatYes->click();
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &saved), 0);
 
-    QCOMPARE((QStringList{w.wallpaperImagePath, w.wallpaperImageCss,
-                          QString::number(wallpaperPixmap(w).cacheKey())}),
-             before);
-    QCOMPARE(w.wallpaperPicture.has_value(), shownBefore);
+    QVERIFY(takenWithoutRepeat);
     QVERIFY(!w.ui->picturesNote->isHidden());
     QCOMPARE(w.ui->picturesNote->text(),
              QStringLiteral("The picture is not taken: its copy for \"Repeat\" cannot be written "
                             "to the temporary folder."));
+    QCOMPARE(w.wallpaperImageCss, QStringLiteral("background-image: url(\"\");"));
+    QVERIFY(w.ui->wallpaper->styleSheet().endsWith(w.wallpaperImageCss));
+    QCOMPARE(wallpaperPixmap(w).size(), QSize(40, 30));
+
+    w.ui->repeatNo->click();
+    w.ui->repeatYes->click();
+    const QString tile = namedFile(w.wallpaperImageCss);
+    QVERIFY(!tile.isEmpty());
+    QCOMPARE(QImage(tile).convertToFormat(QImage::Format_RGB32), QImage(path));
 }
 
 void TestPictures::choosingATargetLoadsTheCheckedGif_data()
@@ -1234,7 +1341,7 @@ void TestPictures::wallpaperTileIsTheProgramsOwnCopy()
     const QString tile = namedFile(w.wallpaperImageCss);
     QCOMPARE(!tile.isEmpty(), named);
     if (named) {
-        QCOMPARE(QFileInfo(tile).absolutePath(), QDir(w.pictureFiles.folder()).absolutePath());
+        QCOMPARE(QFileInfo(tile).absolutePath(), QDir(w.pictures.folder()).absolutePath());
         QCOMPARE(QImageReader(tile).format(), QByteArray("png"));
         QCOMPARE(QImage(tile).convertToFormat(QImage::Format_RGB32), QImage(path));
         QVERIFY(w.ui->wallpaper->styleSheet().contains(tile));

@@ -84,8 +84,8 @@ QString copyOf(const QString &resource, const QString &dir, const QString &name)
 bool readsTheCheckedBytes(const pelmora &w, QMovie &movie)
 {
     const auto *buffer = qobject_cast<const QBuffer *>(movie.device());
-    return movie.fileName().isEmpty() && buffer && !w.pulseGifBytes.isEmpty()
-           && buffer->data().constData() == w.pulseGifBytes.constData();
+    return movie.fileName().isEmpty() && buffer && !w.pictures.pulseGifBytes.isEmpty()
+           && buffer->data().constData() == w.pictures.pulseGifBytes.constData();
 }
 
 QString write(const QString &dir, const QString &name, const QByteArray &bytes)
@@ -652,7 +652,9 @@ void TestPulses::upload()
     const QSize preview = QImage(natural, QImage::Format_ARGB32).scaledToWidth(54).size();
     QCOMPARE(QSize(g.w.pulseGifSize[0], g.w.pulseGifSize[1]), preview);
     QCOMPARE(g.w.pulseUploadedSize[0], 96);
-    QCOMPARE(g.w.pulseMeasureMovie.currentImage().size(), natural);
+    // An upload's first frame came decoded with its check, off the GUI
+    // thread: the measuring player has not decoded it again.
+    QCOMPARE(g.w.pulseMeasureMovie.currentImage().size(), usable ? QSize(0, 0) : natural);
     QCOMPARE(g.w.pulsePreviewMovie.currentImage().size(), preview);
     for (QMovie *movie : {&g.w.pulseMeasureMovie, &g.w.pulsePreviewMovie})
         QCOMPARE(readsTheCheckedBytes(g.w, *movie), usable);
@@ -704,7 +706,7 @@ void TestPulses::clearForgetsTheUploadedGif()
     g.ui()->clearVanprixKeyboardImage->click();
     g.decoder.runHeld();
     QVERIFY(g.w.pulseGifFiles.isEmpty());
-    QVERIFY(g.w.pulseGifBytes.isEmpty());
+    QVERIFY(g.w.pictures.pulseGifBytes.isEmpty());
     QCOMPARE(g.ui()->tnCurrentImage->movie(), nullptr);
 
     g.ui()->useUploaded->click();
