@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
@@ -31,6 +32,12 @@ namespace {
 // drawn from the same roles: under such a sheet an unchecked one would not
 // show at all, only the dot or tick of a checked one. They too are drawn
 // with the application's colours; the caption's background stays the sheet's.
+// A push button whose sheet leaves it the platform's bevel (no border,
+// border image or rounded corners of its own) has that bevel drawn from the
+// same roles: under a transparent sheet it comes out black, and a dark
+// caption on it can hardly be read. Its bevel too is drawn with the
+// application's colours. A sheet that draws the button itself never asks
+// for the bevel, and keeps its look, an opaque background of its own too.
 class PlatformRulesStyle : public QProxyStyle
 {
 public:
@@ -71,7 +78,11 @@ public:
         };
         const bool indicator =
             element == PE_IndicatorRadioButton || element == PE_IndicatorCheckBox;
-        if (!indicator || !drawnOpaque<QStyleOptionButton>(option, widget, draw))
+        // Fusion draws a combo box's frame with the same primitive: only a
+        // push button's bevel is meant here.
+        const bool bevel =
+            element == PE_PanelButtonCommand && qobject_cast<const QPushButton *>(widget);
+        if (!(indicator || bevel) || !drawnOpaque<QStyleOptionButton>(option, widget, draw))
             QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 

@@ -2,8 +2,9 @@
 // its windows or of a file dialog opened over it.
 //
 //   grabform [--start | --editor <page 0..20> | --file-dialog] [--panel <name>]
-//            [--tab <n>] [--slot <name>]... [--move <objectName> <x> <y>]...
-//            [--crop <objectName>]... [--zoom <n>] <output.png>
+//            [--tab <n>] [--slot <name>]... [--preview <target> <colour>]
+//            [--move <objectName> <x> <y>]... [--crop <objectName>]...
+//            [--zoom <n>] <output.png>
 //
 // --start takes the start window, --editor the keyboard editor on one of its
 // pages, --file-dialog the dialog the theme open asks through (the window's
@@ -14,7 +15,10 @@
 // widget of the main window (usually a parked option panel) at x, y in its
 // parent, shows it and raises it, so it can be looked at as it will stand
 // when opened. --slot runs a slot of the main window by name
-// (lineHighOptions_function opens the guide lines' options). --crop keeps
+// (lineHighOptions_function opens the guide lines' options). --preview shows
+// a colour (a name or #rrggbb) on a colour target (1..34, as the colour
+// dialogs are numbered: 13 is the wallpaper) as the dialog's live preview
+// does while the player picks it, without accepting it. --crop keeps
 // only the area of the named widgets of the main window (their united
 // rectangle and a margin of 4 pixels), and --zoom enlarges the picture n
 // times, each pixel a square, so a few pixels can be looked at. Runs with
@@ -29,6 +33,7 @@
 #include "seams.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QImage>
 #include <QMetaObject>
 #include <QPixmap>
@@ -50,7 +55,9 @@ struct Move
 int usage()
 {
     std::fprintf(stderr, "usage: grabform [--start | --editor <page> | --file-dialog] [--panel <name>]\n"
-                         "                [--tab <n>] [--slot <name>]... [--move <objectName> <x> <y>]...\n"
+                         "                [--tab <n>] [--slot <name>]...\n"
+                         "                [--preview <target> <colour>]\n"
+                         "                [--move <objectName> <x> <y>]...\n"
                          "                [--crop <objectName>]... [--zoom <n>] <output.png>\n");
     return 2;
 }
@@ -110,6 +117,8 @@ int main(int argc, char *argv[])
     QString output;
     QString panel;
     int tab = -1;
+    int previewTarget = 0;
+    QColor previewColour;
     int editorPage = -1;
     bool start = false;
     bool fileDialog = false;
@@ -131,6 +140,14 @@ int main(int argc, char *argv[])
             if (i + 1 >= args.size() || !toInt(args.at(i + 1), &tab) || tab < 0 || tab > 9)
                 return usage();
             ++i;
+        } else if (arg == QLatin1String("--preview")) {
+            if (i + 2 >= args.size() || !toInt(args.at(i + 1), &previewTarget)
+                || previewTarget < 1 || previewTarget > 34)
+                return usage();
+            previewColour = QColor(args.at(i + 2));
+            if (!previewColour.isValid())
+                return usage();
+            i += 2;
         } else if (arg == QLatin1String("--editor")) {
             if (i + 1 >= args.size() || !toInt(args.at(i + 1), &editorPage) || editorPage < 0
                 || editorPage >= Ui_makeKeyboard::PageCount)
@@ -185,6 +202,10 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
+    // The dialog's current colour changes as under the player's pointer; the
+    // restyles it brings wait for the event loop (settle below).
+    if (previewTarget > 0)
+        window.colorDialog(previewTarget).setCurrentColor(previewColour);
     for (const Move &m : moves) {
         QWidget *w = window.findChild<QWidget *>(m.name);
         if (!w) {

@@ -5,25 +5,41 @@
 // stays see-through. Radio buttons and check boxes under such sheets (on the
 // colour tabs, in the Wallpaper frame, the guide lines' options, the Shadows
 // and Game Play panels) show their circle or box, checked or not, as on any
-// opaque panel.
+// opaque panel. A push button whose sheet leaves it the platform's bevel
+// shows that bevel in opaque colours under a transparent sheet (the quit and
+// Non-Vitals buttons once the wallpaper or a keyboard theme restyles them),
+// and every other push button of every window keeps the look its sheet gives
+// it.
 
 #include "windowfixture.h"
 
+#include "aboutwindow.h"
+#include "instructions.h"
+#include "makekeyboard.h"
+#include "openingwindow.h"
+#include "selfexplore.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QProxyStyle>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QtTest>
 
 namespace {
 
-// The window shown with the colour panel open.
+enum Opened { ColourPanel, MainScreen };
+
+// The window shown, with the colour panel open unless asked otherwise.
 struct Window : TestWindow
 {
-    Window() : TestWindow(FakeClock | FakeSound | FakeDialogs)
+    explicit Window(Opened opened = ColourPanel) : TestWindow(FakeClock | FakeSound | FakeDialogs)
     {
         w.show();
-        w.showColorMadness();
+        if (opened == ColourPanel)
+            w.showColorMadness();
     }
 
     bool shown() { return QTest::qWaitForWindowExposed(&w); }
@@ -78,21 +94,70 @@ QRect indicatorOf(QAbstractButton *button)
 QImage twinOver(QAbstractButton *button, QImage under)
 {
     std::unique_ptr<QAbstractButton> twin;
-    if (qobject_cast<QRadioButton *>(button))
+    if (qobject_cast<QRadioButton *>(button)) {
         twin = std::make_unique<QRadioButton>();
-    else
+    } else if (qobject_cast<QCheckBox *>(button)) {
         twin = std::make_unique<QCheckBox>();
+    } else if (const auto *own = qobject_cast<QPushButton *>(button)) {
+        auto push = std::make_unique<QPushButton>();
+        push->setFlat(own->isFlat());
+        push->setAutoDefault(own->autoDefault());
+        push->setDefault(own->isDefault());
+        twin = std::move(push);
+    } else {
+        return QImage();
+    }
     QPalette colours = QApplication::palette(twin.get());
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         colours.setBrush(role, button->palette().brush(role));
     twin->setPalette(colours);
     twin->setFont(button->font());
     twin->setText(button->text());
+    twin->setIcon(button->icon());
+    twin->setIconSize(button->iconSize());
     twin->setEnabled(button->isEnabled());
+    twin->setCheckable(button->isCheckable());
     twin->setChecked(button->isChecked());
+    twin->setDown(button->isDown());
     twin->resize(button->size());
     twin->render(&under, QPoint(), QRegion(), QWidget::DrawChildren);
     return under;
+}
+
+// What the widget itself draws over `under`, shown or not.
+QImage drawnOver(QWidget *widget, QImage under)
+{
+    widget->render(&under, QPoint(), QRegion(), QWidget::DrawChildren);
+    return under;
+}
+
+// The platform's style as it is, none of the program's rules in it.
+std::unique_ptr<QStyle> plainPlatformStyle()
+{
+    const auto *rules = qobject_cast<QProxyStyle *>(QApplication::style());
+    return std::unique_ptr<QStyle>(
+        rules ? QStyleFactory::create(rules->baseStyle()->objectName()) : nullptr);
+}
+
+// What the widget draws over `under` in the `plain` style: the look its
+// sheet alone gives it.
+QImage plainlyOver(QWidget *widget, QStyle *plain, QImage under)
+{
+    widget->setStyle(plain);
+    widget->render(&under, QPoint(), QRegion(), QWidget::DrawChildren);
+    widget->setStyle(nullptr);
+    return under;
+}
+
+// Whether the sheets over the widget have made its window, button or base
+// colour transparent.
+bool underTransparentSheet(const QWidget *widget)
+{
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base}) {
+        if (widget->palette().color(role).alpha() == 0)
+            return true;
+    }
+    return false;
 }
 
 // Checks or unchecks a button, even the checked one of a group of radio
@@ -116,6 +181,53 @@ void setChecked(QAbstractButton *button, bool checked)
 const int keysTab = 1;
 const int wallpaperTab = 6;
 
+// What lies under the quit and Non-Vitals buttons: the wallpaper, in the
+// colour a test previews.
+const QColor wallpaperColour(40, 150, 90);
+
+// Runs what the program does in a step a row names.
+void runStep(Window &window, const QString &step)
+{
+    pelmora &w = window.w;
+    if (step == QLatin1String("wallpaper preview")) {
+        w.colorDialog(13).setCurrentColor(wallpaperColour);
+    } else if (step == QLatin1String("keyboard theme")) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Theme.txt"));
+        window.answers << path << path;
+        w.saveKeyboard_Function();
+        w.openKeyboard_Function();
+        QVERIFY(window.answers.isEmpty());
+    } else if (step == QLatin1String("game")) {
+        w.ui->start->click();
+    } else if (step == QLatin1String("game over")) {
+        w.ui->start->click();
+        w.ui->stop->click();
+    } else if (step == QLatin1String("strict")) {
+        w.ui->strict->click();
+    } else if (!step.isEmpty()) {
+        QFAIL(qPrintable("no step " + step));
+    }
+    QCoreApplication::processEvents();
+}
+
+// The window a row names, shown (a secondary window builds its form then).
+QWidget *shownWindow(pelmora &w, const QString &name)
+{
+    const QMap<QString, QWidget *> windows{{"main", &w},
+                                           {"start", w.openingWin},
+                                           {"editor", w.keyboardEditor},
+                                           {"instructions", w.instructionsWin},
+                                           {"self-exploration", w.selfExploreWin},
+                                           {"about", w.aboutWin}};
+    QWidget *window = windows.value(name);
+    if (window) {
+        window->show();
+        QCoreApplication::processEvents();
+    }
+    return window;
+}
+
 } // namespace
 
 class TestTransparentSheets : public QObject
@@ -128,6 +240,8 @@ private slots:
     void indicatorsLookAsOnAnOpaquePanel_data();
     void indicatorsLookAsOnAnOpaquePanel();
     void theFrameStaysSeeThrough();
+    void pushButtonsLookAsTheirSheetsSay_data();
+    void pushButtonsLookAsTheirSheetsSay();
 };
 
 void TestTransparentSheets::controlsLookAsOnTheOtherTabs_data()
@@ -250,6 +364,86 @@ void TestTransparentSheets::theFrameStaysSeeThrough()
     const QImage with = window.w.grab(spot).toImage();
     frame->hide();
     QCOMPARE(window.w.grab(spot).toImage(), with);
+}
+
+void TestTransparentSheets::pushButtonsLookAsTheirSheetsSay_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QStringList>("transparent");
+    // Each window after each step that gives a push button another sheet,
+    // with the push buttons whose sheets then make their colours transparent.
+    const QStringList none;
+    const QStringList quitAndHide{"pbQuit", "hideNonVitals"};
+    QTest::newRow("main window") << "main" << "" << none;
+    QTest::newRow("main window, wallpaper colour preview")
+        << "main" << "wallpaper preview" << quitAndHide;
+    QTest::newRow("main window, keyboard theme opened")
+        << "main" << "keyboard theme" << quitAndHide;
+    QTest::newRow("main window, game started") << "main" << "game" << none;
+    QTest::newRow("main window, game stopped") << "main" << "game over" << none;
+    QTest::newRow("main window, Strict") << "main" << "strict" << none;
+    QTest::newRow("start window") << "start" << "" << none;
+    QTest::newRow("keyboard editor") << "editor" << "" << none;
+    QTest::newRow("instructions") << "instructions" << "" << none;
+    QTest::newRow("self-exploration") << "self-exploration" << "" << none;
+    QTest::newRow("about") << "about" << "" << none;
+}
+
+// At rest and pressed, checked and not where it can be, a push button under
+// a transparent sheet shows its bevel over what lies under it and draws
+// pixel for pixel as its twin under no sheet. Every other push button draws
+// as its sheet makes it with the platform's style as it is: an opaque
+// background of the sheet's own stays.
+void TestTransparentSheets::pushButtonsLookAsTheirSheetsSay()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, step);
+    QFETCH(QStringList, transparent);
+    const std::unique_ptr<QStyle> plain = plainPlatformStyle();
+    QVERIFY(plain);
+    Window shown(MainScreen);
+    QVERIFY(shown.shown());
+    runStep(shown, step);
+    if (QTest::currentTestFailed())
+        return;
+    QWidget *top = shownWindow(shown.w, window);
+    QVERIFY(top);
+    QList<QPushButton *> buttons;
+    for (QPushButton *button : top->findChildren<QPushButton *>()) {
+        if (button->window() == top)
+            buttons << button;
+    }
+    QVERIFY(!buttons.isEmpty());
+    for (const QString &name : qAsConst(transparent))
+        QVERIFY2(top->findChild<QPushButton *>(name), qPrintable(name));
+    for (QPushButton *button : qAsConst(buttons)) {
+        const QString name = button->objectName();
+        const bool seeThrough = transparent.contains(name);
+        // The premise: the row names every push button under such a sheet.
+        QVERIFY2(underTransparentSheet(button) == seeThrough, qPrintable(name));
+        QImage under(button->size(), QImage::Format_RGB32);
+        under.fill(wallpaperColour);
+        const bool wasChecked = button->isChecked();
+        const QList<bool> checks =
+            button->isCheckable() ? QList<bool>{false, true} : QList<bool>{wasChecked};
+        for (bool checked : checks) {
+            for (bool down : {false, true}) {
+                setChecked(button, checked);
+                button->setDown(down);
+                const QString row = name + (checked ? " checked" : "") + (down ? " down" : "");
+                const QImage seen = drawnOver(button, under);
+                QVERIFY2(seen != under, qPrintable(row));
+                if (seeThrough) {
+                    QVERIFY2(seen == twinOver(button, under), qPrintable(row));
+                } else {
+                    QVERIFY2(seen == plainlyOver(button, plain.get(), under), qPrintable(row));
+                }
+            }
+        }
+        button->setDown(false);
+        setChecked(button, wasChecked);
+    }
 }
 
 QTEST_MAIN(TestTransparentSheets)
