@@ -689,6 +689,10 @@ void TestThemes::themeNameIsTheFileNameLessTxt_data()
     QTest::newRow("emoji before .txt") << "Mix " + keys + ".txt" << "Mix " + keys;
     QTest::newRow("emoji at the end") << "Mix " + keys << "Mix " + keys;
     QTest::newRow(".txt alone") << ".txt" << "";
+    QTest::newRow("format characters and fillers")
+        << QString::fromUtf8("Lay\u200bout\u2060\u2800XY\u00ad.txt") << "LayoutXY";
+    QTest::newRow("nothing that shows, as .txt alone")
+        << QString::fromUtf8("\u2800\u3164 \u2063.txt") << "";
 }
 
 void TestThemes::themeNameIsTheFileNameLessTxt()
