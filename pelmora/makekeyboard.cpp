@@ -9,6 +9,7 @@
 #include "logic/customlayoutfile.h"
 #include "logic/layoutcatalogue.h"
 #include "logic/filebytes.h"
+#include "logic/names.h"
 #include "logic/settingsfile.h"
 
 #include <QMouseEvent>
@@ -192,8 +193,10 @@ void makeKeyboard::setDefaultKeyboard()
 
 void makeKeyboard::saveCustom()
 {
+    // The dialog proposes the name as the file will hold it.
     const QString file = fileDialogs().saveFileNameWithSuffix(
-        this, tr("Save Custom Keybaord"), customlayoutfile::proposedFileName(customName()),
+        this, tr("Save Custom Keybaord"),
+        customlayoutfile::proposedFileName(names::plainName(customName())),
         tr("Text Files (*.txt)"), QStringLiteral("txt"));
     if (file.isEmpty())
         return;

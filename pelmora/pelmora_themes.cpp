@@ -27,6 +27,9 @@ namespace {
 using themefiles::Kind;
 
 const QString themeFilter = QStringLiteral("Text Files (*.txt)");
+// What a name typed without a suffix is saved with, so the Open dialogs,
+// which list the filter's files, show the theme.
+const QString themeSuffix = QStringLiteral("txt");
 
 // The members of the keyboard theme file, index line - 1. Lines 51 and 53
 // both hold the upper-bank colour; reading line 53 last leaves its text.
@@ -385,8 +388,9 @@ void setFontBoxes(pelmora &w)
 
 void pelmora::saveKeyboard_Function()
 {
-    const QString path = dialogs().saveFileName(
-        this, QStringLiteral("Save Keyboard"), QStringLiteral("./Keyboard Theme.txt"), themeFilter);
+    const QString path = dialogs().saveFileNameWithSuffix(
+        this, QStringLiteral("Save Keyboard"), QStringLiteral("./Keyboard Theme.txt"), themeFilter,
+        themeSuffix);
     gradientSettingsToTexts(*this, kKeyboardGradientSettings);
     refreshFontNames(*this);
     saveThemeFile(*this, Kind::Keyboard, path, keyboardThemeFields(*this));
@@ -535,8 +539,9 @@ void pelmora::loadKeyboard()
 
 void pelmora::savePaint_Function()
 {
-    const QString path = dialogs().saveFileName(this, QStringLiteral("Save Paint"),
-                                                QStringLiteral("./Paint Theme.txt"), themeFilter);
+    const QString path = dialogs().saveFileNameWithSuffix(
+        this, QStringLiteral("Save Paint"), QStringLiteral("./Paint Theme.txt"), themeFilter,
+        themeSuffix);
     gradientSettingsToTexts(*this, kPaintGradientSettings);
     paintGradientColorChosenText = paintGradient.gradientColorChosen ? QStringLiteral("1")
                                                                      : QStringLiteral("0");

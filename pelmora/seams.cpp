@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLibrary>
+#include <QMessageBox>
 #include <QWindow>
 
 #include <QTimer>
@@ -88,7 +89,7 @@ namespace {
 // dialog with a window as parent could not be read. So the dialog has no
 // parent: it stays in front of the window that asked (its transient parent),
 // centred over it, and modal to the whole program while it runs.
-void placeOver(QFileDialog &dialog, QWidget *parent)
+void placeOver(QDialog &dialog, QWidget *parent)
 {
     if (!parent)
         return;
@@ -104,13 +105,11 @@ void placeOver(QFileDialog &dialog, QWidget *parent)
 
 QStringList runDialog(QWidget *parent, const QString &caption, const QString &dir,
                       const QString &filter, QFileDialog::FileMode mode,
-                      QFileDialog::AcceptMode accept, const QString &defaultSuffix = QString())
+                      QFileDialog::AcceptMode accept)
 {
     QFileDialog dialog(nullptr, caption, dir, filter);
     dialog.setFileMode(mode);
     dialog.setAcceptMode(accept);
-    if (!defaultSuffix.isEmpty())
-        dialog.setDefaultSuffix(defaultSuffix);
     placeOver(dialog, parent);
     if (dialog.exec() != QDialog::Accepted)
         return QStringList();
@@ -141,23 +140,61 @@ QString QtFileDialogs::saveFileName(QWidget *parent, const QString &caption, con
         .value(0);
 }
 
+bool QtFileDialogs::confirmReplace(QWidget *parent, const QString &caption, const QString &file)
+{
+    // The question and the buttons of Qt's own save dialog, in its words
+    // (and their translations), No the default.
+    const QString text =
+        QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+            .arg(QFileInfo(file).fileName());
+    QMessageBox question(QMessageBox::Warning, caption, text, QMessageBox::Yes | QMessageBox::No);
+    question.setDefaultButton(QMessageBox::No);
+    placeOver(question, parent);
+    return question.exec() == QMessageBox::Yes;
+}
+
+namespace {
+
+// The file name with the suffix when it has none: "name" and "name." (whose
+// suffix is empty) become "name.suffix"; a suffix of its own ("name.text",
+// "name.TXT") stays, and so does a hidden file's name (".name"), as the
+// platforms' own save dialogs keep a name with a dot. A name of a folder
+// (ending in '/', "." or "..") stays as it is.
+QString withDefaultSuffix(const QString &name, const QString &suffix)
+{
+    const QStringRef file = name.midRef(name.lastIndexOf(QLatin1Char('/')) + 1);
+    if (suffix.isEmpty() || file.isEmpty() || file == QLatin1String(".")
+        || file == QLatin1String(".."))
+        return name;
+    const int dot = file.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return name + QLatin1Char('.') + suffix;
+    if (dot == file.size() - 1)
+        return name + suffix;
+    return name;
+}
+
+} // namespace
+
 QString FileDialogs::saveFileNameWithSuffix(QWidget *parent, const QString &caption,
                                             const QString &dir, const QString &filter,
                                             const QString &defaultSuffix)
 {
-    const QString name = saveFileName(parent, caption, dir, filter);
-    if (name.isEmpty() || defaultSuffix.isEmpty() || !QFileInfo(name).suffix().isEmpty())
-        return name;
-    return name + QLatin1Char('.') + defaultSuffix;
+    const QString chosen = saveFileName(parent, caption, dir, filter);
+    if (chosen.isEmpty())
+        return chosen;
+    const QString name = withDefaultSuffix(chosen, defaultSuffix);
+    // The dialog's own question, if it asked one, was about the name chosen.
+    // A file (or a link, even one that leads nowhere) under the name to be
+    // written was never asked about: it is replaced only on a yes.
+    const QFileInfo target(name);
+    if (name != chosen && (target.exists() || target.isSymLink())
+        && !confirmReplace(parent, caption, name))
+        return QString();
+    return name;
 }
 
-QString QtFileDialogs::saveFileNameWithSuffix(QWidget *parent, const QString &caption,
-                                              const QString &dir, const QString &filter,
-                                              const QString &defaultSuffix)
+bool FileDialogs::confirmReplace(QWidget *, const QString &, const QString &)
 {
-    // The dialog itself adds the suffix, so its question about replacing a
-    // file asks about the file that will be written.
-    return runDialog(parent, caption, dir, filter, QFileDialog::AnyFile, QFileDialog::AcceptSave,
-                     defaultSuffix)
-        .value(0);
+    return false;
 }

@@ -71,14 +71,20 @@ public:
                                  const QString &filter) = 0;
     virtual QStringList openFileNames(QWidget *parent, const QString &caption, const QString &dir,
                                       const QString &filter) = 0;
+    // The save dialog; it asks itself before the name chosen replaces a file.
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
                                  const QString &filter) = 0;
-    // A save dialog that adds defaultSuffix to a name chosen without a suffix,
-    // before it asks whether to replace an existing file. By default: the plain
-    // save dialog, with the suffix added to its answer.
+    // The save dialog, with defaultSuffix added to a name chosen without a
+    // suffix ("name" and "name." become "name.txt"; "name.text", "name.TXT"
+    // and a hidden file's ".name" stay). The dialog asked only about the
+    // name as chosen: when the name with the suffix is taken by a file, the
+    // player is asked whether to replace it, and a No is a cancel.
     virtual QString saveFileNameWithSuffix(QWidget *parent, const QString &caption,
                                            const QString &dir, const QString &filter,
                                            const QString &defaultSuffix);
+    // Asks whether the file, which exists, is to be replaced. By default
+    // nobody is there to say yes: no.
+    virtual bool confirmReplace(QWidget *parent, const QString &caption, const QString &file);
 };
 
 class QtFileDialogs : public FileDialogs
@@ -90,8 +96,7 @@ public:
                               const QString &filter) override;
     QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
                          const QString &filter) override;
-    QString saveFileNameWithSuffix(QWidget *parent, const QString &caption, const QString &dir,
-                                   const QString &filter, const QString &defaultSuffix) override;
+    bool confirmReplace(QWidget *parent, const QString &caption, const QString &file) override;
 };
 
 #endif

@@ -10,23 +10,6 @@ namespace {
 // the label over the text around it.
 constexpr int MaxMarksPerLetter = 4;
 
-bool isDropped(char32_t c)
-{
-    return c < 0x20 || (c >= 0x7f && c <= 0x9f) // C0, DEL and C1
-           || c == 0x200e || c == 0x200f || c == 0x061c // direction marks
-           || (c >= 0x202a && c <= 0x202e)       // embeddings and overrides
-           || (c >= 0x2066 && c <= 0x2069)       // isolates
-           || c == 0x2028 || c == 0x2029         // line and paragraph separators
-           // Characters that draw nothing: the zero-width space, the word
-           // joiner and the zero-width no-break space (a byte order mark)...
-           || c == 0x200b || c == 0x2060 || c == 0xfeff
-           // ...the Hangul fillers, letters with no shape (twenty of them
-           // make a name that looks empty)...
-           || c == 0x115f || c == 0x1160 || c == 0x3164 || c == 0xffa0
-           // ...and the tag characters.
-           || (c >= 0xe0000 && c <= 0xe007f);
-}
-
 // The zero-width non-joiner and joiner: Persian, the Indic scripts and
 // emoji sequences need them between the characters they join or part.
 bool isJoiner(char32_t c)
@@ -34,17 +17,44 @@ bool isJoiner(char32_t c)
     return c == 0x200c || c == 0x200d;
 }
 
-// Whether a character shows something a joiner can join or part: not a
-// blank and not an invisible format character (another joiner included).
-bool shows(char32_t c)
+// A format character (Unicode category Cf): the direction marks and the
+// bidirectional controls, the zero-width space, the word joiner, the
+// invisible operators, the soft hyphen, the byte order mark, the
+// interlinear annotation marks, the tags and the rest. None draws a shape
+// of its own; some move, hide or reorder what a label shows. The ones
+// Unicode gave the category after the version Qt's tables follow are named.
+bool isFormat(char32_t c)
 {
-    return !QChar::isSpace(c) && QChar::category(c) != QChar::Other_Format;
+    return QChar::category(c) == QChar::Other_Format
+           || c == 0x0890 || c == 0x0891          // Arabic pound and piastre marks above
+           || (c >= 0x13439 && c <= 0x1343f);     // Egyptian hieroglyph format controls
 }
 
-bool isCombiningMark(QChar::Category category)
+// The characters that take room and draw nothing, though Unicode calls them
+// letters or symbols: twenty of them make a name that looks empty.
+bool isBlankFiller(char32_t c)
 {
-    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
-           || category == QChar::Mark_Enclosing;
+    return c == 0x115f || c == 0x1160             // Hangul choseong and jungseong fillers
+           || c == 0x3164 || c == 0xffa0          // Hangul filler, halfwidth Hangul filler
+           || c == 0x2800                         // Braille pattern blank
+           || c == 0x16fe4                        // Khitan small script filler
+           || c == 0x1d159;                       // musical symbol null notehead
+}
+
+bool isDropped(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7f && c <= 0x9f)  // C0, DEL and C1
+           || c == 0x2028 || c == 0x2029          // line and paragraph separators
+           || (isFormat(c) && !isJoiner(c))       // the joiners are weighed apart
+           || (c >= 0xe0000 && c <= 0xe007f)      // the tag block, unassigned ones too
+           || isBlankFiller(c);
+}
+
+// Whether a character shows something a joiner can join or part: not a
+// blank and not a format character (another joiner, once the others are gone).
+bool shows(char32_t c)
+{
+    return !QChar::isSpace(c) && !isFormat(c);
 }
 
 // The character at i: its code point and its number of units.
@@ -57,6 +67,33 @@ char32_t codePointAt(const QString &text, int i, int *units)
     }
     *units = 1;
     return c.unicode();
+}
+
+// The marks that change the character before them and draw nothing of
+// their own: the combining grapheme joiner, the Khmer inherent vowels, the
+// Mongolian and the other variation selectors.
+bool isInvisibleMark(char32_t c)
+{
+    return c == 0x034f || c == 0x17b4 || c == 0x17b5 || (c >= 0x180b && c <= 0x180d)
+           || c == 0x180f || (c >= 0xfe00 && c <= 0xfe0f) || (c >= 0xe0100 && c <= 0xe01ef);
+}
+
+// Whether something in the text shows: a character that is neither a blank,
+// nor a joiner, nor an invisible mark.
+bool showsSomething(const QString &text)
+{
+    for (int i = 0, units = 1; i < text.size(); i += units) {
+        const char32_t code = codePointAt(text, i, &units);
+        if (shows(code) && !isInvisibleMark(code))
+            return true;
+    }
+    return false;
+}
+
+bool isCombiningMark(QChar::Category category)
+{
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
+           || category == QChar::Mark_Enclosing;
 }
 
 // The name without the dropped characters and with the marks on each
@@ -76,9 +113,9 @@ QString withoutDropped(const QString &name)
         if (isCombiningMark(category)) {
             if (++marks > MaxMarksPerLetter)
                 continue;
-        } else if (category != QChar::Other_Format) {
-            // A joiner or another invisible format character is no letter
-            // of its own: the marks after it still pile on the letter before.
+        } else if (!isJoiner(code)) {
+            // A joiner is no letter of its own: the marks after it still
+            // pile on the letter before.
             marks = 0;
         }
         kept += name.midRef(i, units);
@@ -109,7 +146,9 @@ QString plainName(const QString &name)
         }
         plain += kept.midRef(i, units);
     }
-    return plain;
+    // A name with nothing that shows is the empty name, and goes where an
+    // empty name goes.
+    return showsSomething(plain) ? plain : QString();
 }
 
 QString caption(const QString &name)

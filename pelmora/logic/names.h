@@ -9,19 +9,25 @@
 
 namespace names {
 
-// The name as plain text: without C0 and C1 control characters, the
-// direction marks (U+200E, U+200F, U+061C), the bidirectional embedding,
-// override and isolate controls (U+202A..U+202E, U+2066..U+2069), the line
-// and paragraph separators, the characters that draw nothing (the zero-width
-// space U+200B, the word joiner U+2060, the zero-width no-break space or byte
-// order mark U+FEFF, the Hangul fillers U+115F, U+1160, U+3164, U+FFA0 and the
-// tag characters U+E0000..U+E007F), and with at most four combining marks on
-// each letter. Such characters would move, hide or reorder what a label
-// shows, draw over the labels around it, make a name look empty, or split a
-// name line. The zero-width non-joiner and joiner (U+200C, U+200D) stay
-// where they stand between two characters that show (neither blank nor a
-// format character, the dropped ones gone): a run of them there keeps one,
-// and one at an end, beside a blank or alone goes.
+// The name as plain text: without C0 and C1 control characters, the line
+// and paragraph separators, every format character (Unicode category Cf:
+// the direction marks and the bidirectional embedding, override and isolate
+// controls, the zero-width space, the word joiner, the invisible operators
+// U+2061..U+2064, the soft hyphen, the byte order mark, the Mongolian vowel
+// separator, the interlinear annotation marks, the tag characters
+// U+E0000..U+E007F and the rest), the fillers that take room and draw
+// nothing (the Hangul fillers U+115F, U+1160, U+3164, U+FFA0, the Braille
+// pattern blank U+2800, the Khitan filler U+16FE4 and the null notehead
+// U+1D159), and with at most four combining marks on each letter. Such
+// characters would move, hide or reorder what a label shows, draw over the
+// labels around it, make a name look empty, or split a name line. The
+// zero-width non-joiner and joiner (U+200C, U+200D) are the format
+// characters that stay, where they stand between two characters that show
+// (neither blank nor a format character, the dropped ones gone): a run of
+// them there keeps one, and one at an end, beside a blank or alone goes.
+// A name left with nothing that shows (only blanks, joiners and the marks
+// that draw nothing alone, such as the variation selectors) is the empty
+// name.
 QString plainName(const QString &name);
 
 // The name as a button's caption: an "&" shows as itself instead of making

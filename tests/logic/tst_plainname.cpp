@@ -1,6 +1,6 @@
 // Names from files and file names as plain text (names::plainName): no
-// control, bidirectional-control or invisible character, a bounded pile of
-// marks, and the joiners only where they join.
+// control, format or invisible character, a bounded pile of marks, the
+// joiners only where they join, and a name with nothing that shows empty.
 
 #include "logic/names.h"
 
@@ -85,8 +85,9 @@ void TestPlainName::plainName_data()
     QTest::newRow("emoji") << QString::fromUtf8("Mix \xF0\x9F\x8E\xB9") << QString::fromUtf8("Mix \xF0\x9F\x8E\xB9");
     QTest::newRow("ampersand and [*]") << "R&D [*]" << "R&D [*]";
 
-    // Characters that draw nothing go, each range from both sides: a name
-    // of them looks empty, or like another name.
+    // Format characters and characters that draw nothing go, each range
+    // from both sides: a name of them looks empty, or like another name.
+    // Marks and letters beside them stay (after "a", a mark marks it).
     const struct
     {
         char32_t code;
@@ -97,7 +98,51 @@ void TestPlainName::plainName_data()
         {0x200b, false, "zero-width space"},
         {0x205f, true, "medium mathematical space"},
         {0x2060, false, "word joiner"},
-        {0x2061, true, "function application"},
+        {0x2061, false, "function application"},
+        {0x2064, false, "invisible plus"},
+        {0x206a, false, "inhibit symmetric swapping"},
+        {0x206f, false, "nominal digit shapes"},
+        {0x2070, true, "superscript zero"},
+        {0x00ac, true, "not sign"},
+        {0x00ad, false, "soft hyphen"},
+        {0x00ae, true, "registered sign"},
+        {0x0600, false, "Arabic number sign"},
+        {0x0605, false, "Arabic number mark above"},
+        {0x0606, true, "Arabic-Indic cube root"},
+        {0x06dd, false, "Arabic end of ayah"},
+        {0x070f, false, "Syriac abbreviation mark"},
+        {0x0890, false, "Arabic pound mark above, a format character since Unicode 14"},
+        {0x0891, false, "Arabic piastre mark above"},
+        {0x08e2, false, "Arabic disputed end of ayah"},
+        {0x180d, true, "Mongolian free variation selector three"},
+        {0x180e, false, "Mongolian vowel separator"},
+        {0x180f, true, "Mongolian free variation selector four"},
+        {0xfff8, true, "unassigned, before the annotation marks"},
+        {0xfff9, false, "interlinear annotation anchor"},
+        {0xfffb, false, "interlinear annotation terminator"},
+        {0xfffc, true, "object replacement character"},
+        {0x110bd, false, "Kaithi number sign"},
+        {0x110cd, false, "Kaithi number sign above"},
+        {0x13430, false, "Egyptian hieroglyph vertical joiner"},
+        {0x13438, false, "Egyptian hieroglyph end segment"},
+        {0x13439, false, "Egyptian insert at middle, a format character since Unicode 15"},
+        {0x1343f, false, "Egyptian hieroglyph end walled enclosure"},
+        {0x13440, true, "after the Egyptian format controls"},
+        {0x1bca0, false, "shorthand format letter overlap"},
+        {0x1bca3, false, "shorthand format up step"},
+        {0x1d172, true, "musical symbol combining flag-5"},
+        {0x1d173, false, "musical symbol begin beam"},
+        {0x1d17a, false, "musical symbol end phrase"},
+        {0x1d17b, true, "musical symbol combining accent"},
+        // The fillers: letters and symbols that take room and draw nothing.
+        {0x27ff, true, "long rightwards squiggle arrow"},
+        {0x2800, false, "Braille pattern blank"},
+        {0x2801, true, "Braille pattern dots-1"},
+        {0x16fe3, true, "old Chinese iteration mark"},
+        {0x16fe4, false, "Khitan small script filler"},
+        {0x1d158, true, "musical symbol notehead black"},
+        {0x1d159, false, "musical symbol null notehead"},
+        {0x1d15a, true, "musical symbol white cluster notehead"},
         {0xfefe, true, "Arabic ligature"},
         {0xfeff, false, "zero-width no-break space"},
         {0xff00, true, "unassigned, after it"},
@@ -156,6 +201,32 @@ void TestPlainName::plainName_data()
         << "a" + QString(zwj) + QChar(0x3164) << "a";
     QTest::newRow("a joiner beside a tag") << withChar("a", 0xe0041, "") + zwj + "b"
                                             << "a" + QString(zwj) + "b";
+    for (const QChar joiner : {zwnj, zwj}) {
+        const unsigned code = joiner.unicode();
+        const QString j(joiner);
+        QTest::addRow("U+%04X between letters", code) << "a" + j + "b" << "a" + j + "b";
+        QTest::addRow("U+%04X first", code) << j + "ab" << "ab";
+        QTest::addRow("U+%04X last", code) << "ab" + j << "ab";
+        QTest::addRow("U+%04X before a Braille blank", code) << "a" + j + QChar(0x2800) << "a";
+        QTest::addRow("U+%04X after a Braille blank", code) << QChar(0x2800) + j + "a" << "a";
+        QTest::addRow("U+%04X between letters across dropped format characters", code)
+            << "a" + QString(QChar(0x00ad)) + j + QChar(0x2061) + "b" << "a" + j + "b";
+    }
+
+    // A name with nothing that shows is the empty name.
+    QTest::newRow("twenty Braille blanks") << QString(20, QChar(0x2800)) << "";
+    QTest::newRow("twenty soft hyphens") << QString(20, QChar(0x00ad)) << "";
+    QTest::newRow("every filler")
+        << QString::fromUtf8("\u115f\u1160\u3164\uffa0\u2800\U00016FE4\U0001D159") << "";
+    QTest::newRow("blanks") << "   " << "";
+    QTest::newRow("other blanks") << QString::fromUtf8("\u00a0\u2003\u3000") << "";
+    QTest::newRow("blanks and fillers") << QString::fromUtf8(" \u2800 \u3164 ") << "";
+    QTest::newRow("blanks around a joiner") << " " + QString(zwj) + " " << "";
+    QTest::newRow("variation selectors alone") << QString::fromUtf8("\ufe0f\ufe0e") << "";
+    QTest::newRow("invisible marks alone")
+        << QString::fromUtf8("\u034f\u17b4\u180b \U000E0100") << "";
+    QTest::newRow("a letter among blanks and fillers") << QString::fromUtf8(" \u2800x ") << " x ";
+    QTest::newRow("a mark alone shows") << QString(QChar(0x0301)) << QString(QChar(0x0301));
 }
 
 void TestPlainName::plainName()

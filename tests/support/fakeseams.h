@@ -114,10 +114,12 @@ private:
 };
 
 // Answers each dialog with the next scripted name; an empty answer, or none
-// left, is a cancel. With `asked`, it records how each dialog was asked:
-// "parent|caption|dir|filter", "|suffix" added for a save that adds one
-// ("no parent" for a dialog without one). Round and round, it starts the
-// answers again after the last one instead of cancelling.
+// left, is a cancel. A question whether to replace a file takes the next
+// answer too: a non-empty one is a yes. With `asked`, it records how each
+// dialog was asked: "parent|caption|dir|filter", "|suffix" added for a save
+// that adds one, "parent|caption|replace|file" for the question ("no parent"
+// for a dialog without one). Round and round, it starts the answers again
+// after the last one instead of cancelling.
 class ScriptedDialogs : public FileDialogs
 {
 public:
@@ -159,6 +161,11 @@ public:
         const QString name = FileDialogs::saveFileNameWithSuffix(parent, caption, dir, filter, suffix);
         inSuffixSave = false;
         return name;
+    }
+    bool confirmReplace(QWidget *parent, const QString &caption, const QString &file) override
+    {
+        record(parent, {caption, QStringLiteral("replace"), file});
+        return !next().isEmpty();
     }
 
 private:

@@ -3,16 +3,20 @@
 // label white on a transparent ground, every line edit 20 px and every push
 // button stretched), so their labels can be read. Each dialog is opened the
 // way the player opens it, through the program's own file dialog seam, and
-// looked at while it is on screen.
+// looked at while it is on screen; so is the question the program asks
+// before a save replaces a file the dialog did not ask about.
 
 #include "forms/ui_makekeyboard.h"
 #include "makekeyboard.h"
 #include "pelmora.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -71,12 +75,10 @@ struct Seen
     int labels = 0;
 };
 
-// Looks at the file dialog that is open, then cancels it.
-void lookAtOpenDialog(Seen &seen)
+// Looks at a dialog on screen: no style sheet reaches it, and its labels
+// can be read.
+void lookAt(QDialog *dialog, Seen &seen)
 {
-    auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-    if (!dialog)
-        return;
     seen.dialog = true;
     if (!qApp->styleSheet().isEmpty())
         seen.problems << QStringLiteral("the application has a style sheet");
@@ -104,6 +106,15 @@ void lookAtOpenDialog(Seen &seen)
                                  .arg(label->text())
                                  .arg(ratio, 0, 'f', 2);
     }
+}
+
+// Looks at the file dialog that is open, then cancels it.
+void lookAtOpenDialog(Seen &seen)
+{
+    auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+    if (!dialog)
+        return;
+    lookAt(dialog, seen);
     dialog->reject();
 }
 
@@ -118,6 +129,8 @@ private slots:
     void cleanupTestCase();
     void dialogsAreReadable_data();
     void dialogsAreReadable();
+    void addedSuffixAsksBeforeReplacing_data();
+    void addedSuffixAsksBeforeReplacing();
 
 private:
     std::unique_ptr<pelmora> window;
@@ -170,6 +183,78 @@ void TestFileDialogs::dialogsAreReadable()
     QVERIFY2(seen->dialog, "no file dialog came up");
     QVERIFY(seen->labels >= 3); // "Look in:", "File name:", "Files of type:"
     QVERIFY2(seen->problems.isEmpty(), qPrintable(seen->problems.join(QLatin1String("; "))));
+}
+
+void TestFileDialogs::addedSuffixAsksBeforeReplacing_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("inEditor");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("keyboard theme, no") << "saveKeyboard" << false << false;
+    QTest::newRow("keyboard theme, yes") << "saveKeyboard" << false << true;
+    QTest::newRow("paint theme, no") << "savePaint" << false << false;
+    QTest::newRow("custom layout, no") << "saveCustomKeyboard" << true << false;
+    QTest::newRow("custom layout, yes") << "saveCustomKeyboard" << true << true;
+}
+
+// "Mine" typed in the save dialog, where "Mine.txt" is: the dialog had no
+// file to ask about, so the program asks about "Mine.txt" in a question that
+// looks like the platform's own, and replaces it only on a yes.
+void TestFileDialogs::addedSuffixAsksBeforeReplacing()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, inEditor);
+    QFETCH(bool, yes);
+    const QString mine = QDir::current().filePath(QStringLiteral("Mine.txt"));
+    QFile::remove(mine);
+    QFile::remove(QDir::current().filePath(QStringLiteral("Mine")));
+    {
+        QFile old(mine);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        QCOMPARE(old.write("old"), qint64(3));
+    }
+    QWidget *owner = inEditor ? static_cast<QWidget *>(window->keyboardEditor) : window.get();
+    if (inEditor)
+        window->keyboardEditor->show();
+    auto *b = owner->findChild<QPushButton *>(button);
+    QVERIFY(b);
+
+    // The answers: "Mine" to the file dialog, then the reply to the question
+    // once it is up.
+    Seen fileDialog;
+    Seen question;
+    QString asked;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            if (fileDialog.dialog)
+                return;
+            fileDialog.dialog = true;
+            dialog->selectFile(QStringLiteral("Mine"));
+            static_cast<QDialog *>(dialog)->accept(); // the dialog's own Save
+        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            if (question.dialog)
+                return;
+            lookAt(box, question);
+            asked = box->text();
+            box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        }
+    });
+    answer.start(0);
+    b->click();
+    answer.stop();
+    window->keyboardEditor->hide();
+
+    QVERIFY2(fileDialog.dialog, "no file dialog came up");
+    QVERIFY2(question.dialog, "nothing asked about Mine.txt");
+    QCOMPARE(asked, QStringLiteral("Mine.txt already exists.\nDo you want to replace it?"));
+    QVERIFY(question.labels >= 1);
+    QVERIFY2(question.problems.isEmpty(), qPrintable(question.problems.join(QLatin1String("; "))));
+    QFile saved(mine);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll() != "old", yes);
+    QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("Mine"))));
 }
 
 QTEST_MAIN(TestFileDialogs)

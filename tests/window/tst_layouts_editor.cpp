@@ -161,6 +161,15 @@ void TestLayoutsEditor::saveNamePerChosenPath_data()
     QTest::newRow("longer than 20") << "Mix" << "./Mix.txt" << "abcdefghijklmnopqrstuvwxyz.txt"
                                     << "abcdefghijklmnopqrst";
     QTest::newRow(".txt alone") << "Mix" << "./Mix.txt" << ".txt" << "";
+    // The proposal is the name as the file will hold it.
+    QTest::newRow("invisible characters in the name")
+        << QString::fromUtf8("Lay\u200bout\u2060XY") << "./LayoutXY.txt" << "LayoutXY.txt"
+        << "LayoutXY";
+    QTest::newRow("format characters and a filler in the name")
+        << QString::fromUtf8("\u2800Mi\u00adx\u2063\u200d") << "./Mix.txt" << "Mix.txt" << "Mix";
+    QTest::newRow("an empty name") << "" << "./.txt" << "Mine.txt" << "Mine";
+    QTest::newRow("a name with nothing that shows, as an empty one")
+        << QString(20, QChar(0x2800)) << "./.txt" << "Mine.txt" << "Mine";
 }
 
 void TestLayoutsEditor::saveNamePerChosenPath()

@@ -43,6 +43,8 @@ private slots:
     void defaultLayoutNameFromAFile_data();
     void defaultLayoutNameFromAFile();
     void customNameOnCaptionsAndTitles();
+    void nameThatShowsNothingIsEmpty_data();
+    void nameThatShowsNothingIsEmpty();
 };
 
 void TestNames::captionsAndTitlesShowTheNameItself_data()
@@ -130,6 +132,38 @@ void TestNames::customNameOnCaptionsAndTitles()
     // The Pelmora paint layer's dialog takes the name too.
     w.ui->rainbowPelmora->click();
     QCOMPARE(shownTitle(w.colorDialog(23)), shown + QStringLiteral(" Paint"));
+}
+
+void TestNames::nameThatShowsNothingIsEmpty_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty") << "";
+    QTest::newRow("twenty Braille blanks") << QString(20, QChar(0x2800));
+    QTest::newRow("blanks, a filler and format characters")
+        << QString::fromUtf8(" \u3164\u00ad\u2063\u200d ");
+}
+
+// A custom name with nothing that shows is the empty name: on the Pelmora
+// row, its captions and titles, and in the default settings file written next.
+void TestNames::nameThatShowsNothingIsEmpty()
+{
+    QFETCH(QString, name);
+    pelmora w;
+    w.keyboardEditor->ensureBuilt();
+    w.keyboardEditor->ui->nameOfLanguage->setText(name);
+    w.keyboardEditor->ui->load[Ui_makeKeyboard::CustomPage]->click();
+    QCOMPARE(w.pelmoraLayoutName, QString());
+    QCOMPARE(w.ui->lettersDisplayedPelmora->text(), QString());
+    QCOMPARE(w.ui->pelmFonts->text(), QString());
+    QCOMPARE(w.ui->rainbowPelmora->text(), QString());
+    QCOMPARE(shownTitle(w.colorDialog(31)), QStringLiteral(" Key"));
+
+    w.keyboardEditor->ui->defaultKeyboard->click();
+    const QByteArray written = readBytes(QStringLiteral("default settings.txt"));
+    const auto settings = settingsfile::readDefaultSettings(written);
+    QVERIFY(settings);
+    QCOMPARE(written, settingsfile::writeDefaultSettings({settings->layoutName, QString()}));
+    QFile::remove(QStringLiteral("default settings.txt"));
 }
 
 QTEST_MAIN(TestNames)

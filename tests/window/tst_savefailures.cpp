@@ -1,7 +1,9 @@
 // Every save of a user file through the window's own slots, each with a write
 // that fails in one of four ways: the old file stays byte for byte, nothing
 // is left beside it, the window is as after a cancelled save, and the save's
-// note says why.
+// note says why. And the saves through a dialog under a name typed without a
+// suffix: written with ".txt", and a file under that name, which the dialog
+// never asked about, replaced only on the player's yes.
 
 #include "forms/ui_makekeyboard.h"
 #include "forms/ui_pelmora.h"
@@ -223,8 +225,9 @@ struct Window : TestWindow
 
     // The save with the dialog answering `path`; an empty path cancels. The
     // default settings have no dialog: a cancel is the click without the
-    // write, which applies the file as it is.
-    void save(Save kind, const QString &path)
+    // write, which applies the file as it is. `replies`: the answers to the
+    // questions that follow the dialog.
+    void save(Save kind, const QString &path, const QStringList &replies = {})
     {
         switch (kind) {
         case Save::DefaultSettings:
@@ -236,15 +239,15 @@ struct Window : TestWindow
             }
             break;
         case Save::CustomLayout:
-            answers = QStringList{path};
+            answers = QStringList{path} + replies;
             w.keyboardEditor->ui->saveCustomKeyboard->click();
             break;
         case Save::KeyboardTheme:
-            answers = QStringList{path};
+            answers = QStringList{path} + replies;
             w.saveKeyboard_Function();
             break;
         case Save::PaintTheme:
-            answers = QStringList{path};
+            answers = QStringList{path} + replies;
             w.savePaint_Function();
             break;
         }
@@ -267,6 +270,10 @@ private slots:
     void failedSaveKeepsTheOldFileAndTheWindow();
     void theSameSavesWriteWhenNothingFails_data();
     void theSameSavesWriteWhenNothingFails();
+    void typedNameWithoutSuffixGetsTxt_data();
+    void typedNameWithoutSuffixGetsTxt();
+    void addedSuffixReplacesOnlyOnYes_data();
+    void addedSuffixReplacesOnlyOnYes();
 
 private:
     QString startDir;
@@ -438,6 +445,121 @@ void TestSaveFailures::theSameSavesWriteWhenNothingFails()
         cancelling.save(save, QString());
         QVERIFY(savedState != windowState(cancelling.w));
     }
+}
+
+void TestSaveFailures::typedNameWithoutSuffixGetsTxt_data()
+{
+    QTest::addColumn<Save>("save");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("layoutName"); // the custom layout's name after its save
+    const QPair<const char *, Save> saves[] = {{"custom layout", Save::CustomLayout},
+                                               {"keyboard theme", Save::KeyboardTheme},
+                                               {"paint theme", Save::PaintTheme}};
+    // "Mine." has an empty suffix: it is filled in, rather than ".txt" added
+    // after the dot. A hidden file's dot starts its name: ".hidden" is kept,
+    // as the platforms' dialogs keep a name with a dot.
+    const struct
+    {
+        const char *typed, *written, *layoutName;
+    } names[] = {{"Mine", "Mine.txt", "Mine"},           {"Mine.", "Mine.txt", "Mine"},
+                 {"Mine.txt", "Mine.txt", "Mine"},       {"Mine.TXT", "Mine.TXT", "Mine"},
+                 {"Mine.text", "Mine.text", "Mine.text"}, {".hidden", ".hidden", ".hidden"},
+                 {"My.Keys", "My.Keys", "My.Keys"}};
+    for (const auto &save : saves) {
+        for (const auto &name : names) {
+            QTest::addRow("%s, \"%s\"", save.first, name.typed)
+                << save.second << QString::fromUtf8(name.typed) << QString::fromUtf8(name.written)
+                << QString::fromUtf8(name.layoutName);
+        }
+    }
+}
+
+void TestSaveFailures::typedNameWithoutSuffixGetsTxt()
+{
+    QFETCH(Save, save);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(QString, layoutName);
+    QVERIFY(QDir::setCurrent(folder));
+    Window saving;
+    saving.save(save, folder + QLatin1Char('/') + typed);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{written});
+    QVERIFY(noteOf(saving.w, save)->isHidden());
+    QCOMPARE(saving.asked.size(), 1); // no question after the dialog
+    if (save == Save::CustomLayout)
+        QCOMPARE(saving.w.keyboardEditor->ui->nameOfLanguage->text(), layoutName);
+}
+
+void TestSaveFailures::addedSuffixReplacesOnlyOnYes_data()
+{
+    QTest::addColumn<Save>("save");
+    QTest::addColumn<QString>("there");  // the file there before the save
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reply");  // to the question, if asked; empty: No
+    QTest::addColumn<bool>("asked");     // whether the program asked
+    QTest::addColumn<bool>("replaced");  // whether "Mine.txt" was written
+    const QPair<const char *, Save> saves[] = {{"custom layout", Save::CustomLayout},
+                                               {"keyboard theme", Save::KeyboardTheme},
+                                               {"paint theme", Save::PaintTheme}};
+    for (const auto &save : saves) {
+        QTest::addRow("%s, Mine over Mine.txt, no", save.first)
+            << save.second << "Mine.txt" << "Mine" << "" << true << false;
+        QTest::addRow("%s, Mine over Mine.txt, yes", save.first)
+            << save.second << "Mine.txt" << "Mine" << "yes" << true << true;
+        // The dialog asked about the name typed; the program asks nothing more.
+        QTest::addRow("%s, Mine.txt over Mine.txt", save.first)
+            << save.second << "Mine.txt" << "Mine.txt" << "" << false << true;
+        QTest::addRow("%s, Mine over Mine", save.first)
+            << save.second << "Mine" << "Mine" << "" << false << true;
+        // A link is asked about too, even one that leads nowhere.
+        QTest::addRow("%s, Mine over a link named Mine.txt, no", save.first)
+            << save.second << "link" << "Mine" << "" << true << false;
+    }
+}
+
+void TestSaveFailures::addedSuffixReplacesOnlyOnYes()
+{
+    QFETCH(Save, save);
+    QFETCH(QString, there);
+    QFETCH(QString, typed);
+    QFETCH(QString, reply);
+    QFETCH(bool, asked);
+    QFETCH(bool, replaced);
+    QVERIFY(QDir::setCurrent(folder));
+    const QString mine = folder + QStringLiteral("/Mine.txt");
+    if (there == QLatin1String("link"))
+        QVERIFY(QFile::link(folder + QStringLiteral("/nowhere.txt"), mine));
+    else
+        writeBytes(folder + QLatin1Char('/') + there, oldFileOf(save));
+    writeBytes(folder + QStringLiteral("/default settings.txt"), oldFileOf(Save::DefaultSettings));
+    const QMap<QString, QByteArray> before = folderContents(folder);
+
+    auto saving = std::make_unique<Window>();
+    saving->save(save, folder + QLatin1Char('/') + typed, {reply});
+    const QString question = QStringLiteral("|replace|") + mine;
+    QCOMPARE(saving->asked.size(), asked ? 2 : 1);
+    QCOMPARE(saving->asked.last().endsWith(question), asked);
+    QVERIFY(noteOf(saving->w, save)->isHidden());
+    if (replaced) {
+        QVERIFY(readBytes(mine) != oldFileOf(save));
+        // A file under the name typed, which the dialog asked about, stays.
+        if (there != QLatin1String("Mine.txt"))
+            QCOMPARE(readBytes(folder + QLatin1Char('/') + there), oldFileOf(save));
+        return;
+    }
+    // A No is a cancel: nothing written, the window as after one.
+    const QMap<QString, QByteArray> after = folderContents(folder);
+    QCOMPARE(after.keys(), before.keys());
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
+    QVERIFY(QFileInfo(mine).isSymLink() == (there == QLatin1String("link")));
+    const QStringList noState = windowState(saving->w);
+    saving.reset();
+    Window cancelling;
+    cancelling.save(save, QString());
+    const QStringList cancelledState = windowState(cancelling.w);
+    QVERIFY2(noState == cancelledState, qPrintable(stateDifference(noState, cancelledState)));
 }
 
 int main(int argc, char **argv)

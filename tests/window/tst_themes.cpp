@@ -116,6 +116,8 @@ private slots:
     void linesNotAppliedAreCounted();
     void themeNameIsTheFileNameLessTxt_data();
     void themeNameIsTheFileNameLessTxt();
+    void saveDialogsProposeTheirThemeFile_data();
+    void saveDialogsProposeTheirThemeFile();
     void notesGoWithTheNextOpenOfEitherKind_data();
     void notesGoWithTheNextOpenOfEitherKind();
     void keyboardSlidersTakeTheLoadedSettings_data();
@@ -467,11 +469,11 @@ void TestThemes::wrongHeaderChangesNothing_data()
     {
         QTemporaryDir dir;
         TestWindow saver(FakeDialogs);
-        saver.answers << dir.filePath(QStringLiteral("k")) << dir.filePath(QStringLiteral("p"));
+        saver.answers << dir.filePath(QStringLiteral("k.txt")) << dir.filePath(QStringLiteral("p.txt"));
         saver.w.saveKeyboard_Function();
         saver.w.savePaint_Function();
-        keyboardFile = readBytes(dir.filePath(QStringLiteral("k")));
-        paintFile = readBytes(dir.filePath(QStringLiteral("p")));
+        keyboardFile = readBytes(dir.filePath(QStringLiteral("k.txt")));
+        paintFile = readBytes(dir.filePath(QStringLiteral("p.txt")));
     }
     const QString notOurs = QStringLiteral("This is not a Ru Zozidaz Theme.");
     QTest::newRow("paint file as keyboard") << true << paintFile << QStringLiteral("This is not a Keyboard theme");
@@ -689,6 +691,10 @@ void TestThemes::themeNameIsTheFileNameLessTxt_data()
     QTest::newRow("emoji before .txt") << "Mix " + keys + ".txt" << "Mix " + keys;
     QTest::newRow("emoji at the end") << "Mix " + keys << "Mix " + keys;
     QTest::newRow(".txt alone") << ".txt" << "";
+    QTest::newRow("format characters and fillers")
+        << QString::fromUtf8("Lay\u200bout\u2060\u2800XY\u00ad.txt") << "LayoutXY";
+    QTest::newRow("nothing that shows, as .txt alone")
+        << QString::fromUtf8("\u2800\u3164 \u2063.txt") << "";
 }
 
 void TestThemes::themeNameIsTheFileNameLessTxt()
@@ -697,14 +703,48 @@ void TestThemes::themeNameIsTheFileNameLessTxt()
     QFETCH(QString, name);
     QTemporaryDir dir;
     const QString path = dir.filePath(file);
+    // A save gives a name without a suffix one: the file saved is moved to
+    // the name, as another program may have named it.
+    const QString saved = dir.filePath(QStringLiteral("saved.txt"));
     for (const bool keyboard : {true, false}) {
         TestWindow win(FakeDialogs);
-        win.answers << path << path;
+        win.answers << saved << path;
         keyboard ? win.w.saveKeyboard_Function() : win.w.savePaint_Function();
+        QFile::remove(path);
+        QVERIFY(QFile::rename(saved, path));
         keyboard ? win.w.openKeyboard_Function() : win.w.openPaint_Function();
         QCOMPARE((keyboard ? win.w.ui->keyboardTheme : win.w.ui->paintTheme)->text(), name);
         QCOMPARE(win.w.themeFileName, name);
     }
+}
+
+void TestThemes::saveDialogsProposeTheirThemeFile_data()
+{
+    QTest::addColumn<bool>("keyboard");
+    QTest::addColumn<QString>("asked");
+    QTest::newRow("keyboard") << true
+                              << "Save Keyboard|./Keyboard Theme.txt|Text Files (*.txt)|txt";
+    QTest::newRow("paint") << false << "Save Paint|./Paint Theme.txt|Text Files (*.txt)|txt";
+}
+
+// Each save dialog proposes its own file, whatever name the theme opened
+// last had, and a name typed without a suffix gets ".txt".
+void TestThemes::saveDialogsProposeTheirThemeFile()
+{
+    QFETCH(bool, keyboard);
+    QFETCH(QString, asked);
+    QTemporaryDir dir;
+    const QString opened = dir.filePath(QString::fromUtf8("Lay\u200bout\u2060XY.txt"));
+    TestWindow win(FakeDialogs);
+    win.answers << opened << opened << dir.filePath(QStringLiteral("Mine"));
+    keyboard ? win.w.saveKeyboard_Function() : win.w.savePaint_Function();
+    keyboard ? win.w.openKeyboard_Function() : win.w.openPaint_Function();
+    QCOMPARE(win.w.themeFileName, QStringLiteral("LayoutXY"));
+    win.asked.clear();
+    keyboard ? win.w.saveKeyboard_Function() : win.w.savePaint_Function();
+    QCOMPARE(win.asked, QStringList{win.w.objectName() + QLatin1Char('|') + asked});
+    QCOMPARE(sorted(QDir(dir.path()).entryList(QDir::Files)),
+             sorted({QStringLiteral("Mine.txt"), QFileInfo(opened).fileName()}));
 }
 
 void TestThemes::notesGoWithTheNextOpenOfEitherKind_data()
