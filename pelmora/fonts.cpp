@@ -26,12 +26,14 @@ const char *const kOwnFonts[] = {
 // place in the program, one under a new family name leaves it as it is.
 //
 // Set tighter: Wine's Tahoma (package fonts-wine, installed where fontconfig
-// does not look) is drawn from the shapes of DejaVu Sans Condensed and runs a
-// few per cent wider than the Windows dialog font the forms were laid out
-// with, its bold by a tenth; the editor's italic headings name Chaparral Pro,
-// and the fonts panel's sample Palace Script MT, narrow faces whose nearest
-// free looks are wider. Such a copy keeps its letters and gives each the
-// advance `spacing` times its own, the room taken off both sides alike.
+// does not look) runs as wide as DejaVu Sans Condensed, a few per cent wider
+// than the Windows dialog font the forms were laid out with, and its bold a
+// tenth wider (at 96 dpi "Shrink to Fit" takes 59 px of a radio button's 57,
+// "Ruduzor: #65307f" 120 px of its label's 108); the editor's italic headings
+// name Chaparral Pro, and the fonts panel's sample Palace Script MT, narrow
+// faces whose nearest free looks are wider. Such a copy keeps its letters and
+// gives each the advance `spacing` times its own, the room taken off both
+// sides alike.
 //
 // Shaped by the fallback: Carlito has no Devanagari. A text of the Devanagari
 // layout in a Calibri caption is drawn by the fallback font made for the
