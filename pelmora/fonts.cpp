@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QHash>
+#include <QMap>
 #include <QSet>
 
 namespace {
@@ -19,13 +20,269 @@ const char *const kOwnFonts[] = {
     ":/fonts/PelmoraWebSigns.ttf",
 };
 
-// Fonts that a Debian package installs where fontconfig does not look: Wine's
-// Tahoma (package fonts-wine) has the metrics of the Windows dialog font.
-// Registered when present.
-const char *const kLooseFonts[] = {
-    "/usr/share/wine/fonts/tahoma.ttf",
-    "/usr/share/wine/fonts/tahomabd.ttf",
+// Fonts registered from a copy of their file, changed where the file does
+// not draw the forms as they were laid out. Registered when the file is
+// present; a copy under the family and style of an installed font takes its
+// place in the program, one under a new family name leaves it as it is.
+//
+// Set tighter: Wine's Tahoma (package fonts-wine, installed where fontconfig
+// does not look) runs as wide as DejaVu Sans Condensed, a few per cent wider
+// than the Windows dialog font the forms were laid out with, and its bold a
+// tenth wider (at 96 dpi "Shrink to Fit" takes 59 px of a radio button's 57,
+// "Ruduzor: #65307f" 120 px of its label's 108); the editor's italic headings
+// name Chaparral Pro, and the fonts panel's sample Palace Script MT, narrow
+// faces whose nearest free looks are wider. Such a copy keeps its letters and
+// gives each the advance `spacing` times its own, the room taken off both
+// sides alike.
+//
+// Shaped by the fallback: Carlito has no Devanagari. A text of the Devanagari
+// layout in a Calibri caption is drawn by the fallback font made for the
+// script (Noto Sans Devanagari), which shapes it with its own tables; but Qt
+// first asks the caption's family for a script that needs shaping tables and
+// refuses it, with a warning on the terminal, when its GSUB table does not
+// list the script. The copy lists Devanagari with no feature of its own:
+// Carlito keeps the blanks, and the Devanagari letters go to the fallback.
+struct FontCopy
+{
+    const char *path;
+    double spacing;        // 1: the advances of the file
+    const char *family;    // nullptr: the family of the file
+    const char *addScript; // a GSUB script tag to list, or nullptr
 };
+
+const FontCopy kFontCopies[] = {
+    {"/usr/share/wine/fonts/tahoma.ttf", 0.95, nullptr, nullptr},
+    {"/usr/share/wine/fonts/tahomabd.ttf", 0.89, nullptr, nullptr},
+    {"/usr/share/fonts/opentype/urw-base35/P052-Italic.otf", 0.92, "P052 Narrow", nullptr},
+    {"/usr/share/fonts/opentype/urw-base35/Z003-MediumItalic.otf", 0.92, "Z003 Narrow", nullptr},
+    {"/usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf", 1.0, nullptr, "dev2"},
+};
+
+quint16 u16(const QByteArray &data, int at)
+{
+    return quint16((uchar(data[at]) << 8) | uchar(data[at + 1]));
+}
+
+quint32 u32(const QByteArray &data, int at)
+{
+    return (quint32(u16(data, at)) << 16) | u16(data, at + 2);
+}
+
+void put16(QByteArray &data, int at, quint16 value)
+{
+    data[at] = char(value >> 8);
+    data[at + 1] = char(value & 0xff);
+}
+
+void put32(QByteArray &data, int at, quint32 value)
+{
+    put16(data, at, quint16(value >> 16));
+    put16(data, at + 2, quint16(value & 0xffff));
+}
+
+// The tables of an OpenType file by tag, or an empty map when its table
+// directory does not hold together.
+QMap<QByteArray, QByteArray> sfntTables(const QByteArray &font)
+{
+    QMap<QByteArray, QByteArray> tables;
+    if (font.size() < 12)
+        return tables;
+    const int count = u16(font, 4);
+    if (font.size() < 12 + 16 * count)
+        return {};
+    for (int i = 0; i < count; ++i) {
+        const int record = 12 + 16 * i;
+        const quint32 offset = u32(font, record + 8);
+        const quint32 length = u32(font, record + 12);
+        if (offset > quint32(font.size()) || length > quint32(font.size()) - offset)
+            return {};
+        tables.insert(font.mid(record, 4), font.mid(int(offset), int(length)));
+    }
+    return tables;
+}
+
+// An OpenType file of these tables, each at a four-byte boundary.
+QByteArray sfntOf(const QByteArray &version, const QMap<QByteArray, QByteArray> &tables)
+{
+    const int count = tables.size();
+    int power = 1;
+    int log2 = 0;
+    while (power * 2 <= count) {
+        power *= 2;
+        ++log2;
+    }
+    QByteArray out = version;
+    out.resize(12 + 16 * count);
+    put16(out, 4, quint16(count));
+    put16(out, 6, quint16(power * 16));
+    put16(out, 8, quint16(log2));
+    put16(out, 10, quint16(count * 16 - power * 16));
+    int i = 0;
+    for (auto it = tables.constBegin(); it != tables.constEnd(); ++it, ++i) {
+        QByteArray table = it.value();
+        const int length = table.size();
+        table.append(QByteArray((4 - length % 4) % 4, '\0'));
+        quint32 sum = 0;
+        for (int at = 0; at < table.size(); at += 4)
+            sum += u32(table, at);
+        const int record = 12 + 16 * i;
+        out.replace(record, 4, it.key());
+        put32(out, record + 4, sum);
+        put32(out, record + 8, quint32(out.size()));
+        put32(out, record + 12, quint32(length));
+        out.append(table);
+    }
+    return out;
+}
+
+// A 'name' table that names the family `family` (its one face keeps the
+// subfamily name of the file), in the Windows records fontconfig reads.
+QByteArray nameTable(const QString &family, const QString &style)
+{
+    const QString postscript = QString(family + QLatin1Char('-') + style).remove(QLatin1Char(' '));
+    const QList<QPair<int, QString>> names = {{1, family},
+                                              {2, style},
+                                              {4, family + QLatin1Char(' ') + style},
+                                              {6, postscript}};
+    QByteArray strings;
+    QByteArray out(6 + 12 * names.size(), '\0');
+    put16(out, 2, quint16(names.size()));
+    put16(out, 4, quint16(out.size()));
+    for (int i = 0; i < names.size(); ++i) {
+        QByteArray text;
+        for (QChar ch : names.at(i).second) {
+            text.append(char(ch.unicode() >> 8));
+            text.append(char(ch.unicode() & 0xff));
+        }
+        const int record = 6 + 12 * i;
+        put16(out, record, 3);          // Windows
+        put16(out, record + 2, 1);      // Unicode BMP
+        put16(out, record + 4, 0x409);  // English
+        put16(out, record + 6, quint16(names.at(i).first));
+        put16(out, record + 8, quint16(text.size()));
+        put16(out, record + 10, quint16(strings.size()));
+        strings.append(text);
+    }
+    return out + strings;
+}
+
+// The subfamily name ("Italic") of a 'name' table, from its Windows record.
+QString subfamilyOf(const QByteArray &name)
+{
+    if (name.size() < 6)
+        return QString();
+    const int count = u16(name, 2);
+    const int strings = u16(name, 4);
+    for (int i = 0; i < count && 6 + 12 * (i + 1) <= name.size(); ++i) {
+        const int record = 6 + 12 * i;
+        if (u16(name, record) != 3 || u16(name, record + 6) != 2)
+            continue;
+        const int length = u16(name, record + 8);
+        const int at = strings + u16(name, record + 10);
+        if (at + length > name.size())
+            return QString();
+        QString text;
+        for (int k = 0; k + 1 < length; k += 2)
+            text.append(QChar(u16(name, at + k)));
+        return text;
+    }
+    return QString();
+}
+
+// The GSUB table with a script record for `tag` that has a default language
+// system and no features; empty when the table cannot take it (its offsets
+// would not fit in 16 bits). A table that lists the script already is kept.
+QByteArray withScript(const QByteArray &gsub, const QByteArray &tag)
+{
+    if (gsub.size() < 10 || u16(gsub, 0) != 1)
+        return QByteArray();
+    const int header = u16(gsub, 2) >= 1 ? 14 : 10;
+    const int scripts = u16(gsub, 4);
+    if (gsub.size() < header || scripts + 2 > gsub.size())
+        return QByteArray();
+    const int count = u16(gsub, scripts);
+    if (scripts + 2 + 6 * count > gsub.size())
+        return QByteArray();
+    QMap<QByteArray, int> records; // tag -> offset of its script table in the new GSUB
+    for (int i = 0; i < count; ++i)
+        records.insert(gsub.mid(scripts + 2 + 6 * i, 4), scripts + u16(gsub, scripts + 6 + 6 * i));
+    if (records.contains(tag))
+        return gsub;
+    // The new script list goes right after the header, the old bytes after it.
+    const int listSize = 2 + 6 * (count + 1);
+    const int shift = listSize + 10; // the list, the script table and its language system
+    for (int &at : records)
+        at += shift;
+    records.insert(tag, header + listSize);
+    QByteArray list(listSize, '\0');
+    put16(list, 0, quint16(count + 1));
+    int i = 0;
+    for (auto it = records.constBegin(); it != records.constEnd(); ++it, ++i) {
+        const int offset = it.value() - header;
+        if (offset > 0xffff)
+            return QByteArray();
+        list.replace(2 + 6 * i, 4, it.key());
+        put16(list, 6 + 6 * i, quint16(offset));
+    }
+    QByteArray script(10, '\0');
+    put16(script, 0, 4);      // the default language system, right after
+    put16(script, 6, 0xffff); // no required feature
+    QByteArray out = gsub.left(header) + list + script + gsub.mid(header);
+    put16(out, 4, quint16(header));
+    for (int field : {6, 8}) {
+        const int moved = u16(gsub, field) + shift;
+        if (moved > 0xffff)
+            return QByteArray();
+        put16(out, field, quint16(moved));
+    }
+    if (header == 14 && u32(gsub, 10) != 0)
+        put32(out, 10, u32(gsub, 10) + quint32(shift));
+    return out;
+}
+
+// The font as `copy` changes it. With a spacing other than 1 every advance
+// width is that many times its own; a TrueType glyph stands where its left
+// side bearing puts it, and that bearing gives up half the room taken, so the
+// letters keep their place between their neighbours. Empty when the file is
+// not a font this can read.
+QByteArray copyOf(const QByteArray &font, const FontCopy &copy)
+{
+    QMap<QByteArray, QByteArray> tables = sfntTables(font);
+    const QByteArray hhea = tables.value("hhea");
+    QByteArray hmtx = tables.value("hmtx");
+    if (hhea.size() < 36 || hmtx.isEmpty())
+        return QByteArray();
+    if (copy.spacing != 1.0) {
+        const int metrics = u16(hhea, 34);
+        if (hmtx.size() < 4 * metrics)
+            return QByteArray();
+        const bool trueType = tables.contains("glyf");
+        for (int i = 0; i < metrics; ++i) {
+            const int advance = u16(hmtx, 4 * i);
+            const int tight = qRound(advance * copy.spacing);
+            put16(hmtx, 4 * i, quint16(tight));
+            if (trueType) {
+                const int bearing = qint16(u16(hmtx, 4 * i + 2));
+                put16(hmtx, 4 * i + 2, quint16(qint16(bearing - (advance - tight) / 2)));
+            }
+        }
+        tables.insert("hmtx", hmtx);
+        // The advances worked out ahead for each size would keep the old ones.
+        tables.remove("hdmx");
+    }
+    if (copy.addScript) {
+        const QByteArray gsub = withScript(tables.value("GSUB"), QByteArray(copy.addScript));
+        if (gsub.isEmpty())
+            return QByteArray();
+        tables.insert("GSUB", gsub);
+    }
+    if (copy.family) {
+        const QString style = subfamilyOf(tables.value("name"));
+        tables.insert("name", nameTable(QString::fromLatin1(copy.family),
+                                        style.isEmpty() ? QStringLiteral("Regular") : style));
+    }
+    return sfntOf(font.left(4), tables);
+}
 
 QStringList list(std::initializer_list<const char *> names)
 {
@@ -88,7 +345,8 @@ std::vector<FontStandIn> makeTable()
         // Decorative families: the nearest free look.
         {QStringLiteral("Chaparral Pro Light"), list({"Nimbus Roman", "P052", "Noto Serif"})},
         // The editor's italic headings: the narrowest italic serif there is.
-        {QStringLiteral("Chaparral Pro"), list({"P052", "Nimbus Roman", "Noto Serif"})},
+        {QStringLiteral("Chaparral Pro"),
+         list({"P052 Narrow", "P052", "Nimbus Roman", "Noto Serif"})},
         // Named by labels of the colour and Game Play panels that carry no
         // text: a wide titling sans.
         {QStringLiteral("Copperplate Gothic Bold"), list({"URW Gothic"})},
@@ -98,7 +356,8 @@ std::vector<FontStandIn> makeTable()
         {QStringLiteral("Wide Latin"), heavySerif},
         {QStringLiteral("Elephant"), heavySerif},
         {QStringLiteral("Rockwell Extra Bold"), heavySerif},
-        {QStringLiteral("Poor Richard"), heavySerif},
+        // A light, narrow serif: the heavy serifs run out of its box.
+        {QStringLiteral("Poor Richard"), list({"Nimbus Roman", "C059", "Noto Serif"})},
         {QStringLiteral("Bauhaus 93"), list({"URW Gothic"})},
         {QStringLiteral("Modern No. 20"), titling},
         {QStringLiteral("Perpetua Titling MT"), titling},
@@ -108,7 +367,8 @@ std::vector<FontStandIn> makeTable()
         {QStringLiteral("Minion Pro Med"), bookSerif},
         {QStringLiteral("Old Ruduzor Text MT"), script},
         {QStringLiteral("Monotype Corsiva"), script},
-        {QStringLiteral("Palace Script MT"), script},
+        // A narrow script: the tighter copy of Z003.
+        {QStringLiteral("Palace Script MT"), list({"Z003 Narrow", "Z003"})},
         {QStringLiteral("Rage Italic"), script},
         {QStringLiteral("Chiller"), script},
         {QStringLiteral("Jokerman"), script},
@@ -165,9 +425,14 @@ void installPelmoraFonts()
 
     for (const char *path : kOwnFonts)
         QFontDatabase::addApplicationFont(QString::fromLatin1(path));
-    for (const char *path : kLooseFonts) {
-        if (QFile::exists(QString::fromLatin1(path)))
-            QFontDatabase::addApplicationFont(QString::fromLatin1(path));
+    for (const FontCopy &copy : kFontCopies) {
+        QFile file(QString::fromLatin1(copy.path));
+        // The largest of them is under a megabyte.
+        if (!file.open(QIODevice::ReadOnly) || file.size() > 4 * 1024 * 1024)
+            continue;
+        const QByteArray font = copyOf(file.readAll(), copy);
+        if (!font.isEmpty())
+            QFontDatabase::addApplicationFontFromData(font);
     }
 
     QSet<QString> present;

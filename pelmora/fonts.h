@@ -34,12 +34,14 @@ void assumeFormFontDpi();
 // take: "MS Shell Dlg 2" at 8 pt, the Windows dialog default.
 QFont formDefaultFont();
 
-// Registers the program's symbol fonts and the fonts that Debian packages
-// install outside the font folders (Wine's Tahoma), maps every missing family
-// of the table onto its first available stand-in, and makes formDefaultFont()
-// the application font. Needs the application object; call it before any
-// window is built. Later calls do nothing. The main window's resource set-up
-// (initPelmoraResources) calls it, so every user of the window has the fonts.
+// Registers the program's symbol fonts and the copies of installed fonts the
+// forms are drawn with (Wine's Tahoma, which Debian installs outside the font
+// folders, and the families set tighter or given a script; fonts.cpp says
+// why each), maps every missing family of the table onto its first
+// available stand-in, and makes formDefaultFont() the application font.
+// Needs the application object; call it before any window is built. Later
+// calls do nothing. The main window's resource set-up (initPelmoraResources)
+// calls it, so every user of the window has the fonts.
 // The platform's style with the forms' rules is installPlatformStyle()'s
 // (platformstyle.h).
 void installPelmoraFonts();

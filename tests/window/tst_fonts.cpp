@@ -2,15 +2,17 @@
 // the pixels of a 96 dpi screen, every family named anywhere resolves to
 // itself or to its stand-in (never to the platform's default), its captions'
 // characters all have glyphs, the symbol captions come out as the program's
-// own glyphs, and the captions set in the Windows dialog font or in Calibri
-// fit their boxes with the metric-compatible stand-ins. The inventory of
-// families and characters is read off the windows as the program builds them
-// (the editor's form and the colour and file dialogs included) and off the 20
-// built-in layouts loaded into the Pelmora row, so it follows the forms.
+// own glyphs, every caption of every window fits the room its widget gives
+// it, and the Devanagari layout is drawn without Qt refusing a family for it
+// on the terminal. The inventory of families and characters is read off the
+// windows as the program builds them (the editor's form and the colour and
+// file dialogs included) and off the 20 built-in layouts loaded into the
+// Pelmora row, so it follows the forms.
 
 #include "aboutwindow.h"
 #include "fonts.h"
 #include "instructions.h"
+#include "forms/ui_makekeyboard.h"
 #include "makekeyboard.h"
 #include "openingwindow.h"
 #include "pelmora.h"
@@ -321,23 +323,148 @@ QRect captionRoom(QWidget *w)
     return label->contentsRect().adjusted(m, m, -m, -m);
 }
 
-// Captions that overflow their box with the Windows family's own advance
-// widths (the stand-ins are its metric twins, at 96 dpi), so Windows cuts
-// them as well: the animation heading is one caption drawn across two round
-// labels; a radio button is narrower than its indicator; the rest are longer
-// than the box the forms give them.
-const QSet<QString> kOverflowOnWindowsToo = {
-    QStringLiteral("circleFour_2"), QStringLiteral("rainbowEnglish_3"), QStringLiteral("label_79"),
-    QStringLiteral("label_202"), QStringLiteral("textShadowDevanagariLowAbcBg"),
+// Captions whose room is smaller than what they take, keyed by window and
+// object name.
+//
+// By the forms: the animation heading is one caption drawn across two round
+// labels, its "Animation" running on under the next label (which shows
+// "ation"); the legend's radio button is the width of its indicator alone,
+// its "Ruduzor" never shown; the shadow group's check box gives "Lower-" 30
+// px where the Windows dialog font takes 33; the colour panel's numbered
+// notes and the mouse-over note break into lines whose Calibri pitch (the
+// metric twin's, so Windows' too) puts the last line's descenders a pixel or
+// two past the label.
+//
+// By the program's own symbol fonts (tools/make-symbol-fonts): the options
+// arrows and the two mouse arrows are drawn a pixel or two wider than their
+// labels.
+//
+// By the stand-in's line pitch: Chaparral Pro Light's three lines on the
+// options close button put the descender of "Options" two pixels past it.
+const QSet<QString> kRoomShort = {
+    QStringLiteral("pelmora/circleFour_2"),
+    QStringLiteral("pelmora/rainbowEnglish_3"),
+    QStringLiteral("pelmora/textShadowDevanagariLowAbcBg"),
+    QStringLiteral("pelmora/label_103"),
+    QStringLiteral("pelmora/label_196"),
+    QStringLiteral("pelmora/arrow6"),
+    QStringLiteral("pelmora/optionsArrow1"),
+    QStringLiteral("pelmora/optionsArrow2"),
+    QStringLiteral("pelmora/optionsArrow3"),
+    QStringLiteral("pelmora/mouse_4"),
+    QStringLiteral("pelmora/mouse_5"),
+    QStringLiteral("pelmora/closeX"),
 };
 
-// At 96 dpi the metric twins give the Windows families' pixel sizes and
-// advance widths; only the rounding of each advance to whole pixels differs
-// (GDI's hinted widths against FreeType's): a caption counts as cut when it
-// overflows by more than that.
-bool overflows(int need, int room)
+// What a caption takes of its widget, and the room the widget gives it, in
+// pixels: the width of its longest line, or the height of its lines where it
+// wraps or breaks into several.
+struct Fit
 {
-    return need > room + room / 50 + 1;
+    int need = 0;
+    int room = 0;
+    const char *side = "wide";
+};
+
+// The ink of a one-line caption drawn across a room with an alignment, as
+// the style lays it out (blanks at its end are not aligned).
+QRect inkWhereDrawn(const QString &text, const QFont &font, const QRect &room, int alignment)
+{
+    QTextLayout layout(text, font);
+    QTextOption option(Qt::Alignment(alignment) & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::ManualWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine().setLineWidth(room.width());
+    layout.endLayout();
+    QRectF ink;
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    for (const QGlyphRun &run : runs) {
+        const QRawFont raw = run.rawFont();
+        const QVector<quint32> glyphs = run.glyphIndexes();
+        const QVector<QPointF> at = run.positions();
+        for (int i = 0; i < glyphs.size(); ++i) {
+            const QRectF glyph = raw.boundingRect(glyphs.at(i));
+            if (!glyph.isEmpty())
+                ink |= glyph.translated(at.at(i));
+        }
+    }
+    // Whole pixels the ink touches.
+    return QRect(QPoint(qFloor(ink.left()), 0), QPoint(qCeil(ink.right()) - 1, 0))
+        .translated(room.left(), room.top());
+}
+
+// How a caption of a label, push button, check box or radio button fits the
+// room its widget lays it out in: its text in the widget's font, a plain
+// caption as the style draws it (a button's mnemonic marker drawn as the
+// underline it is), a rich caption as the label's document lays it out.
+Fit fitOf(QWidget *w)
+{
+    const QRect room = captionRoom(w);
+    const QFontMetrics fm(w->font());
+    auto *label = qobject_cast<QLabel *>(w);
+    const QString text = plainTextOf(w);
+    const bool wraps = label && label->wordWrap();
+    if (label && isRich(w, text)) {
+        // A label lays its document out without a margin, at its room's width.
+        QTextDocument doc;
+        doc.setDefaultFont(w->font());
+        doc.setDocumentMargin(0);
+        QTextOption option = doc.defaultTextOption();
+        option.setWrapMode(wraps ? QTextOption::WordWrap : QTextOption::ManualWrap);
+        doc.setDefaultTextOption(option);
+        doc.setHtml(text);
+        doc.setTextWidth(room.width());
+        const int wide = qCeil(doc.idealWidth());
+        if (wide > room.width())
+            return {wide, room.width(), "wide"};
+        return {qCeil(doc.size().height()), room.height(), "high"};
+    }
+    // A lone sign or letter (a symbol, a digit, a layout's character set off
+    // by blanks): its ink where the alignment puts it. Its advance is the
+    // room to a neighbour it does not have.
+    if (!wraps && !text.contains(QLatin1Char('\n')) && drawnCharacters(text).size() == 1) {
+        int alignment = Qt::AlignCenter;
+        if (label)
+            alignment = int(label->alignment());
+        else if (!qobject_cast<QPushButton *>(w))
+            alignment = Qt::AlignLeft | Qt::AlignVCenter;
+        const QRect ink = inkWhereDrawn(text, w->font(), room, alignment);
+        const int wider = qMax(0, room.left() - ink.left()) + qMax(0, ink.right() - room.right());
+        return {room.width() + wider, room.width(), "wide"};
+    }
+    int flags = 0;
+    if (qobject_cast<QAbstractButton *>(w) || (label && label->buddy()))
+        flags |= Qt::TextShowMnemonic;
+    if (wraps) {
+        const QRect used = fm.boundingRect(room, flags | int(label->alignment()) | Qt::TextWordWrap,
+                                           text);
+        if (used.width() > room.width())
+            return {used.width(), room.width(), "wide"};
+        return {used.height(), room.height(), "high"};
+    }
+    const QSize used = fm.size(flags, text);
+    if (!text.contains(QLatin1Char('\n')) || used.width() > room.width())
+        return {used.width(), room.width(), "wide"};
+    // Lines broken by the caption itself: the block of lines is aligned up
+    // and down the room, and what has to be inside is the ink from the top
+    // of the first line's letters to the foot of the last line's.
+    const QFontMetricsF metrics(w->font());
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const qreal pitch = metrics.ascent() + metrics.descent() + metrics.leading();
+    const qreal block = lines.size() * pitch - metrics.leading();
+    const int alignment = label ? int(label->alignment()) : int(Qt::AlignVCenter);
+    qreal top = 0;
+    if (alignment & Qt::AlignVCenter)
+        top = (room.height() - block) / 2;
+    else if (alignment & Qt::AlignBottom)
+        top = room.height() - block;
+    const qreal inkTop =
+        top + metrics.ascent() + metrics.tightBoundingRect(lines.first()).top();
+    const qreal inkBottom = top + (lines.size() - 1) * pitch + metrics.ascent()
+        + metrics.tightBoundingRect(lines.last()).bottom();
+    const int higher = qMax(0, -qFloor(inkTop)) + qMax(0, qCeil(inkBottom) - room.height());
+    return {room.height() + higher, room.height(), "high"};
 }
 
 } // namespace
@@ -364,7 +491,10 @@ private slots:
     void layoutsDrawEveryCharacter();
     void walkButtonsDrawTheirSymbols_data();
     void walkButtonsDrawTheirSymbols();
-    void captionsInMetricTwinsFitTheirBoxes();
+    void everyCaptionFitsItsRoom_data();
+    void everyCaptionFitsItsRoom();
+    void devanagariIsShapedWithItsOwnTables_data();
+    void devanagariIsShapedWithItsOwnTables();
     void installingAgainChangesNothing();
 
 private:
@@ -772,49 +902,144 @@ void TestFonts::walkButtonsDrawTheirSymbols()
     }
 }
 
-void TestFonts::captionsInMetricTwinsFitTheirBoxes()
+void TestFonts::everyCaptionFitsItsRoom_data()
 {
-    // Tahoma (Wine's) and Carlito have the advance widths of the Windows
-    // families, so a caption that fits on Windows fits with them; a caption
-    // that does not fit here would not fit there either.
-    const QStringList twins = {QStringLiteral("MS Shell Dlg 2"), QStringLiteral("Calibri")};
-    QStringList cut;
-    for (const Caption &c : qAsConst(inventory)) {
-        const QString standIn = fontStandInFor(c.font.family());
-        if (!c.plain || !twins.contains(c.font.family())
-            || (standIn != QStringLiteral("Tahoma") && standIn != QStringLiteral("Carlito")))
-            continue;
-        if (!c.widget
-            || (!qobject_cast<QLabel *>(c.widget) && !qobject_cast<QAbstractButton *>(c.widget)))
-            continue;
-        // The colour dialogs lay out their own widgets when shown.
-        if (qobject_cast<QColorDialog *>(c.widget->window()))
-            continue;
-        if (auto *label = qobject_cast<QLabel *>(c.widget)) {
-            if (label->wordWrap())
-                continue;
-        }
-        // The widths are the Windows family's only where the twin draws every
-        // character (the editor's previews show other scripts through
-        // fallback fonts).
-        const QRawFont raw = QRawFont::fromFont(c.font);
-        const QSet<uint> characters = drawnCharacters(c.text);
-        if (std::any_of(characters.begin(), characters.end(),
-                        [&](uint ch) { return !raw.supportsCharacter(ch); }))
-            continue;
-        const QRect room = captionRoom(c.widget);
-        const QFontMetrics fm(c.font);
-        const QSize need = fm.size(Qt::TextShowMnemonic, c.text);
-        if (!overflows(need.width(), room.width()))
-            continue;
-        const QString line = QStringLiteral("%1 \"%2\" needs %3 px, has %4")
-                                 .arg(c.where, QString(c.text).replace(QLatin1Char('\n'), QLatin1String("\\n")))
-                                 .arg(need.width())
-                                 .arg(room.width());
-        if (!kOverflowOnWindowsToo.contains(c.where))
-            cut << line;
+    QTest::addColumn<QWidget *>("top");
+    QTest::newRow("main window") << static_cast<QWidget *>(window.get());
+    QTest::newRow("start window") << static_cast<QWidget *>(window->openingWin);
+    QTest::newRow("Select Keyboard") << static_cast<QWidget *>(window->keyboardEditor);
+    QTest::newRow("instructions") << static_cast<QWidget *>(window->instructionsWin);
+    QTest::newRow("self-exploration") << static_cast<QWidget *>(window->selfExploreWin);
+    QTest::newRow("about") << static_cast<QWidget *>(window->aboutWin);
+}
+
+void TestFonts::everyCaptionFitsItsRoom()
+{
+    // Every caption of the window and of its panels and pages, hidden or not,
+    // whole inside the room its widget gives it, in the family it resolves to
+    // at 96 dpi. The room is the widget's contents less the style's frame and
+    // padding, and for a check box or radio button less its indicator and the
+    // gap after it.
+    QFETCH(QWidget *, top);
+    QVERIFY(top);
+    // The information windows build their contents when first shown.
+    if (top != window.get() && top->isHidden()) {
+        top->show();
+        top->hide();
     }
-    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    QList<QWidget *> widgets = top->findChildren<QWidget *>();
+    // The Pelmora row and its samples show the loaded layout's characters,
+    // which the layouts' own test draws.
+    QSet<QWidget *> layoutText;
+    for (QLabel *key : qAsConst(window->keyPelmoraLabels))
+        layoutText.insert(key);
+    for (QLabel *sample : qAsConst(window->pelmoraSampleLabels))
+        layoutText.insert(sample);
+    QStringList cut;
+    int measured = 0;
+    for (QWidget *w : qAsConst(widgets)) {
+        if (w->window() != top || layoutText.contains(w)
+            || (!qobject_cast<QLabel *>(w) && !qobject_cast<QPushButton *>(w)
+                && !qobject_cast<QCheckBox *>(w) && !qobject_cast<QRadioButton *>(w)))
+            continue;
+        w->ensurePolished();
+        const QString text = plainTextOf(w);
+        if (text.trimmed().isEmpty())
+            continue;
+        ++measured;
+        const Fit fit = fitOf(w);
+        const QString where = top->objectName() + QLatin1Char('/') + w->objectName();
+        if (fit.need <= fit.room || kRoomShort.contains(where))
+            continue;
+        cut << QStringLiteral("%1 \"%2\" (%3 %4 pt): %5 px %6 in %7")
+                   .arg(where,
+                        QString(text).left(60).replace(QLatin1Char('\n'), QLatin1String("\\n")),
+                        QFontInfo(w->font()).family())
+                   .arg(w->font().pointSizeF())
+                   .arg(fit.need)
+                   .arg(QLatin1String(fit.side))
+                   .arg(fit.room);
+    }
+    QVERIFY(measured > 0);
+    // One line each: a failure message of its own would be cut short.
+    for (const QString &line : qAsConst(cut))
+        qInfo().noquote() << line;
+    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 captions cut").arg(cut.size())));
+}
+
+namespace {
+
+// The warnings Qt prints while a test draws, kept instead of printed.
+QStringList *heardWarnings = nullptr;
+
+void keepWarning(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (heardWarnings && type == QtWarningMsg)
+        heardWarnings->append(message);
+}
+
+} // namespace
+
+void TestFonts::devanagariIsShapedWithItsOwnTables_data()
+{
+    QTest::addColumn<bool>("editor");
+    QTest::newRow("Select Keyboard's Devanagari page") << true;
+    QTest::newRow("Pelmora row with the Devanagari layout") << false;
+}
+
+void TestFonts::devanagariIsShapedWithItsOwnTables()
+{
+    // Devanagari is shaped (its conjuncts joined, its vowel signs placed) by
+    // the tables of a font made for it; a run shaped with a font without them
+    // comes out unjoined, and Qt says so on the terminal. Drawn, the layout's
+    // page in the editor and the Pelmora row loaded with it print nothing.
+    QFETCH(bool, editor);
+    const int page = layoutcatalogue::pageOfLineOneName(QStringLiteral("Devanagari"));
+    QVERIFY(page >= 0);
+    QList<QWidget *> drawnWidgets;
+    if (editor) {
+        makeKeyboard *keyboards = window->keyboardEditor;
+        keyboards->ui->tabWidget->setCurrentIndex(page);
+        drawnWidgets << keyboards;
+    } else {
+        window->recieveLayout(page);
+        for (QLabel *label : qAsConst(window->keyPelmoraLabels))
+            drawnWidgets << label;
+        for (QLabel *sample : qAsConst(window->pelmoraSampleLabels))
+            drawnWidgets << sample;
+    }
+    // The Devanagari texts are there to draw.
+    int devanagari = 0;
+    for (QWidget *top : qAsConst(drawnWidgets)) {
+        QList<QWidget *> all = top->findChildren<QWidget *>();
+        all.prepend(top);
+        for (QWidget *w : qAsConst(all)) {
+            const QVector<uint> text = plainTextOf(w).toUcs4();
+            devanagari += std::count_if(text.begin(), text.end(), [](uint ch) {
+                return QChar::script(ch) == QChar::Script_Devanagari;
+            });
+        }
+    }
+    QVERIFY(devanagari >= 40);
+
+    // Qt says it once per font and script, when it first loads the font for
+    // the script: a font registered and removed again empties the caches of
+    // loaded fonts, so the texts are drawn as on the first time.
+    const int again = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/PelmoraSigns.ttf"));
+    QVERIFY(again >= 0);
+    QVERIFY(QFontDatabase::removeApplicationFont(again));
+
+    QStringList warnings;
+    heardWarnings = &warnings;
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+    for (QWidget *w : qAsConst(drawnWidgets)) {
+        QImage picture(w->size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::white);
+        w->render(&picture);
+    }
+    qInstallMessageHandler(previous);
+    heardWarnings = nullptr;
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 }
 
 // Every window's set-up installs the fonts and the platform style again:
