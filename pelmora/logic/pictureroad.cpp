@@ -133,7 +133,10 @@ private:
         ++shown.decodes;
         const QImage image =
             pictureshow::decode(shown.picture.bytes, shown.picture.format, how, wanted);
-        if (image.isNull() && wanted())
+        // Stopped: nothing is made of what the reader gave so far.
+        if (!wanted())
+            return QImage();
+        if (image.isNull())
             refuse();
         return image;
     }
@@ -203,7 +206,7 @@ Shown forKey(const QByteArray &bytes, const KeyView &view, const Wanted &wanted)
         return stopped(shown);
     if (fit.isNull())
         return shown;
-    shown.frame = pictureshow::pngBytes(fit, false);
+    shown.frame = pictureshow::pngBytes(fit, false, wanted);
     const QImage naturalImage = decoder.parts({natural.part}).value(0);
     decoder.release();
     if (!wanted())
@@ -212,7 +215,7 @@ Shown forKey(const QByteArray &bytes, const KeyView &view, const Wanted &wanted)
         shown.frame.clear();
         return shown;
     }
-    shown.naturalFrame = pictureshow::pngBytes(naturalImage, false);
+    shown.naturalFrame = pictureshow::pngBytes(naturalImage, false, wanted);
     return wanted() ? shown : stopped(shown);
 }
 
@@ -270,7 +273,7 @@ Shown forWallpaper(const QByteArray &bytes, const WallpaperView &view,
     decoder.release();
     if (!wanted())
         return stopped(shown);
-    shown.tile = pictureshow::pngBytes(tileImage, true);
+    shown.tile = pictureshow::pngBytes(tileImage, true, wanted);
     return wanted() ? shown : stopped(shown);
 }
 

@@ -178,7 +178,9 @@ void TestPictureShow::partsAreThoseTheReaderCuts_data()
 {
     QTest::addColumn<QByteArray>("format");
     QTest::addColumn<int>("decodes");
-    QTest::newRow("png: decoded whole, once") << QByteArray("png") << 1;
+    // The parts of one whole decode; the stretched picture as the PNG
+    // reader scales while it reads, its own decode.
+    QTest::newRow("png: decoded whole once, and scaled") << QByteArray("png") << 2;
     QTest::newRow("bmp: decoded whole, once") << QByteArray("bmp") << 1;
     // Once at the scale of the stretched picture, once for every part.
     QTest::newRow("jpeg: a pass of rows for the parts") << QByteArray("jpeg") << 2;
