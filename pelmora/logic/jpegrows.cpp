@@ -1,5 +1,7 @@
 #include "logic/jpegrows.h"
 
+#include "logic/areascale.h"
+
 #include <QtMath>
 
 #include <csetjmp>
@@ -112,9 +114,16 @@ struct Store
     QList<QImage> images; // the box alone, or one per rect
     int firstRow = 0;
     int lastRow = -1;
+    QSize areaSize;
+    std::unique_ptr<AreaScale> area;
+    std::vector<QRgb> pixels; // a row for the area, converted
 
     void make(const QSize &size, int components)
     {
+        if (areaSize.isValid()) {
+            area = std::make_unique<AreaScale>(size, areaSize.boundedTo(size), true);
+            pixels.resize(size_t(size.width()));
+        }
         format = components == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB32;
         qint64 apart = 0;
         for (QRect &rect : rects) {
@@ -134,12 +143,24 @@ struct Store
             for (const QRect &rect : qAsConst(rects))
                 images << QImage(rect.size(), format);
         }
-        firstRow = box.top();
-        lastRow = box.bottom();
+        firstRow = area ? 0 : box.top();
+        lastRow = area ? size.height() - 1 : box.bottom();
     }
 
     void put(int y, const JSAMPLE *row, int components)
     {
+        if (area) {
+            if (components == 1) {
+                for (size_t x = 0; x < pixels.size(); ++x)
+                    pixels[x] = qRgb(row[x], row[x], row[x]);
+            } else {
+                convert(reinterpret_cast<uchar *>(pixels.data()), row, 0, int(pixels.size()),
+                        components);
+            }
+            area->add(pixels.data());
+        }
+        if (y < box.top() || y > box.bottom())
+            return;
         if (boxed) {
             convert(images[0].scanLine(y - box.top()), row, box.left(), box.width(), components);
             return;
@@ -238,7 +259,7 @@ QSize scaledSize(const QSize &size, int scale)
 }
 
 Rows decode(const QByteArray &bytes, int scale, const QList<QRect> &parts,
-            const std::function<bool()> &wanted)
+            const std::function<bool()> &wanted, const QSize &area)
 {
     jpeg_decompress_struct info;
     Errors errors;
@@ -266,14 +287,18 @@ Rows decode(const QByteArray &bytes, int scale, const QList<QRect> &parts,
 
     Store store;
     store.rects = parts;
+    store.areaSize = area;
     std::vector<JSAMPLE> row;
     const bool done = run(&info, &errors, &store, scale, &row);
     jpeg_destroy_decompress(&info);
 
     Rows rows;
     rows.stopped = errors.stopped || !wanted();
-    if (done && !rows.stopped)
+    if (done && !rows.stopped) {
         rows.parts = store.parts();
+        if (store.area)
+            rows.area = store.area->result();
+    }
     return rows;
 }
 

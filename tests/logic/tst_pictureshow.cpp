@@ -178,12 +178,9 @@ void TestPictureShow::partsAreThoseTheReaderCuts_data()
 {
     QTest::addColumn<QByteArray>("format");
     QTest::addColumn<int>("decodes");
-    // The parts of one whole decode; the stretched picture as the PNG
-    // reader scales while it reads, its own decode.
-    QTest::newRow("png: decoded whole once, and scaled") << QByteArray("png") << 2;
+    QTest::newRow("png: decoded whole, once") << QByteArray("png") << 1;
     QTest::newRow("bmp: decoded whole, once") << QByteArray("bmp") << 1;
-    // Once at the scale of the stretched picture, once for every part.
-    QTest::newRow("jpeg: a pass of rows for the parts") << QByteArray("jpeg") << 2;
+    QTest::newRow("jpeg: one pass over its rows") << QByteArray("jpeg") << 1;
 }
 
 // A wallpaper picture's part on the label and the repeated background's
