@@ -114,6 +114,7 @@ struct Store
     QList<QImage> images; // the box alone, or one per rect
     int firstRow = 0;
     int lastRow = -1;
+    int rowLeft = 0; // the column a decoded row starts at
     QSize areaSize;
     std::unique_ptr<AreaScale> area;
     std::vector<QRgb> pixels; // a row for the area, converted
@@ -162,14 +163,15 @@ struct Store
         if (y < box.top() || y > box.bottom())
             return;
         if (boxed) {
-            convert(images[0].scanLine(y - box.top()), row, box.left(), box.width(), components);
+            convert(images[0].scanLine(y - box.top()), row, box.left() - rowLeft, box.width(),
+                    components);
             return;
         }
         for (int i = 0; i < rects.size(); ++i) {
             const QRect &rect = rects.at(i);
             if (y >= rect.top() && y <= rect.bottom())
-                convert(images[i].scanLine(y - rect.top()), row, rect.left(), rect.width(),
-                        components);
+                convert(images[i].scanLine(y - rect.top()), row, rect.left() - rowLeft,
+                        rect.width(), components);
         }
     }
 
@@ -228,6 +230,22 @@ bool run(jpeg_decompress_struct *info, Errors *errors, Store *store, int scale,
         return false;
     store->make(QSize(int(info->output_width), int(info->output_height)), components);
     jpeg_start_decompress(info);
+    // Parts in a narrow band of the picture: libjpeg decodes only the
+    // columns around it, and passes over the rows above it, a margin left
+    // on every side so that the pixels next to the parts are smoothed from
+    // their neighbours as in a decode of every row and column.
+    const int margin = 32;
+    if (!store->area && store->box.isValid()) {
+        if (store->box.width() + 4 * margin < int(info->output_width)) {
+            auto left = JDIMENSION(qMax(0, store->box.left() - margin));
+            auto width = JDIMENSION(qMin(int(info->output_width) - int(left),
+                                         store->box.width() + 2 * margin));
+            jpeg_crop_scanline(info, &left, &width);
+            store->rowLeft = int(left);
+        }
+        if (store->firstRow > 2 * margin)
+            jpeg_skip_scanlines(info, JDIMENSION(store->firstRow - margin));
+    }
     row->resize(size_t(info->output_width) * size_t(components));
     JSAMPROW rows[1] = {row->data()};
     while (int(info->output_scanline) <= store->lastRow) {

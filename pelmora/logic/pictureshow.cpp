@@ -149,7 +149,7 @@ QImage decode(const QByteArray &bytes, const QByteArray &format, const Decode &h
     // milliseconds of decoding. The other readers ask for what they decode
     // next (a BMP a byte at a time), through the device's own buffer.
     const bool gif = format == "gif";
-    WantedBytes device(bytes, wanted, gif ? 1024 : 16 * 1024);
+    WantedBytes device(bytes, wanted, gif ? 256 : 16 * 1024);
     device.open(gif ? QIODevice::ReadOnly | QIODevice::Unbuffered : QIODevice::ReadOnly);
     QImageReader reader(&device, format);
     if (!how.part.isNull())

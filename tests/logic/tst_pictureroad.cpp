@@ -216,6 +216,7 @@ void TestPictureRoad::jpegRowsAreQtsPixels_data()
     QTest::addColumn<QSize>("scaled"); // invalid: unscaled
     for (const char *kind : {"jpeg", "grey jpeg", "progressive jpeg", "cmyk jpeg"}) {
         QTest::addRow("%s, 301 x 203", kind) << kind << QSize(301, 203) << QSize();
+        QTest::addRow("%s, 1501 x 899", kind) << kind << QSize(1501, 899) << QSize();
         QTest::addRow("%s, 301 x 203 to 54 x 36", kind) << kind << QSize(301, 203) << QSize(54, 36);
         QTest::addRow("%s, 1500 x 900 to 1211 x 695", kind)
             << kind << QSize(1500, 900) << QSize(1211, 695);
@@ -256,6 +257,9 @@ void TestPictureRoad::jpegRowsAreQtsPixels()
     for (int i = 1; i < parts.size(); ++i) {
         QVERIFY(rows.parts.at(i) == qt.copy(parts.at(i)));
         QVERIFY(rows.parts.at(i) == read(bytes, {parts.at(i), QSize()}));
+        // Alone, a part is decoded of the rows and columns around it only.
+        const QImage alone = jpegrows::decode(bytes, 8, {parts.at(i)}, yes).parts.value(0);
+        QVERIFY(alone == qt.copy(parts.at(i)));
     }
 }
 
