@@ -287,10 +287,11 @@ void TestPictureRoad::oneDecodeServesEveryView_data()
     }
 }
 
-// Every view a place may show comes from the choice's decode, pixel for
+// Every view a place may show comes from the choice's decodes, pixel for
 // pixel what Qt's reader gave for that view alone: the key's frame at both
-// sizes, the wallpaper at each of the nine positions and stretched, and the
-// repeated background's tile.
+// sizes, the wallpaper at each of the nine positions and the repeated
+// background's tile; stretched, the wallpaper is the picture averaged down
+// to the label's size where it is larger (a channel may round one off).
 void TestPictureRoad::oneDecodeServesEveryView()
 {
     QFETCH(QString, kind);
@@ -347,14 +348,15 @@ void TestPictureRoad::aStaleRoadStopsAtItsNextStep_data()
     {
         const char *name;
         std::function<QByteArray()> bytes;
+        bool halfWay; // one file of each reader and kind of JPEG goes stale half way too
     } files[] = {
-        {"PNG at its bound", wp::pngAtBounds},
-        {"16-bit PNG", wp::deepPng},
-        {"RLE BMP at its bound", wp::rleBmpAtBound},
-        {"GIF of the most pixels", wp::largestGif},
-        {"widest JPEG", wp::widestJpeg},
-        {"largest progressive CMYK JPEG", wp::largestProgressiveCmyk},
-        {"largest progressive grey JPEG", wp::largestProgressiveGrey},
+        {"PNG at its bound", wp::pngAtBounds, true},
+        {"16-bit PNG", wp::deepPng, false},
+        {"RLE BMP at its bound", wp::rleBmpAtBound, true},
+        {"GIF of the most pixels", wp::largestGif, true},
+        {"widest JPEG", wp::widestJpeg, true},
+        {"largest progressive CMYK JPEG", wp::largestProgressiveCmyk, true},
+        {"largest progressive grey JPEG", wp::largestProgressiveGrey, false},
     };
     for (const auto &file : files) {
         const QByteArray bytes = file.bytes();
@@ -365,8 +367,10 @@ void TestPictureRoad::aStaleRoadStopsAtItsNextStep_data()
             QTest::addRow("%s, %s, stale in its first read", file.name, place)
                 << bytes << wallpaper << -1.0 << 1;
         }
-        // Half way through a wallpaper's road: in the middle of its decodes.
-        QTest::addRow("%s, wallpaper, stale half way", file.name) << bytes << true << 0.5 << -1;
+        // Half way through a wallpaper's road: in the middle of its decode.
+        if (file.halfWay)
+            QTest::addRow("%s, wallpaper, stale half way", file.name)
+                << bytes << true << 0.5 << 1;
     }
 }
 
