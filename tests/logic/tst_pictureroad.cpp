@@ -91,8 +91,27 @@ QByteArray cmykJpeg(const QSize &size)
                 QByteArray(), 0x01, 255);
 }
 
+// The pattern's shape as an 8-bit RLE BMP (its pixels after its palette):
+// runs of one pixel each.
+QByteArray rleBmp(const QSize &size)
+{
+    QByteArray codes;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            codes += QByteArray(1, '\1') + char((x * 7 + y * 11) % 256);
+        codes += QByteArray(2, '\0');
+    }
+    QByteArray bmp = worstpictures::rleBmp(size, codes + QByteArray("\0\1", 2));
+    // A palette of 256 colours in place of the builder's one grey.
+    for (int i = 0; i < 256; ++i)
+        bmp.replace(54 + 4 * i, 4, QByteArray(1, char(i)) + char(255 - i) + char(i * 37) + '\0');
+    return bmp;
+}
+
 QByteArray bytesOf(const QString &kind, const QSize &size)
 {
+    if (kind == QLatin1String("rle bmp"))
+        return rleBmp(size);
     if (kind == QLatin1String("cmyk jpeg"))
         return cmykJpeg(size);
     if (kind == QLatin1String("gif"))
@@ -275,7 +294,7 @@ void TestPictureRoad::oneDecodeServesEveryView_data()
     // BMP or a GIF, which Qt's reader scales from its whole decode; a PNG's
     // fit frame is scaled as Qt's reader scales while it reads, and a JPEG's
     // decoded at the scale Qt's reader takes: a decode of their own.
-    for (const char *kind : {"bmp", "gif"}) {
+    for (const char *kind : {"bmp", "rle bmp", "gif"}) {
         QTest::addRow("%s, 300 x 200", kind) << kind << small << 1 << 1;
         QTest::addRow("%s, 1500 x 900", kind) << kind << large << 1 << 1;
         QTest::addRow("%s, 2000 x 300", kind) << kind << QSize(2000, 300) << 1 << 1;
