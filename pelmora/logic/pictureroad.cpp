@@ -7,6 +7,8 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <cstring>
+
 namespace pictureroad {
 
 namespace {
@@ -118,7 +120,25 @@ public:
             return decodeAs({QRect(), size});
         if (!decodeWhole())
             return QImage();
-        return whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // QImage scales a picture of 8 bits a pixel or less, or of straight
+        // alpha, by converting it first, as AreaScale::formatFor says: that
+        // conversion is made here a band at a time, so that it can stop.
+        QImage source = whole;
+        if (whole.depth() <= 8 || whole.format() == QImage::Format_ARGB32) {
+            source = QImage(whole.size(), AreaScale::formatFor(whole));
+            const int band = 64;
+            for (int y = 0; y < whole.height(); y += band) {
+                if (!wanted())
+                    return QImage();
+                const int rows = qMin(band, whole.height() - y);
+                const QImage converted =
+                    whole.copy(0, y, whole.width(), rows).convertToFormat(source.format());
+                for (int r = 0; r < rows; ++r)
+                    memcpy(source.scanLine(y + r), converted.constScanLine(r),
+                           size_t(converted.bytesPerLine()));
+            }
+        }
+        return source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
 
     // The whole of the first frame, as a movie shows it first.

@@ -4,9 +4,10 @@
 // check's CPU seconds, the whole road's (check and decodes: every view the
 // place may show, so no later click decodes), the peak resident memory
 // over what the process held with the file's bytes built (the kernel's
-// high-water mark, reset before the road) and what its result holds; then
-// the road run again on a thread of its own and made stale half way
-// through its CPU time: the CPU it spent after it went stale.
+// high-water mark, reset before the road) and what its result holds; the
+// road's CPU is the least of three runs. Then the road run again on a
+// thread of its own and made stale half way through its CPU time: the CPU
+// it spent after it went stale.
 //
 // The aims: at most 1 s of CPU for a choice, the views made at the choice
 // (so clicks cost none), +100 MB of memory with the file's bytes, and a
@@ -95,9 +96,17 @@ void measure(const Row &row, bool wallpaper)
     const bool shownOk = shown.taken() && taken;
     shown = pictureroad::Shown();
     malloc_trim(0);
+    // The least of three runs: what the road costs with the least of the
+    // machine's other work in its way.
+    double least = roadEnd - roadStart;
+    for (int again = 0; again < 2; ++again) {
+        const double begin = cpuSeconds();
+        road(bytes, wallpaper, yes);
+        least = qMin(least, cpuSeconds() - begin);
+    }
 
     // Again on a thread of its own, stale once it spent half of that CPU.
-    const double full = roadEnd - roadStart;
+    const double full = least;
     std::atomic<bool> wanted{true};
     std::atomic<bool> done{false};
     pictureroad::Shown stale;
