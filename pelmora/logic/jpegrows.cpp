@@ -1,5 +1,7 @@
 #include "logic/jpegrows.h"
 
+#include "logic/areascale.h"
+
 #include <QtMath>
 
 #include <csetjmp>
@@ -112,9 +114,17 @@ struct Store
     QList<QImage> images; // the box alone, or one per rect
     int firstRow = 0;
     int lastRow = -1;
+    int rowLeft = 0; // the column a decoded row starts at
+    QSize areaSize;
+    std::unique_ptr<AreaScale> area;
+    std::vector<QRgb> pixels; // a row for the area, converted
 
     void make(const QSize &size, int components)
     {
+        if (areaSize.isValid()) {
+            area = std::make_unique<AreaScale>(size, areaSize.boundedTo(size), true);
+            pixels.resize(size_t(size.width()));
+        }
         format = components == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB32;
         qint64 apart = 0;
         for (QRect &rect : rects) {
@@ -134,21 +144,34 @@ struct Store
             for (const QRect &rect : qAsConst(rects))
                 images << QImage(rect.size(), format);
         }
-        firstRow = box.top();
-        lastRow = box.bottom();
+        firstRow = area ? 0 : box.top();
+        lastRow = area ? size.height() - 1 : box.bottom();
     }
 
     void put(int y, const JSAMPLE *row, int components)
     {
+        if (area) {
+            if (components == 1) {
+                for (size_t x = 0; x < pixels.size(); ++x)
+                    pixels[x] = qRgb(row[x], row[x], row[x]);
+            } else {
+                convert(reinterpret_cast<uchar *>(pixels.data()), row, 0, int(pixels.size()),
+                        components);
+            }
+            area->add(pixels.data());
+        }
+        if (y < box.top() || y > box.bottom())
+            return;
         if (boxed) {
-            convert(images[0].scanLine(y - box.top()), row, box.left(), box.width(), components);
+            convert(images[0].scanLine(y - box.top()), row, box.left() - rowLeft, box.width(),
+                    components);
             return;
         }
         for (int i = 0; i < rects.size(); ++i) {
             const QRect &rect = rects.at(i);
             if (y >= rect.top() && y <= rect.bottom())
-                convert(images[i].scanLine(y - rect.top()), row, rect.left(), rect.width(),
-                        components);
+                convert(images[i].scanLine(y - rect.top()), row, rect.left() - rowLeft,
+                        rect.width(), components);
         }
     }
 
@@ -207,6 +230,22 @@ bool run(jpeg_decompress_struct *info, Errors *errors, Store *store, int scale,
         return false;
     store->make(QSize(int(info->output_width), int(info->output_height)), components);
     jpeg_start_decompress(info);
+    // Parts in a narrow band of the picture: libjpeg decodes only the
+    // columns around it, and passes over the rows above it, a margin left
+    // on every side so that the pixels next to the parts are smoothed from
+    // their neighbours as in a decode of every row and column.
+    const int margin = 32;
+    if (!store->area && store->box.isValid()) {
+        if (store->box.width() + 4 * margin < int(info->output_width)) {
+            auto left = JDIMENSION(qMax(0, store->box.left() - margin));
+            auto width = JDIMENSION(qMin(int(info->output_width) - int(left),
+                                         store->box.width() + 2 * margin));
+            jpeg_crop_scanline(info, &left, &width);
+            store->rowLeft = int(left);
+        }
+        if (store->firstRow > 2 * margin)
+            jpeg_skip_scanlines(info, JDIMENSION(store->firstRow - margin));
+    }
     row->resize(size_t(info->output_width) * size_t(components));
     JSAMPROW rows[1] = {row->data()};
     while (int(info->output_scanline) <= store->lastRow) {
@@ -238,7 +277,7 @@ QSize scaledSize(const QSize &size, int scale)
 }
 
 Rows decode(const QByteArray &bytes, int scale, const QList<QRect> &parts,
-            const std::function<bool()> &wanted)
+            const std::function<bool()> &wanted, const QSize &area)
 {
     jpeg_decompress_struct info;
     Errors errors;
@@ -266,14 +305,18 @@ Rows decode(const QByteArray &bytes, int scale, const QList<QRect> &parts,
 
     Store store;
     store.rects = parts;
+    store.areaSize = area;
     std::vector<JSAMPLE> row;
     const bool done = run(&info, &errors, &store, scale, &row);
     jpeg_destroy_decompress(&info);
 
     Rows rows;
     rows.stopped = errors.stopped || !wanted();
-    if (done && !rows.stopped)
+    if (done && !rows.stopped) {
         rows.parts = store.parts();
+        if (store.area)
+            rows.area = store.area->result();
+    }
     return rows;
 }
 

@@ -30,19 +30,22 @@ QSize scaledSize(const QSize &size, int scale);
 
 struct Rows
 {
-    // The parts asked for, in their order; empty when the bytes do not
-    // decode, or when the pass stopped.
+    // The parts asked for, in their order, and the whole picture averaged
+    // down to the size asked for; none when the bytes do not decode, or
+    // when the pass stopped.
     QList<QImage> parts;
+    QImage area;
     bool stopped = false;
 };
 
 // The parts (in the picture decoded at `scale` eighths; a null rect: all of
-// it) of the JPEG in `bytes`, in one pass. Parts are in the format Qt's
-// reader gives (RGB32, or Grayscale8 of a grey picture). Where the box that
-// holds every part is smaller than the parts one by one, the parts share
-// that box's memory.
+// it) of the JPEG in `bytes`, and when `area` is a size, the picture
+// averaged down to it (areascale.h), in one pass. Parts are in the format
+// Qt's reader gives (RGB32, or Grayscale8 of a grey picture). Where the box
+// that holds every part is smaller than the parts one by one, the parts
+// share that box's memory.
 Rows decode(const QByteArray &bytes, int scale, const QList<QRect> &parts,
-            const std::function<bool()> &wanted);
+            const std::function<bool()> &wanted, const QSize &area = QSize());
 
 } // namespace jpegrows
 

@@ -1,10 +1,13 @@
 #include "logic/pictureroad.h"
 
+#include "logic/areascale.h"
 #include "logic/gifcheck.h"
 #include "logic/jpegrows.h"
 
 #include <QBuffer>
 #include <QImageReader>
+
+#include <cstring>
 
 namespace pictureroad {
 
@@ -69,15 +72,22 @@ class Decoder
 public:
     Decoder(Shown &shown, const Wanted &wanted) : shown(shown), wanted(wanted) {}
 
-    // The picture's parts at its own size (a null rect: the whole).
-    QList<QImage> parts(QList<QRect> rects)
+    // The picture's parts at its own size (a null rect: the whole), and
+    // when `area` is a size, the whole picture averaged down to it into
+    // `averaged` (areascale.h), from the same decode.
+    QList<QImage> parts(QList<QRect> rects, const QSize &area = QSize(),
+                        QImage *averaged = nullptr)
     {
         const QRect all(QPoint(0, 0), shown.picture.size);
         for (QRect &rect : rects)
             rect = rect.isNull() ? all : rect;
         if (isJpeg(shown.picture)) {
             ++shown.decodes;
-            return fromJpeg(jpegrows::decode(shown.picture.bytes, 8, rects, wanted));
+            const jpegrows::Rows rows =
+                jpegrows::decode(shown.picture.bytes, 8, rects, wanted, area);
+            if (averaged)
+                *averaged = rows.area;
+            return fromJpeg(rows);
         }
         if (!decodeWhole())
             return {};
@@ -85,6 +95,10 @@ public:
             if (!whole.rect().contains(rect))
                 return refuse();
         }
+        if (averaged && area.isValid())
+            *averaged = averagedWhole(area);
+        if (!wanted())
+            return {};
         return pictureshow::partsOf(whole, rects);
     }
 
@@ -106,7 +120,25 @@ public:
             return decodeAs({QRect(), size});
         if (!decodeWhole())
             return QImage();
-        return whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // QImage scales a picture of 8 bits a pixel or less, or of straight
+        // alpha, by converting it first, as AreaScale::formatFor says: that
+        // conversion is made here a band at a time, so that it can stop.
+        QImage source = whole;
+        if (whole.depth() <= 8 || whole.format() == QImage::Format_ARGB32) {
+            source = QImage(whole.size(), AreaScale::formatFor(whole));
+            const int band = 64;
+            for (int y = 0; y < whole.height(); y += band) {
+                if (!wanted())
+                    return QImage();
+                const int rows = qMin(band, whole.height() - y);
+                const QImage converted =
+                    whole.copy(0, y, whole.width(), rows).convertToFormat(source.format());
+                for (int r = 0; r < rows; ++r)
+                    memcpy(source.scanLine(y + r), converted.constScanLine(r),
+                           size_t(converted.bytesPerLine()));
+            }
+        }
+        return source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
 
     // The whole of the first frame, as a movie shows it first.
@@ -133,9 +165,28 @@ private:
         ++shown.decodes;
         const QImage image =
             pictureshow::decode(shown.picture.bytes, shown.picture.format, how, wanted);
-        if (image.isNull() && wanted())
+        // Stopped: nothing is made of what the reader gave so far.
+        if (!wanted())
+            return QImage();
+        if (image.isNull())
             refuse();
         return image;
+    }
+
+    // The whole decode averaged down to `area`, a band of rows at a time,
+    // asking between bands whether it is still wanted.
+    QImage averagedWhole(const QSize &area)
+    {
+        const QImage::Format format = AreaScale::formatFor(whole);
+        AreaScale scale(whole.size(), area.boundedTo(whole.size()),
+                        format == QImage::Format_RGB32);
+        const int band = 64;
+        for (int y = 0; y < whole.height(); y += band) {
+            if (!wanted())
+                return QImage();
+            scale.add(whole.copy(0, y, whole.width(), qMin(band, whole.height() - y)));
+        }
+        return scale.result();
     }
 
     QList<QImage> fromJpeg(const jpegrows::Rows &rows)
@@ -203,7 +254,7 @@ Shown forKey(const QByteArray &bytes, const KeyView &view, const Wanted &wanted)
         return stopped(shown);
     if (fit.isNull())
         return shown;
-    shown.frame = pictureshow::pngBytes(fit, false);
+    shown.frame = pictureshow::pngBytes(fit, false, wanted);
     const QImage naturalImage = decoder.parts({natural.part}).value(0);
     decoder.release();
     if (!wanted())
@@ -212,7 +263,7 @@ Shown forKey(const QByteArray &bytes, const KeyView &view, const Wanted &wanted)
         shown.frame.clear();
         return shown;
     }
-    shown.naturalFrame = pictureshow::pngBytes(naturalImage, false);
+    shown.naturalFrame = pictureshow::pngBytes(naturalImage, false, wanted);
     return wanted() ? shown : stopped(shown);
 }
 
@@ -236,15 +287,6 @@ Shown forWallpaper(const QByteArray &bytes, const WallpaperView &view,
             return wanted() ? shown : stopped(shown);
         tileImage = tile.isNull() ? first : first.copy(tile);
     } else {
-        // Stretched first: the scaled decode is let go before the parts are made.
-        const QSize stretched = pictureshow::stretched(size, view.label).size;
-        if (stretched.isValid()) {
-            shown.wallpaper.stretched = laidOn(decoder.scaled(stretched), view);
-            if (!wanted())
-                return stopped(shown);
-            if (shown.wallpaper.stretched.isNull())
-                return shown;
-        }
         QList<QRect> rects;
         for (const Qt::Alignment alignment : positions) {
             const QRect part = pictureshow::shownPart(size, view.label, alignment);
@@ -252,9 +294,18 @@ Shown forWallpaper(const QByteArray &bytes, const WallpaperView &view,
                 rects << part;
         }
         const int shownParts = rects.size();
-        if (!rects.contains(tile.isNull() ? QRect(QPoint(0, 0), size) : tile))
-            rects << tile;
-        const QList<QImage> parts = decoder.parts(rects);
+        const QRect whole(QPoint(0, 0), size);
+        const QRect tileRect = tile.isNull() ? whole : tile;
+        if (!rects.contains(tileRect))
+            rects << tileRect;
+        // Stretched, a picture no larger than the label is laid whole over
+        // its contents; a larger one is first averaged down to the label's
+        // size, from the same decode as the parts.
+        const QSize stretched = pictureshow::stretched(size, view.label).size;
+        if (!stretched.isValid() && !rects.contains(whole))
+            rects << whole;
+        QImage averaged;
+        const QList<QImage> parts = decoder.parts(rects, stretched, &averaged);
         decoder.release();
         if (!wanted())
             return stopped(shown);
@@ -262,15 +313,14 @@ Shown forWallpaper(const QByteArray &bytes, const WallpaperView &view,
             return shown;
         for (int i = 0; i < shownParts; ++i)
             shown.wallpaper.parts << qMakePair(rects.at(i), parts.at(i));
-        tileImage = parts.at(rects.indexOf(tile.isNull() ? QRect(QPoint(0, 0), size) : tile));
-        if (!stretched.isValid())
-            shown.wallpaper.stretched = laidOn(parts.at(rects.indexOf(QRect(QPoint(0, 0), size))),
-                                               view);
+        tileImage = parts.at(rects.indexOf(tileRect));
+        shown.wallpaper.stretched =
+            laidOn(stretched.isValid() ? averaged : parts.at(rects.indexOf(whole)), view);
     }
     decoder.release();
     if (!wanted())
         return stopped(shown);
-    shown.tile = pictureshow::pngBytes(tileImage, true);
+    shown.tile = pictureshow::pngBytes(tileImage, true, wanted);
     return wanted() ? shown : stopped(shown);
 }
 

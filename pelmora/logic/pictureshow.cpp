@@ -60,6 +60,26 @@ private:
     qint64 at = 0;
 };
 
+// A buffer whose writes fail once the bytes written are no longer wanted:
+// the PNG writer writes as it compresses.
+class WantedSink : public QBuffer
+{
+public:
+    WantedSink(QByteArray *bytes, const std::function<bool()> &wanted)
+        : QBuffer(bytes), wanted(wanted)
+    {
+    }
+
+protected:
+    qint64 writeData(const char *data, qint64 count) override
+    {
+        return wanted() ? QBuffer::writeData(data, count) : -1;
+    }
+
+private:
+    const std::function<bool()> &wanted;
+};
+
 // The buffers earlier playBytes calls gave the movie.
 QList<QBuffer *> ownBuffers(QMovie &movie)
 {
@@ -129,7 +149,7 @@ QImage decode(const QByteArray &bytes, const QByteArray &format, const Decode &h
     // milliseconds of decoding. The other readers ask for what they decode
     // next (a BMP a byte at a time), through the device's own buffer.
     const bool gif = format == "gif";
-    WantedBytes device(bytes, wanted, gif ? 1024 : 16 * 1024);
+    WantedBytes device(bytes, wanted, gif ? 256 : 16 * 1024);
     device.open(gif ? QIODevice::ReadOnly | QIODevice::Unbuffered : QIODevice::ReadOnly);
     QImageReader reader(&device, format);
     if (!how.part.isNull())
@@ -165,8 +185,13 @@ QList<QImage> partsOf(const QImage &image, const QList<QRect> &rects)
 
 QByteArray pngBytes(const QImage &image, bool compressed)
 {
+    return pngBytes(image, compressed, [] { return true; });
+}
+
+QByteArray pngBytes(const QImage &image, bool compressed, const std::function<bool()> &wanted)
+{
     QByteArray bytes;
-    QBuffer buffer(&bytes);
+    WantedSink buffer(&bytes, wanted);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     // Quality 100 is zlib's level 0: stored, not compressed.

@@ -89,6 +89,10 @@ QList<QImage> partsOf(const QImage &image, const QList<QRect> &rects);
 // or a still frame a movie plays (stored: quick to write and read).
 QByteArray pngBytes(const QImage &image, bool compressed);
 
+// As above, written through a device that fails its writes once `wanted`
+// says no, so that a compression no longer wanted stops; empty then.
+QByteArray pngBytes(const QImage &image, bool compressed, const std::function<bool()> &wanted);
+
 // The movie plays these bytes (of Qt's image format `format`) from a buffer
 // the movie owns, which shares them without a copy. Stopped first: a movie
 // given a new source while it runs would wait for a frame that never comes.

@@ -91,8 +91,27 @@ QByteArray cmykJpeg(const QSize &size)
                 QByteArray(), 0x01, 255);
 }
 
+// The pattern's shape as an 8-bit RLE BMP (its pixels after its palette):
+// runs of one pixel each.
+QByteArray rleBmp(const QSize &size)
+{
+    QByteArray codes;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            codes += QByteArray(1, '\1') + char((x * 7 + y * 11) % 256);
+        codes += QByteArray(2, '\0');
+    }
+    QByteArray bmp = worstpictures::rleBmp(size, codes + QByteArray("\0\1", 2));
+    // A palette of 256 colours in place of the builder's one grey.
+    for (int i = 0; i < 256; ++i)
+        bmp.replace(54 + 4 * i, 4, QByteArray(1, char(i)) + char(255 - i) + char(i * 37) + '\0');
+    return bmp;
+}
+
 QByteArray bytesOf(const QString &kind, const QSize &size)
 {
+    if (kind == QLatin1String("rle bmp"))
+        return rleBmp(size);
     if (kind == QLatin1String("cmyk jpeg"))
         return cmykJpeg(size);
     if (kind == QLatin1String("gif"))
@@ -124,6 +143,57 @@ bool samePixels(const QImage &a, const QImage &b)
 {
     return !a.isNull() && a.size() == b.size()
            && a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
+}
+
+// The picture averaged down to `size` the plain way: each pixel of the
+// result the mean of the area of the picture it covers, parts of pixels
+// counted by their share.
+QImage averaged(const QImage &picture, const QSize &size)
+{
+    const QImage from = picture.convertToFormat(QImage::Format_RGB32);
+    const double sx = double(from.width()) / size.width();
+    const double sy = double(from.height()) / size.height();
+    auto cover = [](int i, double scale, int x) { // the share of pixel x in result pixel i
+        return qMax(0.0, qMin(x + 1.0, (i + 1) * scale) - qMax(double(x), i * scale));
+    };
+    QImage out(size, QImage::Format_RGB32);
+    for (int j = 0; j < size.height(); ++j) {
+        for (int i = 0; i < size.width(); ++i) {
+            double sum[3] = {0, 0, 0};
+            for (int y = int(j * sy); y < qMin(from.height(), int((j + 1) * sy) + 1); ++y) {
+                for (int x = int(i * sx); x < qMin(from.width(), int((i + 1) * sx) + 1); ++x) {
+                    const double w = cover(i, sx, x) * cover(j, sy, y);
+                    const QRgb p = from.pixel(x, y);
+                    sum[0] += w * qRed(p);
+                    sum[1] += w * qGreen(p);
+                    sum[2] += w * qBlue(p);
+                }
+            }
+            const double area = sx * sy;
+            out.setPixel(i, j, qRgb(qRound(sum[0] / area), qRound(sum[1] / area),
+                                    qRound(sum[2] / area)));
+        }
+    }
+    return out;
+}
+
+// The same size, and no channel of a pixel more than one off.
+bool nearPixels(const QImage &a, const QImage &b)
+{
+    if (a.isNull() || a.size() != b.size())
+        return false;
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int i = 0; i < x.width(); ++i) {
+            if (qAbs(qRed(p[i]) - qRed(q[i])) > 1 || qAbs(qGreen(p[i]) - qGreen(q[i])) > 1
+                || qAbs(qBlue(p[i]) - qBlue(q[i])) > 1 || qAlpha(p[i]) != qAlpha(q[i]))
+                return false;
+        }
+    }
+    return true;
 }
 
 // A `wanted` that says yes `yes` times, then no, counting how often it was asked.
@@ -165,6 +235,7 @@ void TestPictureRoad::jpegRowsAreQtsPixels_data()
     QTest::addColumn<QSize>("scaled"); // invalid: unscaled
     for (const char *kind : {"jpeg", "grey jpeg", "progressive jpeg", "cmyk jpeg"}) {
         QTest::addRow("%s, 301 x 203", kind) << kind << QSize(301, 203) << QSize();
+        QTest::addRow("%s, 1501 x 899", kind) << kind << QSize(1501, 899) << QSize();
         QTest::addRow("%s, 301 x 203 to 54 x 36", kind) << kind << QSize(301, 203) << QSize(54, 36);
         QTest::addRow("%s, 1500 x 900 to 1211 x 695", kind)
             << kind << QSize(1500, 900) << QSize(1211, 695);
@@ -205,6 +276,9 @@ void TestPictureRoad::jpegRowsAreQtsPixels()
     for (int i = 1; i < parts.size(); ++i) {
         QVERIFY(rows.parts.at(i) == qt.copy(parts.at(i)));
         QVERIFY(rows.parts.at(i) == read(bytes, {parts.at(i), QSize()}));
+        // Alone, a part is decoded of the rows and columns around it only.
+        const QImage alone = jpegrows::decode(bytes, 8, {parts.at(i)}, yes).parts.value(0);
+        QVERIFY(alone == qt.copy(parts.at(i)));
     }
 }
 
@@ -216,29 +290,27 @@ void TestPictureRoad::oneDecodeServesEveryView_data()
     QTest::addColumn<int>("wallpaperDecodes");
     const QSize small(300, 200);
     const QSize large(1500, 900);
-    for (const char *kind : {"bmp", "gif"}) {
+    // The wallpaper's every view comes of one decode. So does a key's of a
+    // BMP or a GIF, which Qt's reader scales from its whole decode; a PNG's
+    // fit frame is scaled as Qt's reader scales while it reads, and a JPEG's
+    // decoded at the scale Qt's reader takes: a decode of their own.
+    for (const char *kind : {"bmp", "rle bmp", "gif"}) {
         QTest::addRow("%s, 300 x 200", kind) << kind << small << 1 << 1;
         QTest::addRow("%s, 1500 x 900", kind) << kind << large << 1 << 1;
         QTest::addRow("%s, 2000 x 300", kind) << kind << QSize(2000, 300) << 1 << 1;
     }
-    // Qt's PNG reader scales as it reads, its own way: the fit frame and the
-    // stretched picture are such a decode of their own; the parts are cut of
-    // one whole decode. So are a JPEG's, at the scale Qt's reader takes, and
-    // every unscaled part comes of one pass over its rows.
-    QTest::newRow("png, 300 x 200") << "png" << small << 2 << 1;
-    QTest::newRow("png, 1500 x 900") << "png" << large << 2 << 2;
-    QTest::newRow("png, 2000 x 300") << "png" << QSize(2000, 300) << 2 << 2;
-    for (const char *kind : {"jpeg", "progressive jpeg", "grey jpeg", "cmyk jpeg"}) {
+    for (const char *kind : {"png", "jpeg", "progressive jpeg", "grey jpeg", "cmyk jpeg"}) {
         QTest::addRow("%s, 300 x 200", kind) << kind << small << 2 << 1;
-        QTest::addRow("%s, 1500 x 900", kind) << kind << large << 2 << 2;
-        QTest::addRow("%s, 2000 x 300", kind) << kind << QSize(2000, 300) << 2 << 2;
+        QTest::addRow("%s, 1500 x 900", kind) << kind << large << 2 << 1;
+        QTest::addRow("%s, 2000 x 300", kind) << kind << QSize(2000, 300) << 2 << 1;
     }
 }
 
-// Every view a place may show comes from the choice's decode, pixel for
+// Every view a place may show comes from the choice's decodes, pixel for
 // pixel what Qt's reader gave for that view alone: the key's frame at both
-// sizes, the wallpaper at each of the nine positions and stretched, and the
-// repeated background's tile.
+// sizes, the wallpaper at each of the nine positions and the repeated
+// background's tile; stretched, the wallpaper is the picture averaged down
+// to the label's size where it is larger (a channel may round one off).
 void TestPictureRoad::oneDecodeServesEveryView()
 {
     QFETCH(QString, kind);
@@ -271,12 +343,14 @@ void TestPictureRoad::oneDecodeServesEveryView()
         QVERIFY2(shown == whole.copy(part), qPrintable(QString::number(int(alignment), 16)));
     }
     QCOMPARE(wall.wallpaper.parts.size(), distinct.size());
-    // Stretched: the picture at most the label's size, then laid fast over
-    // the label's contents, as the label scaled a movie's frame.
-    const QImage stretched = read(bytes, pictureshow::stretched(size, window))
-                                 .scaled(wallpaperView.contents, Qt::IgnoreAspectRatio,
-                                         Qt::FastTransformation);
-    QVERIFY(wall.wallpaper.shown(size, wallpaperView, Qt::AlignCenter, true) == stretched);
+    // Stretched: the picture at most the label's size (averaged down from
+    // the decode), then laid fast over the label's contents, as the label
+    // scaled a movie's frame.
+    const QSize bounded = size.boundedTo(window);
+    const QImage atMost = bounded == size ? whole : averaged(whole, bounded);
+    const QImage stretched = wall.wallpaper.shown(size, wallpaperView, Qt::AlignCenter, true);
+    QVERIFY(nearPixels(stretched, atMost.scaled(wallpaperView.contents, Qt::IgnoreAspectRatio,
+                                                Qt::FastTransformation)));
     QVERIFY(samePixels(fromPng(wall.tile), whole.copy(pictureshow::tile(size, window).part.isNull()
                                                           ? whole.rect()
                                                           : pictureshow::tile(size, window).part)));
@@ -293,25 +367,29 @@ void TestPictureRoad::aStaleRoadStopsAtItsNextStep_data()
     {
         const char *name;
         std::function<QByteArray()> bytes;
+        bool halfWay; // one file of each reader and kind of JPEG goes stale half way too
     } files[] = {
-        {"PNG at its bound", wp::pngAtBounds},
-        {"16-bit PNG", wp::deepPng},
-        {"RLE BMP at its bound", wp::rleBmpAtBound},
-        {"GIF of the most pixels", wp::largestGif},
-        {"widest JPEG", wp::widestJpeg},
-        {"largest progressive CMYK JPEG", wp::largestProgressiveCmyk},
-        {"largest progressive grey JPEG", wp::largestProgressiveGrey},
+        {"PNG at its bound", wp::pngAtBounds, true},
+        {"16-bit PNG", wp::deepPng, false},
+        {"RLE BMP at its bound", wp::rleBmpAtBound, true},
+        {"GIF of the most pixels", wp::largestGif, true},
+        {"widest JPEG", wp::widestJpeg, true},
+        {"largest progressive CMYK JPEG", wp::largestProgressiveCmyk, true},
+        {"largest progressive grey JPEG", wp::largestProgressiveGrey, false},
     };
     for (const auto &file : files) {
         const QByteArray bytes = file.bytes();
         for (const bool wallpaper : {false, true}) {
             const char *place = wallpaper ? "wallpaper" : "key";
-            QTest::addRow("%s, %s, stale at once", file.name, place) << bytes << wallpaper << 0.0 << 0;
+            QTest::addRow("%s, %s, stale at once", file.name, place)
+                << bytes << wallpaper << 0.0 << 0;
             QTest::addRow("%s, %s, stale in its first read", file.name, place)
                 << bytes << wallpaper << -1.0 << 1;
         }
-        // Half way through a wallpaper's road: in the middle of its decodes.
-        QTest::addRow("%s, wallpaper, stale half way", file.name) << bytes << true << 0.5 << -1;
+        // Half way through a wallpaper's road: in the middle of its decode.
+        if (file.halfWay)
+            QTest::addRow("%s, wallpaper, stale half way", file.name)
+                << bytes << true << 0.5 << 1;
     }
 }
 
@@ -347,7 +425,8 @@ void TestPictureRoad::aStaleRoadStopsAtItsNextStep()
     QVERIFY(empty(shown));
     if (decodes >= 0)
         QCOMPARE(shown.decodes, decodes);
-    QVERIFY2(asked.count <= asked.yes + 1 + mostAsksAfter, qPrintable(QString::number(asked.count)));
+    QVERIFY2(asked.count <= asked.yes + 1 + mostAsksAfter,
+             qPrintable(QString::number(asked.count)));
 }
 
 QTEST_MAIN(TestPictureRoad)

@@ -180,8 +180,7 @@ void TestPictureShow::partsAreThoseTheReaderCuts_data()
     QTest::addColumn<int>("decodes");
     QTest::newRow("png: decoded whole, once") << QByteArray("png") << 1;
     QTest::newRow("bmp: decoded whole, once") << QByteArray("bmp") << 1;
-    // Once at the scale of the stretched picture, once for every part.
-    QTest::newRow("jpeg: a pass of rows for the parts") << QByteArray("jpeg") << 2;
+    QTest::newRow("jpeg: one pass over its rows") << QByteArray("jpeg") << 1;
 }
 
 // A wallpaper picture's part on the label and the repeated background's

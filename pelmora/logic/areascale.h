@@ -1,0 +1,45 @@
+#ifndef AREASCALE_H
+#define AREASCALE_H
+
+// A picture made smaller by averaging, for each pixel of the result, the
+// area of the picture it covers; the picture is given a row at a time, as
+// a decoder gives it, so that a picture never held whole can be scaled, and
+// the work can stop between rows.
+
+#include <QImage>
+#include <QSize>
+#include <QVector>
+
+class AreaScale
+{
+public:
+    // From a picture of `from` to `to` (no larger either way), its rows of
+    // 32-bit pixels: opaque (RGB32) or premultiplied (ARGB32_Premultiplied).
+    AreaScale(const QSize &from, const QSize &to, bool opaque);
+
+    // The next row of the picture: `from`'s width of pixels.
+    void add(const QRgb *row);
+    // The rows of an image, each converted to the pixels the scale takes.
+    void add(const QImage &rows);
+
+    // The result, once every row was given.
+    QImage result() const { return scaled; }
+
+    // The pixels the scale takes of an image.
+    static QImage::Format formatFor(const QImage &image);
+
+private:
+    QSize from;
+    QSize to;
+    QImage scaled;
+    // Where each pixel of a row goes: its column and the share of it that
+    // column takes (of to.width() shares; the rest goes to the next one).
+    QVector<int> column;
+    QVector<int> share;
+    QVector<quint32> across; // a row summed across, 4 channels a column
+    QVector<quint64> down;   // the rows summed into the result's row
+    int rowsLeft;            // shares of the picture's rows the result's row still takes
+    int row = 0;             // the result's row being summed
+};
+
+#endif
