@@ -67,6 +67,8 @@ private slots:
     void codes();
     void decodedSize_data();
     void decodedSize();
+    void encoded_data();
+    void encoded();
 };
 
 void TestGifRead::shownFrames_data()
@@ -205,6 +207,61 @@ void TestGifRead::decodedSize()
     QSize qtSize;
     QCOMPARE(framesQtDecodes(bytes, &qtSize), 1);
     QCOMPARE(qtSize, decoded);
+}
+
+// Frames as common encoders compress them, their code table filled and
+// cleared again and again: plain codes that stand for the frame's pixels,
+// and the pixels Qt's reader decodes from them.
+void TestGifRead::encoded_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("codeSize"); // colours: 2 to the code size
+    QTest::addColumn<int>("clears");   // the fewest clear codes the encoder writes
+
+    QTest::newRow("200 x 200, 64 colours") << QSize(200, 200) << 6 << 3;
+    QTest::newRow("200 x 200, 256 colours") << QSize(200, 200) << 8 << 3;
+    QTest::newRow("256 x 256, 4 colours") << QSize(256, 256) << 2 << 3;
+    QTest::newRow("8 x 8, 4 colours: the table never fills") << QSize(8, 8) << 2 << 1;
+}
+
+void TestGifRead::encoded()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, codeSize);
+    QFETCH(int, clears);
+    const int colours = 1 << codeSize;
+    // A photograph's noise over a slope, kept to the colours.
+    QVector<uchar> indices;
+    quint32 random = 7;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            random = random * 1103515245u + 12345u;
+            indices << uchar((x / 8 + y / 16 + (random >> 16) % 3) % colours);
+        }
+    }
+    const Lzw lzw(indices, codeSize);
+    QVERIFY(lzw.clears >= clears);
+    QByteArray palette;
+    for (int i = 0; i < colours; ++i)
+        palette += char(i) + QByteArray(1, char(255 - i)) + char(i / 2);
+    const QByteArray bytes = "GIF89a" + le16(size.width()) + le16(size.height())
+                             + char(0xf0 | (codeSize - 1)) + QByteArray(2, '\0') + palette
+                             + frame(size, lzw.data) + ';';
+    const std::optional<gifread::Shape> shape = gifread::shape(bytes);
+    QVERIFY(shape);
+    QVERIFY(shape->plainCodes);
+    QCOMPARE(shape->mostExtraPixels, qint64(0));
+    QCOMPARE(shape->shownFrames, 1);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QImage image = QImageReader(&buffer, "gif").read();
+    QCOMPARE(image.size(), size);
+    for (int i = 0; i < indices.size(); ++i) {
+        const int c = indices[i];
+        if (image.pixel(i % size.width(), i / size.width()) != qRgb(c, 255 - c, c / 2))
+            QFAIL(qPrintable(QStringLiteral("pixel %1 is not colour %2").arg(i).arg(c)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestGifRead)
