@@ -26,6 +26,7 @@ const char *const profileTooLarge = "its colour profile is too large.";
 const char *const tooMuchKept = "it holds too much data beside its picture.";
 const char *const tooManyPieces = "its picture data is cut into too many pieces.";
 const char *const cutShort = "the file is cut short.";
+const char *const holdsUnshown = "it holds too much that no frame shows.";
 
 // Four bytes at `at`, which the caller keeps inside the bytes.
 quint32 bigEndian32(const QByteArray &bytes, qint64 at)
@@ -847,6 +848,8 @@ Checked<> checkGif(const gifread::Shape &gif)
         return refusal(dataDamaged);
     if (gif.mostExtraPixels > gifread::maxExtraPixels)
         return refusal(dataTooLong);
+    if (gif.unshownBytes > gifread::maxUnshownBytes)
+        return refusal(holdsUnshown);
     return passed();
 }
 

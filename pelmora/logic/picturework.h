@@ -96,7 +96,8 @@ constexpr int rleHeaderBytes = 2048; // file and info headers, palette
 // too: its work is checkGif's.
 Checked<> check(const QByteArray &bytes);
 
-// Passed when the codes of a GIF of the shape cost no more than its frames.
+// Passed when the codes of a GIF of the shape cost no more than its frames,
+// and what no frame shows keeps to gifread::maxUnshownBytes.
 Checked<> checkGif(const gifread::Shape &gif);
 
 // The format the first bytes name as Qt's readers tell them apart (bmp, gif,

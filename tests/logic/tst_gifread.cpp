@@ -69,6 +69,8 @@ private slots:
     void decodedSize();
     void encoded_data();
     void encoded();
+    void unshown_data();
+    void unshown();
 };
 
 void TestGifRead::shownFrames_data()
@@ -262,6 +264,53 @@ void TestGifRead::encoded()
         if (image.pixel(i % size.width(), i / size.width()) != qRgb(c, 255 - c, c / 2))
             QFAIL(qPrintable(QStringLiteral("pixel %1 is not colour %2").arg(i).arg(c)));
     }
+}
+
+// The bytes no frame shows, counted to the byte; a frame's own blocks and
+// the frames Qt's reader shows are not counted.
+void TestGifRead::unshown_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("unshown");
+
+    const QByteArray one = frame8();
+    QTest::newRow("two frames") << gif(eight, one + one + ';') << qint64(0);
+    QTest::newRow("no trailer") << gif(eight, one + one) << qint64(0);
+    QTest::newRow("a loop block") << gif(eight, loop + one + one + ';') << qint64(19);
+    // 2 bytes of introducer and label, sub-blocks of 255 and 45, the terminator
+    const QByteArray comment = "\x21\xfe" + ('\xff' + QByteArray(255, 'c'))
+                               + ('\x2d' + QByteArray(45, 'c')) + '\0';
+    QTest::newRow("a comment of 300 bytes between frames")
+        << gif(eight, one + comment + one + ';') << qint64(305);
+    const QByteArray xmp = QByteArray("\x21\xff\x0bXMP DataXMP", 14)
+                           + ('\x10' + QByteArray(16, 'x')) + '\0';
+    QTest::newRow("an application block") << gif(eight, xmp + one + ';') << qint64(32);
+    QTest::newRow("a plain-text block")
+        << gif(eight, "\x21\x01\x0c" + QByteArray(12, '\0') + "\x02hi" + '\0' + one + ';')
+        << qint64(19);
+    QTest::newRow("a graphic control block with a sub-block more")
+        << gif(eight, QByteArray("\x21\xf9\x04\x00\x0a\x00\x00\x03" "abc\x00", 12)
+                          + frame(eight, Codes().pixels(64).data()) + ';')
+        << qint64(4);
+    const QByteArray codes = Codes().pixels(64).data();
+    QTest::newRow("a sub-block past the end code")
+        << gif(eight, frame(eight, codes.chopped(1) + "\x05" "abcde" + '\0') + ';') << qint64(6);
+    QTest::newRow("a frame Qt's reader does not show")
+        << gif(eight, one + frame(eight, Codes(13).put(1, 3).data()) + ';')
+        << qint64(10 + Codes(13).put(1, 3).data().size());
+    QTest::newRow("1000 bytes after the trailer")
+        << gif(eight, one + ';' + QByteArray(1000, '\0')) << qint64(1000);
+    QTest::newRow("a frame after the trailer") << gif(eight, one + ';' + one)
+                                               << qint64(one.size());
+}
+
+void TestGifRead::unshown()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, unshown);
+    const std::optional<gifread::Shape> shape = gifread::shape(bytes);
+    QVERIFY(shape);
+    QCOMPARE(shape->unshownBytes, unshown);
 }
 
 QTEST_GUILESS_MAIN(TestGifRead)

@@ -1,9 +1,10 @@
 // The check a chosen picture passes, over pictures built here byte by byte:
 // one row at each side of every bound of size, pixels and animation, and of
 // every bound of decoding work (a JPEG's scans, the blocks they visit,
-// segments, coefficients, comments, profile and other kept data, its coding, a PNG's image data, zlib blocks,
-// text, profile and other kept chunks, an RLE BMP's codes, a GIF's codes and
-// frames), with the frames a GIF is shown as; the JPEG segments libjpeg
+// segments, coefficients, comments, profile and other kept data, its
+// coding; a PNG's image data, zlib blocks, text, profile and other kept
+// chunks; an RLE BMP's codes; a GIF's codes, frames and what no frame
+// shows), with the frames a GIF is shown as; the JPEG segments libjpeg
 // passes over or stops at, each also decoded by Qt; the check decoding no
 // pixel; and the decode for show, which tells a picture that does not decode.
 
@@ -287,6 +288,7 @@ const QString profileTooLarge = QStringLiteral("its colour profile is too large.
 const QString tooMuchKept = QStringLiteral("it holds too much data beside its picture.");
 const QString tooLargeProgressive = QStringLiteral("it is too large for a progressive JPEG.");
 const QString arithmeticCoded = QStringLiteral("it is an arithmetic-coded JPEG.");
+const QString holdsUnshown = QStringLiteral("it holds too much that no frame shows.");
 const QString doesNotDecode = QStringLiteral("its picture does not decode.");
 
 } // namespace
@@ -670,6 +672,16 @@ void TestPictureCheck::check_data()
     QTest::newRow("500 frames, wallpaper") << gif(eight, 500) << wall << 500 << taken;
     QTest::newRow("501 frames, key") << gif(eight, 501) << key << 0 << animationTooLarge;
     QTest::newRow("501 frames, wallpaper") << gif(eight, 501) << wall << 0 << animationTooLarge;
+    // What no frame shows, read again on each loop of a movie: 64 KiB in
+    // all, after the trailer here; a still picture's too.
+    QTest::newRow("an animation, 64 KiB after its trailer, key")
+        << gif(eight, 2) + QByteArray(65536, '\0') << key << 2 << taken;
+    QTest::newRow("an animation, 64 KiB and a byte after its trailer, key")
+        << gif(eight, 2) + QByteArray(65537, '\0') << key << 0 << holdsUnshown;
+    QTest::newRow("an animation, 64 KiB and a byte after its trailer, wallpaper")
+        << gif(eight, 2) + QByteArray(65537, '\0') << wall << 0 << holdsUnshown;
+    QTest::newRow("a still, 64 KiB and a byte after its trailer, wallpaper")
+        << gif(eight, 1) + QByteArray(65537, '\0') << wall << 0 << holdsUnshown;
     // A frame's codes stand for at most 4096 pixels more than the frame has.
     QTest::newRow("codes of 64 + 4096 pixels")
         << gifCodes(Codes().pixels(64 + 4096).data()) << key << 1 << taken;
