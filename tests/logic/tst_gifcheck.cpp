@@ -94,13 +94,18 @@ void TestGifCheck::check_data()
         << plain + QByteArray(65537, '\0') << holdsUnshown;
     // A comment of 1 MB between the frames, read again on each loop.
     QByteArray commented = plain;
-    const QByteArray comment = "\x21\xfe" + ('\xff' + QByteArray(255, 'c')).repeated(4000) + '\0';
+    const QByteArray block = '\xff' + QByteArray(255, 'c');
+    const QByteArray comment = "\x21\xfe" + block.repeated(4000) + '\0';
     QTest::newRow("a comment of 1 MB between frames")
-        << commented.insert(commented.indexOf(",") + 10 + 3 + 2, comment) << holdsUnshown;
+        << commented.insert(25 + (plain.size() - 26) / 2, comment) << holdsUnshown;
     // What real GIFs hold: a loop block, XMP, a short comment.
     const QByteArray loop("\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
     const QByteArray xmp = QByteArray("\x21\xff\x0bXMP DataXMP", 14)
                            + ('\xff' + QByteArray(255, 'x')).repeated(16) + '\0';
+    QTest::newRow("a comment of 60 KB between frames")
+        << QByteArray(plain).insert(25 + (plain.size() - 26) / 2,
+                                    "\x21\xfe" + block.repeated(234) + '\0')
+        << taken;
     QTest::newRow("a loop block, 4 KB of XMP, a comment")
         << plain.left(25) + loop + xmp + "\x21\xfe\x05" "Hello" + '\0' + plain.mid(25) << taken;
     // What is a GIF with a frame.
