@@ -682,6 +682,16 @@ void TestPictureCheck::check_data()
         << gif(eight, 2) + QByteArray(65537, '\0') << wall << 0 << holdsUnshown;
     QTest::newRow("a still, 64 KiB and a byte after its trailer, wallpaper")
         << gif(eight, 1) + QByteArray(65537, '\0') << wall << 0 << holdsUnshown;
+    // Frames as common encoders write them, their code table filled and
+    // cleared again and again: 200 x 200 of 64 colours of noise.
+    QVector<uchar> noise;
+    for (quint32 i = 0, random = 7; i < 200 * 200; ++i)
+        noise << uchar((random = random * 1103515245u + 12345u) >> 26);
+    const QByteArray encoded = gif(QSize(200, 200), 2, QSize(), loop, Lzw(noise, 6).data);
+    QTest::newRow("200 x 200 of 64 colours, its table cleared, key") << encoded << key << 2
+                                                                     << taken;
+    QTest::newRow("200 x 200 of 64 colours, its table cleared, wallpaper")
+        << encoded << wall << 2 << taken;
     // A frame's codes stand for at most 4096 pixels more than the frame has.
     QTest::newRow("codes of 64 + 4096 pixels")
         << gifCodes(Codes().pixels(64 + 4096).data()) << key << 1 << taken;
