@@ -26,6 +26,9 @@ Checked<> playable(const gifread::Shape &gif)
             QStringLiteral("it is more than %1 times as tall as it is wide.").arg(maxTallness));
     if (!gif.codesKeepToFrames())
         return refusal(QStringLiteral("it is not a GIF the pulses can play."));
+    // Every pulse movie reads it again on each loop.
+    if (gif.unshownBytes > gifread::maxUnshownBytes)
+        return refusal(QStringLiteral("it holds too much that no frame shows."));
     return passed();
 }
 

@@ -23,7 +23,8 @@ constexpr int maxTallness = 4;
 // The bytes of an uploaded pulse GIF when they are a GIF87a/GIF89a whose
 // picture and frames keep to the bounds, with at least one frame, with plain
 // codes that stand for no more pixels than gifread::maxExtraPixels beyond
-// each frame's own, and that Qt's image reader takes for a GIF; otherwise
+// each frame's own, no more than gifread::maxUnshownBytes that no frame
+// shows, and that Qt's image reader takes for a GIF; otherwise
 // the reason in a few plain words for a note.
 Checked<QByteArray> check(const QByteArray &bytes);
 

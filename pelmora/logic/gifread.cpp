@@ -52,6 +52,7 @@ struct Codes
 {
     qint64 pixels = 0;  // the pixels the codes stand for, up to the end code
     bool valid = true;  // no code that names a string the table does not hold
+    int end = 0;        // past the sub-block that holds the last code read
 };
 
 // The codes of the sub-blocks from `start` (the first length byte) in a
@@ -74,17 +75,21 @@ Codes readCodes(const QByteArray &data, int start, int codeSize)
     int pos = start;
     int blockLeft = 0;
     const int size = data.size();
+    const auto done = [&codes, &pos, &blockLeft, size]() {
+        codes.end = qMin(pos + blockLeft, size);
+        return codes;
+    };
     while (true) {
         while (bitCount < width) {
             if (blockLeft == 0) {
                 if (pos >= size)
-                    return codes;
+                    return done();
                 blockLeft = static_cast<unsigned char>(data.at(pos++));
                 if (blockLeft == 0)
-                    return codes;
+                    return done();
             }
             if (pos >= size)
-                return codes;
+                return done();
             bits |= quint32(static_cast<unsigned char>(data.at(pos++))) << bitCount;
             bitCount += 8;
             --blockLeft;
@@ -99,7 +104,7 @@ Codes readCodes(const QByteArray &data, int start, int codeSize)
             continue;
         }
         if (code == end)
-            return codes;
+            return done();
         qint64 out;
         if (code < clear)
             out = 1;
@@ -109,7 +114,7 @@ Codes readCodes(const QByteArray &data, int start, int codeSize)
             out = qint64(lengthOf(previous)) + 1;
         else {
             codes.valid = false;
-            return codes;
+            return done();
         }
         codes.pixels += out;
         if (previous >= 0 && next < 4096) {
@@ -140,13 +145,17 @@ std::optional<Shape> shape(const QByteArray &bytes)
     if (!in.has(colourTableBytes(packed)))
         return std::nullopt;
     in.skip(colourTableBytes(packed));
+    qint64 shown = in.at(); // the bytes a frame shows: the header, screen and table so far
 
     // Qt's reader shows the frames in order up to the first it cannot decode.
     bool showing = true;
     while (in.has(1)) {
+        const int start = in.at();
         const int introducer = in.byte();
-        if (introducer == 0x3B) // trailer: Qt's reader reads nothing after it
+        if (introducer == 0x3B) { // trailer: Qt's reader shows nothing after it
+            ++shown;
             break;
+        }
         if (introducer == 0x21) { // extension: its label, then sub-blocks
             if (!in.has(1))
                 break;
@@ -162,8 +171,13 @@ std::optional<Shape> shape(const QByteArray &bytes)
                     break;
                 in.skip(length);
             }
+            // A graphic control block's own block and its terminator serve
+            // the frame after it; every other extension shows nothing.
+            const int ownEnd = in.at() + 1;
             if (!in.skipSubBlocks())
                 break;
+            if (label == 0xF9)
+                shown += qMin(ownEnd, in.at()) - start;
             continue;
         }
         if (introducer != 0x2C) // neither frame nor extension: not a GIF
@@ -193,6 +207,7 @@ std::optional<Shape> shape(const QByteArray &bytes)
         // Qt's reader makes the frame once its data has begun: the first
         // sub-block is the terminator or holds at least a byte.
         const bool begun = in.has(1) && (bytes.at(in.at()) == 0 || in.has(2));
+        int dataEnd = -1; // where the data a frame shows ends
         if (codeSize > 12 || !begun) {
             showing = false;
         } else {
@@ -201,12 +216,18 @@ std::optional<Shape> shape(const QByteArray &bytes)
             gif.mostExtraPixels = qMax(gif.mostExtraPixels, extra);
             if (!codes.valid)
                 gif.plainCodes = false;
-            if (showing)
+            if (showing) {
                 ++gif.shownFrames;
+                dataEnd = codes.end + 1; // and the terminator
+            }
         }
-        if (!in.skipSubBlocks())
+        const bool whole = in.skipSubBlocks();
+        if (dataEnd >= 0)
+            shown += qMin(dataEnd, in.at()) - start;
+        if (!whole)
             break;
     }
+    gif.unshownBytes = bytes.size() - shown;
     return gif;
 }
 

@@ -24,6 +24,13 @@ namespace gifread {
 // encoder writes exactly the frame's pixels; one longest string is slack.
 constexpr qint64 maxExtraPixels = 4096;
 
+// The bytes of a GIF that no frame shows, in all. A movie reads the whole
+// file again on each loop, and Qt's reader passes over a comment at about
+// 2 ns a byte, over what follows the trailer at about 60: 64 KiB cost a
+// movie up to 4 ms a loop beside its frame. Real GIFs hold a loop block, a
+// short comment, a few KB of XMP.
+constexpr qint64 maxUnshownBytes = 64 * 1024;
+
 // What a GIF's blocks declare, read without decoding any picture data.
 struct Shape
 {
@@ -47,6 +54,15 @@ struct Shape
     // codes as any decoder does, at the cost counted here; other sizes and
     // codes it decodes in ways of its own (a bad code does not stop it).
     bool plainCodes = true;
+
+    // The bytes no frame shows: all but the header, the screen and its
+    // colour table, and of each frame shown its graphic control block's
+    // first block, its descriptor, colour table and data up to the sub-block
+    // that holds its end code. So: comments, application and plain-text
+    // blocks, a graphic control block's further sub-blocks, a frame's data
+    // past its end code, the frames Qt's reader does not show, and whatever
+    // follows the trailer.
+    qint64 unshownBytes = 0;
 
     // Plain codes that stand for at most maxExtraPixels beyond each frame's.
     bool codesKeepToFrames() const { return plainCodes && mostExtraPixels <= maxExtraPixels; }

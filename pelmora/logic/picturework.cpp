@@ -16,6 +16,7 @@ namespace picturework {
 namespace {
 
 const char *const tooManyScans = "it has too many scans.";
+const char *const arithmeticCoded = "it is an arithmetic-coded JPEG.";
 const char *const tooManyBlocks = "it has too many blocks.";
 const char *const tooLargeProgressive = "it is too large for a progressive JPEG.";
 const char *const dataTooLong = "its picture data is longer than its picture.";
@@ -25,6 +26,7 @@ const char *const profileTooLarge = "its colour profile is too large.";
 const char *const tooMuchKept = "it holds too much data beside its picture.";
 const char *const tooManyPieces = "its picture data is cut into too many pieces.";
 const char *const cutShort = "the file is cut short.";
+const char *const holdsUnshown = "it holds too much that no frame shows.";
 
 // Four bytes at `at`, which the caller keeps inside the bytes.
 quint32 bigEndian32(const QByteArray &bytes, qint64 at)
@@ -45,6 +47,7 @@ struct Frame
     int width = 0;
     int height = 0;
     QVector<QPair<int, int>> sampling; // horizontal, vertical; 1 to 4 each
+    QVector<int> ids;                  // the component ids scans name them by
     bool progressive = false;
 };
 
@@ -71,15 +74,15 @@ std::optional<Frame> frameOf(const unsigned char *payload, int length, bool prog
         if (h < 1 || h > 4 || v < 1 || v > 4)
             return std::nullopt;
         frame.sampling.append({h, v});
+        frame.ids.append(payload[6 + 3 * c]);
     }
     return frame;
 }
 
-// The bytes of the coefficients libjpeg keeps of the whole picture: of each
-// component, its blocks (its share of the picture by its sampling, in 8 x 8
-// blocks) rounded up to whole sampling units, 64 coefficients of 2 bytes a
-// block.
-qint64 coefficientBytes(const Frame &frame)
+// The blocks libjpeg keeps of a component (0 the first) of the frame: its
+// share of the picture by its sampling, in 8 x 8 blocks, rounded up to whole
+// sampling units. A scan of the component alone visits no more.
+qint64 componentBlocks(const Frame &frame, int component)
 {
     int hMax = 1;
     int vMax = 1;
@@ -88,13 +91,39 @@ qint64 coefficientBytes(const Frame &frame)
         vMax = qMax(vMax, s.second);
     }
     const auto roundUp = [](qint64 n, qint64 unit) { return (n + unit - 1) / unit * unit; };
+    const auto &s = frame.sampling.at(component);
+    const qint64 across = (qint64(frame.width) * s.first + hMax * 8 - 1) / (hMax * 8);
+    const qint64 down = (qint64(frame.height) * s.second + vMax * 8 - 1) / (vMax * 8);
+    return roundUp(across, s.first) * roundUp(down, s.second);
+}
+
+// The bytes of the coefficients libjpeg keeps of the whole picture: 64
+// coefficients of 2 bytes a block of every component.
+qint64 coefficientBytes(const Frame &frame)
+{
     qint64 blocks = 0;
-    for (const auto &s : frame.sampling) {
-        const qint64 across = (qint64(frame.width) * s.first + hMax * 8 - 1) / (hMax * 8);
-        const qint64 down = (qint64(frame.height) * s.second + vMax * 8 - 1) / (vMax * 8);
-        blocks += roundUp(across, s.first) * roundUp(down, s.second);
-    }
+    for (int c = 0; c < frame.sampling.size(); ++c)
+        blocks += componentBlocks(frame, c);
     return blocks * 64 * 2;
+}
+
+// The blocks a scan visits, as maxJpegBlockVisits weighs them, from its
+// header's payload (checked to hold `components` components): its
+// components' blocks, twice for a refinement of AC coefficients (a band from
+// 1 up, a previous bit position other than 0); nothing when it names a
+// component the frame lacks, where libjpeg stops.
+std::optional<qint64> scanVisits(const Frame &frame, const unsigned char *payload, int components)
+{
+    qint64 blocks = 0;
+    for (int i = 0; i < components; ++i) {
+        const int c = frame.ids.indexOf(payload[1 + 2 * i]);
+        if (c < 0)
+            return std::nullopt;
+        blocks += componentBlocks(frame, c);
+    }
+    const int spectralStart = payload[1 + 2 * components];
+    const int previousBit = payload[3 + 2 * components] >> 4;
+    return spectralStart > 0 && previousBit != 0 ? 2 * blocks : blocks;
 }
 
 bool isAppOrComment(int marker) { return (marker >= 0xe0 && marker <= 0xef) || marker == 0xfe; }
@@ -106,6 +135,13 @@ bool isAppOrComment(int marker) { return (marker >= 0xe0 && marker <= 0xef) || m
 bool hasNoLength(int marker)
 {
     return (marker >= 0x01 && marker <= 0xbf) || (marker >= 0xd0 && marker <= 0xd7);
+}
+
+// The frames of arithmetic coding: sequential (SOF9), progressive (SOF10),
+// lossless (SOF11) and their hierarchical kinds (SOF13 to SOF15).
+bool isArithmeticFrame(int marker)
+{
+    return (marker >= 0xc9 && marker <= 0xcb) || (marker >= 0xcd && marker <= 0xcf);
 }
 
 // Markers at which libjpeg stops with an error wherever it meets them: a
@@ -134,6 +170,8 @@ Checked<> checkJpeg(const QByteArray &bytes)
     int pos = 2; // past SOI
     int segments = 0;
     int scans = 0;
+    bool keepsAll = false; // libjpeg keeps every coefficient: each scan a pass over them
+    qint64 visits = 0;
     qint64 text = 0;
     qint64 profile = 0;
     qint64 kept = 0;
@@ -148,6 +186,10 @@ Checked<> checkJpeg(const QByteArray &bytes)
         const int marker = data[pos++];
         if (marker == 0x00 || hasNoLength(marker))
             continue;
+        // Wherever the walk meets one: the kinds libjpeg stops at today
+        // included, as a later libjpeg decodes lossless frames.
+        if (isArithmeticFrame(marker))
+            return refusal(arithmeticCoded);
         if (marker == 0xd9 || stopsLibjpeg(marker) || pos + 2 > size)
             break;
         const int length = data[pos] << 8 | data[pos + 1];
@@ -172,24 +214,31 @@ Checked<> checkJpeg(const QByteArray &bytes)
         }
         if (length < 2)
             break; // a table, frame or scan of no length: libjpeg stops
-        if (marker == 0xc0 || marker == 0xc1 || marker == 0xc2 || marker == 0xc9
-            || marker == 0xca) {
+        if (marker == 0xc0 || marker == 0xc1 || marker == 0xc2) {
             if (frame || length - 2 > payloadBytes)
                 break; // a second frame, or one cut short
-            frame = frameOf(payload, length - 2, marker == 0xc2 || marker == 0xca);
+            frame = frameOf(payload, length - 2, marker == 0xc2);
             if (!frame)
                 break;
         } else if (marker == 0xda) {
             const int components = payloadBytes >= 1 ? payload[0] : 0;
-            if (!frame || components < 1 || components > 4 || length != 6 + 2 * components)
+            if (!frame || components < 1 || components > 4 || length != 6 + 2 * components
+                || length - 2 > payloadBytes)
                 break;
             if (++scans > maxJpegScans)
                 return refusal(tooManyScans);
             // libjpeg keeps every coefficient when the first scan is not the
             // whole picture: progressive, or a component left for a later scan.
-            if (scans == 1 && (frame->progressive || components < frame->sampling.size())
-                && coefficientBytes(*frame) > maxJpegCoefficientBytes)
+            if (scans == 1)
+                keepsAll = frame->progressive || components < frame->sampling.size();
+            if (scans == 1 && keepsAll && coefficientBytes(*frame) > maxJpegCoefficientBytes)
                 return refusal(tooLargeProgressive);
+            // Each scan over the kept coefficients is a pass over its blocks.
+            const std::optional<qint64> scanned = scanVisits(*frame, payload, components);
+            if (!scanned)
+                break;
+            if (keepsAll && (visits += *scanned) > maxJpegBlockVisits)
+                return refusal(tooManyScans);
         }
         pos += length;
     }
@@ -799,6 +848,8 @@ Checked<> checkGif(const gifread::Shape &gif)
         return refusal(dataDamaged);
     if (gif.mostExtraPixels > gifread::maxExtraPixels)
         return refusal(dataTooLong);
+    if (gif.unshownBytes > gifread::maxUnshownBytes)
+        return refusal(holdsUnshown);
     return passed();
 }
 

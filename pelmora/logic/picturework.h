@@ -27,6 +27,14 @@ namespace picturework {
 // as zeros), and a repeated scan only draws a warning. Progressive encoders
 // write about 10 scans (libjpeg's own script: 10 for colour, 6 for grey).
 constexpr int maxJpegScans = 64;
+// The blocks the scans of a JPEG whose coefficients libjpeg keeps visit, in
+// all: as many as 64 passes over the most blocks kept (maxJpegCoefficientBytes:
+// 256 Ki blocks), about half a second. A scan that refines the AC
+// coefficients counts twice: libjpeg looks at every coefficient of its band
+// in every block, also in a run of ends of block that a few bytes declare
+// (35 ns a block for the whole band, where a first scan or a DC scan takes
+// 6 to 17).
+constexpr qint64 maxJpegBlockVisits = 64LL * 256 * 1024;
 // A JPEG's marker segments (tables, comments, application data). libjpeg
 // keeps the comment and application segments Qt asks for in a list it walks
 // to its end for each new one: the cost grows in the square of their number
@@ -75,6 +83,12 @@ constexpr int rleHeaderBytes = 2048; // file and info headers, palette
 // GIF's LZW codes must be plain and stand for at most
 // gifread::maxExtraPixels more pixels than their frame.
 
+// Besides: an arithmetic-coded JPEG (SOF9 to SOF11, SOF13 to SOF15) is
+// refused whatever its size. libjpeg's arithmetic decoder takes an adaptive
+// decision for each coefficient of a refinement scan already non-zero,
+// whatever the scan's bytes (a grey 4096 x 4096 of 64 scans: 6 to 7 s), and
+// real photographs are Huffman-coded.
+
 // Passed when decoding the bytes of a BMP, JPEG or PNG picture (told apart by
 // their first bytes) costs no more than real files of their size do;
 // otherwise why, in a few plain words for a note ("it has too many scans.").
@@ -82,7 +96,8 @@ constexpr int rleHeaderBytes = 2048; // file and info headers, palette
 // too: its work is checkGif's.
 Checked<> check(const QByteArray &bytes);
 
-// Passed when the codes of a GIF of the shape cost no more than its frames.
+// Passed when the codes of a GIF of the shape cost no more than its frames,
+// and what no frame shows keeps to gifread::maxUnshownBytes.
 Checked<> checkGif(const gifread::Shape &gif);
 
 // The format the first bytes name as Qt's readers tell them apart (bmp, gif,

@@ -34,6 +34,7 @@ const QString tooTall = QStringLiteral("it is more than 4 times as tall as it is
 const QString cannotPlay = QStringLiteral("it is not a GIF the pulses can play.");
 const QString noPicture = QStringLiteral("it holds no picture.");
 const QString notAGif = QStringLiteral("it is not a GIF picture.");
+const QString holdsUnshown = QStringLiteral("it holds too much that no frame shows.");
 
 } // namespace
 
@@ -86,6 +87,27 @@ void TestGifCheck::check_data()
         << gif(size, size, 1, Codes(9).put(512, 10).put(1, 10).put(513, 10).data()) << cannotPlay;
     QTest::newRow("a bad code")
         << gif(size, size, 1, Codes().put(4, 3).put(1, 3).put(7, 3).put(5, 3).data()) << cannotPlay;
+    // What no frame shows: at most 64 KiB in all, after the trailer here.
+    const QByteArray plain = gif(QSize(8, 8), QSize(), 2);
+    QTest::newRow("64 KiB after the trailer") << plain + QByteArray(65536, '\0') << taken;
+    QTest::newRow("64 KiB and a byte after the trailer")
+        << plain + QByteArray(65537, '\0') << holdsUnshown;
+    // A comment of 1 MB between the frames, read again on each loop.
+    QByteArray commented = plain;
+    const QByteArray block = '\xff' + QByteArray(255, 'c');
+    const QByteArray comment = "\x21\xfe" + block.repeated(4000) + '\0';
+    QTest::newRow("a comment of 1 MB between frames")
+        << commented.insert(25 + (plain.size() - 26) / 2, comment) << holdsUnshown;
+    // What real GIFs hold: a loop block, XMP, a short comment.
+    const QByteArray loop("\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
+    const QByteArray xmp = QByteArray("\x21\xff\x0bXMP DataXMP", 14)
+                           + ('\xff' + QByteArray(255, 'x')).repeated(16) + '\0';
+    QTest::newRow("a comment of 60 KB between frames")
+        << QByteArray(plain).insert(25 + (plain.size() - 26) / 2,
+                                    "\x21\xfe" + block.repeated(234) + '\0')
+        << taken;
+    QTest::newRow("a loop block, 4 KB of XMP, a comment")
+        << plain.left(25) + loop + xmp + "\x21\xfe\x05" "Hello" + '\0' + plain.mid(25) << taken;
     // What is a GIF with a frame.
     QTest::newRow("GIF87a") << gif(QSize(8, 8)).replace(3, 3, "87a") << taken;
     QTest::newRow("cut short after a frame") << gif(QSize(8, 8)).chopped(1) << taken;
@@ -123,10 +145,16 @@ void TestGifCheck::files()
     QVERIFY(!gifcheck::readChecked(dir.filePath("folder.gif")));
     QVERIFY(!gifcheck::readChecked(QString()));
 
-    // Trailing bytes up to 8 MiB in all.
+    // Up to 8 MiB in all: frames of noise, then a few bytes after the trailer.
     const int limit = 8 * 1024 * 1024;
-    QByteArray bytes = gif(QSize(20, 20));
-    bytes.append(QByteArray(limit - bytes.size(), '\0'));
+    QVector<uchar> noise;
+    for (quint32 i = 0, random = 7; i < 256 * 256; ++i)
+        noise << uchar((random = random * 1103515245u + 12345u) >> 30);
+    const QByteArray data = Lzw(noise, 2).data;
+    const int frameBytes = gif(QSize(256, 256), QSize(), 1, data).size() - 26;
+    const QByteArray frames = gif(QSize(256, 256), QSize(), (limit - 26) / frameBytes, data);
+    QVERIFY(frames.size() <= limit && frames.size() > limit - frameBytes);
+    QByteArray bytes = frames + QByteArray(limit - frames.size(), '\0');
     QVERIFY(gifcheck::readChecked(write("limit.gif", bytes)));
     bytes.append('\0');
     QCOMPARE(gifcheck::readChecked(write("big.gif", bytes)).whyNot(),

@@ -67,6 +67,10 @@ private slots:
     void codes();
     void decodedSize_data();
     void decodedSize();
+    void encoded_data();
+    void encoded();
+    void unshown_data();
+    void unshown();
 };
 
 void TestGifRead::shownFrames_data()
@@ -205,6 +209,108 @@ void TestGifRead::decodedSize()
     QSize qtSize;
     QCOMPARE(framesQtDecodes(bytes, &qtSize), 1);
     QCOMPARE(qtSize, decoded);
+}
+
+// Frames as common encoders compress them, their code table filled and
+// cleared again and again: plain codes that stand for the frame's pixels,
+// and the pixels Qt's reader decodes from them.
+void TestGifRead::encoded_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("codeSize"); // colours: 2 to the code size
+    QTest::addColumn<int>("clears");   // the fewest clear codes the encoder writes
+
+    QTest::newRow("200 x 200, 64 colours") << QSize(200, 200) << 6 << 3;
+    QTest::newRow("200 x 200, 256 colours") << QSize(200, 200) << 8 << 3;
+    QTest::newRow("256 x 256, 4 colours") << QSize(256, 256) << 2 << 3;
+    QTest::newRow("8 x 8, 4 colours: the table never fills") << QSize(8, 8) << 2 << 1;
+}
+
+void TestGifRead::encoded()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, codeSize);
+    QFETCH(int, clears);
+    const int colours = 1 << codeSize;
+    // A photograph's noise over a slope, kept to the colours.
+    QVector<uchar> indices;
+    quint32 random = 7;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            random = random * 1103515245u + 12345u;
+            indices << uchar((x / 8 + y / 16 + (random >> 16) % 3) % colours);
+        }
+    }
+    const Lzw lzw(indices, codeSize);
+    QVERIFY(lzw.clears >= clears);
+    QByteArray palette;
+    for (int i = 0; i < colours; ++i)
+        palette += char(i) + QByteArray(1, char(255 - i)) + char(i / 2);
+    const QByteArray bytes = "GIF89a" + le16(size.width()) + le16(size.height())
+                             + char(0xf0 | (codeSize - 1)) + QByteArray(2, '\0') + palette
+                             + frame(size, lzw.data) + ';';
+    const std::optional<gifread::Shape> shape = gifread::shape(bytes);
+    QVERIFY(shape);
+    QVERIFY(shape->plainCodes);
+    QCOMPARE(shape->mostExtraPixels, qint64(0));
+    QCOMPARE(shape->shownFrames, 1);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QImage image = QImageReader(&buffer, "gif").read();
+    QCOMPARE(image.size(), size);
+    for (int i = 0; i < indices.size(); ++i) {
+        const int c = indices[i];
+        if (image.pixel(i % size.width(), i / size.width()) != qRgb(c, 255 - c, c / 2))
+            QFAIL(qPrintable(QStringLiteral("pixel %1 is not colour %2").arg(i).arg(c)));
+    }
+}
+
+// The bytes no frame shows, counted to the byte; a frame's own blocks and
+// the frames Qt's reader shows are not counted.
+void TestGifRead::unshown_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("unshown");
+
+    const QByteArray one = frame8();
+    QTest::newRow("two frames") << gif(eight, one + one + ';') << qint64(0);
+    QTest::newRow("no trailer") << gif(eight, one + one) << qint64(0);
+    QTest::newRow("a loop block") << gif(eight, loop + one + one + ';') << qint64(19);
+    // 2 bytes of introducer and label, sub-blocks of 255 and 45, the terminator
+    const QByteArray comment = "\x21\xfe" + ('\xff' + QByteArray(255, 'c'))
+                               + ('\x2d' + QByteArray(45, 'c')) + '\0';
+    QTest::newRow("a comment of 300 bytes between frames")
+        << gif(eight, one + comment + one + ';') << qint64(305);
+    const QByteArray xmp = QByteArray("\x21\xff\x0bXMP DataXMP", 14)
+                           + ('\x10' + QByteArray(16, 'x')) + '\0';
+    QTest::newRow("an application block") << gif(eight, xmp + one + ';') << qint64(32);
+    QTest::newRow("a plain-text block")
+        << gif(eight, "\x21\x01\x0c" + QByteArray(12, '\0') + "\x02hi" + '\0' + one + ';')
+        << qint64(19);
+    QTest::newRow("a graphic control block with a sub-block more")
+        << gif(eight, QByteArray("\x21\xf9\x04\x00\x0a\x00\x00\x03" "abc\x00", 12)
+                          + frame(eight, Codes().pixels(64).data()) + ';')
+        << qint64(4);
+    const QByteArray codes = Codes().pixels(64).data();
+    QTest::newRow("a sub-block past the end code")
+        << gif(eight, frame(eight, codes.chopped(1) + "\x05" "abcde" + '\0') + ';') << qint64(6);
+    QTest::newRow("a frame Qt's reader does not show")
+        << gif(eight, one + frame(eight, Codes(13).put(1, 3).data()) + ';')
+        << qint64(10 + Codes(13).put(1, 3).data().size());
+    QTest::newRow("1000 bytes after the trailer")
+        << gif(eight, one + ';' + QByteArray(1000, '\0')) << qint64(1000);
+    QTest::newRow("a frame after the trailer") << gif(eight, one + ';' + one)
+                                               << qint64(one.size());
+}
+
+void TestGifRead::unshown()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, unshown);
+    const std::optional<gifread::Shape> shape = gifread::shape(bytes);
+    QVERIFY(shape);
+    QCOMPARE(shape->unshownBytes, unshown);
 }
 
 QTEST_GUILESS_MAIN(TestGifRead)

@@ -1,9 +1,10 @@
 // The check a chosen picture passes, over pictures built here byte by byte:
 // one row at each side of every bound of size, pixels and animation, and of
-// every bound of decoding work (a JPEG's scans, segments, coefficients,
-// comments, profile and other kept data, a PNG's image data, zlib blocks,
-// text, profile and other kept chunks, an RLE BMP's codes, a GIF's codes and
-// frames), with the frames a GIF is shown as; the JPEG segments libjpeg
+// every bound of decoding work (a JPEG's scans, the blocks they visit,
+// segments, coefficients, comments, profile and other kept data, its
+// coding; a PNG's image data, zlib blocks, text, profile and other kept
+// chunks; an RLE BMP's codes; a GIF's codes, frames and what no frame
+// shows), with the frames a GIF is shown as; the JPEG segments libjpeg
 // passes over or stops at, each also decoded by Qt; the check decoding no
 // pixel; and the decode for show, which tells a picture that does not decode.
 
@@ -196,10 +197,11 @@ const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
 // A grey PNG of the size (8 bits a sample unless told) whose image data is
 // the zlib stream, with the chunks before it.
 QByteArray png(QSize size, const QByteArray &stream, bool interlaced = false,
-               const QByteArray &before = QByteArray(), int bitDepth = 8)
+               const QByteArray &before = QByteArray(), int bitDepth = 8, int colourType = 0)
 {
     const QByteArray header = be32(size.width()) + be32(size.height()) + char(bitDepth)
-                              + QByteArray("\0\0\0", 3) + char(interlaced ? 1 : 0);
+                              + char(colourType) + QByteArray("\0\0", 2)
+                              + char(interlaced ? 1 : 0);
     return pngSignature + chunk("IHDR", header) + before + chunk("IDAT", stream)
            + chunk("IEND", QByteArray());
 }
@@ -285,6 +287,8 @@ const QString cutShort = QStringLiteral("the file is cut short.");
 const QString profileTooLarge = QStringLiteral("its colour profile is too large.");
 const QString tooMuchKept = QStringLiteral("it holds too much data beside its picture.");
 const QString tooLargeProgressive = QStringLiteral("it is too large for a progressive JPEG.");
+const QString arithmeticCoded = QStringLiteral("it is an arithmetic-coded JPEG.");
+const QString holdsUnshown = QStringLiteral("it holds too much that no frame shows.");
 const QString doesNotDecode = QStringLiteral("its picture does not decode.");
 
 } // namespace
@@ -413,10 +417,36 @@ void TestPictureCheck::check_data()
     // 891 rows of brightness blocks, whole 2-block units: 892.
     QTest::newRow("progressive 4:2:0 of 1568 x 7128, over in whole units")
         << progressiveOf(QSize(1568, 7128), halfColour) << key << 0 << tooLargeProgressive;
+    // Arithmetic-coded frames of every kind, whatever their size.
+    for (const int sof : {0xc9, 0xca, 0xcb, 0xcd, 0xce, 0xcf}) {
+        QTest::addRow("arithmetic-coded frame %X, 16 x 16", sof)
+            << jpegBytes::file(sof, QSize(16, 16), oneComponent, {{{0}, 0, 0, 0, 0, QByteArray()}})
+            << wall << 0 << arithmeticCoded;
+    }
     QTest::newRow("progressive grey 16384 x 2048, arithmetic coded")
         << jpegBytes::file(0xca, QSize(16384, 2048), oneComponent,
                            {{{0}, 0, 0, 0, 0, QByteArray()}})
-        << key << 0 << tooLargeProgressive;
+        << key << 0 << arithmeticCoded;
+    // The blocks the scans of kept coefficients visit: 16 Mi, a refinement
+    // of AC coefficients counted twice. On 4096 x 4096 grey (256 Ki blocks):
+    // the DC, 31 AC refinements and a DC refinement are 64 passes.
+    const auto refined = [](int acRefinements, int dcRefinements) {
+        return jpegBytes::file(0xc2, QSize(4096, 4096), QVector<QSize>{QSize(1, 1)},
+                               jpegBytes::acRefinements(acRefinements, 32, dcRefinements),
+                               QByteArray(), 0xe0);
+    };
+    QTest::newRow("4096 x 4096 grey, 16 Mi block visits") << refined(31, 1) << key << 1 << taken;
+    QTest::newRow("4096 x 4096 grey, 16 Mi and 256 Ki block visits")
+        << refined(31, 2) << key << 0 << tooManyScans;
+    QTest::newRow("4096 x 4096 grey, 32 AC refinements") << refined(32, 0) << wall << 0
+                                                         << tooManyScans;
+    QTest::newRow("4096 x 4096 grey, 63 DC refinements: 64 scans")
+        << refined(0, 63) << wall << 1 << taken;
+    // A scan naming a component the frame lacks stops libjpeg.
+    QByteArray unnamed = refined(0, 70);
+    unnamed[unnamed.indexOf("\xff\xda", unnamed.indexOf("\xff\xda") + 1) + 5] = '\x09';
+    QTest::newRow("a second scan naming no component of the frame, 69 scans after it")
+        << unnamed << key << 1 << taken;
     // A sequential JPEG whose first scan leaves out a component keeps them
     // all too; one whose first scan holds every component keeps none.
     const QVector<QSize> colour(3, QSize(1, 1));
@@ -449,6 +479,22 @@ void TestPictureCheck::check_data()
         << png(tall, zlib(passes + QByteArray(4097, '\0')), true) << wall << 0 << dataTooLong;
     QTest::newRow("plain PNG, the interlaced rows")
         << png(tall, zlib(passes)) << wall << 0 << dataTooLong;
+    // Each colour type's samples a pixel: grey 1, grey and alpha 2, RGB 3,
+    // RGBA 4, on 64 x 64 (rows of 65 to 257 bytes).
+    const QSize square(64, 64);
+    const struct {
+        const char *name;
+        int type, samples;
+    } colourTypes[] = {{"grey", 0, 1}, {"grey and alpha", 4, 2}, {"RGB", 2, 3}, {"RGBA", 6, 4}};
+    for (const auto &c : colourTypes) {
+        const QByteArray typeRows(square.height() * (1 + square.width() * c.samples), '\0');
+        QTest::addRow("%s PNG, its rows", c.name)
+            << png(square, zlib(typeRows), false, QByteArray(), 8, c.type) << key << 1 << taken;
+        QTest::addRow("%s PNG, 4097 bytes more", c.name)
+            << png(square, zlib(typeRows + QByteArray(4097, '\0')), false, QByteArray(), 8,
+                   c.type)
+            << key << 0 << dataTooLong;
+    }
     // Rows of fewer bits a pixel end on a whole byte: 1001 pixels of 1 bit
     // are 126 bytes, and 5000 rows more than 4096 bytes left over.
     const QSize odd(1001, 5000);
@@ -626,6 +672,26 @@ void TestPictureCheck::check_data()
     QTest::newRow("500 frames, wallpaper") << gif(eight, 500) << wall << 500 << taken;
     QTest::newRow("501 frames, key") << gif(eight, 501) << key << 0 << animationTooLarge;
     QTest::newRow("501 frames, wallpaper") << gif(eight, 501) << wall << 0 << animationTooLarge;
+    // What no frame shows, read again on each loop of a movie: 64 KiB in
+    // all, after the trailer here; a still picture's too.
+    QTest::newRow("an animation, 64 KiB after its trailer, key")
+        << gif(eight, 2) + QByteArray(65536, '\0') << key << 2 << taken;
+    QTest::newRow("an animation, 64 KiB and a byte after its trailer, key")
+        << gif(eight, 2) + QByteArray(65537, '\0') << key << 0 << holdsUnshown;
+    QTest::newRow("an animation, 64 KiB and a byte after its trailer, wallpaper")
+        << gif(eight, 2) + QByteArray(65537, '\0') << wall << 0 << holdsUnshown;
+    QTest::newRow("a still, 64 KiB and a byte after its trailer, wallpaper")
+        << gif(eight, 1) + QByteArray(65537, '\0') << wall << 0 << holdsUnshown;
+    // Frames as common encoders write them, their code table filled and
+    // cleared again and again: 200 x 200 of 64 colours of noise.
+    QVector<uchar> noise;
+    for (quint32 i = 0, random = 7; i < 200 * 200; ++i)
+        noise << uchar((random = random * 1103515245u + 12345u) >> 26);
+    const QByteArray encoded = gif(QSize(200, 200), 2, QSize(), loop, Lzw(noise, 6).data);
+    QTest::newRow("200 x 200 of 64 colours, its table cleared, key") << encoded << key << 2
+                                                                     << taken;
+    QTest::newRow("200 x 200 of 64 colours, its table cleared, wallpaper")
+        << encoded << wall << 2 << taken;
     // A frame's codes stand for at most 4096 pixels more than the frame has.
     QTest::newRow("codes of 64 + 4096 pixels")
         << gifCodes(Codes().pixels(64 + 4096).data()) << key << 1 << taken;
@@ -835,7 +901,10 @@ void TestPictureCheck::jpegSegments_data()
     QTest::newRow("DNL") << bytes("\xff\xdc\x00\x04\x00\x10", 6) << false << true
                          << tooManyScans;
     QTest::newRow("TEM") << bytes("\xff\x01", 2) << false << true << tooManyScans;
-    QTest::newRow("a restart marker") << bytes("\xff\xd3", 2) << false << true << tooManyScans;
+    // Every restart marker: the byte after one is no length.
+    for (int rst = 0xd0; rst <= 0xd7; ++rst)
+        QTest::addRow("restart marker %X", rst)
+            << QByteArray(1, '\xff') + char(rst) << false << true << tooManyScans;
     QTest::newRow("stuffing") << bytes("\xff\x00", 2) << false << true << tooManyScans;
     QTest::newRow("fill bytes") << bytes("\xff\xff\xff", 3) << false << true << tooManyScans;
     QTest::newRow("stray bytes") << bytes("abc\x01", 4) << false << true << tooManyScans;

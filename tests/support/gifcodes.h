@@ -4,6 +4,8 @@
 // GIF frame data built bit by bit for the tests of the GIF checks.
 
 #include <QByteArray>
+#include <QHash>
+#include <QVector>
 
 // LZW codes packed as a GIF frame holds them: the code size, then the codes
 // lowest bit first in sub-blocks of up to 255 bytes, then the terminator.
@@ -68,6 +70,61 @@ private:
     QByteArray raw;
     quint64 bits = 0;
     int count = 0;
+};
+
+// A frame's colour indices compressed as common encoders (giflib's) write
+// them: a clear code first, each longest string in the table followed by a
+// new entry, the code width growing as a decoder's table grows, a clear
+// code once the table is full (the next entry 4095) and the table begun
+// anew, the end code last.
+struct Lzw
+{
+    QByteArray data; // as a frame holds it: the code size, sub-blocks, terminator
+    int clears = 0;  // the clear codes written, the first included
+
+    Lzw(const QVector<uchar> &indices, int codeSize)
+    {
+        Codes codes(codeSize);
+        const int clear = 1 << codeSize;
+        int width = codeSize + 1;
+        int next = clear + 2;   // the encoder's next entry
+        int decoded = next;     // the decoder's, one code behind
+        bool first = true;      // the first code after a clear adds no entry
+        QHash<quint32, int> table;
+        const auto put = [&](int code) {
+            codes.put(code, width);
+            if (!first && decoded < 4096 && ++decoded == (1 << width) && width < 12)
+                ++width;
+            first = false;
+        };
+        const auto restart = [&] {
+            codes.put(clear, width);
+            ++clears;
+            table.clear();
+            width = codeSize + 1;
+            next = decoded = clear + 2;
+            first = true;
+        };
+        restart();
+        int prefix = indices.value(0);
+        for (int i = 1; i < indices.size(); ++i) {
+            const quint32 key = quint32(prefix) << 8 | indices[i];
+            const auto found = table.constFind(key);
+            if (found != table.constEnd()) {
+                prefix = *found;
+                continue;
+            }
+            put(prefix);
+            table.insert(key, next++);
+            if (next >= 4095)
+                restart();
+            prefix = indices[i];
+        }
+        if (!indices.isEmpty())
+            put(prefix);
+        codes.put(clear + 1, width);
+        data = codes.data();
+    }
 };
 
 #endif

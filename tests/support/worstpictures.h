@@ -136,6 +136,23 @@ inline QVector<Scan> costliestScans(int components, int scans, qint64 data)
     return out;
 }
 
+// A progressive grey picture's scans, of the kind that costs the most a
+// block: its DC, then `refinements` refinements of every AC coefficient
+// (band 1 to 63, bit 1 to 0: libjpeg warns of a refinement again and
+// decodes it), each holding `data` zero bytes, then `dcRefinements`
+// refinements of the DC without data. With an AC table whose one code is
+// a run of 16,384 ends of block (0xe0), 32 bytes cover 4096 x 4096, and
+// libjpeg looks at all 63 coefficients of every block in the run.
+inline QVector<Scan> acRefinements(int refinements, qint64 data, int dcRefinements)
+{
+    QVector<Scan> out{{{0}, 0, 0, 0, 1, QByteArray()}};
+    for (int i = 0; i < refinements; ++i)
+        out << Scan{{0}, 1, 63, 1, 0, QByteArray(int(data), '\0')};
+    for (int i = 0; i < dcRefinements; ++i)
+        out << Scan{{0}, 0, 0, 1, 0, QByteArray()};
+    return out;
+}
+
 // A restart interval of one MCU.
 inline QByteArray everyMcuRestarts()
 {
@@ -178,6 +195,22 @@ inline QByteArray largestProgressiveGrey()
     using namespace jpeg;
     return file(0xc2, QSize(4096, 4096), flat(1), costliestScans(1, 64, 24000000),
         everyMcuRestarts() + mostKept());
+}
+
+// Progressive grey of 4096 x 4096 (256 Ki blocks, the most kept) with the
+// most block visits (16 Mi): its DC, a first scan of the AC making every
+// coefficient non-zero (two zero bits each: 4 MB), then 31 refinements of
+// every AC coefficient (each counted twice), the first 13 carrying a
+// correction bit for each coefficient (2 MB each), the others none: 32 MB.
+inline QByteArray mostRefinedJpeg()
+{
+    using namespace jpeg;
+    const qint64 blocks = 512 * 512;
+    QVector<Scan> scans{{{0}, 0, 0, 0, 1, QByteArray(int(blocks / 8), '\0')},
+        {{0}, 1, 63, 0, 1, QByteArray(int(blocks * 16), '\0')}};
+    for (int i = 0; i < 31; ++i)
+        scans << Scan{{0}, 1, 63, 1, 0, QByteArray(i < 13 ? int(blocks * 8 + 1024) : 0, '\0')};
+    return file(0xc2, QSize(4096, 4096), flat(1), scans);
 }
 
 // The widest JPEG (16384 x 2048, the most pixels), sequential CMYK, its
