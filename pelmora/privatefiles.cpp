@@ -202,6 +202,9 @@ PrivateFiles::PrivateFiles() = default;
 
 PrivateFiles::~PrivateFiles()
 {
+    // Only what this object wrote, through the folder it holds, and the
+    // folder while its name still names that one: a name someone else has
+    // taken since is left alone with all it holds.
     QStringList names;
     for (const auto &file : files)
         names << file.first;
@@ -253,8 +256,8 @@ QString PrivateFiles::heldPath(const QString &kept) const
     const QString name = keptName(kept);
     if (name.isEmpty() || dirFd < 0)
         return QString();
-    // Only this process can open its own descriptors, and the kernel walks
-    // from the folder held whatever now lies under its name.
+    // Nobody can make anything under /proc/self/fd, and the kernel walks
+    // from the folder held, whatever lies under the folder's name now.
     return QStringLiteral("/proc/self/fd/%1/%2").arg(dirFd).arg(name);
 }
 

@@ -48,8 +48,8 @@ public:
     // Writes bytes to a new file of the folder, its name ending in suffix
     // (".wav"), and returns its path. When the folder's temporary folder
     // cannot take the file whole (full, or the folder cannot be made there),
-    // the folder moves to the next temporary folder (temporaryBases()) that
-    // takes every file kept and this one: the move handler is told of every
+    // the folder moves to the next temporary folder (TMPDIR, /tmp, /var/tmp,
+    // each tried once) that takes every file kept and this one: the move handler is told of every
     // file kept before the new path is handed out, and the old folder goes.
     // An empty path when no temporary folder takes them. Each call makes a new
     // name, so a name once handed out always means the same bytes.
@@ -93,11 +93,9 @@ public:
     // The folder, or an empty path before the first keep().
     QString folder() const;
 
-    // The folders that private folders are made in, in the order they are
-    // tried: the system's temporary folder (TMPDIR), /tmp, /var/tmp, those
-    // that are folders the program can write in, each folder once.
-    static QStringList temporaryBases();
-    // The first of them; empty when none of them can be used.
+    // The folder that private folders are made in first: the system's
+    // temporary folder (TMPDIR) when it names a folder the program can write
+    // in, otherwise /tmp or /var/tmp; empty when none of them can be used.
     static QString temporaryBase();
 
     // Removes the private folders of this user that runs of the program left
@@ -106,6 +104,10 @@ public:
     static void removeLeftovers();
 
 private:
+    // The folders that private folders are made in, in the order they are
+    // tried: TMPDIR, /tmp, /var/tmp, those the program can write in, each
+    // folder once however many names it has.
+    static QStringList temporaryBases();
     bool folderStands() const;
     bool moveToNewFolder(const QString &name, const QByteArray &bytes, bool avoidThisBase);
     bool makeFolderAgain();

@@ -89,7 +89,7 @@ QString endOfAHungProgram(int signal, bool ignoredAtStart)
     if (WIFSIGNALED(status))
         return QStringLiteral("ended by signal %1").arg(WTERMSIG(status));
     return WEXITSTATUS(status) >= 10
-               ? QStringLiteral("answered %1 times, then went on").arg(WEXITSTATUS(status) - 10)
+               ? QStringLiteral("went on, answered %1").arg(WEXITSTATUS(status) - 10)
                : QStringLiteral("went on");
 }
 
