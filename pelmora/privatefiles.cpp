@@ -5,11 +5,16 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <limits>
+#include <utility>
+#include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,6 +62,25 @@ bool sameFile(const struct stat &a, const struct stat &b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+bool sameFolder(const QString &a, const QString &b)
+{
+    struct stat first;
+    struct stat second;
+    return !a.isEmpty() && !b.isEmpty() && ::stat(encoded(a).constData(), &first) == 0
+           && ::stat(encoded(b).constData(), &second) == 0 && sameFile(first, second);
+}
+
+// Whether path names the very folder fd holds: a folder, not a link to one,
+// and not another folder made under the name since.
+bool namesHeldFolder(int fd, const QString &path)
+{
+    struct stat held;
+    struct stat named;
+    return fd >= 0 && !path.isEmpty() && ::fstat(fd, &held) == 0
+           && ::lstat(encoded(path).constData(), &named) == 0 && S_ISDIR(named.st_mode)
+           && sameFile(held, named);
+}
+
 // Whether the process pid has ended: a process that exists under another
 // user still runs.
 bool processGone(qint64 pid)
@@ -67,211 +91,48 @@ bool processGone(qint64 pid)
     return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
 }
 
-} // namespace
-
-PrivateFiles::PrivateFiles() = default;
-
-PrivateFiles::~PrivateFiles()
+// Opens a folder this process has just made, owner-only, and takes its lock,
+// held as long as the folder is: the lock tells another start's sweep that a
+// live run holds the folder, whatever process ids that start sees. -1 when
+// any of it fails.
+int openMadeFolder(const QString &path)
 {
-    // Only the folder this object made, still standing where it was: a name
-    // someone else has taken since is left alone.
-    if (folderStands())
-        QDir(dir).removeRecursively();
-    closeFolder();
-}
-
-QString PrivateFiles::keep(const QByteArray &bytes, const QString &suffix)
-{
-    if (dir.isEmpty()) {
-        if (!makeNewFolder())
-            return QString();
-    } else {
-        // What a cleaner took comes back first; a file the disk cannot
-        // take again does not stop a new one.
-        restore();
-        if (!folderStands())
-            return QString();
+    const int fd =
+        ::open(encoded(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat status;
+    // A umask may have taken rights from the owner too. A sweep that took the
+    // lock first is removing the folder.
+    if (::fchmod(fd, 0700) != 0 || ::fstat(fd, &status) != 0 || !ownerOnlyFolder(status)
+        || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return -1;
     }
-    const QString name = QString::number(++lastNumber) + suffix.section(QLatin1Char('/'), -1);
-    if (!writeFile(name, bytes))
-        return QString();
-    files[name] = bytes;
-    return dir + QLatin1Char('/') + name;
+    return fd;
 }
 
-QString PrivateFiles::holding(const QByteArray &bytes, const QString &suffix) const
+// A new folder of this run in base, open and locked; -1 when it cannot be made.
+int makeFolderIn(const QString &base, QString *path)
 {
-    for (const auto &file : files) {
-        if (file.first.endsWith(suffix) && file.second == bytes)
-            return dir + QLatin1Char('/') + file.first;
-    }
-    return QString();
-}
-
-void PrivateFiles::release(const QString &path)
-{
-    const QString name = keptName(path);
-    if (name.isEmpty())
-        return;
-    if (folderStands())
-        ::unlinkat(dirFd, encoded(name).constData(), 0);
-    files.erase(name);
-}
-
-bool PrivateFiles::keeps(const QString &path) const
-{
-    return !keptName(path).isEmpty();
-}
-
-bool PrivateFiles::restore()
-{
-    if (dir.isEmpty())
-        return true;
-    const QString before = dir;
-    if (!folderStands() && !makeFolderAgain() && !makeNewFolder())
-        return false;
-    bool whole = true;
-    for (const auto &file : files) {
-        if (!fileStands(file.first, file.second.size()))
-            whole = writeFile(file.first, file.second) && whole;
-    }
-    if (dir != before && moved) {
-        // The handler may release files: it gets the names first.
-        QStringList names;
-        for (const auto &file : files)
-            names << file.first;
-        for (const QString &name : qAsConst(names))
-            moved(before + QLatin1Char('/') + name, dir + QLatin1Char('/') + name);
-    }
-    return whole;
-}
-
-QString PrivateFiles::pathNow(const QString &path) const
-{
-    const QString name = keptName(path);
-    return name.isEmpty() ? path : dir + QLatin1Char('/') + name;
-}
-
-void PrivateFiles::onMove(std::function<void(const QString &, const QString &)> handler)
-{
-    moved = std::move(handler);
-}
-
-QString PrivateFiles::folder() const
-{
-    return dir;
-}
-
-QString PrivateFiles::temporaryBase()
-{
-    for (const QString &candidate : temporaryCandidates()) {
-        if (usableBase(candidate))
-            return candidate;
-    }
-    return QString();
-}
-
-void PrivateFiles::removeLeftovers()
-{
-    QStringList seen;
-    for (const QString &base : temporaryCandidates()) {
-        if (base.isEmpty() || !QFileInfo(base).isDir())
-            continue;
-        const QString canonical = QFileInfo(base).canonicalFilePath();
-        if (seen.contains(canonical))
-            continue;
-        seen << canonical;
-        const QStringList names =
-            QDir(base).entryList({folderPrefix + QLatin1Char('*')},
-                                 QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        for (const QString &name : names) {
-            const QRegularExpressionMatch match = folderPattern().match(name);
-            if (!match.hasMatch() || !processGone(match.captured(1).toLongLong()))
-                continue;
-            const QString path = base + QLatin1Char('/') + name;
-            struct stat status;
-            if (::lstat(encoded(path).constData(), &status) == 0 && ownerOnlyFolder(status))
-                QDir(path).removeRecursively();
-        }
-    }
-}
-
-bool PrivateFiles::folderStands() const
-{
-    if (dirFd < 0)
-        return false;
-    struct stat held;
-    struct stat named;
-    return ::fstat(dirFd, &held) == 0 && ::lstat(encoded(dir).constData(), &named) == 0
-           && S_ISDIR(named.st_mode) && sameFile(held, named);
-}
-
-bool PrivateFiles::makeNewFolder()
-{
-    const QString base = temporaryBase();
-    if (base.isEmpty())
-        return false;
     // mkdtemp makes the folder with owner-only rights and a name nobody can
     // guess, and never takes a name that is there.
     QByteArray name = encoded(base + QLatin1Char('/') + folderPrefix
                               + QString::number(::getpid()) + QStringLiteral("-XXXXXX"));
     if (!::mkdtemp(name.data()))
-        return false;
-    const QString made = QFile::decodeName(name);
-    if (!openFolder(made)) {
+        return -1;
+    const int fd = openMadeFolder(QFile::decodeName(name));
+    if (fd < 0) {
         ::rmdir(name.constData());
-        return false;
+        return -1;
     }
-    if (!dir.isEmpty())
-        earlierDirs << dir;
-    dir = made;
-    return true;
+    *path = QFile::decodeName(name);
+    return fd;
 }
 
-bool PrivateFiles::makeFolderAgain()
-{
-    // The name again, only when this process makes the folder itself: a name
-    // that is there now (a file, a link, anyone's folder) is not the one it made.
-    closeFolder();
-    if (::mkdir(encoded(dir).constData(), 0700) != 0)
-        return false;
-    if (openFolder(dir))
-        return true;
-    ::rmdir(encoded(dir).constData());
-    return false;
-}
-
-bool PrivateFiles::openFolder(const QString &path)
-{
-    closeFolder();
-    const int fd = ::open(encoded(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat status;
-    // A umask may have taken rights from the owner too.
-    if (::fchmod(fd, 0700) != 0 || ::fstat(fd, &status) != 0 || !ownerOnlyFolder(status)) {
-        ::close(fd);
-        return false;
-    }
-    dirFd = fd;
-    return true;
-}
-
-void PrivateFiles::closeFolder()
-{
-    if (dirFd >= 0)
-        ::close(dirFd);
-    dirFd = -1;
-}
-
-bool PrivateFiles::fileStands(const QString &name, qint64 size) const
-{
-    struct stat status;
-    return ::fstatat(dirFd, encoded(name).constData(), &status, AT_SYMLINK_NOFOLLOW) == 0
-           && S_ISREG(status.st_mode) && status.st_size == size;
-}
-
-bool PrivateFiles::writeFile(const QString &name, const QByteArray &bytes)
+// Writes a new file of the folder fd holds; false, and no file, when it does
+// not take every byte.
+bool writeAt(int dirFd, const QString &name, const QByteArray &bytes)
 {
     if (dirFd < 0)
         return false;
@@ -299,6 +160,291 @@ bool PrivateFiles::writeFile(const QString &name, const QByteArray &bytes)
         return false;
     }
     return true;
+}
+
+// Removes the named files from the folder fd holds, then the folder itself
+// when path still names that very folder: a name someone else has taken
+// since (a link, another folder) is left alone, and so is what lies in it.
+void dropFolder(int fd, const QString &path, const QStringList &names)
+{
+    if (fd < 0)
+        return;
+    for (const QString &name : names)
+        ::unlinkat(fd, encoded(name).constData(), 0);
+    if (namesHeldFolder(fd, path))
+        ::rmdir(encoded(path).constData());
+}
+
+// Removes every file of the folder fd holds (the program makes no folders in it).
+void removeEveryFile(int fd)
+{
+    const int listed = ::dup(fd);
+    DIR *entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!entries) {
+        if (listed >= 0)
+            ::close(listed);
+        return;
+    }
+    std::vector<QByteArray> names;
+    while (const dirent *entry = ::readdir(entries)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    ::closedir(entries);
+    for (const QByteArray &name : names)
+        ::unlinkat(fd, name.constData(), 0);
+}
+
+} // namespace
+
+PrivateFiles::PrivateFiles() = default;
+
+PrivateFiles::~PrivateFiles()
+{
+    // Only what this object wrote, through the folder it holds, and the
+    // folder while its name still names that one: a name someone else has
+    // taken since is left alone with all it holds.
+    QStringList names;
+    for (const auto &file : files)
+        names << file.first;
+    dropFolder(dirFd, dir, names);
+    closeFolder();
+}
+
+QString PrivateFiles::keep(const QByteArray &bytes, const QString &suffix)
+{
+    const QString name = QString::number(lastNumber + 1) + suffix.section(QLatin1Char('/'), -1);
+    // What a cleaner took comes back first; a file kept before that the
+    // disk cannot take again does not stop a new one.
+    restore();
+    if (!(folderStands() && writeFile(name, bytes))
+        && !moveToNewFolder(name, bytes, folderStands()))
+        return QString();
+    ++lastNumber;
+    files[name] = bytes;
+    return dir + QLatin1Char('/') + name;
+}
+
+QString PrivateFiles::holding(const QByteArray &bytes, const QString &suffix) const
+{
+    for (const auto &file : files) {
+        if (file.first.endsWith(suffix) && file.second == bytes)
+            return dir + QLatin1Char('/') + file.first;
+    }
+    return QString();
+}
+
+void PrivateFiles::release(const QString &path)
+{
+    const QString name = keptName(path);
+    if (name.isEmpty())
+        return;
+    // The folder held is this object's, wherever it lies now.
+    if (dirFd >= 0)
+        ::unlinkat(dirFd, encoded(name).constData(), 0);
+    files.erase(name);
+}
+
+bool PrivateFiles::keeps(const QString &path) const
+{
+    return !keptName(path).isEmpty();
+}
+
+QString PrivateFiles::heldPath(const QString &kept) const
+{
+    const QString name = keptName(kept);
+    if (name.isEmpty() || dirFd < 0)
+        return QString();
+    // Nobody can make anything under /proc/self/fd, and the kernel walks
+    // from the folder held, whatever lies under the folder's name now.
+    return QStringLiteral("/proc/self/fd/%1/%2").arg(dirFd).arg(name);
+}
+
+bool PrivateFiles::restore()
+{
+    if (dir.isEmpty())
+        return true;
+    if (!folderStands() && !makeFolderAgain())
+        return moveToNewFolder(QString(), QByteArray(), false);
+    bool whole = true;
+    for (const auto &file : files) {
+        if (!fileStands(file.first, file.second.size()))
+            whole = writeFile(file.first, file.second) && whole;
+    }
+    // A full disk: every file moves to a temporary folder that takes them.
+    return whole || moveToNewFolder(QString(), QByteArray(), true);
+}
+
+QString PrivateFiles::pathNow(const QString &path) const
+{
+    const QString name = keptName(path);
+    return name.isEmpty() ? path : dir + QLatin1Char('/') + name;
+}
+
+void PrivateFiles::onMove(std::function<void(const QString &, const QString &)> handler)
+{
+    moved = std::move(handler);
+}
+
+QString PrivateFiles::folder() const
+{
+    return dir;
+}
+
+QStringList PrivateFiles::temporaryBases()
+{
+    QStringList bases;
+    std::vector<std::pair<dev_t, ino_t>> seen;
+    for (const QString &candidate : temporaryCandidates()) {
+        struct stat status;
+        if (!usableBase(candidate) || ::stat(encoded(candidate).constData(), &status) != 0)
+            continue;
+        const std::pair<dev_t, ino_t> id(status.st_dev, status.st_ino);
+        if (std::find(seen.begin(), seen.end(), id) != seen.end())
+            continue;
+        seen.push_back(id);
+        bases << candidate;
+    }
+    return bases;
+}
+
+QString PrivateFiles::temporaryBase()
+{
+    return temporaryBases().value(0);
+}
+
+void PrivateFiles::removeLeftovers()
+{
+    QStringList seen;
+    for (const QString &base : temporaryCandidates()) {
+        if (base.isEmpty() || !QFileInfo(base).isDir())
+            continue;
+        const QString canonical = QFileInfo(base).canonicalFilePath();
+        if (seen.contains(canonical))
+            continue;
+        seen << canonical;
+        const QStringList names =
+            QDir(base).entryList({folderPrefix + QLatin1Char('*')},
+                                 QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString &name : names) {
+            const QRegularExpressionMatch match = folderPattern().match(name);
+            if (!match.hasMatch() || !processGone(match.captured(1).toLongLong()))
+                continue;
+            const QString path = base + QLatin1Char('/') + name;
+            struct stat status;
+            if (::lstat(encoded(path).constData(), &status) != 0 || !ownerOnlyFolder(status))
+                continue;
+            const int fd =
+                ::open(encoded(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (fd < 0)
+                continue;
+            // A process id that ended here may be a live run's in another
+            // process id namespace: the folder is stale only when no run
+            // holds its lock, and it stays locked while it goes.
+            struct stat held;
+            if (::fstat(fd, &held) == 0 && sameFile(held, status)
+                && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                removeEveryFile(fd);
+                if (namesHeldFolder(fd, path))
+                    ::rmdir(encoded(path).constData());
+            }
+            ::close(fd);
+        }
+    }
+}
+
+bool PrivateFiles::folderStands() const
+{
+    return namesHeldFolder(dirFd, dir);
+}
+
+// Makes a new folder in a temporary folder, writes every file kept and the
+// named new one there, and moves to it, telling the move handler; the old
+// folder, where it is still this object's, goes. A temporary folder that does
+// not take them all is left as it was; avoidThisBase skips the one the folder
+// lies in now. False when none takes them.
+bool PrivateFiles::moveToNewFolder(const QString &name, const QByteArray &bytes, bool avoidThisBase)
+{
+    QStringList names;
+    for (const auto &file : files)
+        names << file.first;
+    for (const QString &base : temporaryBases()) {
+        if (avoidThisBase && sameFolder(base, dirBase))
+            continue;
+        QString made;
+        const int fd = makeFolderIn(base, &made);
+        if (fd < 0)
+            continue;
+        bool whole = true;
+        for (auto file = files.begin(); whole && file != files.end(); ++file)
+            whole = writeAt(fd, file->first, file->second);
+        if (whole && !name.isEmpty())
+            whole = writeAt(fd, name, bytes);
+        if (!whole) {
+            dropFolder(fd, made, name.isEmpty() ? names : names + QStringList(name));
+            ::close(fd);
+            continue;
+        }
+        const QString before = dir;
+        const int beforeFd = dirFd;
+        if (!before.isEmpty())
+            earlierDirs << before;
+        dir = made;
+        dirFd = fd;
+        dirBase = base;
+        // The handler may release files: it gets the names first.
+        if (!before.isEmpty() && moved) {
+            for (const QString &file : qAsConst(names))
+                moved(before + QLatin1Char('/') + file, dir + QLatin1Char('/') + file);
+        }
+        dropFolder(beforeFd, before, names);
+        if (beforeFd >= 0)
+            ::close(beforeFd);
+        return true;
+    }
+    return false;
+}
+
+bool PrivateFiles::makeFolderAgain()
+{
+    // The name again, only when this process makes the folder itself: a name
+    // that is there now (a file, a link, anyone's folder) is not the one it made.
+    if (::mkdir(encoded(dir).constData(), 0700) != 0)
+        return false;
+    const int fd = openMadeFolder(dir);
+    if (fd < 0) {
+        ::rmdir(encoded(dir).constData());
+        return false;
+    }
+    // The folder held before was taken away: what is left of it is not
+    // kept there any more.
+    QStringList names;
+    for (const auto &file : files)
+        names << file.first;
+    dropFolder(dirFd, QString(), names);
+    closeFolder();
+    dirFd = fd;
+    return true;
+}
+
+void PrivateFiles::closeFolder()
+{
+    if (dirFd >= 0)
+        ::close(dirFd);
+    dirFd = -1;
+}
+
+bool PrivateFiles::fileStands(const QString &name, qint64 size) const
+{
+    struct stat status;
+    return ::fstatat(dirFd, encoded(name).constData(), &status, AT_SYMLINK_NOFOLLOW) == 0
+           && S_ISREG(status.st_mode) && status.st_size == size;
+}
+
+bool PrivateFiles::writeFile(const QString &name, const QByteArray &bytes)
+{
+    return writeAt(dirFd, name, bytes);
 }
 
 QString PrivateFiles::keptName(const QString &path) const

@@ -16,10 +16,19 @@
 // path when the program can make the folder again itself, else in a new
 // folder, of which the move handler tells the holders of the old paths. A file
 // is only ever written through the folder the program made and still holds
-// open, never through a name someone else may have made.
+// open, never through a name someone else may have made; what reads a file
+// back by path (a style sheet) takes heldPath(), which goes through that same
+// open folder, and at exit only the files kept and the folder still standing
+// as the one held go.
 //
-// A folder's name carries the process id of its run (pelmora-PID-XXXXXX), so
-// a later start can remove what a run that crashed or was killed left behind.
+// A temporary folder may be full: a file it cannot take moves the folder,
+// every file in it, to the next temporary folder that takes them all.
+//
+// A folder's name carries the process id of its run (pelmora-PID-XXXXXX), and
+// the run holds a lock on the folder for as long as it lives, so a later start
+// can remove what a run that crashed or was killed left behind, and nothing a
+// live run holds, whatever process ids it sees (a run in another process id
+// namespace that shares the temporary folder).
 
 #include <QByteArray>
 #include <QString>
@@ -37,9 +46,13 @@ public:
     PrivateFiles &operator=(const PrivateFiles &) = delete;
 
     // Writes bytes to a new file of the folder, its name ending in suffix
-    // (".wav"), and returns its path; an empty path when the folder or the
-    // file cannot be made or written whole. Each call makes a new name, so a
-    // name once handed out always means the same bytes.
+    // (".wav"), and returns its path. When the folder's temporary folder
+    // cannot take the file whole (full, or the folder cannot be made there),
+    // the folder moves to the next temporary folder (TMPDIR, /tmp, /var/tmp,
+    // each tried once) that takes every file kept and this one: the move handler is told of every
+    // file kept before the new path is handed out, and the old folder goes.
+    // An empty path when no temporary folder takes them. Each call makes a new
+    // name, so a name once handed out always means the same bytes.
     QString keep(const QByteArray &bytes, const QString &suffix);
 
     // The path of a file kept with exactly these bytes and suffix, or an
@@ -53,9 +66,20 @@ public:
     // under the folder it was handed out in or the folder it lies in now.
     bool keeps(const QString &path) const;
 
+    // A path that reads the file kept as `kept` (handed out by keep(), in any
+    // folder it lay in) through the folder this object holds open
+    // (/proc/self/fd/N/NAME): whatever anyone puts under the folder's name
+    // since, it reads what this object wrote, or nothing when the folder or
+    // the file is gone (restore() first brings them back). Empty for any
+    // other path. Valid until the folder is made again or moves; to be
+    // read by this process only.
+    QString heldPath(const QString &kept) const;
+
     // Makes the folder and every file kept in it again, from the kept bytes,
-    // where they are gone; true when all of them are there (again). A move to
-    // a new folder is told to the move handler, file by file, before it returns.
+    // where they are gone; true when all of them are there (again). When the
+    // name is someone else's now, or a file cannot be written whole again,
+    // the files move to a new folder (as keep() moves them); a move is told
+    // to the move handler, file by file, before it returns.
     bool restore();
 
     // Where the file handed out as path lies now (path itself unless the
@@ -69,27 +93,32 @@ public:
     // The folder, or an empty path before the first keep().
     QString folder() const;
 
-    // The folder that private folders are made in: the system's temporary
-    // folder (TMPDIR) when it names a folder the program can write in,
-    // otherwise /tmp or /var/tmp; empty when none of them can be used.
+    // The folder that private folders are made in first: the system's
+    // temporary folder (TMPDIR) when it names a folder the program can write
+    // in, otherwise /tmp or /var/tmp; empty when none of them can be used.
     static QString temporaryBase();
 
     // Removes the private folders of this user that runs of the program left
-    // in the temporary folders and whose process no longer runs.
+    // in the temporary folders: those whose process no longer runs here and
+    // that no live run holds (it holds the folder's lock).
     static void removeLeftovers();
 
 private:
+    // The folders that private folders are made in, in the order they are
+    // tried: TMPDIR, /tmp, /var/tmp, those the program can write in, each
+    // folder once however many names it has.
+    static QStringList temporaryBases();
     bool folderStands() const;
-    bool makeNewFolder();
+    bool moveToNewFolder(const QString &name, const QByteArray &bytes, bool avoidThisBase);
     bool makeFolderAgain();
-    bool openFolder(const QString &path);
     void closeFolder();
     bool fileStands(const QString &name, qint64 size) const;
     bool writeFile(const QString &name, const QByteArray &bytes);
     QString keptName(const QString &path) const;
 
     QString dir;           // the folder's path, as handed out
-    int dirFd = -1;        // the folder, held open: files are written through it
+    int dirFd = -1;        // the folder, held open and locked: files are written through it
+    QString dirBase;       // the temporary folder it was made in
     QStringList earlierDirs; // folders the files lay in before a move
     std::map<QString, QByteArray> files; // by file name: the bytes written there
     int lastNumber = 0;

@@ -72,6 +72,18 @@ void TestCustomLayoutFile::read_data()
                                 << layoutCells() << "My Keys";
     QTest::newRow("mark EF BB BF") << QByteArray("\xef\xbb\xbf") + canonical.toUtf8() << true
                                    << layoutCells() << "My Keys";
+    // A mark written again and again (an editor that adds one on each save)
+    // is no character of the first cell: the first names the encoding, the
+    // rest go too.
+    QTest::newRow("mark EF BB BF three times")
+        << QByteArray("\xef\xbb\xbf").repeated(3) + canonical.toUtf8() << true << layoutCells()
+        << "My Keys";
+    QTest::newRow("mark FF FE three times")
+        << QByteArray("\xff\xfe").repeated(3) + utf16le(canonical) << true << layoutCells()
+        << "My Keys";
+    QTest::newRow("mark FE FF three times")
+        << QByteArray("\xfe\xff").repeated(3) + utf16be(canonical) << true << layoutCells()
+        << "My Keys";
     QTest::newRow("UTF-8 without a mark") << canonical.toUtf8() << true << layoutCells()
                                           << "My Keys";
     QTest::newRow("LF only") << utf16le(layoutText("My Keys", "\n")) << true << layoutCells()

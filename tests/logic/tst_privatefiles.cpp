@@ -1,13 +1,19 @@
 #include "endedprocess.h"
 #include "privatefiles.h"
+#include "smallfolders.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPixmap>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,6 +55,74 @@ struct TemporaryFolderNamed
     QByteArray old;
 };
 
+// A PNG of one colour.
+QByteArray png(const QSize &size, QRgb colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The entries of a folder, files and folders, named; "(none)" when it is gone.
+QStringList entries(const QString &folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return {QStringLiteral("(none)")};
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                  | QDir::NoDotAndDotDot);
+}
+
+// Holds the lock of a folder in a child process until the object goes: a
+// run of the program that this process cannot see (another process id
+// namespace) holds its folder so.
+class LockInAChild
+{
+public:
+    explicit LockInAChild(const QString &folder)
+    {
+        int ready[2];
+        int release[2];
+        if (::pipe(ready) != 0 || ::pipe(release) != 0)
+            return;
+        child = ::fork();
+        if (child == 0) {
+            ::close(ready[0]);
+            ::close(release[1]);
+            const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+            const char locked = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n';
+            if (::write(ready[1], &locked, 1) != 1)
+                ::_exit(1);
+            char byte;
+            ::_exit(::read(release[0], &byte, 1) == 0 ? 0 : 1);
+        }
+        ::close(ready[1]);
+        ::close(release[0]);
+        letGo = release[1];
+        char locked = 'n';
+        holds = ::read(ready[0], &locked, 1) == 1 && locked == 'y';
+        ::close(ready[0]);
+    }
+    ~LockInAChild() { end(); }
+    void end()
+    {
+        if (letGo >= 0)
+            ::close(letGo);
+        letGo = -1;
+        if (child > 0)
+            ::waitpid(child, nullptr, 0);
+        child = -1;
+    }
+    bool holds = false;
+
+private:
+    pid_t child = -1;
+    int letGo = -1;
+};
+
 } // namespace
 
 class TestPrivateFiles : public QObject
@@ -68,6 +142,13 @@ private slots:
     void theFolderLiesInATemporaryFolderThatExists();
     void onlyFoldersOfEndedRunsAreRemoved_data();
     void onlyFoldersOfEndedRunsAreRemoved();
+    void aFolderALiveRunHoldsIsKept_data();
+    void aFolderALiveRunHoldsIsKept();
+    void theHeldPathReadsOnlyWhatThisRunWrote();
+    void atExitOnlyItsOwnFolderGoes_data();
+    void atExitOnlyItsOwnFolderGoes();
+    void aFullTemporaryFolderPassesToTheNext_data();
+    void aFullTemporaryFolderPassesToTheNext();
 };
 
 void TestPrivateFiles::keptBytesLieInAnOwnerOnlyFolder()
@@ -351,5 +432,285 @@ void TestPrivateFiles::onlyFoldersOfEndedRunsAreRemoved()
     QCOMPARE(contents(elsewhere.filePath(QStringLiteral("kept.wav"))), QByteArray("kept"));
 }
 
-QTEST_GUILESS_MAIN(TestPrivateFiles)
+void TestPrivateFiles::aFolderALiveRunHoldsIsKept_data()
+{
+    QTest::addColumn<QString>("holder"); // what holds the folder's lock, if anything
+
+    QTest::newRow("nothing") << "nothing";
+    QTest::newRow("another open file of this process") << "open file";
+    QTest::newRow("a child process") << "child";
+    QTest::newRow("a live run, its folder as made") << "run";
+    QTest::newRow("a live run, its folder made again") << "run, made again";
+}
+
+// A start in another process id namespace that shares the temporary folder
+// sees the process id in a live run's folder name as ended: the folder is
+// removed only once nothing holds it, and then it is.
+void TestPrivateFiles::aFolderALiveRunHoldsIsKept()
+{
+    QFETCH(QString, holder);
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    TemporaryFolderNamed named(QFile::encodeName(base.path()));
+    const QString path = base.filePath(QStringLiteral("pelmora-%1-aB3dE9").arg(endedProcess()));
+
+    std::unique_ptr<PrivateFiles> run;
+    int openFile = -1;
+    std::unique_ptr<LockInAChild> child;
+    if (holder.startsWith("run")) {
+        run = std::make_unique<PrivateFiles>();
+        QVERIFY(!run->keep("one", QStringLiteral(".wav")).isEmpty());
+        if (holder == "run, made again") {
+            QVERIFY(QDir(run->folder()).removeRecursively());
+            QVERIFY(run->restore());
+        }
+        // Its name as a start in another namespace reads it.
+        QVERIFY(QFile::rename(run->folder(), path));
+    } else {
+        QVERIFY(QDir().mkdir(path));
+        QVERIFY(QFile::setPermissions(path,
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        write(path + QStringLiteral("/1.wav"), "in use");
+        if (holder == "open file") {
+            openFile = ::open(QFile::encodeName(path).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            QCOMPARE(::flock(openFile, LOCK_EX | LOCK_NB), 0);
+        } else if (holder == "child") {
+            child = std::make_unique<LockInAChild>(path);
+            QVERIFY(child->holds);
+        }
+    }
+    const QStringList before = entries(path);
+
+    PrivateFiles::removeLeftovers();
+    if (holder == "nothing") {
+        QCOMPARE(entries(path), QStringList{QStringLiteral("(none)")});
+        return;
+    }
+    QCOMPARE(entries(path), before);
+
+    // The holder goes: the folder is a leftover now.
+    run.reset();
+    if (openFile >= 0)
+        ::close(openFile);
+    if (child)
+        child->end();
+    PrivateFiles::removeLeftovers();
+    QCOMPARE(entries(path), QStringList{QStringLiteral("(none)")});
+}
+
+// A style sheet names its picture by path, and a path under the temporary
+// folder can be anyone's once the folder is gone or moved: what the program
+// reads back goes through the folder it holds open, never by the name.
+void TestPrivateFiles::theHeldPathReadsOnlyWhatThisRunWrote()
+{
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    TemporaryFolderNamed named(QFile::encodeName(base.path()));
+    const QByteArray ours = png(QSize(3, 2), qRgb(255, 0, 0));
+    const QByteArray theirs = png(QSize(5, 5), qRgb(0, 0, 255));
+
+    PrivateFiles files;
+    const QString kept = files.keep(ours, QStringLiteral(".png"));
+    const QString other = files.keep("other", QStringLiteral(".png"));
+    const QString folder = files.folder();
+    QString held = files.heldPath(kept);
+    QVERIFY(!held.isEmpty());
+    QVERIFY(held != kept);
+    QCOMPARE(contents(held), ours);
+    // As the style engine and a label load a file.
+    QCOMPARE(QPixmap(held).size(), QSize(3, 2));
+    QCOMPARE(QImage(held).pixel(0, 0), qRgb(255, 0, 0));
+    // Only for what was kept, and is.
+    files.release(other);
+    const QString players = base.filePath(QStringLiteral("1.png"));
+    write(players, theirs);
+    for (const QString &path : {other, players, folder + QStringLiteral("/7.png"), QString()})
+        QCOMPARE(files.heldPath(path), QString());
+
+    // The folder moved away, and someone else's made under its name with a
+    // file of the same name.
+    const QString away = base.filePath(QStringLiteral("moved"));
+    QVERIFY(QFile::rename(folder, away));
+    QVERIFY(QDir().mkdir(folder));
+    write(kept, theirs);
+    QCOMPARE(files.heldPath(kept), held);
+    QCOMPARE(contents(held), ours);
+    QCOMPARE(QImage(held).size(), QSize(3, 2));
+    QCOMPARE(contents(kept), theirs);
+
+    // Ours removed too: the held path reads nothing, not theirs.
+    QVERIFY(QDir(away).removeRecursively());
+    QCOMPARE(contents(held), QByteArray("(does not open)"));
+    QVERIFY(QImage(held).isNull());
+    QVERIFY(QPixmap(held).isNull());
+
+    // Made again, in a folder of its own.
+    QVERIFY(files.restore());
+    held = files.heldPath(kept);
+    QCOMPARE(contents(held), ours);
+    QCOMPARE(QPixmap(held).size(), QSize(3, 2));
+    QCOMPARE(QImage(held).pixel(0, 0), qRgb(255, 0, 0));
+    QCOMPARE(contents(kept), theirs);
+    QCOMPARE(entries(folder), QStringList{QFileInfo(kept).fileName()});
+}
+
+void TestPrivateFiles::atExitOnlyItsOwnFolderGoes_data()
+{
+    QTest::addColumn<QString>("ours");  // what became of the folder: "intact", "renamed", "removed"
+    QTest::addColumn<QString>("taker"); // what lies under its name at exit
+
+    QTest::newRow("the folder intact") << "intact" << "";
+    QTest::newRow("renamed, a link to another folder at its name") << "renamed" << "link";
+    QTest::newRow("renamed, another folder with files at its name") << "renamed" << "folder";
+    QTest::newRow("renamed, another empty folder at its name") << "renamed" << "empty folder";
+    QTest::newRow("removed, another empty folder at its name") << "removed" << "empty folder";
+}
+
+// At exit the program removes the files it wrote, through the folder it
+// holds, and the folder only while its name still names that very folder:
+// whatever another put under the name stays, with everything in it.
+void TestPrivateFiles::atExitOnlyItsOwnFolderGoes()
+{
+    QFETCH(QString, ours);
+    QFETCH(QString, taker);
+    QTemporaryDir base;
+    QTemporaryDir others;
+    QVERIFY(base.isValid() && others.isValid());
+    TemporaryFolderNamed named(QFile::encodeName(base.path()));
+    // The files of the other folder bear the names of ours.
+    const QMap<QString, QByteArray> othersBytes = {{"1.png", "someone else's"},
+                                                   {"2.wav", "someone else's too"}};
+    for (auto file = othersBytes.begin(); file != othersBytes.end(); ++file)
+        write(others.filePath(file.key()), file.value());
+    const QStringList othersFiles = othersBytes.keys();
+
+    QString folder;
+    const QString away = base.filePath(QStringLiteral("moved"));
+    {
+        PrivateFiles files;
+        QVERIFY(!files.keep("one", QStringLiteral(".png")).isEmpty());
+        QVERIFY(!files.keep("two", QStringLiteral(".wav")).isEmpty());
+        folder = files.folder();
+        if (ours == "renamed")
+            QVERIFY(QFile::rename(folder, away));
+        else if (ours == "removed")
+            QVERIFY(QDir(folder).removeRecursively());
+        if (taker == "link") {
+            QVERIFY(QFile::link(others.path(), folder));
+        } else if (taker == "folder") {
+            QVERIFY(QDir().mkdir(folder));
+            for (const QString &name : othersFiles)
+                QVERIFY(QFile::copy(others.filePath(name), folder + QLatin1Char('/') + name));
+        } else if (taker == "empty folder") {
+            QVERIFY(QDir().mkdir(folder));
+        }
+    }
+
+    if (taker.isEmpty()) {
+        QVERIFY(!QFileInfo::exists(folder));
+    } else if (taker == "link") {
+        QVERIFY(QFileInfo(folder).isSymLink());
+    } else {
+        QVERIFY(QFileInfo(folder).isDir() && !QFileInfo(folder).isSymLink());
+        QCOMPARE(entries(folder), taker == "folder" ? othersFiles : QStringList());
+    }
+    for (auto file = othersBytes.begin(); file != othersBytes.end(); ++file) {
+        QCOMPARE(contents(others.filePath(file.key())), file.value());
+        if (taker == "folder")
+            QCOMPARE(contents(folder + QLatin1Char('/') + file.key()), file.value());
+    }
+    // What this run wrote went from the folder it held, wherever it lay.
+    if (ours == "renamed")
+        QCOMPARE(entries(away), QStringList());
+}
+
+void TestPrivateFiles::aFullTemporaryFolderPassesToTheNext_data()
+{
+    // The three temporary folders (TMPDIR, /tmp, /var/tmp) of a child process:
+    // "room" takes every file, "small" the first file kept (1,000 bytes) but
+    // not the second (64 KiB), "full" not a byte.
+    QTest::addColumn<QString>("tmpdir");
+    QTest::addColumn<QString>("tmp");
+    QTest::addColumn<QString>("varTmp");
+    // Where each file was kept, how many moves were told, whether every file
+    // kept reads its bytes, where private folders are left.
+    QTest::addColumn<QString>("report");
+
+    QTest::newRow("TMPDIR full")
+        << "full" << "room" << "room" << "/tmp /tmp; 0 moved; read back; folders in /tmp";
+    QTest::newRow("TMPDIR takes the first file only")
+        << "small" << "room" << "room" << "TMPDIR /tmp; 1 moved; read back; folders in /tmp";
+    QTest::newRow("TMPDIR and /tmp take the first file only")
+        << "small" << "small" << "room"
+        << "TMPDIR /var/tmp; 1 moved; read back; folders in /var/tmp";
+    QTest::newRow("TMPDIR full, /tmp takes the first file only")
+        << "full" << "small" << "room" << "/tmp /var/tmp; 1 moved; read back; folders in /var/tmp";
+    QTest::newRow("no folder takes the second file")
+        << "small" << "small" << "small" << "TMPDIR none; 0 moved; read back; folders in TMPDIR";
+    QTest::newRow("every folder full")
+        << "full" << "full" << "full" << "none none; 0 moved; read back; folders in no folder";
+}
+
+// A full disk under one temporary folder: the files move to the next that
+// takes them all, their holders told, and nothing is left behind.
+void TestPrivateFiles::aFullTemporaryFolderPassesToTheNext()
+{
+    QFETCH(QString, tmpdir);
+    QFETCH(QString, tmp);
+    QFETCH(QString, varTmp);
+    QFETCH(QString, report);
+    const auto folder = [](const QByteArray &path, const QString &kind) {
+        return SmallFolder{path, kind == "room" ? 1024 : 16, kind == "full"};
+    };
+    const QByteArray tmpdirPath("/tmp/tmpdir");
+    // Mounted in this order: TMPDIR lies in the child's own /tmp.
+    const std::vector<SmallFolder> folders = {folder("/tmp", tmp), folder(tmpdirPath, tmpdir),
+                                              folder("/var/tmp", varTmp)};
+    const std::optional<QByteArray> seen = inSmallFolders(folders, [&] {
+        qputenv("TMPDIR", tmpdirPath);
+        const QList<QPair<QString, QString>> bases = {{QString::fromUtf8(tmpdirPath), "TMPDIR"},
+                                                      {"/tmp", "/tmp"},
+                                                      {"/var/tmp", "/var/tmp"}};
+        // The temporary folder a kept file lies in: its folder's folder.
+        const auto baseOf = [&](const QString &path) {
+            const QString base = QFileInfo(QFileInfo(path).absolutePath()).absolutePath();
+            for (const auto &known : bases) {
+                if (base == known.first)
+                    return known.second;
+            }
+            return path.isEmpty() ? QStringLiteral("none") : path;
+        };
+        PrivateFiles files;
+        int moves = 0;
+        files.onMove([&](const QString &, const QString &) { ++moves; });
+        const QByteArray first(1000, '1');
+        const QByteArray second(64 * 1024, '2');
+        const QString one = files.keep(first, QStringLiteral(".png"));
+        const QString two = files.keep(second, QStringLiteral(".png"));
+        bool readBack = true;
+        for (const auto &kept : {qMakePair(one, first), qMakePair(two, second)}) {
+            if (!kept.first.isEmpty())
+                readBack = readBack && contents(files.pathNow(kept.first)) == kept.second
+                           && contents(files.heldPath(kept.first)) == kept.second;
+        }
+        QStringList left;
+        for (const auto &base : bases) {
+            const QDir folder(base.first);
+            if (!folder.entryList({QStringLiteral("pelmora-*")}, QDir::AllEntries).isEmpty())
+                left << base.second;
+        }
+        return QStringLiteral("%1 %2; %3 moved; %4; folders in %5")
+            .arg(baseOf(one), baseOf(two))
+            .arg(moves)
+            .arg(readBack ? "read back" : "not read back")
+            .arg(left.isEmpty() ? QStringLiteral("no folder") : left.join(QLatin1Char(' ')))
+            .toUtf8();
+    });
+    if (!seen)
+        QSKIP("this system gives the tests no mounts of their own");
+    QCOMPARE(QString::fromUtf8(*seen), report);
+}
+
+QTEST_MAIN(TestPrivateFiles)
 #include "tst_privatefiles.moc"

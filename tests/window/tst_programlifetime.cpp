@@ -1,9 +1,12 @@
 // The program as the system runs it: a start removes the private folders
 // that runs which crashed or were killed left behind, and a request from the
 // system to end (a kill, Ctrl+C, a logout) ends it as its own Close does, so
-// it returns from its event loop and takes its private folder with it.
+// it returns from its event loop and takes its private folder with it. A
+// signal it was started to ignore (nohup) stays ignored, and a program that
+// does not end on the first request ends on the second, the system's way.
 
 #include "endedprocess.h"
+#include "quitsignals.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +15,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +27,72 @@ bool makeOwnerOnlyFolder(const QString &path)
            && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// The signals a process ignores ("SigIgn") or catches ("SigCgt"), as the
+// system reports them: bit n - 1 for signal n.
+quint64 signalSet(qint64 pid, const QByteArray &which)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(which + ':'))
+            return line.mid(which.size() + 1).trimmed().toULongLong(nullptr, 16);
+    }
+    return 0;
+}
+
+bool inSet(quint64 set, int signal)
+{
+    return (set >> (signal - 1)) & 1;
+}
+
+// Sets a signal's handling for the life of the object.
+struct SignalHandledAs
+{
+    SignalHandledAs(int signal, void (*handler)(int)) : signal(signal)
+    {
+        struct sigaction action = {};
+        action.sa_handler = handler;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(signal, &action, &before);
+    }
+    ~SignalHandledAs() { ::sigaction(signal, &before, nullptr); }
+    int signal;
+    struct sigaction before;
+};
+
+// A program whose answer to the system's requests to end does nothing (it
+// hangs on its way out), in a child process started with the signal's
+// default handling or ignoring it, sent the signal twice: how it ends.
+QString endOfAHungProgram(int signal, bool ignoredAtStart)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        SignalHandledAs start(signal, ignoredAtStart ? SIG_IGN : SIG_DFL);
+        const int answers = ignoredAtStart ? 0 : 1;
+        int asked = 0;
+        QuitSignals quitSignals([&asked] { ++asked; });
+        ::raise(signal);
+        // The answer comes on the event loop; a signal ignored never does.
+        for (int turn = 0; turn < 100 && asked < answers; ++turn)
+            QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        if (asked != answers)
+            ::_exit(10 + asked);
+        ::raise(signal);
+        QCoreApplication::processEvents();
+        ::_exit(asked == answers ? 0 : 10 + asked);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        return QStringLiteral("not started");
+    if (WIFSIGNALED(status))
+        return QStringLiteral("ended by signal %1").arg(WTERMSIG(status));
+    return WEXITSTATUS(status) >= 10
+               ? QStringLiteral("went on, answered %1").arg(WEXITSTATUS(status) - 10)
+               : QStringLiteral("went on");
+}
+
 } // namespace
 
 class TestProgramLifetime : public QObject
@@ -32,19 +102,24 @@ class TestProgramLifetime : public QObject
 private slots:
     void aSignalEndsItAsCloseDoes_data();
     void aSignalEndsItAsCloseDoes();
+    void aHungProgramEndsOnTheSecondRequest_data();
+    void aHungProgramEndsOnTheSecondRequest();
 };
 
 void TestProgramLifetime::aSignalEndsItAsCloseDoes_data()
 {
     QTest::addColumn<int>("signal");
-    QTest::newRow("SIGTERM") << int(SIGTERM);
-    QTest::newRow("SIGINT") << int(SIGINT);
-    QTest::newRow("SIGHUP") << int(SIGHUP);
+    QTest::addColumn<bool>("nohup"); // started ignoring SIGHUP, as nohup starts a program
+    QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+    QTest::newRow("SIGINT") << int(SIGINT) << false;
+    QTest::newRow("SIGHUP") << int(SIGHUP) << false;
+    QTest::newRow("under nohup, SIGHUP then SIGTERM") << int(SIGTERM) << true;
 }
 
 void TestProgramLifetime::aSignalEndsItAsCloseDoes()
 {
     QFETCH(int, signal);
+    QFETCH(bool, nohup);
     QTemporaryDir temporary;
     QVERIFY(temporary.isValid());
     // The folder a run that ended left, and one of a run still going (this test).
@@ -63,17 +138,62 @@ void TestProgramLifetime::aSignalEndsItAsCloseDoes()
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(temporary.path());
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(PELMORA_PROGRAM), QStringList());
-    QVERIFY(program.waitForStarted());
+    {
+        // A started program keeps the ignored signals of its starter.
+        std::unique_ptr<SignalHandledAs> ignoreHangUp;
+        if (nohup)
+            ignoreHangUp = std::make_unique<SignalHandledAs>(SIGHUP, SIG_IGN);
+        program.start(QStringLiteral(PELMORA_PROGRAM), QStringList());
+        QVERIFY(program.waitForStarted());
+    }
 
     // The start has run its event loop once it has removed the ended run's folder.
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(left), 60000);
     QVERIFY(QFileInfo(live).isDir());
 
-    QCOMPARE(::kill(pid_t(program.processId()), signal), 0);
+    // It answers the three, but for one it was started to ignore; an ignored
+    // signal is dropped as it is sent.
+    const qint64 pid = program.processId();
+    const quint64 caught = signalSet(pid, "SigCgt");
+    const quint64 ignored = signalSet(pid, "SigIgn");
+    QVERIFY(inSet(caught, SIGTERM) && inSet(caught, SIGINT));
+    QCOMPARE(inSet(caught, SIGHUP), !nohup);
+    QCOMPARE(inSet(ignored, SIGHUP), nohup);
+    if (nohup)
+        QCOMPARE(::kill(pid_t(pid), SIGHUP), 0);
+
+    QCOMPARE(::kill(pid_t(pid), signal), 0);
     QVERIFY(program.waitForFinished(120000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
+}
+
+void TestProgramLifetime::aHungProgramEndsOnTheSecondRequest_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("ignoredAtStart");
+    QTest::addColumn<QString>("end");
+
+    const struct
+    {
+        const char *name;
+        int signal;
+    } rows[] = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
+    for (const auto &s : rows) {
+        QTest::newRow(s.name) << s.signal << false
+                              << QStringLiteral("ended by signal %1").arg(s.signal);
+    }
+    // nohup; a shell starts a background job ignoring SIGINT.
+    QTest::newRow("SIGHUP ignored at start") << int(SIGHUP) << true << "went on";
+    QTest::newRow("SIGINT ignored at start") << int(SIGINT) << true << "went on";
+}
+
+void TestProgramLifetime::aHungProgramEndsOnTheSecondRequest()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, ignoredAtStart);
+    QFETCH(QString, end);
+    QCOMPARE(endOfAHungProgram(signal, ignoredAtStart), end);
 }
 
 QTEST_GUILESS_MAIN(TestProgramLifetime)

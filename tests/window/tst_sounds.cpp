@@ -138,6 +138,8 @@ private slots:
     void fortyChoicesKeepOnlyWhatTheListsName();
     void aCopyATempCleanerTookPlaysAgain_data();
     void aCopyATempCleanerTookPlaysAgain();
+    void aCopyBothSoundsNameStaysForTheOther_data();
+    void aCopyBothSoundsNameStaysForTheOther();
 };
 
 void TestSounds::theCheckedCopyPlaysWhateverBecomesOfTheFile_data()
@@ -442,6 +444,56 @@ void TestSounds::aCopyATempCleanerTookPlaysAgain()
         QCOMPARE(readBytes(folder), QByteArray("someone else's"));
     if (taker == "link")
         QVERIFY(QFileInfo(folder).isSymLink());
+}
+
+void TestSounds::aCopyBothSoundsNameStaysForTheOther_data()
+{
+    QTest::addColumn<int>("setAside"); // the sound the player moves off its uploaded file
+    QTest::addColumn<int>("replaced"); // the sound then given another file
+
+    QTest::newRow("pulse box unticked, another key sound chosen")
+        << int(PulseSound) << int(KeySound);
+    QTest::newRow("key sound moved off, another pulse sound chosen")
+        << int(KeySound) << int(PulseSound);
+}
+
+// One file chosen for both sounds is one copy. The sound set aside no longer
+// plays it but its list still names it, so another file for the other sound
+// leaves the copy: taking the uploaded sound again plays it.
+void TestSounds::aCopyBothSoundsNameStaysForTheOther()
+{
+    QFETCH(int, setAside);
+    QFETCH(int, replaced);
+    const Sound aside = Sound(setAside);
+
+    Window t;
+    QVERIFY(t.dir.isValid());
+    const QByteArray shared = wave('\x66');
+    const QString both = t.file(QStringLiteral("both.wav"), shared);
+    t.choose(KeySound, both);
+    t.choose(PulseSound, both);
+    const QString copy = t.chosen(KeySound).value(0);
+    QCOMPARE(t.chosen(PulseSound), QStringList{copy});
+
+    if (aside == PulseSound)
+        t.ui()->applyAudioToPulse->click();
+    else
+        t.ui()->audioBark->click();
+    QVERIFY(!t.uploaded(aside)->isChecked());
+    QVERIFY(t.current(aside) != copy);
+    t.choose(Sound(replaced), t.file(QStringLiteral("other.wav"), wave('\x77')));
+    QCOMPARE(t.chosen(aside), QStringList{copy});
+    QCOMPARE(readBytes(copy), shared);
+    QVERIFY(!t.player->unloaded.contains(copy));
+
+    t.uploaded(aside)->click();
+    QVERIFY(t.uploaded(aside)->isChecked());
+    QCOMPARE(t.current(aside), copy);
+    t.sounds.clear();
+    t.play(aside);
+    QVERIFY(t.sounds.contains(copy));
+    for (const QString &played : qAsConst(t.sounds))
+        QCOMPARE(readBytes(played), shared);
 }
 
 QTEST_MAIN(TestSounds)
