@@ -11,8 +11,6 @@
 #include <QSplashScreen>
 #include <QTimer>
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 int main(int argc, char *argv[])
@@ -59,9 +57,6 @@ int main(int argc, char *argv[])
     // The window is gone, and with it the program's private folders. A
     // picture decode still under way stops at its next step, its result
     // going nowhere: the program does not wait for it.
-    if (QtPictureDecoder::anyUnderWay()) {
-        std::fflush(nullptr);
-        std::_Exit(code);
-    }
+    QtPictureDecoder::endIfDecoding(code);
     return code;
 }

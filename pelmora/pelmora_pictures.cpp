@@ -203,8 +203,11 @@ void fillSlot(pelmora &w, int slot, const QString &file, const pictureroad::Show
         state.picture = shown->picture;
         state.fitFrame = shown->frame;
         state.naturalFrame = shown->naturalFrame;
-        // An animation plays its checked bytes; a still picture its frame.
-        if (!state.isStill())
+        // An animation plays its checked bytes; a still picture its frames,
+        // both made by its one decode, so its bytes are let go of.
+        if (state.isStill())
+            state.picture->bytes = QByteArray();
+        else
             pictureshow::playBytes(state.movie, shown->picture.bytes, shown->picture.format);
     } else {
         state.flag = slotEmpty;
@@ -300,9 +303,11 @@ void takeWallpaperPicture(pelmora &w, const QString &file, const pictureroad::Sh
     w.wallpaperImageCss = wallpaperImageCssFor(QString());
     if (w.ui->repeatYes->isChecked())
         refreshRepeatTile(w);
-    const picturecheck::Picture &picture = *pictures.wallpaperPicture;
+    picturecheck::Picture &picture = *pictures.wallpaperPicture;
     if (picture.frames == 1) {
-        // Shown as decoded; the movie lets go of whatever it played.
+        // Shown as decoded, every view made by its one decode: the bytes and
+        // whatever the movie played are let go of.
+        picture.bytes = QByteArray();
         pictureshow::playFile(pictures.wallpaperMovie, QString());
         pictures.wallpaperShown = 0;
         showWallpaperView(w);

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QtConcurrent>
 
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <vector>
 
@@ -72,6 +74,14 @@ QtPictureDecoder::~QtPictureDecoder()
 bool QtPictureDecoder::anyUnderWay()
 {
     return jobsUnderWay.load() > 0;
+}
+
+void QtPictureDecoder::endIfDecoding(int code)
+{
+    if (!anyUnderWay())
+        return;
+    std::fflush(nullptr);
+    std::_Exit(code);
 }
 
 void QtPictureDecoder::run(QObject *context, Job job, Done done)

@@ -51,6 +51,9 @@ public:
     // Whether a job of any decoder of the program is under way: a quitting
     // program that is done with everything else ends without waiting for it.
     static bool anyUnderWay();
+    // A program done with everything else ends at once with `code` while a
+    // decode is under way, so that it waits for none; otherwise it returns.
+    static void endIfDecoding(int code);
 
 private:
     QThreadPool *pool;

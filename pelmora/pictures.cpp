@@ -98,7 +98,8 @@ void Pictures::setTile(const QByteArray &png)
 void Pictures::releaseTilesUnnamedBy(const QString &sheet)
 {
     for (auto file = earlierTileFiles.begin(); file != earlierTileFiles.end();) {
-        if (sheet.contains(files.pathNow(*file))) {
+        const QString held = files.heldPath(*file);
+        if (!held.isEmpty() && sheet.contains(held)) {
             ++file;
             continue;
         }
@@ -120,5 +121,5 @@ QString Pictures::tilePath()
         if (tileFile.isEmpty())
             return QString();
     }
-    return files.pathNow(tileFile);
+    return files.heldPath(tileFile);
 }

@@ -36,6 +36,7 @@
 #include "worstpictures.h"
 
 #include <QColorSpace>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QImageWriter>
 #include <QProcess>
@@ -260,6 +261,47 @@ const char *pathName(Path path)
 const char rowVariable[] = "BENCH_PICTURES_ONE_ROW";
 // Starts the line that process prints for its row.
 const char measuredMark[] = "measured: ";
+// Starts the line of a row that quits: when (ms since the epoch) and the
+// private folder it held.
+const char quitMark[] = "quitting: ";
+
+// A PNG of noise that no deflate shrinks: 25 MB of bytes a pick holds.
+QByteArray noisePng()
+{
+    QImage image(2896, 2896, QImage::Format_RGB888);
+    quint32 state = 12345;
+    for (int y = 0; y < image.height(); ++y) {
+        uchar *line = image.scanLine(y);
+        for (int x = 0; x < image.width() * 3; ++x) {
+            state = state * 1664525u + 1013904223u;
+            line[x] = uchar(state >> 24);
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.setQuality(100);
+    writer.write(image);
+    return bytes;
+}
+
+// Where the picks of a row go: the key slots 0..3, 4 the wallpaper.
+void pick(pelmora &w, int place)
+{
+    if (place == 4)
+        w.openImageMain_Function();
+    else
+        w.openImageSlot_Function(place);
+}
+
+// Runs the event loop for `ms`.
+void runFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 } // namespace
 
@@ -272,9 +314,20 @@ private slots:
     void panelAtRest();
     void choose_data();
     void choose();
+    void picksWhileBusy_data();
+    void picksWhileBusy();
+    void staleDecodeStops_data();
+    void staleDecodeStops();
+    void quitDuringADecode_data();
+    void quitDuringADecode();
 
 private:
     void measure(const QString &file, Path path);
+    void runRow(const char *function);
+    // The file of `bytes` in the row's folder.
+    QString fileOf(const char *name, const QByteArray &bytes);
+    // A window with the program's own decoder, shown, the Pictures panel open.
+    void showWindow(TestWindow &win, int *unanswered);
 
     QTemporaryDir dir;
 };
@@ -335,23 +388,40 @@ void BenchPictures::choose()
         measure(name, Path(path));
         return;
     }
+    runRow("choose");
+}
+
+// Runs the current row of `function` in a process of its own and prints
+// what it measured.
+void BenchPictures::runRow(const char *function)
+{
     QProcess row;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QLatin1String(rowVariable), QStringLiteral("1"));
     row.setProcessEnvironment(environment);
     row.setProcessChannelMode(QProcess::MergedChannels);
     row.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("choose:") + QLatin1String(QTest::currentDataTag())});
+              {QLatin1String(function) + QLatin1Char(':') + QLatin1String(QTest::currentDataTag())});
     QVERIFY(row.waitForFinished(-1));
+    const qint64 ended = QDateTime::currentMSecsSinceEpoch();
     const QByteArray output = row.readAll();
-    QVERIFY2(row.exitStatus() == QProcess::NormalExit && row.exitCode() == 0, output.constData());
     bool measured = false;
     for (const QByteArray &line : output.split('\n')) {
         if (line.startsWith(measuredMark)) {
             qInfo("%s", line.mid(int(qstrlen(measuredMark))).constData());
             measured = true;
         }
+        // A row that ends its process says when it asked to, and what the
+        // process should have removed by then.
+        if (line.startsWith(quitMark)) {
+            const QList<QByteArray> fields = line.mid(int(qstrlen(quitMark))).split(' ');
+            const QString folder = QString::fromLocal8Bit(fields.value(1));
+            qInfo("ended %lld ms after the quit; the private folder %s", ended - fields.value(0).toLongLong(),
+                  folder.isEmpty() ? "was never made"
+                  : QFileInfo::exists(folder) ? "is still there" : "is gone");
+        }
     }
+    QVERIFY2(row.exitStatus() == QProcess::NormalExit && row.exitCode() == 0, output.constData());
     QVERIFY2(measured, output.constData());
 }
 
@@ -404,6 +474,9 @@ void BenchPictures::measure(const QString &file, Path path)
     }
     const qint64 choiceStall = stallOf(clicks.takeFirst(), shown);
     const double choiceGui = cpuSeconds(RUSAGE_THREAD) - guiCpu;
+    // What the other threads spent: the decoder's, less what Qt's own
+    // helpers take at rest.
+    const double choiceDecoder = cpuSeconds() - cpu - choiceGui;
     bool taken = true;
     if (path == Key)
         taken = w.keysImagePath == file && w.keysImageFlag == QLatin1String("1");
@@ -413,11 +486,15 @@ void BenchPictures::measure(const QString &file, Path path)
                                : QStringLiteral("refused: ") + w.ui->picturesNote->text();
     qint64 clickStall = 0;
     double clickGui = 0;
+    const double clicksCpu = cpuSeconds();
+    const double clicksGui = cpuSeconds(RUSAGE_THREAD);
     for (const std::function<void()> &click : qAsConst(clicks)) {
         const double gui = cpuSeconds(RUSAGE_THREAD);
         clickStall = qMax(clickStall, stallOf(click, shown));
         clickGui = qMax(clickGui, cpuSeconds(RUSAGE_THREAD) - gui);
     }
+    const double clicksDecoder =
+        cpuSeconds() - clicksCpu - (cpuSeconds(RUSAGE_THREAD) - clicksGui);
     const double gui = cpuSeconds(RUSAGE_THREAD) - guiCpu;
     const double seconds = cpuSeconds() - cpu;
     const qint64 peak = statusKilobytes("VmHWM:") - before;
@@ -425,11 +502,176 @@ void BenchPictures::measure(const QString &file, Path path)
     malloc_trim(0);
     const qint64 kept = residentKilobytes() - before;
     std::printf("%s%-52s GUI CPU %5.2f s (choice %5.2f s, a click at most %5.2f s)  all CPU %5.2f s"
+                "  other threads: choice %5.2f s, clicks %5.2f s"
                 "  peak +%4lld MB  held +%4lld MB (+%4lld MB trimmed)  longest stall: choice %5lld"
                 " ms, clicks %5lld ms  %s\n",
                 measuredMark, QTest::currentDataTag(), gui, choiceGui, clickGui, seconds,
-                peak / 1024, held / 1024, kept / 1024, choiceStall, clickStall, qPrintable(sees));
+                choiceDecoder, clicksDecoder, peak / 1024, held / 1024, kept / 1024, choiceStall,
+                clickStall, qPrintable(sees));
     std::fflush(stdout);
+}
+
+QString BenchPictures::fileOf(const char *name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(QLatin1String(name));
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
+void BenchPictures::showWindow(TestWindow &win, int *unanswered)
+{
+    win.w.setPictureDecoder(std::make_unique<CountingDecoder>(unanswered));
+    win.w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&win.w));
+    win.w.showPhotos();
+    QCoreApplication::processEvents();
+}
+
+void BenchPictures::picksWhileBusy_data()
+{
+    QTest::addColumn<QList<int>>("places"); // where each pick goes, in turn
+    QTest::addColumn<int>("apartMs");
+    QTest::newRow("ten picks on a key slot, 200 ms apart") << QVector<int>(10, 0).toList() << 200;
+    QTest::newRow("fifty quick picks on a key slot") << QVector<int>(50, 0).toList() << 0;
+    QTest::newRow("fifty quick picks on the wallpaper") << QVector<int>(50, 4).toList() << 0;
+    QList<int> rounds;
+    for (int round = 0; round < 10; ++round)
+        rounds << 0 << 1 << 2 << 3 << 4;
+    QTest::newRow("ten rounds over the key slots and the wallpaper") << rounds << 0;
+}
+
+// Picks of a 25 MB file, one after another, while the decoder is busy with
+// the costliest picture a key takes: the peak memory over the window, and
+// when the last pick shows.
+void BenchPictures::picksWhileBusy()
+{
+    if (!qEnvironmentVariableIsSet(rowVariable))
+        return runRow("picksWhileBusy");
+    QFETCH(QList<int>, places);
+    QFETCH(int, apartMs);
+    const QString costly = fileOf("costly.jpg", wp::largestProgressiveGrey());
+    const QString noise = fileOf("noise.png", noisePng());
+    TestWindow win(FakeDialogs | RealDecoder);
+    int unanswered = 0;
+    showWindow(win, &unanswered);
+    malloc_trim(0);
+    const qint64 before = residentKilobytes();
+    QVERIFY(resetPeakMemory());
+    QElapsedTimer clock;
+    clock.start();
+    win.answers << costly;
+    win.w.openImageSlot_Function(3);
+    for (const int place : qAsConst(places)) {
+        runFor(apartMs);
+        win.answers << noise;
+        pick(win.w, place);
+    }
+    const qint64 picked = clock.elapsed();
+    while (unanswered > 0)
+        runFor(5);
+    std::printf("%s%-52s peak +%4lld MB over the window; the last pick shown %lld ms after it\n",
+                measuredMark, QTest::currentDataTag(), (statusKilobytes("VmHWM:") - before) / 1024,
+                clock.elapsed() - picked);
+    std::fflush(stdout);
+}
+
+void BenchPictures::staleDecodeStops_data()
+{
+    QTest::addColumn<int>("place");
+    QTest::addColumn<QString>("then"); // "clear", "cancel" or "another"
+    for (const char *then : {"clear", "cancel", "another"}) {
+        QTest::addRow("key, %s", then) << 0 << then;
+        QTest::addRow("wallpaper, %s", then) << 4 << then;
+    }
+}
+
+// The costliest file a place takes, then Clear, Cancel or a small picture
+// once its decode is under way: the CPU the decode spends after it went
+// stale, and when a small picture picked next shows.
+void BenchPictures::staleDecodeStops()
+{
+    if (!qEnvironmentVariableIsSet(rowVariable))
+        return runRow("staleDecodeStops");
+    QFETCH(int, place);
+    QFETCH(QString, then);
+    const QString costly = fileOf("costly.jpg", wp::largestProgressiveGrey());
+    const QString small = fileOf("small.png", written(QSize(300, 200), "png", 50));
+    TestWindow win(FakeDialogs | RealDecoder);
+    int unanswered = 0;
+    showWindow(win, &unanswered);
+    win.answers << costly;
+    pick(win.w, place);
+    while (!QtPictureDecoder::anyUnderWay())
+        QThread::yieldCurrentThread();
+    runFor(50);
+    const double cpu = cpuSeconds();
+    const double gui = cpuSeconds(RUSAGE_THREAD);
+    if (then == QLatin1String("clear")) {
+        if (place == 4)
+            win.w.clearMainImage_function();
+        else
+            win.w.clearImageSlot(place);
+    } else {
+        win.answers << (then == QLatin1String("cancel") ? QString() : small);
+        pick(win.w, place);
+    }
+    while (QtPictureDecoder::anyUnderWay() && unanswered > (then == QLatin1String("another")))
+        QThread::yieldCurrentThread();
+    const double stale = cpuSeconds() - cpu - (cpuSeconds(RUSAGE_THREAD) - gui);
+    QElapsedTimer clock;
+    clock.start();
+    win.answers << small;
+    pick(win.w, place == 4 ? 0 : 4);
+    while (unanswered > 0)
+        runFor(1);
+    std::printf("%s%-52s the stale decode spent %5.3f s of CPU more; a small picture shown %lld ms"
+                " after its pick\n",
+                measuredMark, QTest::currentDataTag(), stale, clock.elapsed());
+    std::fflush(stdout);
+}
+
+void BenchPictures::quitDuringADecode_data()
+{
+    QTest::addColumn<int>("place");
+    QTest::newRow("key") << 0;
+    QTest::newRow("wallpaper") << 4;
+}
+
+// The program quits while the costliest file a place takes is decoded: the
+// window goes as on Close, and the process ends as the game's own does.
+void BenchPictures::quitDuringADecode()
+{
+    if (!qEnvironmentVariableIsSet(rowVariable))
+        return runRow("quitDuringADecode");
+    QFETCH(int, place);
+    const QString costly = fileOf("costly.jpg", wp::largestProgressiveGrey());
+    const QString small = fileOf("small.png", written(QSize(300, 200), "png", 50));
+    QString folder;
+    {
+        TestWindow win(FakeDialogs | RealDecoder);
+        int unanswered = 0;
+        showWindow(win, &unanswered);
+        // A tile on the wallpaper: the private folder is made.
+        win.w.ui->repeatYes->click();
+        win.answers << small;
+        win.w.openImageMain_Function();
+        while (unanswered > 0)
+            runFor(1);
+        folder = win.w.pictures.folder();
+        win.answers << costly;
+        pick(win.w, place);
+        while (!QtPictureDecoder::anyUnderWay())
+            QThread::yieldCurrentThread();
+        runFor(50);
+        std::printf("%s%-52s quit during the decode\n", measuredMark, QTest::currentDataTag());
+        std::printf("%s%lld %s\n", quitMark, QDateTime::currentMSecsSinceEpoch(),
+                    QFile::encodeName(folder).constData());
+        std::fflush(stdout);
+        win.w.close();
+    }
+    QtPictureDecoder::endIfDecoding(0);
 }
 
 QTEST_MAIN(BenchPictures)

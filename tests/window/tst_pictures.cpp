@@ -1311,9 +1311,10 @@ void TestPictures::wallpaperTileIsTheProgramsOwnCopy_data()
     QTest::newRow("quote") << QStringLiteral("wall\"x.png") << plain << true;
     QTest::newRow("backslash") << QStringLiteral("wall\\x.png") << plain << true;
     QTest::newRow("line feed") << QStringLiteral("wall\nx.png") << plain << true;
-    // The copy's own path is quoted: one that could end the quote names none.
+    // The sheet names the copy through the folder the program holds, never
+    // by the temporary folder's name, whatever that holds.
     QTest::newRow("quote in the temporary folder") << QStringLiteral("wall.png")
-                                                   << QStringLiteral("t\"mp") << false;
+                                                   << QStringLiteral("t\"mp") << true;
 }
 
 // The repeated background is the program's own PNG of the part a tile shows,
@@ -1341,7 +1342,8 @@ void TestPictures::wallpaperTileIsTheProgramsOwnCopy()
     const QString tile = namedFile(w.wallpaperImageCss);
     QCOMPARE(!tile.isEmpty(), named);
     if (named) {
-        QCOMPARE(QFileInfo(tile).absolutePath(), QDir(w.pictures.folder()).absolutePath());
+        QVERIFY(tile.startsWith(QLatin1String("/proc/self/fd/")));
+        QVERIFY(QFileInfo::exists(QDir(w.pictures.folder()).filePath(QFileInfo(tile).fileName())));
         QCOMPARE(QImageReader(tile).format(), QByteArray("png"));
         QCOMPARE(QImage(tile).convertToFormat(QImage::Format_RGB32), QImage(path));
         QVERIFY(w.ui->wallpaper->styleSheet().contains(tile));

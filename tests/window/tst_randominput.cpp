@@ -108,6 +108,9 @@ QStringList makeAnswerFiles(QRandomGenerator &random)
     picture.fill(Qt::darkCyan);
     picture.save(QStringLiteral("picture.png"));
     QDir().mkdir(QStringLiteral("folder"));
+    // A device that never ends, under a name a save may take: a save answered
+    // with it writes "zero.txt" here, never beside the device.
+    QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("zero"));
 
     const QString here = QDir::currentPath() + QLatin1Char('/');
     return {QString(), // a cancel
@@ -117,7 +120,7 @@ QStringList makeAnswerFiles(QRandomGenerator &random)
             here + QStringLiteral("huge.bin"), here + QStringLiteral("folder"),
             here + QStringLiteral("sound.wav"), here + QStringLiteral("picture.png"),
             here + QStringLiteral("nowhere/saved.txt"), here + QStringLiteral("saved.txt"),
-            QStringLiteral("/"), QStringLiteral("/dev/zero")};
+            QStringLiteral("/"), here + QStringLiteral("zero")};
 }
 
 // Answers every dialog with a random one of the answer files.
