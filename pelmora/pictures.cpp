@@ -52,6 +52,7 @@ void Pictures::choose(PicturePlace place, const QByteArray &bytes, Road road, Ap
     auto held = std::make_shared<Waiting>();
     held->bytes = bytes;
     waiting[int(place)] = held;
+    requestsMade.push_back(held);
     decoder->run(
         context,
         [ticket, held, road = std::move(road)] {
@@ -80,9 +81,13 @@ void Pictures::forgetWallpaper()
 qint64 Pictures::bytesWaiting() const
 {
     qint64 total = 0;
-    for (const std::shared_ptr<Waiting> &held : waiting) {
-        if (held)
+    for (auto request = requestsMade.begin(); request != requestsMade.end();) {
+        if (const std::shared_ptr<Waiting> held = request->lock()) {
             total += held->size();
+            ++request;
+        } else {
+            request = requestsMade.erase(request);
+        }
     }
     return total;
 }

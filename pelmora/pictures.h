@@ -33,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QObject;
 
@@ -125,6 +126,8 @@ private:
     QObject *context;
     // Per place, the request whose bytes wait for its decode.
     std::shared_ptr<Waiting> waiting[int(PicturePlace::Count)];
+    // Every request that a job may still hold, to count what they hold.
+    mutable std::vector<std::weak_ptr<Waiting>> requestsMade;
     QByteArray tileBytes;
     QString tileFile; // the kept file of tileBytes, once written
     // Files of earlier tiles, kept while the label's sheet may name them.

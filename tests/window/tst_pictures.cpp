@@ -280,6 +280,7 @@ private slots:
     void aWindowGoneDropsItsDecodes();
     void theProgramsDecoderWorksOffTheGuiThread();
     void closingWaitsForNoDecode();
+    void oneDecodeAtATime();
     void staleChoicesLetGoOfTheirBytes_data();
     void staleChoicesLetGoOfTheirBytes();
     void theTileIsMadeAgainAndReadThroughTheHeldFolder();
@@ -971,6 +972,35 @@ void TestPictures::closingWaitsForNoDecode()
         QThread::yieldCurrentThread();
     QCoreApplication::processEvents();
     QVERIFY(!answered);
+}
+
+// The program's decoder runs one job at a time, on one thread of its own, so
+// that only one decode's memory is held at once: jobs asked for while one
+// runs wait for it, where a pool of threads would start them beside it.
+void TestPictures::oneDecodeAtATime()
+{
+    QtPictureDecoder decoder;
+    QObject context;
+    QSemaphore go;
+    QMutex mutex;
+    QSet<QThread *> threads;
+    int answered = 0;
+    for (int job = 0; job < 8; ++job) {
+        decoder.run(
+            &context,
+            [job, &go, &mutex, &threads] {
+                if (job == 0)
+                    go.acquire();
+                const QMutexLocker lock(&mutex);
+                threads << QThread::currentThread();
+                return pictureroad::Shown();
+            },
+            [&answered](const pictureroad::Shown &) { ++answered; });
+    }
+    // Every job is asked for while the first still runs.
+    go.release();
+    QTRY_COMPARE_WITH_TIMEOUT(answered, 8, 60000);
+    QCOMPARE(threads.size(), 1);
 }
 
 void TestPictures::staleChoicesLetGoOfTheirBytes_data()
