@@ -20,6 +20,19 @@ const char *const kOwnFonts[] = {
     ":/fonts/PelmoraWebSigns.ttf",
 };
 
+// The line metrics of a face in thousandths of its em: the height above the
+// baseline, below it, and the gap a line adds. All zero: those of the file.
+struct LineMetrics
+{
+    int ascent;
+    int descent;
+    int gap;
+};
+
+constexpr LineMetrics kFileLines = {0, 0, 0};
+// Times New Roman's (and Liberation Serif's, its metric twin): 1.149 em a line.
+constexpr LineMetrics kTimesLines = {891, 216, 42};
+
 // Fonts registered from a copy of their file, changed where the file does
 // not draw the forms as they were laid out. Registered when the file is
 // present; a copy under the family and style of an installed font takes its
@@ -35,6 +48,16 @@ const char *const kOwnFonts[] = {
 // gives each the advance `spacing` times its own, the room taken off both
 // sides alike.
 //
+// Set closer: Chaparral Pro Light's stand-in, Nimbus Roman, as the font
+// database hands it out (its Type 1 file, whose line metrics come from the
+// bounding box of all its glyphs), sets its 14 pt lines 23 px apart, 19 px of
+// them above the baseline, where the Times it copies takes 21: the options
+// close button's three lines in its 66 px would put the descender of
+// "Options" two pixels past it. The copy, of the same letters in their
+// OpenType file and under a new family name, gives each table of line
+// metrics (hhea, OS/2) the ascent, descent and line gap of Times New Roman;
+// the forms name Chaparral Pro Light in italic only, so the italic is copied.
+//
 // Shaped by the fallback: Carlito has no Devanagari. A text of the Devanagari
 // layout in a Calibri caption is drawn by the fallback font made for the
 // script (Noto Sans Devanagari), which shapes it with its own tables; but Qt
@@ -46,16 +69,21 @@ struct FontCopy
 {
     const char *path;
     double spacing;        // 1: the advances of the file
+    LineMetrics lines;
     const char *family;    // nullptr: the family of the file
     const char *addScript; // a GSUB script tag to list, or nullptr
 };
 
 const FontCopy kFontCopies[] = {
-    {"/usr/share/wine/fonts/tahoma.ttf", 0.95, nullptr, nullptr},
-    {"/usr/share/wine/fonts/tahomabd.ttf", 0.89, nullptr, nullptr},
-    {"/usr/share/fonts/opentype/urw-base35/P052-Italic.otf", 0.92, "P052 Narrow", nullptr},
-    {"/usr/share/fonts/opentype/urw-base35/Z003-MediumItalic.otf", 0.92, "Z003 Narrow", nullptr},
-    {"/usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf", 1.0, nullptr, "dev2"},
+    {"/usr/share/wine/fonts/tahoma.ttf", 0.95, kFileLines, nullptr, nullptr},
+    {"/usr/share/wine/fonts/tahomabd.ttf", 0.89, kFileLines, nullptr, nullptr},
+    {"/usr/share/fonts/opentype/urw-base35/P052-Italic.otf", 0.92, kFileLines, "P052 Narrow",
+     nullptr},
+    {"/usr/share/fonts/opentype/urw-base35/Z003-MediumItalic.otf", 0.92, kFileLines,
+     "Z003 Narrow", nullptr},
+    {"/usr/share/fonts/opentype/urw-base35/NimbusRoman-Italic.otf", 1.0, kTimesLines,
+     "Nimbus Roman Tight", nullptr},
+    {"/usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf", 1.0, kFileLines, nullptr, "dev2"},
 };
 
 quint16 u16(const QByteArray &data, int at)
@@ -240,6 +268,36 @@ QByteArray withScript(const QByteArray &gsub, const QByteArray &tag)
     return out;
 }
 
+// The hhea and OS/2 tables with the line metrics `lines` in each of their
+// sets (the font engines read one or another), the OS/2 table marked to be
+// read by its typographic set. False when the tables are too short for them.
+bool setLineMetrics(QMap<QByteArray, QByteArray> &tables, const LineMetrics &lines)
+{
+    const QByteArray head = tables.value("head");
+    QByteArray hhea = tables.value("hhea");
+    QByteArray os2 = tables.value("OS/2");
+    if (head.size() < 54 || hhea.size() < 36 || os2.size() < 78)
+        return false;
+    const int em = u16(head, 18);
+    const auto units = [em](int thousandths) { return quint16(qRound(em * thousandths / 1000.0)); };
+    const quint16 ascent = units(lines.ascent);
+    const quint16 descent = units(lines.descent);
+    const quint16 gap = units(lines.gap);
+    put16(hhea, 4, ascent);
+    put16(hhea, 6, quint16(-qint16(descent)));
+    put16(hhea, 8, gap);
+    constexpr quint16 useTypoMetrics = 0x80;
+    put16(os2, 62, u16(os2, 62) | useTypoMetrics);
+    put16(os2, 68, ascent);
+    put16(os2, 70, quint16(-qint16(descent)));
+    put16(os2, 72, gap);
+    put16(os2, 74, ascent);
+    put16(os2, 76, descent);
+    tables.insert("hhea", hhea);
+    tables.insert("OS/2", os2);
+    return true;
+}
+
 // The font as `copy` changes it. With a spacing other than 1 every advance
 // width is that many times its own; a TrueType glyph stands where its left
 // side bearing puts it, and that bearing gives up half the room taken, so the
@@ -251,6 +309,8 @@ QByteArray copyOf(const QByteArray &font, const FontCopy &copy)
     const QByteArray hhea = tables.value("hhea");
     QByteArray hmtx = tables.value("hmtx");
     if (hhea.size() < 36 || hmtx.isEmpty())
+        return QByteArray();
+    if (copy.lines.ascent != 0 && !setLineMetrics(tables, copy.lines))
         return QByteArray();
     if (copy.spacing != 1.0) {
         const int metrics = u16(hhea, 34);
@@ -343,7 +403,8 @@ std::vector<FontStandIn> makeTable()
         // scripts (Devanagari among them) from the fallback fonts.
         {QStringLiteral("Mangal"), list({"Noto Sans"})},
         // Decorative families: the nearest free look.
-        {QStringLiteral("Chaparral Pro Light"), list({"Nimbus Roman", "P052", "Noto Serif"})},
+        {QStringLiteral("Chaparral Pro Light"),
+         list({"Nimbus Roman Tight", "Nimbus Roman", "P052", "Noto Serif"})},
         // The editor's italic headings: the narrowest italic serif there is.
         {QStringLiteral("Chaparral Pro"),
          list({"P052 Narrow", "P052", "Nimbus Roman", "Noto Serif"})},

@@ -323,39 +323,6 @@ QRect captionRoom(QWidget *w)
     return label->contentsRect().adjusted(m, m, -m, -m);
 }
 
-// Captions whose room is smaller than what they take, keyed by window and
-// object name.
-//
-// By the forms: the animation heading is one caption drawn across two round
-// labels, its "Animation" running on under the next label (which shows
-// "ation"); the legend's radio button is the width of its indicator alone,
-// its "Ruduzor" never shown; the shadow group's check box gives "Lower-" 30
-// px where the Windows dialog font takes 33; the colour panel's numbered
-// notes and the mouse-over note break into lines whose Calibri pitch (the
-// metric twin's, so Windows' too) puts the last line's descenders a pixel or
-// two past the label.
-//
-// By the program's own symbol fonts (tools/make-symbol-fonts): the options
-// arrows and the two mouse arrows are drawn a pixel or two wider than their
-// labels.
-//
-// By the stand-in's line pitch: Chaparral Pro Light's three lines on the
-// options close button put the descender of "Options" two pixels past it.
-const QSet<QString> kRoomShort = {
-    QStringLiteral("pelmora/circleFour_2"),
-    QStringLiteral("pelmora/rainbowEnglish_3"),
-    QStringLiteral("pelmora/textShadowDevanagariLowAbcBg"),
-    QStringLiteral("pelmora/label_103"),
-    QStringLiteral("pelmora/label_196"),
-    QStringLiteral("pelmora/arrow6"),
-    QStringLiteral("pelmora/optionsArrow1"),
-    QStringLiteral("pelmora/optionsArrow2"),
-    QStringLiteral("pelmora/optionsArrow3"),
-    QStringLiteral("pelmora/mouse_4"),
-    QStringLiteral("pelmora/mouse_5"),
-    QStringLiteral("pelmora/closeX"),
-};
-
 // What a caption takes of its widget, and the room the widget gives it, in
 // pixels: the width of its longest line, or the height of its lines where it
 // wraps or breaks into several.
@@ -365,6 +332,43 @@ struct Fit
     int room = 0;
     const char *side = "wide";
 };
+
+// The captions the forms themselves make longer than their room, keyed by
+// window and object name, with what each takes and the room it has: such a
+// caption is cut by exactly so much, and one that comes whole leaves the
+// table.
+//
+// The animation heading is one caption drawn across two round labels, its
+// "Animation" running on under the next label (which shows "ation"). The
+// legend's radio button is the width of its indicator alone, its "Ruduzor"
+// never shown. The shadow group's check box leaves "Lower-" 30 px, where the
+// Windows dialog font takes 33 and its stand-in 32. The mouse-over note's
+// three lines of bold 10 pt Calibri lie 16 px apart (Calibri's pitch, and
+// Carlito's, its metric twin): from the ascenders of the first line to the
+// descenders of the last they take 44 px of the label's 43, wherever they
+// stand in it.
+struct ShortRoom
+{
+    const char *where;
+    int need;
+    int room;
+};
+
+const ShortRoom kRoomShort[] = {
+    {"pelmora/circleFour_2", 74, 51},
+    {"pelmora/rainbowEnglish_3", 38, -1},
+    {"pelmora/textShadowDevanagariLowAbcBg", 32, 30},
+    {"pelmora/label_196", 44, 43},
+};
+
+const ShortRoom *shortRoomOf(const QString &where)
+{
+    for (const ShortRoom &row : kRoomShort) {
+        if (where == QLatin1String(row.where))
+            return &row;
+    }
+    return nullptr;
+}
 
 // The ink of a one-line caption drawn across a room with an alignment, as
 // the style lays it out (blanks at its end are not aligned).
@@ -448,21 +452,26 @@ Fit fitOf(QWidget *w)
         return {used.width(), room.width(), "wide"};
     // Lines broken by the caption itself: the block of lines is aligned up
     // and down the room, and what has to be inside is the ink from the top
-    // of the first line's letters to the foot of the last line's.
+    // of the first line's letters to the foot of the last line's. The painter
+    // sets each line a leading below the one before, on a whole pixel, and
+    // draws the glyphs of a line on the whole pixel nearest its baseline.
     const QFontMetricsF metrics(w->font());
     const QStringList lines = text.split(QLatin1Char('\n'));
-    const qreal pitch = metrics.ascent() + metrics.descent() + metrics.leading();
-    const qreal block = lines.size() * pitch - metrics.leading();
+    const qreal lineHeight = metrics.ascent() + metrics.descent();
+    qreal lastLine = 0;
+    for (int i = 1; i < lines.size(); ++i)
+        lastLine = qCeil(lastLine + lineHeight + metrics.leading());
+    const qreal block = lastLine + lineHeight;
     const int alignment = label ? int(label->alignment()) : int(Qt::AlignVCenter);
     qreal top = 0;
     if (alignment & Qt::AlignVCenter)
         top = (room.height() - block) / 2;
     else if (alignment & Qt::AlignBottom)
         top = room.height() - block;
-    const qreal inkTop =
-        top + metrics.ascent() + metrics.tightBoundingRect(lines.first()).top();
-    const qreal inkBottom = top + (lines.size() - 1) * pitch + metrics.ascent()
-        + metrics.tightBoundingRect(lines.last()).bottom();
+    const int firstBaseline = qRound(top + metrics.ascent());
+    const int lastBaseline = qRound(top + lastLine + metrics.ascent());
+    const qreal inkTop = firstBaseline + metrics.tightBoundingRect(lines.first()).top();
+    const qreal inkBottom = lastBaseline + metrics.tightBoundingRect(lines.last()).bottom();
     const int higher = qMax(0, -qFloor(inkTop)) + qMax(0, qCeil(inkBottom) - room.height());
     return {room.height() + higher, room.height(), "high"};
 }
@@ -936,6 +945,7 @@ void TestFonts::everyCaptionFitsItsRoom()
     for (QLabel *sample : qAsConst(window->pelmoraSampleLabels))
         layoutText.insert(sample);
     QStringList cut;
+    QMap<QString, Fit> listed; // the table's captions of this window, as measured
     int measured = 0;
     for (QWidget *w : qAsConst(widgets)) {
         if (w->window() != top || layoutText.contains(w)
@@ -949,7 +959,11 @@ void TestFonts::everyCaptionFitsItsRoom()
         ++measured;
         const Fit fit = fitOf(w);
         const QString where = top->objectName() + QLatin1Char('/') + w->objectName();
-        if (fit.need <= fit.room || kRoomShort.contains(where))
+        if (shortRoomOf(where)) {
+            listed.insert(where, fit);
+            continue;
+        }
+        if (fit.need <= fit.room)
             continue;
         cut << QStringLiteral("%1 \"%2\" (%3 %4 pt): %5 px %6 in %7")
                    .arg(where,
@@ -961,10 +975,32 @@ void TestFonts::everyCaptionFitsItsRoom()
                    .arg(fit.room);
     }
     QVERIFY(measured > 0);
+    // The captions the forms cut are there, and cut by as much as the table
+    // says.
+    for (const ShortRoom &row : kRoomShort) {
+        const QString where = QLatin1String(row.where);
+        if (!where.startsWith(top->objectName() + QLatin1Char('/')))
+            continue;
+        if (!listed.contains(where)) {
+            cut << QStringLiteral("%1 is in the table but has no caption here").arg(where);
+            continue;
+        }
+        const Fit fit = listed.value(where);
+        if (fit.need != row.need || fit.room != row.room)
+            cut << QStringLiteral("%1: %2 px %3 in %4, where the table says %5 in %6")
+                       .arg(where)
+                       .arg(fit.need)
+                       .arg(QLatin1String(fit.side))
+                       .arg(fit.room)
+                       .arg(row.need)
+                       .arg(row.room);
+    }
     // One line each: a failure message of its own would be cut short.
     for (const QString &line : qAsConst(cut))
         qInfo().noquote() << line;
-    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 captions cut").arg(cut.size())));
+    QVERIFY2(cut.isEmpty(),
+             qPrintable(QStringLiteral("%1 captions cut, or cut otherwise than the table says")
+                            .arg(cut.size())));
 }
 
 namespace {
