@@ -45,15 +45,17 @@
 //   pelmora_shadows.cpp             drop shadows: the thirteen shadow groups as one table
 //   pelmora_shadows_presets.cpp     the shadow presets and preset themes as step tables
 //   pelmora_keyshape.cpp            key shapes: rounded squares or circles
-//   pelmora_pictures.cpp            pictures on the keys and the wallpaper (decoded off the
-//                                   GUI thread), X-ray vision
+//   pelmora_pictures.cpp            pictures on the keys and the wallpaper put on their labels,
+//                                   X-ray vision (what the pictures keep, and the road every
+//                                   picked picture takes, are pictures.*)
 //   pelmora_themes.cpp              the keyboard and paint theme files: save and open
 //   pelmora_nonvitals.cpp           what play does not need, hidden and shown; the x-ray views
 //                                   and the bridges
 //
 // The drawing helpers the areas share are effects.*, restyle.* and keylooks.*;
 // the seams to time, sound, dialogs and randomness are in seams.*, the one
-// to decode pictures off the GUI thread in picturedecoder.*; every file a
+// to decode pictures off the GUI thread in picturedecoder.*; the pictures'
+// state and the rules of their road are pictures.*'s; every file a
 // player picks goes through filechooser.h; the rules that need no widget are
 // in logic/. Below, first the structs the window keeps its looks in, then the
 // class, its members grouped by area.
@@ -1332,11 +1334,15 @@ public:
     //     first, then the key GIFs; children of the window) and the mascot
     //     picture a spin turns ---
     QMovie *thumbnailMovies[11] = {};
-    QPixmap rotateBase;
-    // Eighths of a turn the mascot is shown turned from rotateBase, and the
-    // picture that shows it (a frame slot replacing it starts a new base).
-    int rotateTurns = 0;
-    qint64 rotateShownKey = 0;
+    // The picture the mascot's spins turn, the eighths of a turn it is shown
+    // turned from it, and the picture that shows it (a frame slot replacing
+    // it starts a new base).
+    struct MascotTurn
+    {
+        QPixmap base;
+        int turns = 0;
+        qint64 shownKey = 0;
+    } mascotTurn;
 
     // --- Shadows, key shapes and non-vital widgets ---
     // The non-vital widgets by set, resolved from their names on first use.

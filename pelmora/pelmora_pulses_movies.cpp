@@ -249,9 +249,9 @@ void pelmora::startRotate()
     // it again would double its pixels with every press.
     if (rotateTimerId == 0) {
         const QPixmap shown = ui->piclabel1->pixmap(Qt::ReturnByValue);
-        if (shown.cacheKey() != rotateShownKey) {
-            rotateBase = shown;
-            rotateTurns = 0;
+        if (shown.cacheKey() != mascotTurn.shownKey) {
+            mascotTurn.base = shown;
+            mascotTurn.turns = 0;
         }
     }
     startOwnTimer(rotateTimerId, 50);
@@ -260,11 +260,11 @@ void pelmora::startRotate()
 void pelmora::rotateTick()
 {
     ++rotateSteps;
-    rotateTurns = (rotateTurns + 1) % 8;
+    mascotTurn.turns = (mascotTurn.turns + 1) % 8;
     QTransform turn;
-    turn.rotate(45.0 * rotateTurns);
-    ui->piclabel1->setPixmap(rotateBase.transformed(turn, Qt::FastTransformation));
-    rotateShownKey = ui->piclabel1->pixmap(Qt::ReturnByValue).cacheKey();
+    turn.rotate(45.0 * mascotTurn.turns);
+    ui->piclabel1->setPixmap(mascotTurn.base.transformed(turn, Qt::FastTransformation));
+    mascotTurn.shownKey = ui->piclabel1->pixmap(Qt::ReturnByValue).cacheKey();
     if (rotateSteps == 5)
         stopRotate();
 }
