@@ -21,11 +21,14 @@
 // follows the trailer and the header read again); the most wall-clock
 // milliseconds a step took (the machine's load shows there). The aim: no GIF
 // taken holds the GUI thread more than 16 ms a frame. The rows: the
-// costliest GIF each use takes (its largest frames, their data at its bound
-// in the codes that cost the most a byte, as many frames as the file holds,
-// what no frame shows at its bound, after the trailer where Qt's reader
-// reads it the slowest), the longest data real encoders write (noise of 256
-// colours), and files the bound on a frame's data refuses.
+// costliest GIFs each use takes (its largest frames, their data at its bound,
+// as many frames as the file holds, what no frame shows at its bound, after
+// the trailer where Qt's reader reads it the slowest): their pixels in the
+// codes that cost the least, the rest clear codes, the codes that cost the
+// most a byte; or their pixels noise of 256 colours, each pixel a string
+// from the table, with clear codes up to the bound. Then the longest data
+// real encoders write (that noise alone), and files the bound on a frame's
+// data refuses.
 
 #include "gifcodes.h"
 #include "logic/gifcheck.h"
@@ -207,6 +210,53 @@ QByteArray noise(QSize size, qint64 fileBytes)
     return animation(size, palette, Lzw(indices, 8).data, fileBytes, picturecheck::maxFrames, 0);
 }
 
+// The codes of a frame's sub-blocks, their lengths taken out.
+QByteArray unframed(const QByteArray &data)
+{
+    QByteArray codes;
+    for (int at = 1; data.at(at) != 0; at += 1 + uchar(data.at(at)))
+        codes += data.mid(at + 1, uchar(data.at(at)));
+    return codes;
+}
+
+QByteArray framed(int codeSize, const QByteArray &codes)
+{
+    QByteArray data(1, char(codeSize));
+    for (int at = 0; at < codes.size(); at += 255)
+        data += char(qMin(255, codes.size() - at)) + codes.mid(at, 255);
+    return data + '\0';
+}
+
+// Frames of `size` of noise of 256 colours as common encoders compress it,
+// clear codes before it up to the data the frame may hold: the pixels that
+// cost Qt's reader the most (a string from the table each), and then the
+// codes that cost it the most a byte.
+QByteArray noiseAtBound(QSize size, qint64 fileBytes)
+{
+    const qint64 pixels = qint64(size.width()) * size.height();
+    QVector<uchar> indices;
+    quint32 random = 7;
+    for (qint64 i = 0; i < pixels; ++i)
+        indices << uchar((random = random * 1103515245u + 12345u) >> 24);
+    const QByteArray codes = unframed(Lzw(indices, 8).data);
+    // Eight clear codes of 9 bits are 9 whole bytes.
+    Codes eight(8);
+    for (int i = 0; i < 8; ++i)
+        eight.put(256, 9);
+    const QByteArray clears = unframed(eight.data());
+    const qint64 bound = gifread::maxDataBytes(pixels);
+    int times = int((bound - framed(8, codes).size()) * 255 / 256 / clears.size()) + 2;
+    QByteArray data;
+    do
+        data = framed(8, clears.repeated(--times) + codes);
+    while (data.size() > bound);
+    QByteArray palette;
+    for (int i = 0; i < 256; ++i)
+        palette += char(i) + QByteArray(1, char(255 - i)) + char(i / 2);
+    return animation(size, palette, data, fileBytes, picturecheck::maxFrames,
+                     gifread::maxUnshownBytes - loopBlock.size());
+}
+
 QVector<MovieRow> movieRows()
 {
     const QSize key = picturecheck::maxKeyFrame;
@@ -219,6 +269,10 @@ QVector<MovieRow> movieRows()
         {"the costliest wallpaper animation", Player::Wallpaper,
             [=] { return costliest(wall, pictureBytes); }},
         {"the costliest pulse GIF", Player::Pulses, [=] { return costliest(key, pulseBytes); }},
+        {"noise and clear codes at the bound, key", Player::Keys,
+            [=] { return noiseAtBound(key, pictureBytes); }},
+        {"noise and clear codes at the bound, wall", Player::Wallpaper,
+            [=] { return noiseAtBound(wall, pictureBytes); }},
         {"noise of 256 colours, keys", Player::Keys, [=] { return noise(key, pictureBytes); }},
         {"noise of 256 colours, wallpaper", Player::Wallpaper,
             [=] { return noise(wall, pictureBytes); }},
