@@ -29,6 +29,9 @@ Checked<> playable(const gifread::Shape &gif)
     // Every pulse movie reads it again on each loop.
     if (gif.unshownBytes > gifread::maxUnshownBytes)
         return refusal(QStringLiteral("it holds too much that no frame shows."));
+    // And decodes every frame's data again on each loop, a still one too.
+    if (gif.mostSurplusData > 0)
+        return refusal(QStringLiteral("its frames' data is longer than its pixels need."));
     return passed();
 }
 

@@ -24,7 +24,8 @@ constexpr int maxTallness = 4;
 // picture and frames keep to the bounds, with at least one frame, with plain
 // codes that stand for no more pixels than gifread::maxExtraPixels beyond
 // each frame's own, no more than gifread::maxUnshownBytes that no frame
-// shows, and that Qt's image reader takes for a GIF; otherwise
+// shows, no frame's data longer than gifread::maxDataBytes of its pixels,
+// and that Qt's image reader takes for a GIF; otherwise
 // the reason in a few plain words for a note.
 Checked<QByteArray> check(const QByteArray &bytes);
 

@@ -201,6 +201,7 @@ std::optional<Shape> shape(const QByteArray &bytes)
         if (!in.has(colourTableBytes(framePacked) + 1))
             break;
         in.skip(colourTableBytes(framePacked));
+        const int dataStart = in.at();
         const int codeSize = in.byte();
         if (codeSize < 2 || codeSize > 8)
             gif.plainCodes = false;
@@ -222,8 +223,12 @@ std::optional<Shape> shape(const QByteArray &bytes)
             }
         }
         const bool whole = in.skipSubBlocks();
-        if (dataEnd >= 0)
+        if (dataEnd >= 0) {
             shown += qMin(dataEnd, in.at()) - start;
+            const qint64 data = qMin(dataEnd, in.at()) - dataStart;
+            const qint64 surplus = data - maxDataBytes(qint64(frameWidth) * frameHeight);
+            gif.mostSurplusData = qMax(gif.mostSurplusData, surplus);
+        }
         if (!whole)
             break;
     }

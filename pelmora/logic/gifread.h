@@ -31,6 +31,20 @@ constexpr qint64 maxExtraPixels = 4096;
 // short comment, a few KB of XMP.
 constexpr qint64 maxUnshownBytes = 64 * 1024;
 
+// The bytes of a frame's data (its code size, its sub-blocks up to the one
+// that holds its end code, the terminator) that its pixels need: 1.5 a pixel
+// and 4 KiB. A movie decodes each frame's data again on each loop on the GUI
+// thread, and Qt's reader spends 5 to 15 ns a byte on the codes that show
+// nothing (a frame of one pixel can hold megabytes of clear codes). A code
+// is at most 12 bits and stands for at least a pixel, so only clear codes
+// and end codes pass 12 bits a pixel; real encoders write 1.37 bytes a pixel
+// of noise of 256 colours (clearing the table when full), 1.43 when they
+// keep it full, far less of real pictures, and a few bytes more for a frame.
+constexpr qint64 maxDataBytes(qint64 pixels)
+{
+    return pixels * 3 / 2 + 4096;
+}
+
 // What a GIF's blocks declare, read without decoding any picture data.
 struct Shape
 {
@@ -49,6 +63,9 @@ struct Shape
     // The most pixels any frame's codes stand for beyond the frame's own
     // width times height (0 when none does).
     qint64 mostExtraPixels = 0;
+    // The most bytes any frame shown holds in its data beyond maxDataBytes of
+    // its width times height (0 when none does).
+    qint64 mostSurplusData = 0;
     // Every frame's LZW code size is one real encoders write (2 to 8) and
     // every code names a string the table holds. Qt's reader decodes such
     // codes as any decoder does, at the cost counted here; other sizes and

@@ -74,6 +74,12 @@ Checked<Picture> checkGif(const QByteArray &bytes, Use use)
     // One frame shown is a still picture, decoded once; more go to a movie.
     if (gif->shownFrames > 1 && !animationFits(*gif, use))
         return refusal<Picture>(QStringLiteral("its animation is too large."));
+    // A movie decodes every frame on the GUI thread, again on each loop: no
+    // more data than the frame's pixels need. A still one is decoded once,
+    // off that thread, and its codes are bounded by what they stand for.
+    if (gif->shownFrames > 1 && gif->mostSurplusData > 0)
+        return refusal<Picture>(
+            QStringLiteral("its frames' data is longer than its pixels need."));
     const Checked<> size = sizeFits(gif->decoded, bytesPerPixel);
     if (!size)
         return Checked<Picture>::refused(size);

@@ -76,8 +76,9 @@ QSize fittedToKeyWidth(const QSize &size);
 // not read, over maxSide or maxPixels (a still GIF's frames too), of no
 // pixels (a GIF: no frame Qt's reader shows), over maxWholeDecodeBytes
 // for a format decoded whole, too tall once fitted, or an animation over its
-// bounds; the reason in a few plain words for a note ("it is not a BMP, GIF,
-// JPEG or PNG picture.").
+// bounds (its frames, their sizes, their data: gifread::maxDataBytes); the
+// reason in a few plain words for a note ("it is not a BMP, GIF, JPEG or PNG
+// picture.").
 // Reads structure and headers only: no pixel is decoded.
 Checked<Picture> check(const QByteArray &bytes, Use use);
 

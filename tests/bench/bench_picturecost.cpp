@@ -10,17 +10,46 @@
 //
 // The rows: the costliest files each bound takes (worstpictures.h), and
 // files past the bounds that cost seconds before those bounds were drawn.
+//
+// Then what an animated GIF costs the GUI thread, where a movie decodes its
+// frames, again on each loop: each row in a process of its own, checked for
+// its use, then played by a QMovie as the window plays it (on the keys at
+// the fit size, on the wallpaper as it is, a pulse GIF at the pulses' width)
+// for two loops, a step at a time. Printed per row: the file's size, frames
+// and verdict; the CPU milliseconds of a step (the GUI thread's), mean,
+// median and most, and of the step that starts the loop again (with what
+// follows the trailer and the header read again); the most wall-clock
+// milliseconds a step took (the machine's load shows there). The aim: no GIF
+// taken holds the GUI thread more than 16 ms a frame. The rows: the
+// costliest GIFs each use takes (its largest frames, their data at its bound,
+// as many frames as the file holds, what no frame shows at its bound, after
+// the trailer where Qt's reader reads it the slowest): their pixels in the
+// codes that cost the least, the rest clear codes, the codes that cost the
+// most a byte; or their pixels noise of 256 colours, each pixel a string
+// from the table, with clear codes up to the bound. Then the longest data
+// real encoders write (that noise alone), and files the bound on a frame's
+// data refuses.
 
+#include "gifcodes.h"
+#include "logic/gifcheck.h"
+#include "logic/gifread.h"
 #include "logic/picturecheck.h"
 #include "logic/pictureshow.h"
+#include "logic/pulsetimes.h"
 #include "processcost.h"
 #include "worstpictures.h"
 
+#include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QMovie>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <malloc.h>
+#include <numeric>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -125,6 +154,221 @@ void measure(const Row &row)
     std::fflush(stdout);
 }
 
+// ---------------------------------------------------------------- movies
+
+// Where an animation plays: its check, its bounds, the size it is played at.
+enum class Player { Keys, Wallpaper, Pulses };
+
+struct MovieRow {
+    const char *name;
+    Player player;
+    std::function<QByteArray()> bytes;
+};
+
+const QByteArray loopBlock("\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
+
+// A looping GIF of frames of `size` on a screen of that size, each after a
+// 100 ms graphic control block and holding `data`, as many as `fileBytes`
+// takes with `after` bytes after the trailer (at most `most` frames).
+QByteArray animation(QSize size, const QByteArray &palette, const QByteArray &data,
+                     qint64 fileBytes, int most, qint64 after)
+{
+    const int bits = qMax(1, qCeil(std::log2(palette.size() / 3)));
+    QByteArray bytes = "GIF89a" + le16(size.width()) + le16(size.height())
+                       + char(0xf0 | (bits - 1)) + QByteArray(2, '\0') + palette + loopBlock;
+    const QByteArray frame = QByteArray("\x21\xf9\x04\x00\x0a\x00\x00\x00", 8) + ','
+                             + le16(0) + le16(0) + le16(size.width()) + le16(size.height())
+                             + '\0' + data;
+    const qint64 room = fileBytes - bytes.size() - 1 - after;
+    const int frames = int(qMin<qint64>(most, room / frame.size()));
+    return bytes + frame.repeated(frames) + ';' + QByteArray(int(after), '\0');
+}
+
+const QByteArray fourColours("\0\0\0\xff\0\0\0\xff\0\0\0\xff", 12);
+
+// The costliest GIF a use takes: frames of `size` whose data is as long as
+// their pixels may need, clear codes before the codes of their pixels; what
+// no frame shows at its bound (the loop block and the rest after the trailer).
+QByteArray costliest(QSize size, qint64 fileBytes)
+{
+    const qint64 pixels = qint64(size.width()) * size.height();
+    return animation(size, fourColours,
+                     clearsThenPixels(pixels, gifread::maxDataBytes(pixels)), fileBytes,
+                     picturecheck::maxFrames, gifread::maxUnshownBytes - loopBlock.size());
+}
+
+// Frames of `size` of noise of 256 colours as common encoders compress it.
+QByteArray noise(QSize size, qint64 fileBytes)
+{
+    QVector<uchar> indices;
+    quint32 random = 7;
+    for (qint64 i = 0; i < qint64(size.width()) * size.height(); ++i)
+        indices << uchar((random = random * 1103515245u + 12345u) >> 24);
+    QByteArray palette;
+    for (int i = 0; i < 256; ++i)
+        palette += char(i) + QByteArray(1, char(255 - i)) + char(i / 2);
+    return animation(size, palette, Lzw(indices, 8).data, fileBytes, picturecheck::maxFrames, 0);
+}
+
+// The codes of a frame's sub-blocks, their lengths taken out.
+QByteArray unframed(const QByteArray &data)
+{
+    QByteArray codes;
+    for (int at = 1; data.at(at) != 0; at += 1 + uchar(data.at(at)))
+        codes += data.mid(at + 1, uchar(data.at(at)));
+    return codes;
+}
+
+QByteArray framed(int codeSize, const QByteArray &codes)
+{
+    QByteArray data(1, char(codeSize));
+    for (int at = 0; at < codes.size(); at += 255)
+        data += char(qMin(255, codes.size() - at)) + codes.mid(at, 255);
+    return data + '\0';
+}
+
+// Frames of `size` of noise of 256 colours as common encoders compress it,
+// clear codes before it up to the data the frame may hold: the pixels that
+// cost Qt's reader the most (a string from the table each), and then the
+// codes that cost it the most a byte.
+QByteArray noiseAtBound(QSize size, qint64 fileBytes)
+{
+    const qint64 pixels = qint64(size.width()) * size.height();
+    QVector<uchar> indices;
+    quint32 random = 7;
+    for (qint64 i = 0; i < pixels; ++i)
+        indices << uchar((random = random * 1103515245u + 12345u) >> 24);
+    const QByteArray codes = unframed(Lzw(indices, 8).data);
+    // Eight clear codes of 9 bits are 9 whole bytes.
+    Codes eight(8);
+    for (int i = 0; i < 8; ++i)
+        eight.put(256, 9);
+    const QByteArray clears = unframed(eight.data());
+    const qint64 bound = gifread::maxDataBytes(pixels);
+    int times = int((bound - framed(8, codes).size()) * 255 / 256 / clears.size()) + 2;
+    QByteArray data;
+    do
+        data = framed(8, clears.repeated(--times) + codes);
+    while (data.size() > bound);
+    QByteArray palette;
+    for (int i = 0; i < 256; ++i)
+        palette += char(i) + QByteArray(1, char(255 - i)) + char(i / 2);
+    return animation(size, palette, data, fileBytes, picturecheck::maxFrames,
+                     gifread::maxUnshownBytes - loopBlock.size());
+}
+
+QVector<MovieRow> movieRows()
+{
+    const QSize key = picturecheck::maxKeyFrame;
+    const QSize wall = picturecheck::maxWallpaperFrame;
+    const qint64 pictureBytes = picturecheck::maxFileBytes;
+    const qint64 pulseBytes = gifcheck::maxFileBytes;
+    return {
+        {"the costliest key animation", Player::Keys,
+            [=] { return costliest(key, pictureBytes); }},
+        {"the costliest wallpaper animation", Player::Wallpaper,
+            [=] { return costliest(wall, pictureBytes); }},
+        {"the costliest pulse GIF", Player::Pulses, [=] { return costliest(key, pulseBytes); }},
+        {"noise and clear codes at the bound, key", Player::Keys,
+            [=] { return noiseAtBound(key, pictureBytes); }},
+        {"noise and clear codes at the bound, wall", Player::Wallpaper,
+            [=] { return noiseAtBound(wall, pictureBytes); }},
+        {"noise of 256 colours, keys", Player::Keys, [=] { return noise(key, pictureBytes); }},
+        {"noise of 256 colours, wallpaper", Player::Wallpaper,
+            [=] { return noise(wall, pictureBytes); }},
+        // Refused: frames of a pixel, each 1 MiB of clear codes.
+        {"1 x 1 frames of 1 MiB of clear codes", Player::Wallpaper,
+            [=] {
+                return animation(QSize(1, 1), fourColours, clearsThenPixels(1, 1024 * 1024),
+                                 pictureBytes, picturecheck::maxFrames, 0);
+            }},
+        // Refused: the wallpaper's frames with twice the data they may hold.
+        {"wallpaper frames of twice the data", Player::Wallpaper,
+            [=] {
+                const qint64 pixels = qint64(wall.width()) * wall.height();
+                return animation(wall, fourColours,
+                                 clearsThenPixels(pixels, 2 * gifread::maxDataBytes(pixels)),
+                                 pictureBytes, picturecheck::maxFrames, 0);
+            }},
+    };
+}
+
+// The CPU milliseconds the calling thread has spent.
+double threadMilliseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+void playMovie(const MovieRow &row)
+{
+    const QByteArray bytes = row.bytes();
+    const std::optional<gifread::Shape> shape = gifread::shape(bytes);
+    QString verdict;
+    QSize scaled;
+    if (row.player == Player::Pulses) {
+        const Checked<QByteArray> checked = gifcheck::check(bytes);
+        verdict = checked ? QStringLiteral("taken") : checked.whyNot();
+        scaled = QSize(pulsetimes::pulseWidth, pulsetimes::pulseWidth);
+    } else {
+        const Use use = row.player == Player::Keys ? Use::Key : Use::Wallpaper;
+        const Checked<picturecheck::Picture> checked = picturecheck::check(bytes, use);
+        verdict = checked ? QStringLiteral("taken") : checked.whyNot();
+        if (checked && use == Use::Key)
+            scaled = picturecheck::fittedToKeyWidth(checked->size);
+    }
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QMovie movie;
+    movie.setFormat("gif");
+    movie.setDevice(&buffer);
+    if (scaled.isValid())
+        movie.setScaledSize(scaled);
+    movie.jumpToFrame(0);
+    const int frames = shape ? shape->shownFrames : 0;
+    QVector<double> steps;
+    double loopStep = 0;
+    qint64 mostWall = 0;
+    QElapsedTimer clock;
+    for (int step = 0; step < 2 * frames; ++step) {
+        const double start = threadMilliseconds();
+        clock.start();
+        movie.jumpToNextFrame();
+        const double spent = threadMilliseconds() - start;
+        mostWall = qMax(mostWall, clock.nsecsElapsed());
+        steps << spent;
+        if (movie.currentFrameNumber() == 0)
+            loopStep = qMax(loopStep, spent);
+    }
+    std::sort(steps.begin(), steps.end());
+    const double mean = std::accumulate(steps.begin(), steps.end(), 0.0) / qMax(1, steps.size());
+    std::printf("%-38s %-5s %5.1f MB %3d frames %-50s step %6.2f ms, median %6.2f, most %6.2f,"
+                " loop %6.2f, wall most %6.2f\n",
+        row.name, row.player == Player::Keys ? "key" : row.player == Player::Wallpaper
+                                                          ? "wall" : "pulse",
+        bytes.size() / 1e6, frames, qPrintable(verdict), mean, steps.value(steps.size() / 2),
+        steps.value(steps.size() - 1), loopStep, mostWall / 1e6);
+    std::fflush(stdout);
+}
+
+// Runs `measure` in a process of its own.
+void forked(const std::function<void()> &measure)
+{
+    std::fflush(stdout);
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        measure();
+        std::fflush(stdout);
+        _exit(0);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+}
+
 } // namespace
 
 class BenchPictureCost : public QObject {
@@ -133,6 +377,8 @@ class BenchPictureCost : public QObject {
 private slots:
     void cost_data();
     void cost();
+    void movieSteps_data();
+    void movieSteps();
 };
 
 // One row per file and use ("bench_picturecost cost:'the widest JPEG, key'"
@@ -149,18 +395,25 @@ void BenchPictureCost::cost_data()
 void BenchPictureCost::cost()
 {
     QFETCH(int, row);
-    std::fflush(stdout);
-    const pid_t child = fork();
-    QVERIFY(child >= 0);
-    if (child == 0) {
-        measure(rows().at(row));
-        std::fflush(stdout);
-        _exit(0);
-    }
-    int status = 0;
-    QCOMPARE(waitpid(child, &status, 0), child);
-    QVERIFY(WIFEXITED(status));
+    forked([row] { measure(rows().at(row)); });
 }
 
-QTEST_GUILESS_MAIN(BenchPictureCost)
+// One row per GIF and use ("bench_picturecost movieSteps:'the costliest
+// wallpaper animation'" runs one).
+void BenchPictureCost::movieSteps_data()
+{
+    QTest::addColumn<int>("row");
+    const QVector<MovieRow> all = movieRows();
+    for (int i = 0; i < all.size(); ++i)
+        QTest::addRow("%s", all[i].name) << i;
+}
+
+void BenchPictureCost::movieSteps()
+{
+    QFETCH(int, row);
+    forked([row] { playMovie(movieRows().at(row)); });
+}
+
+// A movie makes a pixmap of each frame: a GUI application.
+QTEST_MAIN(BenchPictureCost)
 #include "bench_picturecost.moc"

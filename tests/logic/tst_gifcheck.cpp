@@ -35,6 +35,7 @@ const QString cannotPlay = QStringLiteral("it is not a GIF the pulses can play."
 const QString noPicture = QStringLiteral("it holds no picture.");
 const QString notAGif = QStringLiteral("it is not a GIF picture.");
 const QString holdsUnshown = QStringLiteral("it holds too much that no frame shows.");
+const QString dataTooLong = QStringLiteral("its frames' data is longer than its pixels need.");
 
 } // namespace
 
@@ -98,6 +99,15 @@ void TestGifCheck::check_data()
     const QByteArray comment = "\x21\xfe" + block.repeated(4000) + '\0';
     QTest::newRow("a comment of 1 MB between frames")
         << commented.insert(25 + (plain.size() - 26) / 2, comment) << holdsUnshown;
+    // A frame's data: at most 1.5 bytes a pixel and 4 KiB, a still one's
+    // too (every pulse movie decodes it again on each loop).
+    const QSize most(256, 256);
+    QTest::newRow("256 x 256, data of 98304 + 4096 bytes")
+        << gif(most, most, 1, clearsThenPixels(65536, 98304 + 4096)) << taken;
+    QTest::newRow("256 x 256, data of 98304 + 4097 bytes")
+        << gif(most, most, 1, clearsThenPixels(65536, 98304 + 4097)) << dataTooLong;
+    QTest::newRow("1 x 1, data of 1 + 4097 bytes, three frames")
+        << gif(QSize(1, 1), QSize(), 3, clearsThenPixels(1, 1 + 4097)) << dataTooLong;
     // What real GIFs hold: a loop block, XMP, a short comment.
     const QByteArray loop("\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
     const QByteArray xmp = QByteArray("\x21\xff\x0bXMP DataXMP", 14)

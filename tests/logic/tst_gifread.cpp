@@ -71,6 +71,8 @@ private slots:
     void encoded();
     void unshown_data();
     void unshown();
+    void frameData_data();
+    void frameData();
 };
 
 void TestGifRead::shownFrames_data()
@@ -218,18 +220,23 @@ void TestGifRead::encoded_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("codeSize"); // colours: 2 to the code size
+    QTest::addColumn<int>("spread");   // of the noise, in colours
     QTest::addColumn<int>("clears");   // the fewest clear codes the encoder writes
 
-    QTest::newRow("200 x 200, 64 colours") << QSize(200, 200) << 6 << 3;
-    QTest::newRow("200 x 200, 256 colours") << QSize(200, 200) << 8 << 3;
-    QTest::newRow("256 x 256, 4 colours") << QSize(256, 256) << 2 << 3;
-    QTest::newRow("8 x 8, 4 colours: the table never fills") << QSize(8, 8) << 2 << 1;
+    QTest::newRow("200 x 200, 64 colours") << QSize(200, 200) << 6 << 3 << 3;
+    QTest::newRow("200 x 200, 256 colours") << QSize(200, 200) << 8 << 3 << 3;
+    QTest::newRow("256 x 256, 4 colours") << QSize(256, 256) << 2 << 3 << 3;
+    QTest::newRow("8 x 8, 4 colours: the table never fills") << QSize(8, 8) << 2 << 3 << 1;
+    // The longest data real encoders write: noise of every colour.
+    QTest::newRow("256 x 256, noise of 256 colours") << QSize(256, 256) << 8 << 256 << 16;
+    QTest::newRow("1 x 1, 256 colours") << QSize(1, 1) << 8 << 256 << 1;
 }
 
 void TestGifRead::encoded()
 {
     QFETCH(QSize, size);
     QFETCH(int, codeSize);
+    QFETCH(int, spread);
     QFETCH(int, clears);
     const int colours = 1 << codeSize;
     // A photograph's noise over a slope, kept to the colours.
@@ -238,7 +245,7 @@ void TestGifRead::encoded()
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x) {
             random = random * 1103515245u + 12345u;
-            indices << uchar((x / 8 + y / 16 + (random >> 16) % 3) % colours);
+            indices << uchar((x / 8 + y / 16 + (random >> 16) % spread) % colours);
         }
     }
     const Lzw lzw(indices, codeSize);
@@ -253,6 +260,7 @@ void TestGifRead::encoded()
     QVERIFY(shape);
     QVERIFY(shape->plainCodes);
     QCOMPARE(shape->mostExtraPixels, qint64(0));
+    QCOMPARE(shape->mostSurplusData, qint64(0));
     QCOMPARE(shape->shownFrames, 1);
     QBuffer buffer;
     buffer.setData(bytes);
@@ -311,6 +319,54 @@ void TestGifRead::unshown()
     const std::optional<gifread::Shape> shape = gifread::shape(bytes);
     QVERIFY(shape);
     QCOMPARE(shape->unshownBytes, unshown);
+}
+
+// The bytes a shown frame's data holds beyond what its pixels need, counted
+// to the byte: its code size, its sub-blocks up to the one that holds its
+// end code, the terminator. What follows the end code and the frames Qt's
+// reader does not show are what no frame shows (unshown).
+void TestGifRead::frameData_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("surplus");
+
+    // 1.5 bytes a pixel and 4 KiB.
+    const QSize two(2, 1);
+    const QSize most(256, 256);
+    QTest::newRow("2 x 1, 3 + 4096 bytes")
+        << gif(two, frame(two, clearsThenPixels(2, 3 + 4096)) + ';') << qint64(0);
+    QTest::newRow("2 x 1, 3 + 4097 bytes")
+        << gif(two, frame(two, clearsThenPixels(2, 3 + 4097)) + ';') << qint64(1);
+    QTest::newRow("256 x 256, 98304 + 4096 bytes")
+        << gif(most, frame(most, clearsThenPixels(65536, 98304 + 4096)) + ';') << qint64(0);
+    QTest::newRow("256 x 256, 98304 + 4097 bytes")
+        << gif(most, frame(most, clearsThenPixels(65536, 98304 + 4097)) + ';') << qint64(1);
+    // Each frame on its own pixels, whatever the screen or the other frames.
+    QTest::newRow("a frame of 2 x 1 on 256 x 256, 98304 + 4096 bytes")
+        << gif(most, frame(two, clearsThenPixels(2, 98304 + 4096)) + ';') << qint64(98301);
+    const QByteArray codes = clearsThenPixels(2, 3 + 4096);
+    QTest::newRow("the second of three frames 10 bytes over")
+        << gif(two, frame(two, codes) + frame(two, clearsThenPixels(2, 3 + 4106))
+                        + frame(two, codes) + ';')
+        << qint64(10);
+    // Not a frame's data: what follows its end code, a frame not shown.
+    QTest::newRow("a sub-block of 200 bytes past the end code")
+        << gif(two, frame(two, codes.chopped(1) + '\xc8' + QByteArray(200, 'x') + '\0') + ';')
+        << qint64(0);
+    QTest::newRow("a frame after one Qt's reader does not show")
+        << gif(two, frame(two, codes) + frame(two, Codes(13).put(1, 3).data())
+                        + frame(two, clearsThenPixels(2, 3 + 4106)) + ';')
+        << qint64(0);
+}
+
+void TestGifRead::frameData()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, surplus);
+    const std::optional<gifread::Shape> shape = gifread::shape(bytes);
+    QVERIFY(shape);
+    QCOMPARE(shape->mostSurplusData, surplus);
+    QVERIFY(framesQtDecodes(bytes) >= 1);
 }
 
 QTEST_GUILESS_MAIN(TestGifRead)

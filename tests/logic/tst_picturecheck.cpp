@@ -289,6 +289,8 @@ const QString tooMuchKept = QStringLiteral("it holds too much data beside its pi
 const QString tooLargeProgressive = QStringLiteral("it is too large for a progressive JPEG.");
 const QString arithmeticCoded = QStringLiteral("it is an arithmetic-coded JPEG.");
 const QString holdsUnshown = QStringLiteral("it holds too much that no frame shows.");
+const QString frameDataTooLong
+    = QStringLiteral("its frames' data is longer than its pixels need.");
 const QString doesNotDecode = QStringLiteral("its picture does not decode.");
 
 } // namespace
@@ -682,6 +684,27 @@ void TestPictureCheck::check_data()
         << gif(eight, 2) + QByteArray(65537, '\0') << wall << 0 << holdsUnshown;
     QTest::newRow("a still, 64 KiB and a byte after its trailer, wallpaper")
         << gif(eight, 1) + QByteArray(65537, '\0') << wall << 0 << holdsUnshown;
+    // A movie decodes every frame's data again on each loop: at most 1.5
+    // bytes a pixel and 4 KiB; a still is decoded once, off the GUI thread.
+    const QSize keyMost(256, 256);
+    const QSize wallMost(1211, 695);
+    QTest::newRow("256 x 256 animation, data of 98304 + 4096 bytes, key")
+        << gif(keyMost, 2, QSize(), loop, clearsThenPixels(65536, 98304 + 4096)) << key << 2
+        << taken;
+    QTest::newRow("256 x 256 animation, data of 98304 + 4097 bytes, key")
+        << gif(keyMost, 2, QSize(), loop, clearsThenPixels(65536, 98304 + 4097)) << key << 0
+        << frameDataTooLong;
+    QTest::newRow("1211 x 695 animation, data of 1262467 + 4096 bytes, wallpaper")
+        << gif(wallMost, 2, QSize(), loop, clearsThenPixels(841645, 1262467 + 4096)) << wall
+        << 2 << taken;
+    QTest::newRow("1211 x 695 animation, data of 1262467 + 4097 bytes, wallpaper")
+        << gif(wallMost, 2, QSize(), loop, clearsThenPixels(841645, 1262467 + 4097)) << wall
+        << 0 << frameDataTooLong;
+    QTest::newRow("8 x 8 animation, data of 96 + 4097 bytes, wallpaper")
+        << gif(eight, 2, QSize(), loop, clearsThenPixels(64, 96 + 4097)) << wall << 0
+        << frameDataTooLong;
+    QTest::newRow("8 x 8 still, data of 1 MB")
+        << gif(eight, 1, QSize(), loop, clearsThenPixels(64, 1000000)) << wall << 1 << taken;
     // Frames as common encoders write them, their code table filled and
     // cleared again and again: 200 x 200 of 64 colours of noise.
     QVector<uchar> noise;

@@ -52,25 +52,48 @@ public:
             put(4095, 12);
         return *this;
     }
-    QByteArray data() const
+    QByteArray data() const { return data((packed().size() + 254) / 255); }
+    // As data(), in `blocks` sub-blocks: at least as many as 255 bytes a
+    // block takes, at most one a byte.
+    QByteArray data(qint64 blocks) const
     {
-        QByteArray packed = raw;
-        if (count > 0)
-            packed.append(char(bits & 0xff));
+        const QByteArray codes = packed();
         QByteArray out(1, char(size));
-        for (int i = 0; i < packed.size(); i += 255) {
-            const QByteArray part = packed.mid(i, 255);
-            out += char(part.size()) + part;
+        qint64 at = 0;
+        for (qint64 left = blocks; left > 0; --left) {
+            const qint64 part = qMin<qint64>(255, codes.size() - at - (left - 1));
+            out += char(part) + codes.mid(at, part);
+            at += part;
         }
         return out + '\0';
     }
 
 private:
+    QByteArray packed() const
+    {
+        return count > 0 ? raw + char(bits & 0xff) : raw;
+    }
+
     int size;
     QByteArray raw;
     quint64 bits = 0;
     int count = 0;
 };
+
+// The data of a frame of code size 2, `length` bytes in all (at least
+// Codes().pixels(pixels).data()'s): clear codes, the codes that cost a
+// decoder the most for a byte and show nothing, then the codes of `pixels`
+// pixels, in sub-blocks cut to fill the length exactly.
+inline QByteArray clearsThenPixels(qint64 pixels, qint64 length)
+{
+    const qint64 blocks = (length - 2 + 255) / 256; // beside the code size and terminator
+    const qint64 packed = length - 2 - blocks;
+    const qint64 pixelBits = 3 * (pixels + (pixels + 1) / 2 + 1);
+    Codes codes;
+    for (qint64 i = (8 * packed - pixelBits) / 3; i > 0; --i)
+        codes.put(4, 3);
+    return codes.pixels(pixels).data(blocks);
+}
 
 // A frame's colour indices compressed as common encoders (giflib's) write
 // them: a clear code first, each longest string in the table followed by a
