@@ -28,13 +28,15 @@ namespace picturework {
 // write about 10 scans (libjpeg's own script: 10 for colour, 6 for grey).
 constexpr int maxJpegScans = 64;
 // The blocks the scans of a JPEG whose coefficients libjpeg keeps visit, in
-// all: as many as 64 passes over the most blocks kept (maxJpegCoefficientBytes:
-// 256 Ki blocks), about half a second. A scan that refines the AC
+// all: as many as 32 passes over the most blocks kept (maxJpegCoefficientBytes:
+// 256 Ki blocks), about a quarter of a second a decode. libjpeg's own
+// progressive script makes about 7 such passes, a refinement counted as
+// below, so real photographs keep far within it. A scan that refines the AC
 // coefficients counts twice: libjpeg looks at every coefficient of its band
 // in every block, also in a run of ends of block that a few bytes declare
 // (35 ns a block for the whole band, where a first scan or a DC scan takes
 // 6 to 17).
-constexpr qint64 maxJpegBlockVisits = 64LL * 256 * 1024;
+constexpr qint64 maxJpegBlockVisits = 32LL * 256 * 1024;
 // A JPEG's marker segments (tables, comments, application data). libjpeg
 // keeps the comment and application segments Qt asks for in a list it walks
 // to its end for each new one: the cost grows in the square of their number

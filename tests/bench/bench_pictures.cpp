@@ -62,6 +62,21 @@ QByteArray bigGif(QSize size, bool loops)
     return b + QByteArray("\x02\x02\x44\x01\x00", 5) + ';';
 }
 
+// A looping 256 x 256 GIF of two frames with `comment` bytes of comment
+// between them, which a movie reads again on every loop.
+QByteArray commentedGif(int comment)
+{
+    QByteArray b = "GIF89a" + le16(256) + le16(256) + "\x80" + QByteArray(2, '\0')
+                   + QByteArray("\xff\0\0\0\0\xff", 6)
+                   + QByteArray("\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
+    const QByteArray frame = ',' + le16(0) + le16(0) + le16(256) + le16(256) + '\0'
+                             + QByteArray("\x02\x02\x44\x01\x00", 5);
+    b += frame + QByteArray("\x21\xfe", 2);
+    for (; comment > 0; comment -= 255)
+        b += char(qMin(comment, 255)) + QByteArray(qMin(comment, 255), 'c');
+    return b + '\0' + frame + ';';
+}
+
 // A 256 x 256 GIF of two frames, as large as an uploaded pulse GIF may be.
 QByteArray pulseGif()
 {
@@ -215,6 +230,7 @@ const QVector<PictureFile> &pictureFiles()
         {"16-bit PNG at all bounds.png", wp::deepPng, shown},
         {"RLE at its bound.bmp", wp::rleBmpAtBound, shown},
         {"the most pixels.gif", wp::largestGif, shown},
+        {"the most refined.jpg", wp::mostRefinedJpeg, shown},
         // Past the bounds: scans behind a segment libjpeg passes over, and
         // files that cost an earlier check's window seconds and hundreds of
         // megabytes.
@@ -232,6 +248,8 @@ const QVector<PictureFile> &pictureFiles()
          [] { return wp::pngProfileOfEmptyBlocks(25600000, 0); }, refused},
         {"iCCP of empty blocks, 8 MiB of text.png",
          [] { return wp::pngProfileOfEmptyBlocks(20000000, 8 * 1024 * 1024); }, refused},
+        {"two frames, 31 MiB of comment between.gif", [] { return commentedGif(31 << 20); },
+         refused},
         {"RLE, 32 MiB of codes at 8 Mi pixels.bmp",
          [] { return wp::rleBmpOfCodes(32 * 1024 * 1024 - 2048); }, refused},
         // Pictures as players choose them.

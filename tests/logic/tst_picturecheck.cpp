@@ -429,21 +429,23 @@ void TestPictureCheck::check_data()
         << jpegBytes::file(0xca, QSize(16384, 2048), oneComponent,
                            {{{0}, 0, 0, 0, 0, QByteArray()}})
         << key << 0 << arithmeticCoded;
-    // The blocks the scans of kept coefficients visit: 16 Mi, a refinement
+    // The blocks the scans of kept coefficients visit: 8 Mi, a refinement
     // of AC coefficients counted twice. On 4096 x 4096 grey (256 Ki blocks):
-    // the DC, 31 AC refinements and a DC refinement are 64 passes.
+    // the DC, 15 AC refinements and a DC refinement are 32 passes.
     const auto refined = [](int acRefinements, int dcRefinements) {
         return jpegBytes::file(0xc2, QSize(4096, 4096), QVector<QSize>{QSize(1, 1)},
                                jpegBytes::acRefinements(acRefinements, 32, dcRefinements),
                                QByteArray(), 0xe0);
     };
-    QTest::newRow("4096 x 4096 grey, 16 Mi block visits") << refined(31, 1) << key << 1 << taken;
-    QTest::newRow("4096 x 4096 grey, 16 Mi and 256 Ki block visits")
-        << refined(31, 2) << key << 0 << tooManyScans;
-    QTest::newRow("4096 x 4096 grey, 32 AC refinements") << refined(32, 0) << wall << 0
+    QTest::newRow("4096 x 4096 grey, 8 Mi block visits") << refined(15, 1) << key << 1 << taken;
+    QTest::newRow("4096 x 4096 grey, 8 Mi and 256 Ki block visits")
+        << refined(15, 2) << key << 0 << tooManyScans;
+    QTest::newRow("4096 x 4096 grey, 16 AC refinements") << refined(16, 0) << wall << 0
                                                          << tooManyScans;
-    QTest::newRow("4096 x 4096 grey, 63 DC refinements: 64 scans")
-        << refined(0, 63) << wall << 1 << taken;
+    QTest::newRow("4096 x 4096 grey, 31 DC refinements: 32 scans")
+        << refined(0, 31) << wall << 1 << taken;
+    QTest::newRow("4096 x 4096 grey, 32 DC refinements: 33 scans")
+        << refined(0, 32) << wall << 0 << tooManyScans;
     // A scan naming a component the frame lacks stops libjpeg.
     QByteArray unnamed = refined(0, 70);
     unnamed[unnamed.indexOf("\xff\xda", unnamed.indexOf("\xff\xda") + 1) + 5] = '\x09';

@@ -169,14 +169,14 @@ inline QByteArray mostKept()
 
 // ---------------------------------------------------------------- the worst JPEGs
 
-// Progressive, of 4 components at one block each, as large as the
-// coefficients it keeps may be (2048 x 2048: 32 MiB), with the most scans
-// (64), each a pass over every block and every MCU resynchronising.
+// Progressive, of 4 components at one block each, with the most scans (64),
+// each a pass over every block and every MCU resynchronising, as large as
+// the blocks they visit may be (2048 x 1024: 128 Ki blocks, 8 Mi visits).
 inline QByteArray mostScansJpeg()
 {
     using namespace jpeg;
     return file(
-        0xc2, QSize(2048, 2048), flat(4), costliestScans(4, 64, 0), everyMcuRestarts(), 0x00);
+        0xc2, QSize(2048, 1024), flat(4), costliestScans(4, 64, 0), everyMcuRestarts(), 0x00);
 }
 
 // As mostScansJpeg, its scans carrying 24 MB of coded data, with the most
@@ -189,26 +189,27 @@ inline QByteArray largestProgressiveCmyk()
 }
 
 // Progressive grey of 4096 x 4096 (32 MiB of coefficients), as
-// largestProgressiveCmyk.
+// largestProgressiveCmyk, with as many scans as the blocks they visit allow
+// (32 passes over its one component).
 inline QByteArray largestProgressiveGrey()
 {
     using namespace jpeg;
-    return file(0xc2, QSize(4096, 4096), flat(1), costliestScans(1, 64, 24000000),
+    return file(0xc2, QSize(4096, 4096), flat(1), costliestScans(1, 32, 24000000),
         everyMcuRestarts() + mostKept());
 }
 
 // Progressive grey of 4096 x 4096 (256 Ki blocks, the most kept) with the
-// most block visits (16 Mi): its DC, a first scan of the AC making every
-// coefficient non-zero (two zero bits each: 4 MB), then 31 refinements of
+// most block visits (8 Mi): its DC, a first scan of the AC making every
+// coefficient non-zero (two zero bits each: 4 MB), then 15 refinements of
 // every AC coefficient (each counted twice), the first 13 carrying a
-// correction bit for each coefficient (2 MB each), the others none: 32 MB.
+// correction bit for each coefficient (2 MB each), the others none: 31 MB.
 inline QByteArray mostRefinedJpeg()
 {
     using namespace jpeg;
     const qint64 blocks = 512 * 512;
     QVector<Scan> scans{{{0}, 0, 0, 0, 1, QByteArray(int(blocks / 8), '\0')},
         {{0}, 1, 63, 0, 1, QByteArray(int(blocks * 16), '\0')}};
-    for (int i = 0; i < 31; ++i)
+    for (int i = 0; i < 15; ++i)
         scans << Scan{{0}, 1, 63, 1, 0, QByteArray(i < 13 ? int(blocks * 8 + 1024) : 0, '\0')};
     return file(0xc2, QSize(4096, 4096), flat(1), scans);
 }
