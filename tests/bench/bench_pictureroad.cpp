@@ -15,6 +15,7 @@
 
 #include "logic/pictureroad.h"
 #include "processcost.h"
+#include "wallpaperlabel.h"
 #include "worstpictures.h"
 
 #include <QtTest>
@@ -49,20 +50,12 @@ const QVector<Row> files{
     {"largest progressive grey", wp::largestProgressiveGrey},
 };
 
-const QSize window(1211, 695);
-const QList<Qt::Alignment> nine{
-    Qt::AlignLeft,                   Qt::AlignHCenter | Qt::AlignTop,
-    Qt::AlignRight | Qt::AlignTop,   Qt::AlignLeft | Qt::AlignVCenter,
-    Qt::AlignCenter,                 Qt::AlignRight | Qt::AlignVCenter,
-    Qt::AlignLeft | Qt::AlignBottom, Qt::AlignHCenter | Qt::AlignBottom,
-    Qt::AlignRight | Qt::AlignBottom,
-};
 
 pictureroad::Shown road(const QByteArray &bytes, bool wallpaper, const pictureroad::Wanted &wanted)
 {
     if (wallpaper)
-        return pictureroad::forWallpaper(bytes, {window, QSize(1209, 693)}, nine, wanted);
-    return pictureroad::forKey(bytes, {QSize(228, 54), window}, wanted);
+        return pictureroad::forWallpaper(bytes, wallpaperlabel::view, wallpaperlabel::nineAlignments, wanted);
+    return pictureroad::forKey(bytes, wallpaperlabel::keyView, wanted);
 }
 
 double threadSeconds(pthread_t thread)

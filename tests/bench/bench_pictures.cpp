@@ -30,6 +30,7 @@
 // window, whatever the file; at most 3 s of CPU to decode it.
 
 #include "forms/ui_pelmora.h"
+#include "logic/pictureshow.h"
 #include "pelmora.h"
 #include "processcost.h"
 #include "windowfixture.h"
@@ -295,13 +296,7 @@ QByteArray noisePng()
             line[x] = uchar(state >> 24);
         }
     }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    writer.setQuality(100);
-    writer.write(image);
-    return bytes;
+    return pictureshow::pngBytes(image, false);
 }
 
 // Where the picks of a row go: the key slots 0..3, 4 the wallpaper.

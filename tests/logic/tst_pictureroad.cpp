@@ -3,6 +3,7 @@
 #include "logic/jpegrows.h"
 #include "logic/pictureroad.h"
 #include "logic/pictureshow.h"
+#include "wallpaperlabel.h"
 #include "worstpictures.h"
 
 #include <QBuffer>
@@ -16,17 +17,10 @@ namespace {
 
 using pictureroad::Shown;
 
-const QSize window(1211, 695);
-const pictureroad::WallpaperView wallpaperView{window, QSize(1209, 693)};
-const pictureroad::KeyView keyView{QSize(228, 54), window};
-
-const QList<Qt::Alignment> nineAlignments{
-    Qt::AlignLeft,                   Qt::AlignHCenter | Qt::AlignTop,
-    Qt::AlignRight | Qt::AlignTop,   Qt::AlignLeft | Qt::AlignVCenter,
-    Qt::AlignCenter,                 Qt::AlignRight | Qt::AlignVCenter,
-    Qt::AlignLeft | Qt::AlignBottom, Qt::AlignHCenter | Qt::AlignBottom,
-    Qt::AlignRight | Qt::AlignBottom,
-};
+using wallpaperlabel::keyView;
+using wallpaperlabel::nineAlignments;
+using wallpaperlabel::window;
+const pictureroad::WallpaperView &wallpaperView = wallpaperlabel::view;
 
 // A picture whose every pixel differs from its neighbours: a part cut or
 // scaled one pixel off shows.
