@@ -108,7 +108,6 @@ void QtPictureDecoder::run(QObject *context, Job job, Done done)
 struct PictureRequests::Ticket::State
 {
     std::atomic<quint64> picture[int(PicturePlace::Count)] = {};
-    std::atomic<quint64> view[int(PicturePlace::Count)] = {};
     std::atomic<bool> closed{false};
 };
 
@@ -116,7 +115,7 @@ bool PictureRequests::Ticket::wanted() const
 {
     if (!state || state->closed)
         return false;
-    return state->picture[place] == picture && (!isView || state->view[place] == view);
+    return state->picture[place] == picture;
 }
 
 PictureRequests::PictureRequests() : state(std::make_shared<Ticket::State>())
@@ -134,16 +133,5 @@ PictureRequests::Ticket PictureRequests::choose(PicturePlace place)
     ticket.state = state;
     ticket.place = int(place);
     ticket.picture = ++state->picture[ticket.place];
-    return ticket;
-}
-
-PictureRequests::Ticket PictureRequests::view(PicturePlace place)
-{
-    Ticket ticket;
-    ticket.state = state;
-    ticket.place = int(place);
-    ticket.picture = state->picture[ticket.place];
-    ticket.view = ++state->view[ticket.place];
-    ticket.isView = true;
     return ticket;
 }

@@ -66,9 +66,9 @@ enum class PicturePlace { Keys, Keypress, Highlight, Mouseover, Wallpaper, Pulse
 
 // Which results the window still wants. A choice for a place (a picked file,
 // a supplied GIF, a cancel, a clear) makes every earlier request for it
-// stale; a new view of the picture a place shows (another size or position)
-// makes the earlier views stale, not the picture. Jobs hold the state too,
-// to stop early once stale; once the window is gone, nothing is wanted.
+// stale (one decode serves every view of a picture, so a view asks for
+// none). Jobs hold the state too, to stop early once stale; once the window
+// is gone, nothing is wanted.
 class PictureRequests
 {
 public:
@@ -84,8 +84,6 @@ public:
         std::shared_ptr<const State> state;
         int place = 0;
         quint64 picture = 0;
-        quint64 view = 0;
-        bool isView = false;
     };
 
     PictureRequests();
@@ -98,8 +96,6 @@ public:
     // What the place shows changed without a decode (a supplied GIF, a
     // cancel, a clear, a result applied): every earlier request goes stale.
     void replaced(PicturePlace place) { choose(place); }
-    // A new view of the picture the place shows: earlier views go stale.
-    Ticket view(PicturePlace place);
 
 private:
     std::shared_ptr<Ticket::State> state;
