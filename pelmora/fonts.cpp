@@ -72,6 +72,10 @@ struct FontCopy
     LineMetrics lines;
     const char *family;    // nullptr: the family of the file
     const char *addScript; // a GSUB script tag to list, or nullptr
+    // Registered with the forms that show a layout's script, not before the
+    // start window: the font database reads every glyph of a registered
+    // font (Carlito's copy: 11 ms), and no start window shows such a text.
+    bool withLayouts = false;
 };
 
 const FontCopy kFontCopies[] = {
@@ -83,7 +87,8 @@ const FontCopy kFontCopies[] = {
      "Z003 Narrow", nullptr},
     {"/usr/share/fonts/opentype/urw-base35/NimbusRoman-Italic.otf", 1.0, kTimesLines,
      "Nimbus Roman Tight", nullptr},
-    {"/usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf", 1.0, kFileLines, nullptr, "dev2"},
+    {"/usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf", 1.0, kFileLines, nullptr, "dev2",
+     true},
 };
 
 quint16 u16(const QByteArray &data, int at)
@@ -473,6 +478,35 @@ QFont formDefaultFont()
     return font;
 }
 
+namespace {
+
+// Registers the copies the table marks `withLayouts` (or the others).
+void registerFontCopies(bool withLayouts)
+{
+    for (const FontCopy &copy : kFontCopies) {
+        if (copy.withLayouts != withLayouts)
+            continue;
+        QFile file(QString::fromLatin1(copy.path));
+        // The largest of them is under a megabyte.
+        if (!file.open(QIODevice::ReadOnly) || file.size() > 4 * 1024 * 1024)
+            continue;
+        const QByteArray font = copyOf(file.readAll(), copy);
+        if (!font.isEmpty())
+            QFontDatabase::addApplicationFontFromData(font);
+    }
+}
+
+} // namespace
+
+void installLayoutFontCopies()
+{
+    static bool installed = false;
+    if (installed || !qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    installed = true;
+    registerFontCopies(true);
+}
+
 void installPelmoraFonts()
 {
     static bool installed = false;
@@ -486,15 +520,7 @@ void installPelmoraFonts()
 
     for (const char *path : kOwnFonts)
         QFontDatabase::addApplicationFont(QString::fromLatin1(path));
-    for (const FontCopy &copy : kFontCopies) {
-        QFile file(QString::fromLatin1(copy.path));
-        // The largest of them is under a megabyte.
-        if (!file.open(QIODevice::ReadOnly) || file.size() > 4 * 1024 * 1024)
-            continue;
-        const QByteArray font = copyOf(file.readAll(), copy);
-        if (!font.isEmpty())
-            QFontDatabase::addApplicationFontFromData(font);
-    }
+    registerFontCopies(false);
 
     QSet<QString> present;
     const QStringList families = QFontDatabase().families();

@@ -41,10 +41,17 @@ QFont formDefaultFont();
 // first available stand-in, and makes formDefaultFont() the application font.
 // Needs the application object; call it before any window is built. Later
 // calls do nothing. The main window's resource set-up (initPelmoraResources)
-// calls it, so every user of the window has the fonts.
+// calls it, so every user of the window has the fonts. The copies a
+// layout's script needs alone come with installLayoutFontCopies().
 // The platform's style with the forms' rules is installPlatformStyle()'s
 // (platformstyle.h).
 void installPelmoraFonts();
+
+// The copies of installed fonts that only a keyboard layout's script needs
+// (Carlito listing Devanagari, so that the fallback font shapes it): costly
+// to register, and shown by no start window. The main window's form and the
+// keyboard editor call it before they are built; later calls do nothing.
+void installLayoutFontCopies();
 
 // After installPelmoraFonts(): the family a table family was mapped onto,
 // the family itself when it is installed, or an empty string when none of its

@@ -1,4 +1,5 @@
 #include "makekeyboard.h"
+#include "fonts.h"
 #include "givebackwhilehidden.h"
 #include "seams.h"
 #include "windowplacement.h"
@@ -32,6 +33,8 @@ makeKeyboard::makeKeyboard(QWidget *parent)
     : QMainWindow(parent),
       ui(new Ui_makeKeyboard)
 {
+    // Its pages show every layout's script.
+    installLayoutFontCopies();
     // What the window shows of itself before its form exists: the form's
     // window settings and title, then the fixed size and the place.
     Ui_makeKeyboard::setupWindow(this);

@@ -5,6 +5,7 @@
 
 #include "pelmora.h"
 
+#include "fonts.h"
 #include "forms/ui_pelmora.h"
 #include "openingwindow.h"
 #include "resourcesinit.h"
@@ -45,6 +46,9 @@ void pelmora::finishBuilding()
 
 void pelmora::runBuildStep(int step)
 {
+    // The form shows the layouts' scripts; the start window is up by now.
+    if (step == 0)
+        installLayoutFontCopies();
     if (step < Ui_pelmora::SetupSteps)
         ui->setupUiStep(this, step);
     else
