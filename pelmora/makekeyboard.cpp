@@ -196,10 +196,14 @@ void makeKeyboard::setDefaultKeyboard()
 
 void makeKeyboard::saveCustom()
 {
-    // The dialog proposes the name as the file will hold it.
+    // The dialog proposes the name as the file will hold it; a name that
+    // shows nothing to find the file by (none, or dots alone) would make a
+    // hidden file, and a layout's file is proposed instead.
+    QString name = names::plainName(customName());
+    if (!names::showsAsFileName(name))
+        name = tr("Layout");
     const QString file = fileDialogs().saveFileNameWithSuffix(
-        this, tr("Save Custom Keybaord"),
-        customlayoutfile::proposedFileName(names::plainName(customName())),
+        this, tr("Save Custom Keybaord"), customlayoutfile::proposedFileName(name),
         tr("Text Files (*.txt)"), QStringLiteral("txt"));
     if (file.isEmpty())
         return;

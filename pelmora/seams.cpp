@@ -1,5 +1,6 @@
 #include "seams.h"
 
+#include "logic/names.h"
 #include "logic/wavcheck.h"
 #include "soundbackend.h"
 
@@ -180,18 +181,28 @@ QString FileDialogs::saveFileNameWithSuffix(QWidget *parent, const QString &capt
                                             const QString &dir, const QString &filter,
                                             const QString &defaultSuffix)
 {
-    const QString chosen = saveFileName(parent, caption, dir, filter);
-    if (chosen.isEmpty())
-        return chosen;
-    const QString name = withDefaultSuffix(chosen, defaultSuffix);
-    // The dialog's own question, if it asked one, was about the name chosen.
-    // A file (or a link, even one that leads nowhere) under the name to be
-    // written was never asked about: it is replaced only on a yes.
-    const QFileInfo target(name);
-    if (name != chosen && (target.exists() || target.isSymLink())
-        && !confirmReplace(parent, caption, name))
-        return QString();
-    return name;
+    // A name that shows nothing to find the file by takes the name the
+    // dialog proposed.
+    const QString proposed = dir.mid(dir.lastIndexOf(QLatin1Char('/')) + 1);
+    QString ask = dir;
+    for (;;) {
+        const QString chosen = saveFileName(parent, caption, ask, filter);
+        if (chosen.isEmpty())
+            return chosen;
+        const QString name =
+            names::visibleFileName(withDefaultSuffix(chosen, defaultSuffix), defaultSuffix, proposed);
+        // The dialog's own question, if it asked one, was about the name
+        // chosen. A file (or a link, even one that leads nowhere) under the
+        // name to be written was never asked about: it is replaced only on a
+        // yes.
+        const QFileInfo target(name);
+        if (name == chosen || !(target.exists() || target.isSymLink())
+            || confirmReplace(parent, caption, name))
+            return name;
+        // A No goes back to the dialog with the name as typed, as the
+        // dialog's own question does, for the player to choose another.
+        ask = chosen;
+    }
 }
 
 bool FileDialogs::confirmReplace(QWidget *, const QString &, const QString &)

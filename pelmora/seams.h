@@ -76,9 +76,12 @@ public:
                                  const QString &filter) = 0;
     // The save dialog, with defaultSuffix added to a name chosen without a
     // suffix ("name" and "name." become "name.txt"; "name.text", "name.TXT"
-    // and a hidden file's ".name" stay). The dialog asked only about the
-    // name as chosen: when the name with the suffix is taken by a file, the
-    // player is asked whether to replace it, and a No is a cancel.
+    // and a hidden file's ".name" stay). A name that shows nothing before
+    // the suffix (".txt", "...", blanks or invisible characters alone) is
+    // saved under the file name proposed in dir, in the folder chosen, never
+    // as a hidden file. The dialog asked only about the name as chosen: when
+    // the name to be written is taken by a file, the player is asked whether
+    // to replace it, and a No brings the dialog back with the name as chosen.
     virtual QString saveFileNameWithSuffix(QWidget *parent, const QString &caption,
                                            const QString &dir, const QString &filter,
                                            const QString &defaultSuffix);

@@ -151,6 +151,28 @@ QString plainName(const QString &name)
     return showsSomething(plain) ? plain : QString();
 }
 
+bool showsAsFileName(const QString &stem)
+{
+    QString shown = plainName(stem);
+    shown.remove(QLatin1Char('.'));
+    // Dots gone, blanks and joiners left between them show nothing either.
+    return !plainName(shown).isEmpty();
+}
+
+QString visibleFileName(const QString &path, const QString &suffix, const QString &fallback)
+{
+    const int start = path.lastIndexOf(QLatin1Char('/')) + 1;
+    QStringRef file = path.midRef(start);
+    if (file.isEmpty() || file == QLatin1String(".") || file == QLatin1String(".."))
+        return path;
+    const QString dotSuffix = QLatin1Char('.') + suffix;
+    if (!suffix.isEmpty() && file.endsWith(dotSuffix, Qt::CaseInsensitive))
+        file.chop(dotSuffix.size());
+    if (showsAsFileName(file.toString()))
+        return path;
+    return path.left(start) + fallback;
+}
+
 QString caption(const QString &name)
 {
     QString text = name;

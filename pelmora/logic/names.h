@@ -30,6 +30,21 @@ namespace names {
 // name.
 QString plainName(const QString &name);
 
+// Whether a file's name, without its suffix, shows the player something to
+// find the file by: not empty once its invisible characters are dropped
+// (plainName), and not only dots. A name without either would be saved as
+// a hidden file (".txt", "...txt", which the open dialogs do not list) or
+// as one that looks like a hidden file.
+bool showsAsFileName(const QString &stem);
+
+// The name a save writes for the path its dialog returned (the suffix
+// already added): the path itself, or, where its file's name before the
+// ".suffix" shows nothing (".txt", "...txt", "\u200b.txt"), the fallback
+// file name in the same folder. A folder's name ("", ".", "..") stays, and
+// so does a hidden file's name the player typed (".keys"). The fallback is
+// the visible name the dialog proposed, suffix and all.
+QString visibleFileName(const QString &path, const QString &suffix, const QString &fallback);
+
 // The name as a button's caption: an "&" shows as itself instead of making
 // the next letter a shortcut.
 QString caption(const QString &name);

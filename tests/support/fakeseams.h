@@ -119,7 +119,9 @@ private:
 // dialog was asked: "parent|caption|dir|filter", "|suffix" added for a save
 // that adds one, "parent|caption|replace|file" for the question ("no parent"
 // for a dialog without one). Round and round, it starts the answers again
-// after the last one instead of cancelling.
+// after the last one instead of cancelling. A save dialog that a No to the
+// question brings back is recorded in `askedAgain` alone, by the name it
+// shows ("caption|dir").
 class ScriptedDialogs : public FileDialogs
 {
 public:
@@ -149,6 +151,8 @@ public:
     {
         if (!inSuffixSave)
             record(parent, {caption, dir, filter});
+        else if (suffixSaveAsks++ > 0)
+            askedAgain << caption + QLatin1Char('|') + dir;
         return next();
     }
     // The program's own rule for the suffix, over the scripted answer; asked
@@ -158,6 +162,7 @@ public:
     {
         record(parent, {caption, dir, filter, suffix});
         inSuffixSave = true;
+        suffixSaveAsks = 0;
         const QString name = FileDialogs::saveFileNameWithSuffix(parent, caption, dir, filter, suffix);
         inSuffixSave = false;
         return name;
@@ -167,6 +172,8 @@ public:
         record(parent, {caption, QStringLiteral("replace"), file});
         return !next().isEmpty();
     }
+
+    QStringList askedAgain;
 
 private:
     void record(QWidget *parent, const QStringList &fields)
@@ -190,6 +197,7 @@ private:
     Answers order;
     int turn = 0;
     bool inSuffixSave = false;
+    int suffixSaveAsks = 0; // the save dialogs of the save with a suffix so far
 };
 
 // Runs the window's picture decodes on the GUI thread: at once, so a test

@@ -4,11 +4,15 @@
 // button stretched), so their labels can be read. Each dialog is opened the
 // way the player opens it, through the program's own file dialog seam, and
 // looked at while it is on screen; so is the question the program asks
-// before a save replaces a file the dialog did not ask about.
+// before a save replaces a file the dialog did not ask about, whose No brings
+// the dialog back with the name typed. And the names a save writes, through
+// scripted dialogs: never a hidden file because the name typed showed nothing.
 
+#include "bytes.h"
 #include "forms/ui_makekeyboard.h"
 #include "makekeyboard.h"
 #include "pelmora.h"
+#include "windowfixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,6 +22,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <cmath>
@@ -118,7 +123,56 @@ void lookAtOpenDialog(Seen &seen)
     dialog->reject();
 }
 
+enum class Save { KeyboardTheme, PaintTheme, CustomLayout };
+
+struct SaveKind
+{
+    const char *row;
+    Save save;
+    const char *caption;
+    const char *proposed; // the file name the dialog proposes
+};
+
+const SaveKind saveKinds[] = {
+    {"keyboard theme", Save::KeyboardTheme, "Save Keyboard", "Keyboard Theme.txt"},
+    {"paint theme", Save::PaintTheme, "Save Paint", "Paint Theme.txt"},
+    {"custom layout", Save::CustomLayout, "Save Custom Keybaord", "Mix.txt"},
+};
+
+// A window whose dialogs answer from `answers`; the custom layout is named
+// "Mix".
+struct SavingWindow : TestWindow
+{
+    SavingWindow() : TestWindow(FakeDialogs)
+    {
+        w.keyboardEditor->ensureBuilt();
+        w.keyboardEditor->ui->nameOfLanguage->setText(QStringLiteral("Mix"));
+    }
+    void save(Save kind)
+    {
+        switch (kind) {
+        case Save::KeyboardTheme:
+            w.saveKeyboard_Function();
+            break;
+        case Save::PaintTheme:
+            w.savePaint_Function();
+            break;
+        case Save::CustomLayout:
+            w.keyboardEditor->ui->saveCustomKeyboard->click();
+            break;
+        }
+    }
+    QStringList askedAgain() { return static_cast<ScriptedDialogs &>(w.dialogs()).askedAgain; }
+};
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Save)
 
 class TestFileDialogs : public QObject
 {
@@ -131,6 +185,10 @@ private slots:
     void dialogsAreReadable();
     void addedSuffixAsksBeforeReplacing_data();
     void addedSuffixAsksBeforeReplacing();
+    void nameThatShowsNothingSavesTheProposedName_data();
+    void nameThatShowsNothingSavesTheProposedName();
+    void noBringsTheDialogBackWithTheNameTyped_data();
+    void noBringsTheDialogBackWithTheNameTyped();
 
 private:
     std::unique_ptr<pelmora> window;
@@ -199,7 +257,8 @@ void TestFileDialogs::addedSuffixAsksBeforeReplacing_data()
 
 // "Mine" typed in the save dialog, where "Mine.txt" is: the dialog had no
 // file to ask about, so the program asks about "Mine.txt" in a question that
-// looks like the platform's own, and replaces it only on a yes.
+// looks like the platform's own, and replaces it only on a yes; a No brings
+// the dialog back with "Mine" typed, here cancelled.
 void TestFileDialogs::addedSuffixAsksBeforeReplacing()
 {
     QFETCH(QString, button);
@@ -224,10 +283,20 @@ void TestFileDialogs::addedSuffixAsksBeforeReplacing()
     Seen fileDialog;
     Seen question;
     QString asked;
+    QStringList cameBack; // what the file dialog showed when it came back
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
         QWidget *modal = QApplication::activeModalWidget();
         if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            if (question.dialog) {
+                // Back after the No: the name typed, in the folder chosen;
+                // the player cancels now.
+                auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                cameBack << dialog->directory().absolutePath()
+                         << (name ? name->text() : QStringLiteral("no name field"));
+                static_cast<QDialog *>(dialog)->reject();
+                return;
+            }
             if (fileDialog.dialog)
                 return;
             fileDialog.dialog = true;
@@ -255,6 +324,123 @@ void TestFileDialogs::addedSuffixAsksBeforeReplacing()
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll() != "old", yes);
     QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("Mine"))));
+    if (yes)
+        QCOMPARE(cameBack, QStringList());
+    else
+        QCOMPARE(cameBack, (QStringList{QDir::currentPath(), QStringLiteral("Mine")}));
+}
+
+void TestFileDialogs::nameThatShowsNothingSavesTheProposedName_data()
+{
+    QTest::addColumn<Save>("save");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    const char *const typedNames[][2] = {
+        {"the suffix alone", ".txt"},
+        {"three dots", "..."},
+        {"one dot and the suffix", "..txt"},
+        {"blanks and dots", " . "},
+        {"invisible characters", "\u200b\u2800\u2063"},
+        {"invisible characters and the suffix", "\u3164.txt"},
+    };
+    for (const SaveKind &kind : saveKinds) {
+        for (const auto &typed : typedNames) {
+            QTest::addRow("%s, %s", kind.row, typed[0])
+                << kind.save << QString::fromUtf8(typed[1]) << QString::fromUtf8(kind.proposed);
+        }
+        // A name that shows stays as typed, a hidden one the player typed too.
+        QTest::addRow("%s, a name", kind.row) << kind.save << "Mine" << "Mine.txt";
+        QTest::addRow("%s, a hidden file typed", kind.row) << kind.save << ".keys" << ".keys";
+    }
+}
+
+// A name typed that shows nothing to find the file by (".txt", dots, blanks
+// or invisible characters alone) is saved under the name the dialog
+// proposed, in the folder chosen: never as a hidden file the open dialogs do
+// not list.
+void TestFileDialogs::nameThatShowsNothingSavesTheProposedName()
+{
+    QFETCH(Save, save);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QTemporaryDir folder;
+    SavingWindow saving;
+    saving.answers << folder.filePath(typed);
+    saving.save(save);
+    QCOMPARE(filesIn(folder.path()), QStringList{written});
+    QVERIFY(!readBytes(folder.filePath(written)).isEmpty());
+    QCOMPARE(saving.asked.size(), 1); // no question: nothing was there
+    if (save == Save::CustomLayout) {
+        const QString name = written.endsWith(QLatin1String(".txt")) ? written.chopped(4) : written;
+        QCOMPARE(saving.w.keyboardEditor->ui->nameOfLanguage->text(), name);
+    }
+}
+
+void TestFileDialogs::noBringsTheDialogBackWithTheNameTyped_data()
+{
+    QTest::addColumn<Save>("save");
+    QTest::addColumn<QString>("there");     // the file there before the save
+    QTest::addColumn<QStringList>("script"); // the dialog's answers (in the folder) and replies
+    QTest::addColumn<QString>("written");   // the file written; empty: none
+    QTest::addColumn<QStringList>("again");  // the names the dialog came back with
+    for (const SaveKind &kind : saveKinds) {
+        const QString proposed = QString::fromUtf8(kind.proposed);
+        QTest::addRow("%s, no, then another name", kind.row)
+            << kind.save << "Mine.txt" << QStringList{"@Mine", "", "@Other"} << "Other.txt"
+            << QStringList{"@Mine"};
+        QTest::addRow("%s, no, then a cancel", kind.row)
+            << kind.save << "Mine.txt" << QStringList{"@Mine", ""} << "" << QStringList{"@Mine"};
+        QTest::addRow("%s, no twice, then yes", kind.row)
+            << kind.save << "Mine.txt" << QStringList{"@Mine", "", "@Mine", "", "@Mine", "yes"}
+            << "Mine.txt" << QStringList{"@Mine", "@Mine"};
+        // Dots typed are saved under the name proposed, which is there: a No
+        // comes back to the dots as typed.
+        QTest::addRow("%s, dots over the name proposed, no, then a cancel", kind.row)
+            << kind.save << proposed << QStringList{"@...", ""} << "" << QStringList{"@..."};
+    }
+}
+
+// A No to the question whether the file is to be replaced brings the save
+// dialog back with the name as typed, for another name, as the dialog's own
+// question does; a yes then saves, a cancel cancels.
+void TestFileDialogs::noBringsTheDialogBackWithTheNameTyped()
+{
+    QFETCH(Save, save);
+    QFETCH(QString, there);
+    QFETCH(QStringList, script);
+    QFETCH(QString, written);
+    QFETCH(QStringList, again);
+    QTemporaryDir folder;
+    const auto inFolder = [&folder](QStringList names) {
+        for (QString &name : names) {
+            if (name.startsWith(QLatin1Char('@')))
+                name = folder.filePath(name.mid(1));
+        }
+        return names;
+    };
+    const QByteArray old = "old";
+    writeBytes(folder.filePath(there), old);
+    SavingWindow saving;
+    saving.answers = inFolder(script);
+    saving.save(save);
+    QVERIFY(saving.answers.isEmpty()); // every answer taken, no more asked
+    QString caption;
+    for (const SaveKind &kind : saveKinds) {
+        if (kind.save == save)
+            caption = QString::fromUtf8(kind.caption);
+    }
+    QStringList expected;
+    for (const QString &name : inFolder(again))
+        expected << caption + QLatin1Char('|') + name;
+    QCOMPARE(saving.askedAgain(), expected);
+    QStringList files{there};
+    if (!written.isEmpty() && written != there)
+        files << written;
+    files.sort();
+    QCOMPARE(filesIn(folder.path()), files);
+    QCOMPARE(readBytes(folder.filePath(there)) == old, written != there);
+    if (!written.isEmpty())
+        QVERIFY(readBytes(folder.filePath(written)) != old);
 }
 
 QTEST_MAIN(TestFileDialogs)

@@ -160,16 +160,23 @@ void TestLayoutsEditor::saveNamePerChosenPath_data()
     QTest::newRow("slashes in the name") << "a/b\\c" << "./a_b_c.txt" << "x.TXT" << "x";
     QTest::newRow("longer than 20") << "Mix" << "./Mix.txt" << "abcdefghijklmnopqrstuvwxyz.txt"
                                     << "abcdefghijklmnopqrst";
-    QTest::newRow(".txt alone") << "Mix" << "./Mix.txt" << ".txt" << "";
+    // ".txt" alone chosen is saved under the name proposed (tst_filedialogs).
     // The proposal is the name as the file will hold it.
     QTest::newRow("invisible characters in the name")
         << QString::fromUtf8("Lay\u200bout\u2060XY") << "./LayoutXY.txt" << "LayoutXY.txt"
         << "LayoutXY";
     QTest::newRow("format characters and a filler in the name")
         << QString::fromUtf8("\u2800Mi\u00adx\u2063\u200d") << "./Mix.txt" << "Mix.txt" << "Mix";
-    QTest::newRow("an empty name") << "" << "./.txt" << "Mine.txt" << "Mine";
+    // A name that shows nothing would propose a hidden file: a layout's
+    // file is proposed instead.
+    QTest::newRow("an empty name") << "" << "./Layout.txt" << "Mine.txt" << "Mine";
     QTest::newRow("a name with nothing that shows, as an empty one")
-        << QString(20, QChar(0x2800)) << "./.txt" << "Mine.txt" << "Mine";
+        << QString(20, QChar(0x2800)) << "./Layout.txt" << "Mine.txt" << "Mine";
+    QTest::newRow("dots alone, as an empty name") << "..." << "./Layout.txt" << "Mine.txt" << "Mine";
+    QTest::newRow("dots and invisible characters, as an empty name")
+        << QString::fromUtf8(".\u200b. .") << "./Layout.txt" << "Mine.txt" << "Mine";
+    QTest::newRow("the proposal taken") << "" << "./Layout.txt" << "Layout.txt" << "Layout";
+    QTest::newRow("a name with a dot stays") << ".Mix" << "./.Mix.txt" << "Mine.txt" << "Mine";
 }
 
 void TestLayoutsEditor::saveNamePerChosenPath()

@@ -1,6 +1,7 @@
 // Names that come from files and file names, as the windows show them: plain
 // names (their rules one by one in tests/logic/tst_plainname.cpp), "&" as
-// itself in a caption, "[*]" as itself in a window title.
+// itself in a caption, "[*]" as itself in a window title, and the name a save
+// writes: one that shows, never a hidden file because the name showed nothing.
 
 #include "bytes.h"
 #include "forms/ui_makekeyboard.h"
@@ -45,6 +46,8 @@ private slots:
     void customNameOnCaptionsAndTitles();
     void nameThatShowsNothingIsEmpty_data();
     void nameThatShowsNothingIsEmpty();
+    void savedFileNameShows_data();
+    void savedFileNameShows();
 };
 
 void TestNames::captionsAndTitlesShowTheNameItself_data()
@@ -164,6 +167,43 @@ void TestNames::nameThatShowsNothingIsEmpty()
     QVERIFY(settings);
     QCOMPARE(written, settingsfile::writeDefaultSettings({settings->layoutName, QString()}));
     QFile::remove(QStringLiteral("default settings.txt"));
+}
+
+void TestNames::savedFileNameShows_data()
+{
+    QTest::addColumn<QString>("path"); // as the dialog returned it, the suffix added
+    QTest::addColumn<QString>("saved");
+    const char *const fallback = "/d/Keyboard Theme.txt";
+    QTest::newRow("a name") << "/d/Mine.txt" << "/d/Mine.txt";
+    QTest::newRow("another suffix") << "/d/Mine.text" << "/d/Mine.text";
+    QTest::newRow("one letter") << "/d/a.txt" << "/d/a.txt";
+    QTest::newRow("dots around a letter") << "/d/.a..txt" << "/d/.a..txt";
+    // A hidden file the player typed stays one.
+    QTest::newRow("a hidden file typed") << "/d/.keys" << "/d/.keys";
+    QTest::newRow("a hidden file with the suffix") << "/d/.keys.txt" << "/d/.keys.txt";
+    // Nothing before the suffix, or only dots: the name proposed.
+    QTest::newRow("the suffix alone") << "/d/.txt" << fallback;
+    QTest::newRow("the suffix alone, in capitals") << "/d/.TXT" << fallback;
+    QTest::newRow("one dot") << "/d/..txt" << fallback;
+    QTest::newRow("three dots") << "/d/...txt" << fallback;
+    QTest::newRow("dots and blanks") << "/d/. . .txt" << fallback;
+    QTest::newRow("a blank") << "/d/ .txt" << fallback;
+    QTest::newRow("invisible characters")
+        << QString::fromUtf8("/d/\u200b\u2800\u3164.txt") << fallback;
+    QTest::newRow("invisible characters between dots")
+        << QString::fromUtf8("/d/.\u200b..txt") << fallback;
+    QTest::newRow("a folder's name stays") << "/d/.." << "/d/..";
+    QTest::newRow("a relative name") << ".txt" << "Keyboard Theme.txt";
+}
+
+// The name a save writes for the name its dialog returned (the suffix
+// added): the name proposed where the chosen one shows nothing.
+void TestNames::savedFileNameShows()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, saved);
+    QCOMPARE(names::visibleFileName(path, QStringLiteral("txt"), QStringLiteral("Keyboard Theme.txt")),
+             saved);
 }
 
 QTEST_MAIN(TestNames)
