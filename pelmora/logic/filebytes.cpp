@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -9,6 +10,11 @@
 #include <cstring>
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 #endif
 
 namespace filebytes {
@@ -67,6 +73,22 @@ QString missingReason(const QString &fileName)
     return QStringLiteral("the link leads nowhere.");
 }
 
+// Where a save through a link writes: the end of the chain of links (a
+// relative link read from its own folder), as QSaveFile follows it; empty
+// when the chain does not end.
+QString linkEnd(const QString &fileName)
+{
+    QString end = fileName;
+    // The system's own bound on the links one path may go through.
+    for (int hops = 0; hops < 40; ++hops) {
+        const QFileInfo link(end);
+        if (!link.isSymLink())
+            return end;
+        end = link.symLinkTarget();
+    }
+    return QString();
+}
+
 // Why a save failed: what stands in the way where the file goes, then the
 // error the system gave for the write.
 QString saveReason(const QString &fileName, int error, const QString &systemText)
@@ -74,16 +96,113 @@ QString saveReason(const QString &fileName, int error, const QString &systemText
     const QFileInfo info(fileName);
     if (info.isDir())
         return QStringLiteral("a folder has that name.");
-    const QFileInfo folder(info.absolutePath());
-    if (!folder.exists())
+    if (!QFileInfo(info.absolutePath()).exists())
         return QStringLiteral("the folder does not exist.");
-    if (!folder.isWritable())
-        return QStringLiteral("the folder is read-only.");
-    if (info.exists() && !info.isWritable())
+    // A name that is a link is written where the link leads: what stands in
+    // the way is there.
+    const QString end = info.isSymLink() ? linkEnd(fileName) : fileName;
+    if (end.isEmpty())
+        return systemReason(error, systemText);
+    const bool throughLink = end != fileName;
+    const QFileInfo target(end);
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.exists()) {
+        return throughLink ? QStringLiteral("the link leads into a folder that does not exist.")
+                           : QStringLiteral("the folder does not exist.");
+    }
+    if (!folder.isWritable()) {
+        return throughLink ? QStringLiteral("the link leads into a read-only folder.")
+                           : QStringLiteral("the folder is read-only.");
+    }
+    if (target.exists() && !target.isWritable())
         return QStringLiteral("the file is read-only.");
-    if (error == ENOENT)
+    if (error == ENOENT && !throughLink)
         return QStringLiteral("the folder does not exist.");
     return systemReason(error, systemText);
+}
+
+#ifdef Q_OS_LINUX
+// Whether the entry is a copy a save of the file left: QSaveFile's name for
+// it, the file's name, a dot and six ASCII letters.
+bool isLeftoverName(const char *entry, const QByteArray &file)
+{
+    const size_t length = std::strlen(entry);
+    if (length != size_t(file.size()) + 7 || std::memcmp(entry, file.constData(), size_t(file.size())) != 0
+        || entry[file.size()] != '.')
+        return false;
+    for (size_t i = size_t(file.size()) + 1; i < length; ++i) {
+        const char c = entry[i];
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
+            return false;
+    }
+    return true;
+}
+
+// Removes the leftover `entry` of the folder, if it is one: a plain file of
+// this user's with no other name, that nobody has open (a save of another
+// window under way holds its copy open). A write lease is granted only on a
+// file no other descriptor holds; the name is removed while it is held, and
+// only if it still names the file looked at.
+void removeLeftover(int folder, const char *entry)
+{
+    struct stat named;
+    if (::fstatat(folder, entry, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode)
+        || named.st_uid != ::geteuid() || named.st_nlink != 1)
+        return;
+    const int fd = ::openat(folder, entry, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat opened;
+    if (::fstat(fd, &opened) == 0 && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino
+        && S_ISREG(opened.st_mode) && opened.st_nlink == 1
+        && ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0) {
+        struct stat still;
+        if (::fstatat(folder, entry, &still, AT_SYMLINK_NOFOLLOW) == 0
+            && still.st_dev == opened.st_dev && still.st_ino == opened.st_ino)
+            ::unlinkat(folder, entry, 0);
+        ::fcntl(fd, F_SETLEASE, F_UNLCK);
+    }
+    ::close(fd);
+}
+#endif
+
+// Removes what saves of the file killed between QSaveFile's write and its
+// rename left beside it (its whole copy under "NAME.XXXXXX"), and nothing
+// else: see isLeftoverName and removeLeftover. A save through a link is left
+// alone, and so is a name whose own run of six X's QSaveFile would take for
+// its pattern.
+void removeLeftovers(const QString &fileName)
+{
+#ifdef Q_OS_LINUX
+    const QFileInfo info(fileName);
+    if (info.isSymLink() || !info.isFile() || info.fileName().contains(QLatin1String("XXXXXX")))
+        return;
+    const QByteArray file = QFile::encodeName(info.fileName());
+    const int folder = ::open(QFile::encodeName(info.absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    // The folder is read and its entries removed through the one descriptor.
+    const int listed = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    DIR *entries = listed < 0 ? nullptr : ::fdopendir(listed);
+    if (!entries) {
+        if (listed >= 0)
+            ::close(listed);
+        ::close(folder);
+        return;
+    }
+    QList<QByteArray> leftovers;
+    while (const dirent *entry = ::readdir(entries)) {
+        if (isLeftoverName(entry->d_name, file))
+            leftovers << QByteArray(entry->d_name);
+    }
+    ::closedir(entries);
+    for (const QByteArray &leftover : leftovers)
+        removeLeftover(folder, leftover.constData());
+    ::close(folder);
+#else
+    Q_UNUSED(fileName);
+#endif
 }
 
 } // namespace
@@ -144,6 +263,7 @@ Checked<> write(const QString &fileName, const QByteArray &bytes)
     }
     if (!written)
         return refusal(saveReason(fileName, errno, file.errorString()));
+    removeLeftovers(fileName);
     return passed();
 }
 

@@ -23,6 +23,10 @@ Checked<QByteArray> read(const QString &fileName, qint64 maxBytes);
 // and says why ("the folder is read-only."): the new content is committed
 // only when every byte was written and flushed. An existing name that is
 // neither a plain file nor a folder (a device, a FIFO) is never replaced.
+// A name that is a link is written where the link leads. Once the file is
+// saved, the copies that earlier saves of it killed before their rename
+// left beside it ("NAME.XXXXXX", six letters, a plain file of this user's
+// that nobody has open) are removed; nothing else is.
 Checked<> write(const QString &fileName, const QByteArray &bytes);
 
 // The notes a window shows for a failed open or save, from such a reason.

@@ -1,5 +1,7 @@
 // The program's one way to a file's bytes (filebytes): what a read takes
-// and refuses, and a write that fails leaving the old file whole.
+// and refuses, a write that fails leaving the old file whole and saying why,
+// and the copies killed saves left beside a file removed by its next save,
+// nothing else.
 
 #include "logic/filebytes.h"
 #include "logic/settingsfile.h"
@@ -9,8 +11,10 @@
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +35,8 @@ private slots:
     void failedWriteSaysWhy_data();
     void failedWriteSaysWhy();
     void failedWriteKeepsTheOldFile();
+    void leftoversOfKilledSavesGoWithTheNextSave_data();
+    void leftoversOfKilledSavesGoWithTheNextSave();
 };
 
 void TestFileBytes::readsOnlySmallRegularFiles_data()
@@ -148,6 +154,13 @@ void TestFileBytes::failedWriteSaysWhy_data()
     // Renamed over, a FIFO or a device would be replaced by a plain file.
     QTest::newRow("over a FIFO") << "fifo" << "it is not a plain file.";
     QTest::newRow("through a link to a FIFO") << "link to a fifo" << "it is not a plain file.";
+    // The folder chosen is there; where the link leads is not.
+    QTest::newRow("through a link into a missing folder")
+        << "link into a missing folder" << "the link leads into a folder that does not exist.";
+    QTest::newRow("through two links into a missing folder")
+        << "links into a missing folder" << "the link leads into a folder that does not exist.";
+    QTest::newRow("through a link into a read-only folder")
+        << "link into a read-only folder" << "the link leads into a read-only folder.";
 }
 
 void TestFileBytes::failedWriteSaysWhy()
@@ -170,6 +183,18 @@ void TestFileBytes::failedWriteSaysWhy()
             QVERIFY(QFile::link(fifo, name));
         else
             name = fifo;
+    } else if (kind.endsWith("into a missing folder")) {
+        QVERIFY(QFile::link(dir.filePath("missing/f.txt"), name));
+        if (kind.startsWith("links")) {
+            QVERIFY(QFile::rename(name, dir.filePath("first.txt")));
+            QVERIFY(QFile::link(dir.filePath("first.txt"), name));
+        }
+    } else if (kind == "link into a read-only folder") {
+        QVERIFY(QDir(dir.path()).mkdir("read-only"));
+        QVERIFY(filebytes::write(dir.filePath("read-only/f.txt"), old));
+        QVERIFY(QFile::link("read-only/f.txt", name));
+        QVERIFY(QFile::setPermissions(dir.filePath("read-only"),
+                                      QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     } else {
         QVERIFY(filebytes::write(name, old));
     }
@@ -198,7 +223,9 @@ void TestFileBytes::failedWriteSaysWhy()
     }
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &saved), 0);
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (!plain && kind.startsWith("read-only"))
+    QFile::setPermissions(dir.filePath("read-only"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!plain && kind.contains("read-only"))
         QSKIP("root here keeps its right to write any file (no CAP_SETPCAP)");
     QVERIFY(!written);
     QCOMPARE(reason, why);
@@ -237,6 +264,90 @@ void TestFileBytes::failedWriteKeepsTheOldFile()
 
     // A directory that cannot be written: nothing written, nothing lost.
     QVERIFY(!filebytes::write(dir.filePath("no such dir/x.txt"), old));
+}
+
+void TestFileBytes::leftoversOfKilledSavesGoWithTheNextSave_data()
+{
+    QTest::addColumn<QString>("saved");   // the file saved
+    QTest::addColumn<QString>("entry");   // the entry beside it before the save
+    QTest::addColumn<QString>("kind");    // what the entry is
+    QTest::addColumn<bool>("removed");
+    // QSaveFile's copy of the file: its name, a dot and six letters.
+    QTest::newRow("the file's own copy") << "f.txt" << "f.txt.AbCdEf" << "file" << true;
+    QTest::newRow("in capitals") << "f.txt" << "f.txt.QWERTY" << "file" << true;
+    QTest::newRow("empty") << "f.txt" << "f.txt.qwerty" << "empty file" << true;
+    QTest::newRow("a name with blanks and dots")
+        << "My Keys.v2.txt" << "My Keys.v2.txt.XyZabc" << "file" << true;
+    // Anything else stays.
+    QTest::newRow("another file's copy") << "f.txt" << "g.txt.AbCdEf" << "file" << false;
+    QTest::newRow("the name's start") << "f.txt" << "f.tx.AbCdEf" << "file" << false;
+    QTest::newRow("five letters") << "f.txt" << "f.txt.AbCdE" << "file" << false;
+    QTest::newRow("seven letters") << "f.txt" << "f.txt.AbCdEfG" << "file" << false;
+    QTest::newRow("a digit") << "f.txt" << "f.txt.AbCdE1" << "file" << false;
+    QTest::newRow("a blank") << "f.txt" << "f.txt.AbC Ef" << "file" << false;
+    QTest::newRow("no dot") << "f.txt" << "f.txt_AbCdEf" << "file" << false;
+    QTest::newRow("a link") << "f.txt" << "f.txt.AbCdEf" << "link" << false;
+    QTest::newRow("a folder") << "f.txt" << "f.txt.AbCdEf" << "folder" << false;
+    QTest::newRow("a FIFO") << "f.txt" << "f.txt.AbCdEf" << "fifo" << false;
+    QTest::newRow("another name of another file") << "f.txt" << "f.txt.AbCdEf" << "hard link" << false;
+    QTest::newRow("another user's") << "f.txt" << "f.txt.AbCdEf" << "other user" << false;
+    QTest::newRow("open: a save under way") << "f.txt" << "f.txt.AbCdEf" << "open" << false;
+    // QSaveFile takes a run of six X's in the name for its pattern.
+    QTest::newRow("six X's in the name") << "aXXXXXXb.txt" << "aXXXXXXb.txt.AbCdEf" << "file" << false;
+    // Through a link the save writes elsewhere: what is beside either stays.
+    QTest::newRow("beside a link saved through")
+        << "f.txt" << "f.txt.AbCdEf" << "saved through a link" << false;
+    QTest::newRow("beside where a link saved through leads")
+        << "f.txt" << "target.txt.AbCdEf" << "saved through a link" << false;
+}
+
+// A save killed between QSaveFile's write and its rename leaves the whole
+// copy beside the file; the next save of the file removes it, and nothing
+// that is not such a copy of this user's that nobody has open.
+void TestFileBytes::leftoversOfKilledSavesGoWithTheNextSave()
+{
+    QFETCH(QString, saved);
+    QFETCH(QString, entry);
+    QFETCH(QString, kind);
+    QFETCH(bool, removed);
+    QTemporaryDir dir;
+    const QString name = dir.filePath(saved);
+    const QString path = dir.filePath(entry);
+    const QString other = dir.filePath("other.txt");
+    const QByteArray kept = "a copy of the file";
+    QVERIFY(filebytes::write(other, kept));
+    QFile open(path);
+    if (kind == "link") {
+        QVERIFY(QFile::link(other, path));
+    } else if (kind == "folder") {
+        QVERIFY(QDir(dir.path()).mkdir(entry));
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == "hard link") {
+        QCOMPARE(::link(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+    } else {
+        QFile copy(path);
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        QCOMPARE(copy.write(kind == "empty file" ? QByteArray() : kept), qint64(kind == "empty file" ? 0 : kept.size()));
+    }
+    if (kind == "other user" && ::chown(QFile::encodeName(path).constData(), 65534, 65534) != 0)
+        QSKIP("only root gives a file to another user");
+    if (kind == "open")
+        QVERIFY(open.open(QIODevice::ReadOnly));
+    if (kind == "saved through a link")
+        QVERIFY(QFile::link(dir.filePath("target.txt"), name));
+
+    QVERIFY(filebytes::write(name, "new"));
+    QCOMPARE(*filebytes::read(name, readBound), QByteArray("new"));
+    const QFileInfo after(path);
+    QCOMPARE(after.exists() || after.isSymLink(), !removed);
+    QCOMPARE(*filebytes::read(other, readBound), kept);
+    if (removed)
+        return;
+    QCOMPARE(after.isSymLink(), kind == "link");
+    QCOMPARE(after.isDir(), kind == "folder");
+    if (kind == "file" || kind == "open" || kind == "other user" || kind == "saved through a link")
+        QCOMPARE(*filebytes::read(path, readBound), kept);
 }
 
 QTEST_MAIN(TestFileBytes)
