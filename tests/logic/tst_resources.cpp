@@ -335,17 +335,18 @@ void tst_resources::helpPicturesAreOpaquePngsAtTheirSizes()
     QCOMPARE(image.depth(), 32); // 8 bits per channel
     QCOMPARE(image.size(), size);
     if (plainEdge) {
+        const auto elseAt = [](int x, int y) {
+            return QStringLiteral("something else shows at (%1, %2)").arg(x).arg(y);
+        };
         const QRgb ground = image.pixel(0, 0);
         const int right = image.width() - 1;
         const int bottom = image.height() - 1;
         for (int x = 0; x <= right; ++x)
             for (int y : {0, bottom})
-                QVERIFY2(image.pixel(x, y) == ground,
-                         qPrintable(QStringLiteral("something else shows at (%1, %2)").arg(x).arg(y)));
+                QVERIFY2(image.pixel(x, y) == ground, qPrintable(elseAt(x, y)));
         for (int y = 0; y <= bottom; ++y)
             for (int x : {0, right})
-                QVERIFY2(image.pixel(x, y) == ground,
-                         qPrintable(QStringLiteral("something else shows at (%1, %2)").arg(x).arg(y)));
+                QVERIFY2(image.pixel(x, y) == ground, qPrintable(elseAt(x, y)));
     }
     bool varied = false;
     for (int y = 0; y < image.height() && !varied; ++y)
