@@ -53,6 +53,13 @@ void installPelmoraFonts();
 // keyboard editor call it before they are built; later calls do nothing.
 void installLayoutFontCopies();
 
+// The copies of installed fonts that installPelmoraFonts() and
+// installLayoutFontCopies() could not make or register although their file is
+// there, each as "path: why"; empty when every copy came. Each is also said on
+// the terminal as it happens: without its copy a family is drawn wider or
+// taller than the forms' rooms.
+QStringList fontCopyFailures();
+
 // After installPelmoraFonts(): the family a table family was mapped onto,
 // the family itself when it is installed, or an empty string when none of its
 // stand-ins is there. Names match in any case.

@@ -1,7 +1,7 @@
 // Developer tool: draws the instructions window's help pictures as cut-outs of
 // the main window as it stands at start (the start layout, the default
-// settings, the clock switched on), and the map picture as the whole window
-// reduced.
+// settings, the clock switched on), each at the size the instructions' text is
+// laid out around, and the map picture as the whole window reduced.
 //
 //   helppictures <output folder> [--check <file.png>]
 //
@@ -18,6 +18,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFrame>
+#include <QLCDNumber>
+#include <QLabel>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -28,7 +31,6 @@
 
 namespace {
 
-constexpr int margin = 4;
 const QSize mapSize(767, 467);
 
 // The rectangle of a widget of the main window in the window's coordinates.
@@ -42,13 +44,12 @@ QRect rectOf(pelmora &window, const char *name)
     return QRect(w->mapTo(&window, QPoint(0, 0)), w->size());
 }
 
-// The union of the named widgets with a margin, inside the window.
-QRect cutOf(pelmora &window, std::initializer_list<const char *> names)
+QRect unionOf(pelmora &window, std::initializer_list<const char *> names)
 {
-    QRect cut;
+    QRect all;
     for (const char *name : names)
-        cut |= rectOf(window, name);
-    return cut.adjusted(-margin, -margin, margin, margin) & window.rect();
+        all |= rectOf(window, name);
+    return all;
 }
 
 QImage opaque(const QPixmap &pixmap)
@@ -67,41 +68,175 @@ bool save(const QImage &image, const QString &folder, const char *file)
     return true;
 }
 
+// One help picture: a cut-out of the main window at its own scale, of the size
+// the instructions' text is laid out around. The cut is centred on the group's
+// widgets (a range "first..last" is written as its two corner widgets) and
+// kept inside the window. Only the group shows in it: a widget of the window
+// that reaches into the cut from outside the group is hidden while it is
+// grabbed, except the neighbours the picture is meant to show.
 struct Cut
 {
     const char *file;
-    std::initializer_list<const char *> widgets;
+    QSize size;
+    std::initializer_list<const char *> group;
+    std::initializer_list<const char *> neighbours;
 };
 
-// Pictures of one group of controls each, at the window's own size. A range
-// "first..last" is written as its two corner widgets.
 const Cut cuts[] = {
-    {"start1.png", {"rEverything", "pbForwardNumberLine"}},
-    {"start2.png", {"circleTwo", "startGame", "start", "stop", "vl1_8", "vl1_9"}},
+    // The caption "Number Line Plus+" is wider than its text; the cut clips it.
+    {"start1.png", {135, 294}, {"rEverything", "pbForwardNumberLine"}, {"rNumberLinePlus"}},
+    {"start2.png", {214, 116}, {"circleTwo", "startGame", "start", "stop", "vl1_8", "vl1_9"}, {}},
     {"cantFindIt.png",
+     {137, 114},
      {"circleFour", "startGame_3", "goldenHighlight", "lineHighlight", "lineScreen1",
-      "lineScreen2", "lineHighOptions"}},
-    {"gamePlay.png", {"gamePlayBg", "GamePlayLabel"}},
-    {"scoreboard.png", {"labelScoreboard", "scoreboard"}},
-    {"currentGame.png", {"currentGame", "typeOfGame"}},
-    {"animation.png", {"circleFour_2", "startGame_4", "animationOn", "animationOff"}},
-    {"options.png", {"labelOptions", "labelKeyboardOptions"}},
-    {"insR.png", {"aKeysMap", "aKeysMapText", "labelInstructionsRight", "helpButton"}},
-    {"insLeft.png", {"buttonInstructionsLeft", "labelInstructionsLeft"}},
-    {"quit.png", {"pbQuit"}},
-    {"help.png", {"helpButton"}},
-    {"hideNonVitals.PNG", {"label_84", "hideNonVitals"}},
+      "lineScreen2", "lineHighOptions"},
+     {}},
+    {"gamePlay.png", {237, 133}, {"gamePlayBg", "GamePlayLabel"}, {}},
+    {"scoreboard.png", {187, 210}, {"labelScoreboard", "scoreboard"}, {}},
+    {"currentGame.png", {157, 114}, {"currentGame", "typeOfGame"}, {}},
+    // A corner of the Current Game bar shows at the top left.
+    {"animation.png",
+     {110, 104},
+     {"circleFour_2", "startGame_4", "animationOn", "animationOff"},
+     {"currentGame"}},
+    {"options.png", {215, 350}, {"labelOptions", "labelKeyboardOptions"}, {}},
+    {"insR.png",
+     {129, 341},
+     {"aKeysMap", "aKeysMapText", "labelInstructionsRight", "helpButton"},
+     {}},
+    {"insLeft.png", {110, 140}, {"buttonInstructionsLeft", "labelInstructionsLeft"}, {}},
+    {"quit.png", {50, 34}, {"pbQuit"}, {}},
+    {"help.png", {118, 45}, {"helpButton"}, {}},
+    {"hideNonVitals.PNG", {76, 46}, {"label_84", "hideNonVitals"}, {}},
 };
 
 // Start step 3 with its note (the Soft and the Strict note lie in one place),
-// after a click on Soft or on Strict.
-const std::initializer_list<const char *> difficulty = {
-    "circleThree", "startGame_2", "soft", "strict", "displaySoft", "displayStrict"};
+// after a click on Soft (start3.png) or on Strict (strick.png).
+const Cut difficulty = {
+    nullptr,
+    {237, 105},
+    {"circleThree", "startGame_2", "soft", "strict", "displaySoft", "displayStrict"},
+    {}};
 
-// The key A at rest in its two shapes, side by side on white.
+// The cut's rectangle in the window, or an empty one (with a message) when the
+// size cannot hold the group.
+QRect placeCut(pelmora &window, const Cut &cut)
+{
+    const QRect group = unionOf(window, cut.group);
+    QRect place(QPoint(0, 0), cut.size);
+    place.moveCenter(group.center());
+    place.moveLeft(qBound(0, place.left(), window.width() - place.width()));
+    place.moveTop(qBound(0, place.top(), window.height() - place.height()));
+    // A separator line is drawn down the middle of its wider frame; any other
+    // widget of the group shows whole.
+    for (const char *name : cut.group) {
+        QWidget *w = window.findChild<QWidget *>(QLatin1String(name));
+        const QRect r = rectOf(window, name);
+        const QFrame *frame = qobject_cast<QFrame *>(w);
+        const bool line = frame && qobject_cast<QLabel *>(w) == nullptr
+                          && (frame->frameShape() == QFrame::VLine
+                              || frame->frameShape() == QFrame::HLine);
+        const QRect drawn = line ? QRect(r.center(), QSize(1, 1)) : r;
+        if (!place.contains(drawn) || !window.rect().contains(place)) {
+            std::fprintf(stderr, "helppictures: %s at %dx%d does not hold %s\n",
+                         cut.file ? cut.file : "step 3", cut.size.width(), cut.size.height(),
+                         name);
+            return QRect();
+        }
+    }
+    return place;
+}
+
+// Hides, until destroyed, every widget of the window that reaches into the cut
+// from outside the group (a background that covers the whole cut stays).
+class Intruders
+{
+public:
+    Intruders(pelmora &window, const Cut &cut, const QRect &place)
+    {
+        const QRect group = unionOf(window, cut.group);
+        QList<QWidget *> kept;
+        for (const char *name : cut.group)
+            kept << window.findChild<QWidget *>(QLatin1String(name));
+        for (const char *name : cut.neighbours)
+            kept << window.findChild<QWidget *>(QLatin1String(name));
+        for (QWidget *w : window.findChildren<QWidget *>()) {
+            if (!w->isVisible() || w->window() != &window || kept.contains(w))
+                continue;
+            const QRect r(w->mapTo(&window, QPoint(0, 0)), w->size());
+            if (!r.intersects(place) || group.contains(r) || r.contains(place))
+                continue;
+            bool holdsKept = false;
+            for (QWidget *k : kept)
+                holdsKept = holdsKept || w->isAncestorOf(k);
+            if (holdsKept)
+                continue;
+            w->hide();
+            hidden << w;
+        }
+    }
+    ~Intruders()
+    {
+        for (QWidget *w : hidden)
+            w->show();
+    }
+    Intruders(const Intruders &) = delete;
+    Intruders &operator=(const Intruders &) = delete;
+
+private:
+    QList<QWidget *> hidden;
+};
+
+bool grabCut(pelmora &window, const Cut &cut, const QString &folder, const char *file)
+{
+    const QRect place = placeCut(window, cut);
+    if (place.isEmpty())
+        return false;
+    Intruders intruders(window, cut, place);
+    return save(opaque(window.grab(place)), folder, file);
+}
+
+// Empties, until destroyed, the texts of the named labels: the help shows the
+// count boxes empty, and the map picture the messages' space and the clock too.
+class Emptied
+{
+public:
+    Emptied(pelmora &window, std::initializer_list<const char *> names)
+    {
+        for (const char *name : names) {
+            QWidget *w = window.findChild<QWidget *>(QLatin1String(name));
+            if (auto *label = qobject_cast<QLabel *>(w)) {
+                labels << qMakePair(label, label->text());
+                label->clear();
+            } else if (auto *lcd = qobject_cast<QLCDNumber *>(w)) {
+                lcds << qMakePair(lcd, lcd->value());
+                lcd->display(QString());
+            }
+        }
+        QCoreApplication::processEvents();
+    }
+    ~Emptied()
+    {
+        for (const auto &l : labels)
+            l.first->setText(l.second);
+        for (const auto &l : lcds)
+            l.first->display(l.second);
+    }
+    Emptied(const Emptied &) = delete;
+    Emptied &operator=(const Emptied &) = delete;
+
+private:
+    QList<QPair<QLabel *, QString>> labels;
+    QList<QPair<QLCDNumber *, double>> lcds;
+};
+
+// The key A at rest in its two shapes, side by side on white, each in the
+// middle of its half.
+const QSize keyShapeSize(200, 70);
+
 QImage keyShapes(pelmora &window)
 {
-    const QRect key = cutOf(window, {"bg1"});
+    const QRect key = rectOf(window, "bg1");
     const QImage square = opaque(window.grab(key));
     const QString restShape = window.keyShapeCss;
     window.keyShapeCss = QStringLiteral("border-radius: %1px;").arg(window.ui->bg[1]->width() / 2);
@@ -110,11 +245,13 @@ QImage keyShapes(pelmora &window)
     window.keyShapeCss = restShape;
     window.changeColorBack(1);
 
-    QImage both(key.width() * 2, key.height(), QImage::Format_RGB32);
+    QImage both(keyShapeSize, QImage::Format_RGB32);
     both.fill(Qt::white);
     QPainter p(&both);
-    p.drawImage(0, 0, square);
-    p.drawImage(key.width(), 0, round);
+    const int half = keyShapeSize.width() / 2;
+    const int top = (keyShapeSize.height() - key.height()) / 2;
+    p.drawImage((half - key.width()) / 2, top, square);
+    p.drawImage(half + (half - key.width()) / 2, top, round);
     return both;
 }
 
@@ -158,18 +295,23 @@ int main(int argc, char *argv[])
     window.show();
     QCoreApplication::processEvents();
 
-    const QImage whole = opaque(window.grab());
-    const QImage map = whole.scaled(mapSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage map;
+    {
+        const Emptied empty(window, {"lcd", "labelCorrect", "labelIncorrect", "display3"});
+        map = opaque(window.grab()).scaled(mapSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     bool ok = save(map, folder, "mainScreen.png");
 
-    for (const Cut &cut : cuts)
-        ok = save(opaque(window.grab(cutOf(window, cut.widgets))), folder, cut.file) && ok;
+    {
+        const Emptied empty(window, {"labelCorrect", "labelIncorrect"});
+        for (const Cut &cut : cuts)
+            ok = grabCut(window, cut, folder, cut.file) && ok;
+    }
 
-    const QRect step3 = cutOf(window, difficulty);
     window.ui->soft->click();
-    ok = save(opaque(window.grab(step3)), folder, "start3.png") && ok;
+    ok = grabCut(window, difficulty, folder, "start3.png") && ok;
     window.ui->strict->click();
-    ok = save(opaque(window.grab(step3)), folder, "strick.png") && ok;
+    ok = grabCut(window, difficulty, folder, "strick.png") && ok;
     window.ui->soft->click();
 
     ok = save(keyShapes(window), folder, "keyShape.png") && ok;

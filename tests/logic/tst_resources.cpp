@@ -98,14 +98,38 @@ const Picture kAnimations[] = {
     {"swirl1Small.gif", 54, 54},
 };
 
-// Cut-outs of the main window that the instructions window shows. Their sizes
-// follow the main window's looks; only the map picture has a fixed size, that
-// of the label that shows it pixel for pixel.
-const char *const kHelpPictures[] = {
-    "animation.png", "cantFindIt.png", "currentGame.png", "gamePlay.png", "help.png",
-    "hideNonVitals.PNG", "insLeft.png", "insR.png", "keyShape.png", "mainScreen.png",
-    "options.png", "quit.png", "scoreboard.png", "start1.png", "start2.png", "start3.png",
-    "strick.png",
+// The help pictures the instructions window shows (the Virtual Instructor's
+// three frames, which the main window shows too, are in kPictures). The text
+// of the help is laid out around their sizes. Each is a cut-out of one group
+// of the main window's controls on its plain ground, so its edge is that
+// ground alone: a neighbour's sliver at an edge is a fault. Two are framed
+// closer: the Game Play box fills its picture's height, and the Animation
+// switch shows a corner of the Current Game bar.
+struct HelpPicture {
+    const char *name;
+    int width;
+    int height;
+    bool plainEdge;
+};
+
+const HelpPicture kHelpPictures[] = {
+    {"mainScreen.png", 767, 467, false}, // the whole window, reduced
+    {"start1.png", 135, 294, true},
+    {"start2.png", 214, 116, true},
+    {"start3.png", 237, 105, true},
+    {"cantFindIt.png", 137, 114, true},
+    {"gamePlay.png", 237, 133, false},
+    {"scoreboard.png", 187, 210, true},
+    {"currentGame.png", 157, 114, true},
+    {"animation.png", 110, 104, false},
+    {"strick.png", 237, 105, true},
+    {"options.png", 215, 350, true},
+    {"keyShape.png", 200, 70, true},
+    {"insR.png", 129, 341, true},
+    {"insLeft.png", 110, 140, true},
+    {"quit.png", 50, 34, true},
+    {"help.png", 118, 45, true},
+    {"hideNonVitals.PNG", 76, 46, true},
 };
 
 const char *const kSounds[] = {
@@ -185,8 +209,8 @@ QStringList expectedNames()
         names << p.name;
     for (const char *s : kSounds)
         names << s;
-    for (const char *h : kHelpPictures)
-        names << h;
+    for (const HelpPicture &h : kHelpPictures)
+        names << h.name;
     names.sort();
     return names;
 }
@@ -204,8 +228,8 @@ private slots:
     void namesAreCaseSensitive();
     void picturesDecodeAtTheirSizes_data();
     void picturesDecodeAtTheirSizes();
-    void helpPicturesAreOpaquePngs_data();
-    void helpPicturesAreOpaquePngs();
+    void helpPicturesAreOpaquePngsAtTheirSizes_data();
+    void helpPicturesAreOpaquePngsAtTheirSizes();
     void animationsPlayAndLoop_data();
     void animationsPlayAndLoop();
     void blankGifIsOneClearPixel();
@@ -287,26 +311,43 @@ void tst_resources::picturesDecodeAtTheirSizes()
     QVERIFY2(varied, "the picture is one flat colour");
 }
 
-void tst_resources::helpPicturesAreOpaquePngs_data()
+void tst_resources::helpPicturesAreOpaquePngsAtTheirSizes_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *h : kHelpPictures)
-        QTest::newRow(h) << QString::fromLatin1(h);
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("plainEdge");
+    for (const HelpPicture &h : kHelpPictures)
+        QTest::newRow(h.name) << QString::fromLatin1(h.name) << QSize(h.width, h.height)
+                              << h.plainEdge;
 }
 
-void tst_resources::helpPicturesAreOpaquePngs()
+void tst_resources::helpPicturesAreOpaquePngsAtTheirSizes()
 {
     QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QFETCH(bool, plainEdge);
     QImageReader reader(kPrefix + name);
     QCOMPARE(reader.format(), QByteArray("png"));
+    QCOMPARE(reader.size(), size);
     const QImage image = reader.read();
     QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
     QVERIFY(!image.hasAlphaChannel());
     QCOMPARE(image.depth(), 32); // 8 bits per channel
-    if (name == QLatin1String("mainScreen.png"))
-        QCOMPARE(image.size(), QSize(767, 467));
-    else
-        QVERIFY(image.width() > 20 && image.height() > 20);
+    QCOMPARE(image.size(), size);
+    if (plainEdge) {
+        const auto elseAt = [](int x, int y) {
+            return QStringLiteral("something else shows at (%1, %2)").arg(x).arg(y);
+        };
+        const QRgb ground = image.pixel(0, 0);
+        const int right = image.width() - 1;
+        const int bottom = image.height() - 1;
+        for (int x = 0; x <= right; ++x)
+            for (int y : {0, bottom})
+                QVERIFY2(image.pixel(x, y) == ground, qPrintable(elseAt(x, y)));
+        for (int y = 0; y <= bottom; ++y)
+            for (int x : {0, right})
+                QVERIFY2(image.pixel(x, y) == ground, qPrintable(elseAt(x, y)));
+    }
     bool varied = false;
     for (int y = 0; y < image.height() && !varied; ++y)
         for (int x = 0; x < image.width() && !varied; ++x)

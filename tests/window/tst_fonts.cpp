@@ -3,8 +3,9 @@
 // itself or to its stand-in (never to the platform's default), its captions'
 // characters all have glyphs, the symbol captions come out as the program's
 // own glyphs, every caption of every window fits the room its widget gives
-// it, and the Devanagari layout is drawn without Qt refusing a family for it
-// on the terminal. The inventory of families and characters is read off the
+// it, the Devanagari layout is drawn without Qt refusing a family for it on
+// the terminal, and every changed copy of an installed font is made and draws
+// its letters and lines as its table says. The inventory of families and characters is read off the
 // windows as the program builds them (the editor's form and the colour and
 // file dialogs included) and off the 20 built-in layouts loaded into the
 // Pelmora row, so it follows the forms.
@@ -505,6 +506,9 @@ private slots:
     void devanagariIsShapedWithItsOwnTables_data();
     void devanagariIsShapedWithItsOwnTables();
     void installingAgainChangesNothing();
+    void everyFontCopyIsMade();
+    void copiesSetTheirLettersAndLines_data();
+    void copiesSetTheirLettersAndLines();
 
 private:
     // Adds the captions, fonts and style texts of a window and its children.
@@ -1090,6 +1094,140 @@ void TestFonts::installingAgainChangesNothing()
     QCOMPARE(fontStandInFor(QStringLiteral("Wingdings 3")), before);
     QCOMPARE(QFontDatabase().families().size(), families);
     QCOMPARE(QApplication::style(), style);
+}
+
+// A copy that cannot be made leaves its family drawn by the next stand-in,
+// wider or taller than the rooms: that is a fault here, not a fallback.
+void TestFonts::everyFontCopyIsMade()
+{
+    installLayoutFontCopies();
+    const QStringList failures = fontCopyFailures();
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+}
+
+namespace {
+
+// The script tags a GSUB table lists.
+QList<QByteArray> gsubScripts(const QByteArray &gsub)
+{
+    QList<QByteArray> tags;
+    if (gsub.size() < 10)
+        return tags;
+    const auto u16 = [&](int at) { return (uchar(gsub[at]) << 8) | uchar(gsub[at + 1]); };
+    const int list = u16(4);
+    for (int i = 0; i < u16(list) && list + 8 + 6 * i <= gsub.size(); ++i)
+        tags << gsub.mid(list + 2 + 6 * i, 4);
+    return tags;
+}
+
+} // namespace
+
+void TestFonts::copiesSetTheirLettersAndLines_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<qreal>("spacing");
+    QTest::addColumn<bool>("trueType");
+    // In thousandths of the em; all zero: those of the file.
+    QTest::addColumn<int>("ascent");
+    QTest::addColumn<int>("descent");
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<QByteArray>("script");
+    const QString urw = QStringLiteral("/usr/share/fonts/opentype/urw-base35/");
+    QTest::newRow("Tahoma") << "/usr/share/wine/fonts/tahoma.ttf"
+                            << "Tahoma" << false << false << 0.95 << true << 0 << 0 << 0
+                            << QByteArray();
+    QTest::newRow("Tahoma bold") << "/usr/share/wine/fonts/tahomabd.ttf"
+                                 << "Tahoma" << true << false << 0.89 << true << 0 << 0 << 0
+                                 << QByteArray();
+    QTest::newRow("P052 Narrow") << urw + "P052-Italic.otf"
+                                 << "P052 Narrow" << false << true << 0.92 << false << 0 << 0
+                                 << 0 << QByteArray();
+    QTest::newRow("Z003 Narrow") << urw + "Z003-MediumItalic.otf"
+                                 << "Z003 Narrow" << false << true << 0.92 << false << 0 << 0
+                                 << 0 << QByteArray();
+    // Times New Roman's lines.
+    QTest::newRow("Nimbus Roman Tight") << urw + "NimbusRoman-Italic.otf"
+                                        << "Nimbus Roman Tight" << false << true << 1.0 << false
+                                        << 891 << 216 << 42 << QByteArray();
+    QTest::newRow("Carlito") << "/usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf"
+                             << "Carlito" << false << false << 1.0 << true << 0 << 0 << 0
+                             << QByteArray("dev2");
+}
+
+void TestFonts::copiesSetTheirLettersAndLines()
+{
+    // The face a caption in the family is drawn with against the installed
+    // file, both unhinted at one pixel a font unit: each letter's advance is
+    // the spacing times its own; a TrueType letter's ink moves left by half
+    // the room taken, so it keeps its place between its neighbours (a CFF
+    // letter's ink keeps its place from the left); the lines are the table's.
+    QFETCH(QString, file);
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(qreal, spacing);
+    QFETCH(bool, trueType);
+    QFETCH(int, ascent);
+    QFETCH(int, descent);
+    QFETCH(int, gap);
+    QFETCH(QByteArray, script);
+    QFile original(file);
+    if (!original.open(QIODevice::ReadOnly))
+        QSKIP("the font is not installed here; its family takes the next stand-in");
+    installLayoutFontCopies();
+    QRawFont installed(original.readAll(), 12, QFont::PreferNoHinting);
+    QVERIFY(installed.isValid());
+    const qreal em = installed.unitsPerEm();
+    installed.setPixelSize(em);
+
+    QFont font(family);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setPixelSize(100);
+    QRawFont drawn = QRawFont::fromFont(font);
+    QVERIFY(drawn.isValid());
+    QCOMPARE(withoutFoundry(drawn.familyName()), family);
+    QCOMPARE(drawn.unitsPerEm(), em);
+    drawn.setPixelSize(em);
+    // The copy, not the file: it is the file with the changes.
+    QVERIFY(drawn.fontTable("hmtx") != installed.fontTable("hmtx") || spacing == 1.0);
+
+    const QString sample = QStringLiteral("Shrink to Fit Ruduzor: #65307f Options Wg");
+    const QVector<quint32> before = installed.glyphIndexesForString(sample);
+    const QVector<quint32> after = drawn.glyphIndexesForString(sample);
+    QCOMPARE(after, before);
+    const auto flags =
+        QRawFont::LayoutFlags(QRawFont::SeparateAdvances | QRawFont::UseDesignMetrics);
+    const QVector<QPointF> wide = installed.advancesForGlyphIndexes(before, flags);
+    const QVector<QPointF> tight = drawn.advancesForGlyphIndexes(after, flags);
+    for (int i = 0; i < before.size(); ++i) {
+        const QString glyph = QStringLiteral("'%1'").arg(sample.at(i));
+        const qreal advance = qRound(wide.at(i).x() * spacing);
+        QVERIFY2(qAbs(tight.at(i).x() - advance) <= 1,
+                 qPrintable(glyph + QStringLiteral(" advances %1, not %2")
+                                        .arg(tight.at(i).x())
+                                        .arg(advance)));
+        const QRectF ink = installed.boundingRect(before.at(i));
+        if (ink.isEmpty())
+            continue;
+        const qreal moved = trueType ? qFloor((wide.at(i).x() - advance) / 2) : 0;
+        const qreal left = drawn.boundingRect(after.at(i)).left();
+        QVERIFY2(qAbs(left - (ink.left() - moved)) <= 1,
+                 qPrintable(glyph + QStringLiteral(" ink starts at %1, not %2")
+                                        .arg(left)
+                                        .arg(ink.left() - moved)));
+    }
+
+    const auto thousandths = [em](int value) { return qRound(em * value / 1000.0); };
+    QCOMPARE(qRound(drawn.ascent()), ascent ? thousandths(ascent) : qRound(installed.ascent()));
+    QCOMPARE(qRound(drawn.descent()), descent ? thousandths(descent) : qRound(installed.descent()));
+    QCOMPARE(qRound(drawn.leading()), ascent ? thousandths(gap) : qRound(installed.leading()));
+    if (!script.isEmpty())
+        QVERIFY(gsubScripts(drawn.fontTable("GSUB")).contains(script));
 }
 
 QTEST_MAIN(TestFonts)
