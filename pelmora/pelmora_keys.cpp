@@ -30,6 +30,9 @@ const QString minigunSound = QStringLiteral(":/new/prefix1/machineGun2.wav");
 const QString silenceFile = QStringLiteral(":/new/prefix1/silence.wav");
 const QString audioFilter = QStringLiteral("Audio(*wav)");
 const QString wavSuffix = QStringLiteral(".wav");
+const QString copyGoneNote =
+    QStringLiteral("The sound is not played: its copy in the temporary folder is gone and cannot "
+                   "be written there again.");
 
 // Characters whose press leaves their key background with its corners only:
 // E and F (keys 5 and 6) have always shown no fill while held.
@@ -208,14 +211,28 @@ bool pelmora::chooseSoundFile(QLabel *note, QStringList &files, QString &sound,
     return true;
 }
 
-QString pelmora::soundToPlay(QString file)
+QString pelmora::soundToPlay(QString &file)
 {
-    // `file` is a copy: a move of the folder rewrites the members it may
-    // have come from.
     if (!soundCopies.keeps(file))
         return file;
-    soundCopies.restore();
-    return soundCopies.pathNow(file);
+    // What a temp cleaner took is written again first (a move of the folder
+    // rewrites the members `file` may have come from). The copy is read only
+    // through the folder the program holds: under the folder's name there
+    // may be anyone's folder now, when the program could not make it again.
+    const bool whole = soundCopies.restore();
+    file = soundCopies.pathNow(file);
+    const QString source = whole ? soundCopies.heldPath(file) : QString();
+    const bool key = keySound == file || keySoundFiles.contains(file);
+    const bool pulse = pulseSound == file || pulseSoundFiles.contains(file);
+    for (QLabel *note : {key ? ui->audioNote : nullptr, pulse ? ui->vandrixNote : nullptr}) {
+        if (!note)
+            continue;
+        if (source.isEmpty())
+            formkit::showNote(note, copyGoneNote);
+        else if (note->text() == copyGoneNote)
+            formkit::clearNote(note);
+    }
+    return source;
 }
 
 void pelmora::dropSoundCopyIfUnnamed(const QString &copy)

@@ -13,6 +13,11 @@
 
 #include <QTimer>
 
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
 void QtScheduler::schedule(int ms, const QString &, QObject *context, std::function<void()> fn)
 {
     QTimer::singleShot(ms, Qt::PreciseTimer, context, std::move(fn));
@@ -33,7 +38,33 @@ QtSoundPlayer::QtSoundPlayer(const QString &pluginDir)
     effects->pluginDir = pluginDir;
 }
 
-QtSoundPlayer::~QtSoundPlayer() = default;
+namespace {
+
+// The plugin's sounds of players that ended: never ended themselves (see
+// QtSoundPlayer), held here so they are still reachable until the process ends.
+std::vector<std::unique_ptr<SoundBackend>> &endedPlayersSounds()
+{
+    static std::vector<std::unique_ptr<SoundBackend>> sounds;
+    return sounds;
+}
+
+std::atomic<bool> soundsLoaded{false};
+
+} // namespace
+
+QtSoundPlayer::~QtSoundPlayer()
+{
+    if (effects->backend)
+        endedPlayersSounds().push_back(std::move(effects->backend));
+}
+
+void QtSoundPlayer::endIfSoundsLoaded(int code)
+{
+    if (!soundsLoaded)
+        return;
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
 
 namespace {
 
@@ -50,20 +81,21 @@ std::unique_ptr<SoundBackend> loadSoundBackend(QString dir)
         qWarning("No sound: %s", qPrintable(plugin.errorString()));
         return nullptr;
     }
+    soundsLoaded = true;
     return std::unique_ptr<SoundBackend>(create());
 }
 
 } // namespace
 
-void QtSoundPlayer::play(const QString &file)
+void QtSoundPlayer::play(const QString &file, const QString &source)
 {
-    if (file.isEmpty())
+    if (file.isEmpty() || source.isEmpty())
         return;
     // The key and pulse sounds default to a silent file: playing it would
     // open an audio output (and load the plugin) to be heard as nothing.
     auto silent = effects->silent.find(file);
     if (silent == effects->silent.end())
-        silent = effects->silent.insert(file, wavcheck::isSilentSoundFile(file));
+        silent = effects->silent.insert(file, wavcheck::isSilentSoundFile(source));
     if (*silent)
         return;
     if (!effects->backendLoaded) {
@@ -71,7 +103,7 @@ void QtSoundPlayer::play(const QString &file)
         effects->backend = loadSoundBackend(effects->pluginDir);
     }
     if (effects->backend)
-        effects->backend->play(file);
+        effects->backend->play(file, source);
 }
 
 void QtSoundPlayer::unload(const QString &file)
