@@ -12,6 +12,7 @@
 #include "logic/charmap.h"
 #include "logic/wavcheck.h"
 
+#include <QFileInfo>
 #include <QKeyEvent>
 
 namespace {
@@ -33,6 +34,9 @@ const QString wavSuffix = QStringLiteral(".wav");
 const QString copyGoneNote =
     QStringLiteral("The sound is not played: its copy in the temporary folder is gone and cannot "
                    "be written there again.");
+const QString copyUnreadNote =
+    QStringLiteral("The sound is not played: its copy cannot be read back from the program's "
+                   "folder.");
 
 // Characters whose press leaves their key background with its corners only:
 // E and F (keys 5 and 6) have always shown no fill while held.
@@ -221,15 +225,22 @@ QString pelmora::soundToPlay(QString &file)
     // may be anyone's folder now, when the program could not make it again.
     const bool whole = soundCopies.restore();
     file = soundCopies.pathNow(file);
-    const QString source = whole ? soundCopies.heldPath(file) : QString();
+    QString source = whole ? soundCopies.heldPath(file) : QString();
+    // The held folder is reached through /proc, which some systems lack:
+    // a name that reads nothing is never handed to the sound player.
+    const bool readable = !source.isEmpty() && QFileInfo::exists(source);
+    if (!readable)
+        source.clear();
     const bool key = keySound == file || keySoundFiles.contains(file);
     const bool pulse = pulseSound == file || pulseSoundFiles.contains(file);
     for (QLabel *note : {key ? ui->audioNote : nullptr, pulse ? ui->vandrixNote : nullptr}) {
         if (!note)
             continue;
-        if (source.isEmpty())
+        if (!whole)
             formkit::showNote(note, copyGoneNote);
-        else if (note->text() == copyGoneNote)
+        else if (!readable)
+            formkit::showNote(note, copyUnreadNote);
+        else if (note->text() == copyGoneNote || note->text() == copyUnreadNote)
             formkit::clearNote(note);
     }
     return source;

@@ -349,7 +349,6 @@ std::atomic<int> sweepsUnderWay{0};
 void PrivateFiles::removeLeftovers()
 {
     std::vector<std::pair<dev_t, ino_t>> seen;
-    const QByteArray prefix = encoded(folderPrefix);
     for (const QString &base : temporaryCandidates()) {
         if (base.isEmpty())
             continue;
@@ -370,7 +369,8 @@ void PrivateFiles::removeLeftovers()
             // Names are looked at as the folder lists them: a temporary
             // folder may hold hundreds of thousands, nearly all not ours.
             while (const dirent *entry = ::readdir(entries)) {
-                if (std::strncmp(entry->d_name, prefix.constData(), size_t(prefix.size())) == 0)
+                // The folder prefix, as bytes: most names are not ours.
+                if (std::strncmp(entry->d_name, "pelmora-", 8) == 0)
                     removeIfLeftover(baseFd, base, entry->d_name);
             }
             ::closedir(entries);

@@ -147,6 +147,7 @@ private slots:
     void aCopyBothSoundsNameStaysForTheOther();
     void aCopyThatCannotBeMadeAgainIsNotPlayed_data();
     void aCopyThatCannotBeMadeAgainIsNotPlayed();
+    void aCopyThatCannotBeReadBackIsNotPlayed();
 };
 
 void TestSounds::theCheckedCopyPlaysWhateverBecomesOfTheFile_data()
@@ -580,6 +581,33 @@ void TestSounds::aCopyThatCannotBeMadeAgainIsNotPlayed()
              QStringLiteral("0 of ours, 0 else | The sound is not played: its copy in the temporary "
                             "folder is gone and cannot be written there again. | 2 of ours, 0 else | "
                             "(no note) | their file kept"));
+}
+
+// Some systems (chroots) have no /proc, through which the program reads
+// back what it wrote in its folder: nothing the player could not read is
+// handed to it, and the sound's panel says why.
+void TestSounds::aCopyThatCannotBeReadBackIsNotPlayed()
+{
+    const std::vector<SmallFolder> folders = {{"/proc", 64, false}};
+    const std::optional<QByteArray> seen = inSmallFolders(folders, [&]() -> QByteArray {
+        Window t;
+        t.choose(KeySound, t.file(QStringLiteral("mine.wav"), wave('\x31')));
+        if (t.chosen(KeySound).value(0).isEmpty())
+            return "(no copy)";
+        t.play(KeySound);
+        QStringList report;
+        for (const QString &source : qAsConst(t.player->sources)) {
+            if (!source.startsWith(QLatin1Char(':')))
+                report << source;
+        }
+        report << (t.note(KeySound)->isHidden() ? QStringLiteral("(no note)") : t.note(KeySound)->text());
+        return report.join(QStringLiteral(" | ")).toUtf8();
+    });
+    if (!seen)
+        QSKIP("this system gives the tests no mounts of their own");
+    QCOMPARE(QString::fromUtf8(*seen),
+             QStringLiteral("The sound is not played: its copy cannot be read back from the "
+                            "program's folder."));
 }
 
 QTEST_MAIN(TestSounds)
