@@ -41,11 +41,12 @@ QtSoundPlayer::QtSoundPlayer(const QString &pluginDir)
 namespace {
 
 // The plugin's sounds of players that ended: never ended themselves (see
-// QtSoundPlayer), held here so they are still reachable until the process ends.
+// QtSoundPlayer), not even by the process's ordinary end, and held here so
+// they are still reachable until the process ends.
 std::vector<std::unique_ptr<SoundBackend>> &endedPlayersSounds()
 {
-    static std::vector<std::unique_ptr<SoundBackend>> sounds;
-    return sounds;
+    static auto *sounds = new std::vector<std::unique_ptr<SoundBackend>>;
+    return *sounds;
 }
 
 std::atomic<bool> soundsLoaded{false};
