@@ -5,6 +5,7 @@
 #include "privatefiles.h"
 #include "quitsignals.h"
 #include "resourcesinit.h"
+#include "seams.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -50,13 +51,19 @@ int main(int argc, char *argv[])
             QCoreApplication::quit();
         });
         // What runs that crashed or were killed left in the temporary folder,
-        // once the start window is up.
-        QTimer::singleShot(0, [] { PrivateFiles::removeLeftovers(); });
+        // once the start window is up, off the GUI thread: the folder may
+        // hold hundreds of thousands of names.
+        QTimer::singleShot(0, [] { PrivateFiles::removeLeftoversInBackground(); });
         code = app.exec();
     }
-    // The window is gone, and with it the program's private folders. A
-    // picture decode still under way stops at its next step, its result
-    // going nowhere: the program does not wait for it.
+    // The window is gone, and with it the program's private folders. The
+    // program waits for nothing left: a picture decode still under way stops
+    // at its next step, its result going nowhere; a sweep of leftovers
+    // leaves the rest to the next start; Qt's sounds, their sample loader
+    // and the audio server's connection (whose ends may wait, for good on a
+    // sample that failed to load) go with the process.
     QtPictureDecoder::endIfDecoding(code);
+    PrivateFiles::endIfSweeping(code);
+    QtSoundPlayer::endIfSoundsLoaded(code);
     return code;
 }

@@ -865,9 +865,11 @@ private:
     // file, or the silent sound for a cancel. A refused file changes nothing
     // and `note` says why; false then.
     bool chooseSoundFile(QLabel *note, QStringList &files, QString &sound, QAbstractButton *use);
-    // What a play of file opens: for the program's copy of a chosen sound,
-    // the copy made again first where a temp cleaner took it.
-    QString soundToPlay(QString file);
+    // What a play of file reads: for the program's copy of a chosen sound,
+    // the copy made again first where a temp cleaner took it, read through
+    // the folder the program holds (file becomes the copy's path now); empty,
+    // and the sound's panel says why, when the copy cannot be made again.
+    QString soundToPlay(QString &file);
     // A copy that neither list nor sound names any more goes, with what the
     // sound player loaded for it.
     void dropSoundCopyIfUnnamed(const QString &copy);

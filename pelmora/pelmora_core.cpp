@@ -212,7 +212,10 @@ void pelmora::playSound(const QString &file)
 {
     if (file.isEmpty())
         return;
-    soundPlayer->play(soundToPlay(file));
+    QString name = file;
+    const QString source = soundToPlay(name);
+    if (!source.isEmpty())
+        soundPlayer->play(name, source);
 }
 
 // ---------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "logic/charmap.h"
 #include "logic/wavcheck.h"
 
+#include <QFileInfo>
 #include <QKeyEvent>
 
 namespace {
@@ -30,6 +31,12 @@ const QString minigunSound = QStringLiteral(":/new/prefix1/machineGun2.wav");
 const QString silenceFile = QStringLiteral(":/new/prefix1/silence.wav");
 const QString audioFilter = QStringLiteral("Audio(*wav)");
 const QString wavSuffix = QStringLiteral(".wav");
+const QString copyGoneNote =
+    QStringLiteral("The sound is not played: its copy in the temporary folder is gone and cannot "
+                   "be written there again.");
+const QString copyUnreadNote =
+    QStringLiteral("The sound is not played: its copy cannot be read back from the program's "
+                   "folder.");
 
 // Characters whose press leaves their key background with its corners only:
 // E and F (keys 5 and 6) have always shown no fill while held.
@@ -208,14 +215,35 @@ bool pelmora::chooseSoundFile(QLabel *note, QStringList &files, QString &sound,
     return true;
 }
 
-QString pelmora::soundToPlay(QString file)
+QString pelmora::soundToPlay(QString &file)
 {
-    // `file` is a copy: a move of the folder rewrites the members it may
-    // have come from.
     if (!soundCopies.keeps(file))
         return file;
-    soundCopies.restore();
-    return soundCopies.pathNow(file);
+    // What a temp cleaner took is written again first (a move of the folder
+    // rewrites the members `file` may have come from). The copy is read only
+    // through the folder the program holds: under the folder's name there
+    // may be anyone's folder now, when the program could not make it again.
+    const bool whole = soundCopies.restore();
+    file = soundCopies.pathNow(file);
+    QString source = whole ? soundCopies.heldPath(file) : QString();
+    // The held folder is reached through /proc, which some systems lack:
+    // a name that reads nothing is never handed to the sound player.
+    const bool readable = !source.isEmpty() && QFileInfo::exists(source);
+    if (!readable)
+        source.clear();
+    const bool key = keySound == file || keySoundFiles.contains(file);
+    const bool pulse = pulseSound == file || pulseSoundFiles.contains(file);
+    for (QLabel *note : {key ? ui->audioNote : nullptr, pulse ? ui->vandrixNote : nullptr}) {
+        if (!note)
+            continue;
+        if (!whole)
+            formkit::showNote(note, copyGoneNote);
+        else if (!readable)
+            formkit::showNote(note, copyUnreadNote);
+        else if (note->text() == copyGoneNote || note->text() == copyUnreadNote)
+            formkit::clearNote(note);
+    }
+    return source;
 }
 
 void pelmora::dropSoundCopyIfUnnamed(const QString &copy)

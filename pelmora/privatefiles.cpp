@@ -6,9 +6,12 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <csignal>
-#include <limits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -81,16 +84,6 @@ bool namesHeldFolder(int fd, const QString &path)
            && sameFile(held, named);
 }
 
-// Whether the process pid has ended: a process that exists under another
-// user still runs.
-bool processGone(qint64 pid)
-{
-    // Only a single process's id: kill() takes a negative one for a group.
-    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max() || pid == ::getpid())
-        return false;
-    return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
-}
-
 // Opens a folder this process has just made, owner-only, and takes its lock,
 // held as long as the folder is: the lock tells another start's sweep that a
 // live run holds the folder, whatever process ids that start sees. -1 when
@@ -115,19 +108,23 @@ int openMadeFolder(const QString &path)
 // A new folder of this run in base, open and locked; -1 when it cannot be made.
 int makeFolderIn(const QString &base, QString *path)
 {
-    // mkdtemp makes the folder with owner-only rights and a name nobody can
-    // guess, and never takes a name that is there.
-    QByteArray name = encoded(base + QLatin1Char('/') + folderPrefix
-                              + QString::number(::getpid()) + QStringLiteral("-XXXXXX"));
-    if (!::mkdtemp(name.data()))
-        return -1;
-    const int fd = openMadeFolder(QFile::decodeName(name));
-    if (fd < 0) {
+    // A sweep of another start may take a folder's lock in the moment between
+    // its making and its locking, and remove it: a new name is tried then.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        // mkdtemp makes the folder with owner-only rights and a name nobody
+        // can guess, and never takes a name that is there.
+        QByteArray name = encoded(base + QLatin1Char('/') + folderPrefix
+                                  + QString::number(::getpid()) + QStringLiteral("-XXXXXX"));
+        if (!::mkdtemp(name.data()))
+            return -1;
+        const int fd = openMadeFolder(QFile::decodeName(name));
+        if (fd >= 0) {
+            *path = QFile::decodeName(name);
+            return fd;
+        }
         ::rmdir(name.constData());
-        return -1;
     }
-    *path = QFile::decodeName(name);
-    return fd;
+    return -1;
 }
 
 // Writes a new file of the folder fd holds; false, and no file, when it does
@@ -314,44 +311,91 @@ QString PrivateFiles::temporaryBase()
     return temporaryBases().value(0);
 }
 
+namespace {
+
+// Removes the folder named `name` in the temporary folder `base` (held open as
+// baseFd) when it is a leftover: a run's folder of this user that no run
+// holds. A folder's process id says nothing here: the id of a live process
+// may be a dead run's from another process id namespace (every container
+// starts its program as process 1), and a run's id may be ended here while
+// the run lives in another namespace. Only the lock tells, and the folder
+// stays locked while it goes.
+void removeIfLeftover(int baseFd, const QString &base, const char *name)
+{
+    const QString file = QFile::decodeName(name);
+    if (!folderPattern().match(file).hasMatch())
+        return;
+    struct stat status;
+    // Another user's folder, however it is named, is never opened.
+    if (::fstatat(baseFd, name, &status, AT_SYMLINK_NOFOLLOW) != 0 || !ownerOnlyFolder(status))
+        return;
+    const QString path = base + QLatin1Char('/') + file;
+    const int fd = ::openat(baseFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat held;
+    if (::fstat(fd, &held) == 0 && sameFile(held, status) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        removeEveryFile(fd);
+        if (namesHeldFolder(fd, path))
+            ::rmdir(encoded(path).constData());
+    }
+    ::close(fd);
+}
+
+std::atomic<int> sweepsUnderWay{0};
+
+} // namespace
+
 void PrivateFiles::removeLeftovers()
 {
-    QStringList seen;
+    std::vector<std::pair<dev_t, ino_t>> seen;
     for (const QString &base : temporaryCandidates()) {
-        if (base.isEmpty() || !QFileInfo(base).isDir())
+        if (base.isEmpty())
             continue;
-        const QString canonical = QFileInfo(base).canonicalFilePath();
-        if (seen.contains(canonical))
+        const int baseFd =
+            ::open(encoded(base).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (baseFd < 0)
             continue;
-        seen << canonical;
-        const QStringList names =
-            QDir(base).entryList({folderPrefix + QLatin1Char('*')},
-                                 QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        for (const QString &name : names) {
-            const QRegularExpressionMatch match = folderPattern().match(name);
-            if (!match.hasMatch() || !processGone(match.captured(1).toLongLong()))
-                continue;
-            const QString path = base + QLatin1Char('/') + name;
-            struct stat status;
-            if (::lstat(encoded(path).constData(), &status) != 0 || !ownerOnlyFolder(status))
-                continue;
-            const int fd =
-                ::open(encoded(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (fd < 0)
-                continue;
-            // A process id that ended here may be a live run's in another
-            // process id namespace: the folder is stale only when no run
-            // holds its lock, and it stays locked while it goes.
-            struct stat held;
-            if (::fstat(fd, &held) == 0 && sameFile(held, status)
-                && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-                removeEveryFile(fd);
-                if (namesHeldFolder(fd, path))
-                    ::rmdir(encoded(path).constData());
+        struct stat status;
+        const int listed = ::fstat(baseFd, &status) == 0 ? ::dup(baseFd) : -1;
+        const std::pair<dev_t, ino_t> id(status.st_dev, status.st_ino);
+        DIR *entries = listed >= 0 && std::find(seen.begin(), seen.end(), id) == seen.end()
+                           ? ::fdopendir(listed)
+                           : nullptr;
+        if (!entries && listed >= 0)
+            ::close(listed);
+        if (entries) {
+            seen.push_back(id);
+            // Names are looked at as the folder lists them: a temporary
+            // folder may hold hundreds of thousands, nearly all not ours.
+            while (const dirent *entry = ::readdir(entries)) {
+                // The folder prefix, as bytes: most names are not ours.
+                if (std::strncmp(entry->d_name, "pelmora-", 8) == 0)
+                    removeIfLeftover(baseFd, base, entry->d_name);
             }
-            ::close(fd);
+            ::closedir(entries);
         }
+        ::close(baseFd);
     }
+}
+
+void PrivateFiles::removeLeftoversInBackground(std::function<void()> done)
+{
+    ++sweepsUnderWay;
+    std::thread([done = std::move(done)] {
+        removeLeftovers();
+        if (done)
+            done();
+        --sweepsUnderWay;
+    }).detach();
+}
+
+void PrivateFiles::endIfSweeping(int code)
+{
+    if (sweepsUnderWay.load() == 0)
+        return;
+    std::fflush(nullptr);
+    std::_Exit(code);
 }
 
 bool PrivateFiles::folderStands() const

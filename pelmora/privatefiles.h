@@ -27,8 +27,9 @@
 // A folder's name carries the process id of its run (pelmora-PID-XXXXXX), and
 // the run holds a lock on the folder for as long as it lives, so a later start
 // can remove what a run that crashed or was killed left behind, and nothing a
-// live run holds, whatever process ids it sees (a run in another process id
-// namespace that shares the temporary folder).
+// live run holds. The lock alone decides, never the process id: runs in other
+// process id namespaces share the temporary folder, and their ids mean
+// nothing here.
 
 #include <QByteArray>
 #include <QString>
@@ -99,9 +100,19 @@ public:
     static QString temporaryBase();
 
     // Removes the private folders of this user that runs of the program left
-    // in the temporary folders: those whose process no longer runs here and
-    // that no live run holds (it holds the folder's lock).
+    // in the temporary folders: those that no live run holds (a run holds its
+    // folder's lock while it lives), whatever process id their name gives.
+    // Another user's folders, named as the program names its own or not,
+    // are never opened.
     static void removeLeftovers();
+    // The same, on a thread of its own, so that a temporary folder of
+    // hundreds of thousands of names does not hold up the caller's windows;
+    // `done` (when given) is called on that thread once the sweep ends.
+    static void removeLeftoversInBackground(std::function<void()> done = {});
+    // Ends the process with `code` (its output flushed) while a sweep
+    // started in the background is under way; returns otherwise. A sweep
+    // cut short leaves the rest to the next start.
+    static void endIfSweeping(int code);
 
 private:
     // The folders that private folders are made in, in the order they are

@@ -14,6 +14,11 @@
 
 #include <QTimer>
 
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
 void QtScheduler::schedule(int ms, const QString &, QObject *context, std::function<void()> fn)
 {
     QTimer::singleShot(ms, Qt::PreciseTimer, context, std::move(fn));
@@ -34,7 +39,34 @@ QtSoundPlayer::QtSoundPlayer(const QString &pluginDir)
     effects->pluginDir = pluginDir;
 }
 
-QtSoundPlayer::~QtSoundPlayer() = default;
+namespace {
+
+// The plugin's sounds of players that ended: never ended themselves (see
+// QtSoundPlayer), not even by the process's ordinary end, and held here so
+// they are still reachable until the process ends.
+std::vector<std::unique_ptr<SoundBackend>> &endedPlayersSounds()
+{
+    static auto *sounds = new std::vector<std::unique_ptr<SoundBackend>>;
+    return *sounds;
+}
+
+std::atomic<bool> soundsLoaded{false};
+
+} // namespace
+
+QtSoundPlayer::~QtSoundPlayer()
+{
+    if (effects->backend)
+        endedPlayersSounds().push_back(std::move(effects->backend));
+}
+
+void QtSoundPlayer::endIfSoundsLoaded(int code)
+{
+    if (!soundsLoaded)
+        return;
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
 
 namespace {
 
@@ -51,20 +83,21 @@ std::unique_ptr<SoundBackend> loadSoundBackend(QString dir)
         qWarning("No sound: %s", qPrintable(plugin.errorString()));
         return nullptr;
     }
+    soundsLoaded = true;
     return std::unique_ptr<SoundBackend>(create());
 }
 
 } // namespace
 
-void QtSoundPlayer::play(const QString &file)
+void QtSoundPlayer::play(const QString &file, const QString &source)
 {
-    if (file.isEmpty())
+    if (file.isEmpty() || source.isEmpty())
         return;
     // The key and pulse sounds default to a silent file: playing it would
     // open an audio output (and load the plugin) to be heard as nothing.
     auto silent = effects->silent.find(file);
     if (silent == effects->silent.end())
-        silent = effects->silent.insert(file, wavcheck::isSilentSoundFile(file));
+        silent = effects->silent.insert(file, wavcheck::isSilentSoundFile(source));
     if (*silent)
         return;
     if (!effects->backendLoaded) {
@@ -72,7 +105,7 @@ void QtSoundPlayer::play(const QString &file)
         effects->backend = loadSoundBackend(effects->pluginDir);
     }
     if (effects->backend)
-        effects->backend->play(file);
+        effects->backend->play(file, source);
 }
 
 void QtSoundPlayer::unload(const QString &file)

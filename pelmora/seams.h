@@ -36,7 +36,12 @@ class SoundPlayer
 {
 public:
     virtual ~SoundPlayer() = default;
-    virtual void play(const QString &file) = 0;
+    void play(const QString &file) { play(file, file); }
+    // Plays the sound named `file`, read from `source` when nothing is kept
+    // for the name yet: the program's copy of a chosen sound is named by its
+    // path and read through the folder the program holds, which may be
+    // another path each time the folder is made again.
+    virtual void play(const QString &file, const QString &source) = 0;
     // The file is named nowhere any more: what was kept for it goes (a sound
     // of it still playing stops). A later play of the name loads it again.
     virtual void unload(const QString &file) = 0;
@@ -47,14 +52,28 @@ public:
 // is unloaded, so a key press plays what is already decoded, and plays nothing
 // (and says nothing) when the machine has no audio output. A file of pure
 // silence plays nothing.
+//
+// Qt's sound classes may wait at their end: a sound effect's end waits for
+// Qt's sample loader thread, which a sample that failed to load can keep
+// running for good, and the audio server's connection is closed with the
+// process. So the player's end never ends the plugin's sounds (they are kept
+// until the process ends), and a program that heard a sound ends at once
+// once its windows are gone: endIfSoundsLoaded().
 class QtSoundPlayer : public SoundPlayer
 {
 public:
     // pluginDir: where the sound plugin lies; by default beside the executable.
     explicit QtSoundPlayer(const QString &pluginDir = QString());
     ~QtSoundPlayer() override;
-    void play(const QString &file) override;
+    using SoundPlayer::play;
+    void play(const QString &file, const QString &source) override;
     void unload(const QString &file) override;
+
+    // Ends the process with `code` (its output flushed) when any player has
+    // loaded the sound plugin; returns otherwise. What is left to end is
+    // Qt's sounds, their loader thread and the audio server's connection:
+    // the system takes them with the process.
+    static void endIfSoundsLoaded(int code);
 
 private:
     struct Effects;

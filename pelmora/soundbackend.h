@@ -14,10 +14,12 @@ class SoundBackend
 {
 public:
     virtual ~SoundBackend() = default;
-    // Plays a WAV file (a path or a ":/" resource) from its beginning.
-    virtual void play(const QString &file) = 0;
-    // Drops what was loaded for the file, stopping it if it plays.
-    virtual void unload(const QString &file) = 0;
+    // Plays the sound named `name` from its beginning, loading it from
+    // `source` (a path or a ":/" resource) when nothing is loaded for the
+    // name yet.
+    virtual void play(const QString &name, const QString &source) = 0;
+    // Drops what was loaded for the name, stopping it if it plays.
+    virtual void unload(const QString &name) = 0;
 };
 
 // The plugin's one exported function, with C linkage: a new backend, owned

@@ -11,14 +11,31 @@
 // loads nothing, and the rows show only the copies. On a machine without a
 // sound card, a PulseAudio server with a null sink serves as the output:
 //     pulseaudio --start -n --load=module-null-sink --load=module-native-protocol-unix
+//
+// And what a quit costs with sounds loaded: a child process (this program
+// again) plays a sound, then ends as the program ends after its window has
+// gone; reported is the time from the start of that end to the process gone,
+// as its parent sees it. Rows: no sound; a key sound played; a sample that
+// fails to load; each the way the program ends now (its sounds left to the
+// process's end) and the way it ended before (its sounds ended, then the
+// process's ordinary end: Qt's sample cache and audio server connection),
+// and the main window with a key sound played as the program quits it.
 
 #include "forms/ui_pelmora.h"
 #include "pelmora.h"
 #include "processcost.h"
 #include "windowfixture.h"
 
+#include "soundbackend.h"
+
+#include <QElapsedTimer>
+#include <QLibrary>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -39,6 +56,70 @@ QByteArray tenMebibyteWave(int variant)
     return head + samples;
 }
 
+qint64 monotonicNanoseconds()
+{
+    timespec now;
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+const char quitRoadVariable[] = "PELMORA_BENCH_QUIT_ROAD";
+const char quitSoundVariable[] = "PELMORA_BENCH_QUIT_SOUND";
+
+// The child of the quit rows: plays `sound` (empty: none), lets it load and
+// play, tells its parent when its end starts, and ends by `road`.
+int quitChild(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QByteArray road = qgetenv(quitRoadVariable);
+    const QString sound = QString::fromLocal8Bit(qgetenv(quitSoundVariable));
+    const QString pluginDir = QStringLiteral(PELMORA_SOUND_PLUGIN_DIR);
+    const auto startOfEnd = [] {
+        std::printf("end %lld\n", monotonicNanoseconds());
+        std::fflush(stdout);
+    };
+    if (road == "window") {
+        int code = 0;
+        {
+            pelmora window;
+            window.setSoundPlayer(std::make_unique<QtSoundPlayer>(pluginDir));
+            window.show();
+            window.playSound(sound);
+            QTimer::singleShot(800, &window, [&] {
+                startOfEnd();
+                window.close();
+            });
+            code = app.exec();
+        }
+        QtSoundPlayer::endIfSoundsLoaded(code);
+        return code;
+    }
+    if (road == "before") {
+        // As the player ended before: its plugin's sounds ended with it.
+        QLibrary plugin(pluginDir + QStringLiteral("/pelmorasound"));
+        const auto create = reinterpret_cast<CreateSoundBackend>(plugin.resolve(createSoundBackendSymbol));
+        std::unique_ptr<SoundBackend> backend(create ? create() : nullptr);
+        if (backend && !sound.isEmpty())
+            backend->play(sound, sound);
+        QTest::qWait(800);
+        startOfEnd();
+        QElapsedTimer ending;
+        ending.start();
+        backend.reset();
+        std::fprintf(stderr, "the plugin's sounds ended in %lld ms\n", ending.elapsed());
+        return 0;
+    }
+    {
+        QtSoundPlayer player(pluginDir);
+        if (!sound.isEmpty())
+            player.play(sound, sound);
+        QTest::qWait(800);
+        startOfEnd();
+    }
+    QtSoundPlayer::endIfSoundsLoaded(0);
+    return 0;
+}
+
 } // namespace
 
 class BenchSounds : public QObject
@@ -48,6 +129,8 @@ class BenchSounds : public QObject
 private slots:
     void fortyChoices_data();
     void fortyChoices();
+    void quitWithSoundsLoaded_data();
+    void quitWithSoundsLoaded();
 };
 
 void BenchSounds::fortyChoices_data()
@@ -95,5 +178,71 @@ void BenchSounds::fortyChoices()
           QTest::currentDataTag(), qPrintable(growth.join(QStringLiteral(", "))));
 }
 
-QTEST_MAIN(BenchSounds)
+void BenchSounds::quitWithSoundsLoaded_data()
+{
+    QTest::addColumn<QByteArray>("road");
+    QTest::addColumn<QString>("sound"); // "unplayable": a file Qt's loader fails on
+    for (const char *road : {"now", "before"}) {
+        QTest::addRow("no sound, %s", road) << QByteArray(road) << QString();
+        QTest::addRow("a key sound played, %s", road)
+            << QByteArray(road) << QStringLiteral(":/new/prefix1/bark.wav");
+        QTest::addRow("a sample that fails to load, %s", road)
+            << QByteArray(road) << QStringLiteral("unplayable");
+    }
+    QTest::addRow("the main window, a key sound played")
+        << QByteArray("window") << QStringLiteral(":/new/prefix1/bark.wav");
+    QTest::addRow("the main window, a sample that fails to load")
+        << QByteArray("window") << QStringLiteral("unplayable");
+}
+
+void BenchSounds::quitWithSoundsLoaded()
+{
+    QFETCH(QByteArray, road);
+    QFETCH(QString, sound);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    if (sound == "unplayable") {
+        sound = dir.filePath(QStringLiteral("unplayable.wav"));
+        writeBytes(sound, "RIFF" + le32(36) + "WAVE" + "fmt " + le32(16) + le16(1) + le16(1)
+                              + le32(8000) + le32(8000) + le16(1) + le16(8) + "data" + le32(16));
+    }
+    QStringList times;
+    for (int run = 0; run < 5; ++run) {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QLatin1String(quitRoadVariable), QString::fromLatin1(road));
+        environment.insert(QLatin1String(quitSoundVariable), sound);
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(child.waitForStarted());
+        QByteArray line;
+        while (!line.endsWith('\n') && child.waitForReadyRead(30000))
+            line += child.readLine();
+        QVERIFY2(line.startsWith("end "), line.constData());
+        // A child that hangs in its end is reported, not waited for.
+        const bool ended = child.waitForFinished(10000);
+        const qint64 gone = monotonicNanoseconds();
+        if (!ended) {
+            child.kill();
+            child.waitForFinished();
+            times << QStringLiteral("(not gone after 10 s)");
+            continue;
+        }
+        times << QString::number(double(gone - line.mid(4).trimmed().toLongLong()) / 1e6, 'f', 0);
+    }
+    qInfo("%s: from the start of the end to the process gone: %s ms", QTest::currentDataTag(),
+          qPrintable(times.join(QStringLiteral(", "))));
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet(quitRoadVariable))
+        return quitChild(argc, argv);
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    BenchSounds bench;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&bench, argc, argv);
+}
 #include "bench_sounds.moc"

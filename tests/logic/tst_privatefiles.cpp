@@ -9,8 +9,11 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -142,6 +145,7 @@ private slots:
     void theFolderLiesInATemporaryFolderThatExists();
     void onlyFoldersOfEndedRunsAreRemoved_data();
     void onlyFoldersOfEndedRunsAreRemoved();
+    void theSweepRunsOffTheCallersThread();
     void aFolderALiveRunHoldsIsKept_data();
     void aFolderALiveRunHoldsIsKept();
     void theHeldPathReadsOnlyWhatThisRunWrote();
@@ -378,12 +382,17 @@ void TestPrivateFiles::onlyFoldersOfEndedRunsAreRemoved_data()
 {
     QTest::addColumn<QString>("name");  // %1: the process id
     QTest::addColumn<QString>("kind");  // what lies under the name
-    QTest::addColumn<QString>("run");   // whose id: "ended", "running" or "this"
+    QTest::addColumn<QString>("run");   // whose id: "ended", "running", "this" or "1"
     QTest::addColumn<bool>("removed");
 
+    // No lock is held on any of them: what their id names here says nothing
+    // (a container's run is process 1 in its own namespace).
     QTest::newRow("an ended run's folder") << "pelmora-%1-aB3dE9" << "folder" << "ended" << true;
-    QTest::newRow("a running process's folder") << "pelmora-%1-aB3dE9" << "folder" << "running" << false;
-    QTest::newRow("this run's folder") << "pelmora-%1-aB3dE9" << "folder" << "this" << false;
+    QTest::newRow("a running process's id") << "pelmora-%1-aB3dE9" << "folder" << "running" << true;
+    QTest::newRow("this process's id") << "pelmora-%1-aB3dE9" << "folder" << "this" << true;
+    QTest::newRow("process 1's id") << "pelmora-%1-aB3dE9" << "folder" << "1" << true;
+    QTest::newRow("another user's folder, process 1's id")
+        << "pelmora-%1-aB3dE9" << "other user" << "1" << false;
     QTest::newRow("five characters") << "pelmora-%1-aB3dE" << "folder" << "ended" << false;
     QTest::newRow("seven characters") << "pelmora-%1-aB3dE9x" << "folder" << "ended" << false;
     QTest::newRow("another program's") << "pelmoro-%1-aB3dE9" << "folder" << "ended" << false;
@@ -412,6 +421,7 @@ void TestPrivateFiles::onlyFoldersOfEndedRunsAreRemoved()
     TemporaryFolderNamed named(QFile::encodeName(base.path()));
     const qint64 pid = run == "ended"     ? endedProcess()
                        : run == "running" ? qint64(::getppid())
+                       : run == "1"       ? 1
                                           : QCoreApplication::applicationPid();
     const QString path = base.filePath(name.contains("%1") ? name.arg(pid) : name);
     if (kind == "link") {
@@ -430,6 +440,37 @@ void TestPrivateFiles::onlyFoldersOfEndedRunsAreRemoved()
     PrivateFiles::removeLeftovers();
     QCOMPARE(!QFileInfo(path).exists() && !QFileInfo(path).isSymLink(), removed);
     QCOMPARE(contents(elsewhere.filePath(QStringLiteral("kept.wav"))), QByteArray("kept"));
+    if (kind == "other user")
+        QCOMPARE(contents(path + QStringLiteral("/1.wav")), QByteArray("left behind"));
+}
+
+// A start's sweep runs on a thread of its own: a temporary folder of
+// hundreds of thousands of names must not hold up the start window. It
+// removes what no run holds and keeps what a run holds.
+void TestPrivateFiles::theSweepRunsOffTheCallersThread()
+{
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    TemporaryFolderNamed named(QFile::encodeName(base.path()));
+    const QString stale = base.filePath(QStringLiteral("pelmora-1-aB3dE9"));
+    QVERIFY(QDir().mkdir(stale));
+    QVERIFY(QFile::setPermissions(stale, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    write(stale + QStringLiteral("/1.wav"), "left behind");
+    PrivateFiles live;
+    QVERIFY(!live.keep("in use", QStringLiteral(".wav")).isEmpty());
+
+    QSemaphore ended;
+    std::thread::id sweptOn;
+    PrivateFiles::removeLeftoversInBackground([&] {
+        sweptOn = std::this_thread::get_id();
+        ended.release();
+    });
+    // The bound only ends a sweep that never ends; the sweep takes
+    // milliseconds.
+    QVERIFY(ended.tryAcquire(1, 60000));
+    QVERIFY(sweptOn != std::this_thread::get_id());
+    QCOMPARE(entries(stale), QStringList{QStringLiteral("(none)")});
+    QCOMPARE(entries(live.folder()), QStringList{QStringLiteral("1.wav")});
 }
 
 void TestPrivateFiles::aFolderALiveRunHoldsIsKept_data()

@@ -91,9 +91,11 @@ class RecordingSound : public SoundPlayer
 {
 public:
     explicit RecordingSound(QStringList *log) : log(log) {}
-    void play(const QString &file) override
+    using SoundPlayer::play;
+    void play(const QString &file, const QString &source) override
     {
         log->append(file);
+        sources.append(source);
         if (!loaded.contains(file)) {
             loaded.insert(file);
             ++loads;
@@ -108,6 +110,7 @@ public:
     QSet<QString> loaded;  // loaded now
     int loads = 0;         // loads so far, a name loaded again counted again
     QStringList unloaded;  // every unload, in turn
+    QStringList sources;   // what each play was to read, in turn
 
 private:
     QStringList *log;

@@ -11,11 +11,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
 #include <memory>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -122,11 +125,16 @@ void TestProgramLifetime::aSignalEndsItAsCloseDoes()
     QFETCH(bool, nohup);
     QTemporaryDir temporary;
     QVERIFY(temporary.isValid());
-    // The folder a run that ended left, and one of a run still going (this test).
+    // The folder a run that ended left, and one of a run still going (this
+    // test), which holds its lock as a run does.
     const QString left = temporary.filePath(QStringLiteral("pelmora-%1-aB3dE9").arg(endedProcess()));
     const QString live = temporary.filePath(
         QStringLiteral("pelmora-%1-aB3dE9").arg(QCoreApplication::applicationPid()));
     QVERIFY(makeOwnerOnlyFolder(left) && makeOwnerOnlyFolder(live));
+    const int held =
+        ::open(QFile::encodeName(live).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const auto letGo = qScopeGuard([held] { ::close(held); });
+    QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
     QFile copy(left + QStringLiteral("/1.wav"));
     QVERIFY(copy.open(QIODevice::WriteOnly));
     copy.close();

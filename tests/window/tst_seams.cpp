@@ -3,7 +3,11 @@
 #include "pelmora.h"
 #include "windowfixture.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 class TestSeams : public QObject
 {
@@ -16,6 +20,7 @@ private slots:
     void ownTimers();
     void staleIdCannotStopAnotherTimer();
     void sound();
+    void aQuitEndsNoneOfTheSounds();
     void soundPluginLoadsForTheFirstHeardSound();
     void randomSourceAndDialogs();
 };
@@ -113,6 +118,47 @@ void TestSeams::sound()
     w.playSound(QString());
     w.playSound(QStringLiteral(":/new/prefix1/quack.wav"));
     QCOMPARE(played, QStringList({":/new/prefix1/quack.wav"}));
+}
+
+// Ending Qt's sounds may wait for good (on a sample that failed to load, the
+// end of its sound effect waits for Qt's sample loader thread), and ending
+// them and the audio server's connection took a quit a second and a half:
+// neither a player's end nor the program's quit ends them, the process's end
+// takes them. Run in a child process, which ends as the program does after
+// its window has gone.
+void TestSeams::aQuitEndsNoneOfTheSounds()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString unplayable = dir.filePath(QStringLiteral("not a sound.wav"));
+    writeBytes(unplayable, "just some text, saved as .wav\n");
+    int ends[2];
+    QCOMPARE(::pipe(ends), 0);
+    qputenv("PELMORA_FAKE_SOUND_ENDS", QByteArray::number(ends[1]));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ends[0]);
+        {
+            QtSoundPlayer player(QStringLiteral(PELMORA_FAKE_SOUND_PLUGIN_DIR));
+            player.play(QStringLiteral(":/new/prefix1/bark.wav"));
+            player.play(unplayable);
+        }
+        QtSoundPlayer::endIfSoundsLoaded(7);
+        // The ordinary end of a process, which the program took before.
+        ::exit(0);
+    }
+    qunsetenv("PELMORA_FAKE_SOUND_ENDS");
+    ::close(ends[1]);
+    QByteArray told;
+    char byte;
+    while (::read(ends[0], &byte, 1) == 1)
+        told.append(byte);
+    ::close(ends[0]);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QCOMPARE(told, QByteArray());
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 7);
 }
 
 namespace {

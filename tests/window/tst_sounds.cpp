@@ -5,6 +5,7 @@
 
 #include "forms/ui_pelmora.h"
 #include "pelmora.h"
+#include "smallfolders.h"
 #include "windowfixture.h"
 
 #include <QDir>
@@ -13,6 +14,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -140,6 +145,9 @@ private slots:
     void aCopyATempCleanerTookPlaysAgain();
     void aCopyBothSoundsNameStaysForTheOther_data();
     void aCopyBothSoundsNameStaysForTheOther();
+    void aCopyThatCannotBeMadeAgainIsNotPlayed_data();
+    void aCopyThatCannotBeMadeAgainIsNotPlayed();
+    void aCopyThatCannotBeReadBackIsNotPlayed();
 };
 
 void TestSounds::theCheckedCopyPlaysWhateverBecomesOfTheFile_data()
@@ -494,6 +502,112 @@ void TestSounds::aCopyBothSoundsNameStaysForTheOther()
     QVERIFY(t.sounds.contains(copy));
     for (const QString &played : qAsConst(t.sounds))
         QCOMPARE(readBytes(played), shared);
+}
+
+void TestSounds::aCopyThatCannotBeMadeAgainIsNotPlayed_data()
+{
+    QTest::addColumn<int>("sound");
+    QTest::newRow("key sound") << int(KeySound);
+    QTest::newRow("pulse sound") << int(PulseSound);
+}
+
+// A temp cleaner took the copy's folder, someone made a folder of their own
+// under its name with a sound of theirs where the copy lay, and no temporary
+// folder has room for the copy: nothing reads their file. The sound is not
+// played, and its panel says why; once there is room again, it plays.
+void TestSounds::aCopyThatCannotBeMadeAgainIsNotPlayed()
+{
+    QFETCH(int, sound);
+    const Sound s = Sound(sound);
+    const QByteArray tmpdir("/tmp/tmpdir");
+    const std::vector<SmallFolder> folders = {{"/tmp", 1024, false},
+                                              {tmpdir, 1024, false},
+                                              {"/var/tmp", 1024, false}};
+    const std::optional<QByteArray> seen = inSmallFolders(folders, [&]() -> QByteArray {
+        qputenv("TMPDIR", tmpdir);
+        const QByteArray mine = wave('\x31');
+        const QByteArray theirs = wave('\x7e');
+        Window t;
+        t.choose(s, t.file(QStringLiteral("mine.wav"), mine));
+        const QString copy = t.chosen(s).value(0);
+        const QString folder = QFileInfo(copy).absolutePath();
+        if (copy.isEmpty() || !QDir(folder).removeRecursively())
+            return "(no copy to take)";
+        // Their folder, open to all, theirs too when the test may give it away.
+        if (!QDir().mkdir(folder) || !QFile::setPermissions(folder, QFile::Permissions(0x7755)))
+            return "(their folder not made)";
+        writeBytes(copy, theirs);
+        if (::geteuid() == 0 && (::chown(QFile::encodeName(copy).constData(), 65534, 65534) != 0
+                                 || ::chown(QFile::encodeName(folder).constData(), 65534, 65534) != 0))
+            return "(their folder not given away)";
+        // Every temporary folder full.
+        QList<int> fillers;
+        for (const QByteArray &base : {QByteArray("/tmp"), tmpdir, QByteArray("/var/tmp")}) {
+            const int fd = ::open(base + "/filler", O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+            const QByteArray block(4096, 'f');
+            while (fd >= 0 && ::write(fd, block.constData(), size_t(block.size())) > 0) {
+            }
+            fillers << fd;
+        }
+
+        QStringList report;
+        const auto played = [&] {
+            int ours = 0;
+            int others = 0;
+            for (const QString &source : qAsConst(t.player->sources)) {
+                if (source.startsWith(QLatin1Char(':')))
+                    continue;
+                ++(readBytes(source) == mine ? ours : others);
+            }
+            t.player->sources.clear();
+            return QStringLiteral("%1 of ours, %2 else").arg(ours).arg(others);
+        };
+        t.play(s);
+        report << played() << (t.note(s)->isHidden() ? QStringLiteral("(no note)") : t.note(s)->text());
+        // Room again: the copy is made anew in a folder of the program's own.
+        for (const QByteArray &base : {QByteArray("/tmp"), tmpdir, QByteArray("/var/tmp")})
+            ::unlink(base + "/filler");
+        for (int fd : qAsConst(fillers))
+            ::close(fd);
+        t.play(s);
+        report << played() << (t.note(s)->isHidden() ? QStringLiteral("(no note)") : t.note(s)->text());
+        report << (readBytes(copy) == theirs ? QStringLiteral("their file kept")
+                                             : QStringLiteral("their file changed"));
+        return report.join(QStringLiteral(" | ")).toUtf8();
+    });
+    if (!seen)
+        QSKIP("this system gives the tests no mounts of their own");
+    QCOMPARE(QString::fromUtf8(*seen),
+             QStringLiteral("0 of ours, 0 else | The sound is not played: its copy in the temporary "
+                            "folder is gone and cannot be written there again. | 2 of ours, 0 else | "
+                            "(no note) | their file kept"));
+}
+
+// Some systems (chroots) have no /proc, through which the program reads
+// back what it wrote in its folder: nothing the player could not read is
+// handed to it, and the sound's panel says why.
+void TestSounds::aCopyThatCannotBeReadBackIsNotPlayed()
+{
+    const std::vector<SmallFolder> folders = {{"/proc", 64, false}};
+    const std::optional<QByteArray> seen = inSmallFolders(folders, [&]() -> QByteArray {
+        Window t;
+        t.choose(KeySound, t.file(QStringLiteral("mine.wav"), wave('\x31')));
+        if (t.chosen(KeySound).value(0).isEmpty())
+            return "(no copy)";
+        t.play(KeySound);
+        QStringList report;
+        for (const QString &source : qAsConst(t.player->sources)) {
+            if (!source.startsWith(QLatin1Char(':')))
+                report << source;
+        }
+        report << (t.note(KeySound)->isHidden() ? QStringLiteral("(no note)") : t.note(KeySound)->text());
+        return report.join(QStringLiteral(" | ")).toUtf8();
+    });
+    if (!seen)
+        QSKIP("this system gives the tests no mounts of their own");
+    QCOMPARE(QString::fromUtf8(*seen),
+             QStringLiteral("The sound is not played: its copy cannot be read back from the "
+                            "program's folder."));
 }
 
 QTEST_MAIN(TestSounds)
