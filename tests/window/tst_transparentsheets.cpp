@@ -9,7 +9,8 @@
 // shows that bevel in opaque colours under a transparent sheet (the quit and
 // Non-Vitals buttons once the wallpaper or a keyboard theme restyles them),
 // and every other push button of every window keeps the look its sheet gives
-// it.
+// it; so do combo boxes and tool buttons, whose frames the platform's style
+// draws with the same kind of primitive.
 
 #include "windowfixture.h"
 

@@ -1,11 +1,12 @@
 // A plugin that the program's lifetime test loads into the built program
 // (QT_QPA_GENERIC_PLUGINS=heldpick, from QT_PLUGIN_PATH): it plays a player
 // who lays a wallpaper with Repeat (so the run's private folder holds the
-// tile), then picks a costly picture, and holds that picture's decode on its
-// thread, where it is, once the decode has run a while. The test then asks
-// the program to end. What the held decode does is written, a line each, to
-// the file HELDPICK_LOG names: "held" once it is held, "resumed" if it ever
-// runs on. A program that ended without waiting for the decode never runs
+// tile), then picks a costly picture, and holds that picture's decode where
+// it is once its thread has begun it (a signal to that thread, whose handler
+// waits). The test then asks the program to end. What the held decode does
+// is written, a line each, to the file HELDPICK_LOG names: "held" once it is
+// held, "resumed" if it ever runs on ("refused: ..." when the program refused
+// the picture, so that there was nothing to hold). A program that ended without waiting for the decode never runs
 // it on; one whose exit waits for it is let go by the exit itself (the
 // program's atexit work), so that the test sees it counted rather than hung.
 //
@@ -156,7 +157,7 @@ private:
             before = pooledThreads();
             pick("HELDPICK_COSTLY");
             return;
-        case 3: { // held once its decode has run a tenth of a second
+        case 3: { // held once its decode is under way (the thread was idle)
             // A picture the program refused has no decode to hold: said at once.
             for (QWidget *top : QApplication::topLevelWidgets()) {
                 const QWidget *note = top->findChild<QWidget *>(QStringLiteral("picturesNote"));
@@ -169,7 +170,7 @@ private:
             }
             const QHash<QString, qint64> now = pooledThreads();
             for (auto thread = now.begin(); thread != now.end(); ++thread) {
-                if (thread.value() - before.value(thread.key()) < 10)
+                if (thread.value() - before.value(thread.key()) < 2)
                     continue;
                 ++stage;
                 tick.stop();
