@@ -306,6 +306,8 @@ private slots:
     void check();
     void jpegSegments_data();
     void jpegSegments();
+    void aJpegCutInAScanHeader_data();
+    void aJpegCutInAScanHeader();
     void gifSize_data();
     void gifSize();
     void checkDecodesNoPixel_data() { check_data(); }
@@ -993,6 +995,50 @@ void TestPictureCheck::jpegSegments()
     const QImage image = QImageReader(&buffer, "jpeg").read();
     const bool flat = !image.isNull() && image.pixel(0, 0) == image.pixel(1, 0);
     QCOMPARE(!image.isNull() && !flat, readsOn);
+}
+
+void TestPictureCheck::aJpegCutInAScanHeader_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    using namespace worstpictures::jpeg;
+    // A grey and a colour progressive picture, each cut at every byte of the
+    // header of its first and of its second scan (after the marker, in the
+    // length, in the component list, in the spectral bounds).
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } files[] = {
+        {"grey", file(0xc2, QSize(16, 16), flat(1),
+                      {{{0}, 0, 0, 0, 1, QByteArray()}, {{0}, 0, 0, 1, 0, QByteArray()}})},
+        {"colour", file(0xc2, QSize(16, 16), flat(3),
+                        {{{0, 1, 2}, 0, 0, 0, 1, QByteArray()},
+                         {{0, 1, 2}, 0, 0, 1, 0, QByteArray()}})},
+    };
+    for (const auto &f : files) {
+        int at = -1;
+        for (int scan = 1; scan <= 2; ++scan) {
+            at = f.bytes.indexOf("\xff\xda", at + 1);
+            QVERIFY(at > 0);
+            const int length = quint8(f.bytes.at(at + 2)) << 8 | quint8(f.bytes.at(at + 3));
+            for (int cut = 2; cut < 2 + length; ++cut)
+                QTest::addRow("%s, scan %d, %d bytes of its header", f.name, scan, cut)
+                    << f.bytes.left(at + cut);
+        }
+    }
+}
+
+// A file cut inside a scan's header is taken as far as libjpeg reads it, or
+// does not decode (cut in the first scan's header, before libjpeg has its
+// size), never refused for a cost that its bytes do not hold; and the check
+// reads nothing past the file's end: each cut is a buffer of its own, ending
+// where the file ends, so that the sanitized build sees a byte read past it.
+void TestPictureCheck::aJpegCutInAScanHeader()
+{
+    QFETCH(QByteArray, bytes);
+    const QString why = picturecheck::check(bytes, Use::Wallpaper).whyNot();
+    QVERIFY2(why.isEmpty() || why == doesNotDecode,
+             qPrintable(why));
 }
 
 QTEST_GUILESS_MAIN(TestPictureCheck)

@@ -23,28 +23,30 @@ using wallpaperlabel::window;
 const pictureroad::WallpaperView &wallpaperView = wallpaperlabel::view;
 
 // A picture whose every pixel differs from its neighbours: a part cut or
-// scaled one pixel off shows.
-QImage pattern(const QSize &size)
+// scaled one pixel off shows. See-through, its alpha runs from clear to
+// opaque along its diagonals.
+QImage pattern(const QSize &size, bool seeThrough = false)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size, seeThrough ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     for (int y = 0; y < size.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < size.width(); ++x)
-            line[x] = qRgb(x * 7 % 256, y * 11 % 256, (x + 3 * y) % 256);
+            line[x] = qRgba(x * 7 % 256, y * 11 % 256, (x + 3 * y) % 256,
+                            seeThrough ? (x + y) * 5 % 256 : 255);
     }
     return image;
 }
 
 // The pattern written as `kind`: a format Qt writes ("png", "bmp", "gif",
-// "jpeg"), or "grey jpeg", "progressive jpeg".
+// "jpeg"), or "grey jpeg", "progressive jpeg", "transparent png".
 QByteArray written(const QString &kind, const QSize &size)
 {
-    QImage image = pattern(size);
+    QImage image = pattern(size, kind.startsWith(QLatin1String("transparent")));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     const bool jpeg = kind.endsWith(QLatin1String("jpeg"));
-    QImageWriter writer(&buffer, jpeg ? "jpeg" : kind.toLatin1());
+    QImageWriter writer(&buffer, jpeg ? "jpeg" : kind.split(QLatin1Char(' ')).last().toLatin1());
     if (kind.startsWith(QLatin1String("grey")))
         image = image.convertToFormat(QImage::Format_Grayscale8);
     if (kind.startsWith(QLatin1String("progressive")))
@@ -54,8 +56,9 @@ QByteArray written(const QString &kind, const QSize &size)
 }
 
 // The pattern's shape as a GIF of 256 colours (Qt writes none): each pixel
-// one 9-bit code, a clear code before the table would widen them.
-QByteArray gif(const QSize &size)
+// one 9-bit code, a clear code before the table would widen them. With a
+// transparent colour, colour 0 is see-through.
+QByteArray gif(const QSize &size, bool transparent = false)
 {
     QByteArray palette;
     for (int i = 0; i < 256; ++i)
@@ -70,8 +73,10 @@ QByteArray gif(const QSize &size)
         }
     }
     codes.put(257, 9);
+    const QByteArray control =
+        transparent ? QByteArray("\x21\xf9\x04\x01\0\0\0\0", 8) : QByteArray();
     return "GIF89a" + le16(size.width()) + le16(size.height()) + "\xf7" + QByteArray(2, '\0')
-           + palette + ',' + le16(0) + le16(0) + le16(size.width()) + le16(size.height()) + '\0'
+           + palette + control + ',' + le16(0) + le16(0) + le16(size.width()) + le16(size.height()) + '\0'
            + codes.data() + ';';
 }
 
@@ -108,8 +113,8 @@ QByteArray bytesOf(const QString &kind, const QSize &size)
         return rleBmp(size);
     if (kind == QLatin1String("cmyk jpeg"))
         return cmykJpeg(size);
-    if (kind == QLatin1String("gif"))
-        return gif(size);
+    if (kind.endsWith(QLatin1String("gif")))
+        return gif(size, kind.startsWith(QLatin1String("transparent")));
     return written(kind, size);
 }
 
@@ -141,19 +146,19 @@ bool samePixels(const QImage &a, const QImage &b)
 
 // The picture averaged down to `size` the plain way: each pixel of the
 // result the mean of the area of the picture it covers, parts of pixels
-// counted by their share.
+// counted by their share; a see-through pixel's colour by its alpha.
 QImage averaged(const QImage &picture, const QSize &size)
 {
-    const QImage from = picture.convertToFormat(QImage::Format_RGB32);
+    const QImage from = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const double sx = double(from.width()) / size.width();
     const double sy = double(from.height()) / size.height();
     auto cover = [](int i, double scale, int x) { // the share of pixel x in result pixel i
         return qMax(0.0, qMin(x + 1.0, (i + 1) * scale) - qMax(double(x), i * scale));
     };
-    QImage out(size, QImage::Format_RGB32);
+    QImage out(size, QImage::Format_ARGB32_Premultiplied);
     for (int j = 0; j < size.height(); ++j) {
         for (int i = 0; i < size.width(); ++i) {
-            double sum[3] = {0, 0, 0};
+            double sum[4] = {0, 0, 0, 0};
             for (int y = int(j * sy); y < qMin(from.height(), int((j + 1) * sy) + 1); ++y) {
                 for (int x = int(i * sx); x < qMin(from.width(), int((i + 1) * sx) + 1); ++x) {
                     const double w = cover(i, sx, x) * cover(j, sy, y);
@@ -161,29 +166,30 @@ QImage averaged(const QImage &picture, const QSize &size)
                     sum[0] += w * qRed(p);
                     sum[1] += w * qGreen(p);
                     sum[2] += w * qBlue(p);
+                    sum[3] += w * qAlpha(p);
                 }
             }
             const double area = sx * sy;
-            out.setPixel(i, j, qRgb(qRound(sum[0] / area), qRound(sum[1] / area),
-                                    qRound(sum[2] / area)));
+            out.setPixel(i, j, qRgba(qRound(sum[0] / area), qRound(sum[1] / area),
+                                     qRound(sum[2] / area), qRound(sum[3] / area)));
         }
     }
     return out;
 }
 
-// The same size, and no channel of a pixel more than one off.
+// The same size, and no channel of a pixel (premultiplied) more than one off.
 bool nearPixels(const QImage &a, const QImage &b)
 {
     if (a.isNull() || a.size() != b.size())
         return false;
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
-    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (int row = 0; row < x.height(); ++row) {
         const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
         const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
         for (int i = 0; i < x.width(); ++i) {
             if (qAbs(qRed(p[i]) - qRed(q[i])) > 1 || qAbs(qGreen(p[i]) - qGreen(q[i])) > 1
-                || qAbs(qBlue(p[i]) - qBlue(q[i])) > 1 || qAlpha(p[i]) != qAlpha(q[i]))
+                || qAbs(qBlue(p[i]) - qBlue(q[i])) > 1 || qAbs(qAlpha(p[i]) - qAlpha(q[i])) > 1)
                 return false;
         }
     }
@@ -288,12 +294,15 @@ void TestPictureRoad::oneDecodeServesEveryView_data()
     // BMP or a GIF, which Qt's reader scales from its whole decode; a PNG's
     // fit frame is scaled as Qt's reader scales while it reads, and a JPEG's
     // decoded at the scale Qt's reader takes: a decode of their own.
-    for (const char *kind : {"bmp", "rle bmp", "gif"}) {
+    // See-through pictures stay see-through in every view, scaled and
+    // averaged too.
+    for (const char *kind : {"bmp", "rle bmp", "gif", "transparent gif"}) {
         QTest::addRow("%s, 300 x 200", kind) << kind << small << 1 << 1;
         QTest::addRow("%s, 1500 x 900", kind) << kind << large << 1 << 1;
         QTest::addRow("%s, 2000 x 300", kind) << kind << QSize(2000, 300) << 1 << 1;
     }
-    for (const char *kind : {"png", "jpeg", "progressive jpeg", "grey jpeg", "cmyk jpeg"}) {
+    for (const char *kind :
+         {"png", "transparent png", "jpeg", "progressive jpeg", "grey jpeg", "cmyk jpeg"}) {
         QTest::addRow("%s, 300 x 200", kind) << kind << small << 2 << 1;
         QTest::addRow("%s, 1500 x 900", kind) << kind << large << 2 << 1;
         QTest::addRow("%s, 2000 x 300", kind) << kind << QSize(2000, 300) << 2 << 1;

@@ -209,6 +209,8 @@ void TestPlainName::plainName_data()
         QTest::addRow("U+%04X last", code) << "ab" + j << "ab";
         QTest::addRow("U+%04X before a Braille blank", code) << "a" + j + QChar(0x2800) << "a";
         QTest::addRow("U+%04X after a Braille blank", code) << QChar(0x2800) + j + "a" << "a";
+        QTest::addRow("U+%04X after a blank", code) << "a " + j + "b" << "a b";
+        QTest::addRow("U+%04X before a blank", code) << "a" + j + " b" << "a b";
         QTest::addRow("U+%04X between letters across dropped format characters", code)
             << "a" + QString(QChar(0x00ad)) + j + QChar(0x2061) + "b" << "a" + j + "b";
     }
@@ -225,6 +227,14 @@ void TestPlainName::plainName_data()
     QTest::newRow("variation selectors alone") << QString::fromUtf8("\ufe0f\ufe0e") << "";
     QTest::newRow("invisible marks alone")
         << QString::fromUtf8("\u034f\u17b4\u180b \U000E0100") << "";
+    // Each mark that draws nothing, alone and after a blank: the first and
+    // last of each run of them (the Mongolian fourth selector is newer than
+    // the Unicode tables Qt follows, which call it unassigned).
+    for (const char32_t mark : {0x034fu, 0x17b4u, 0x17b5u, 0x180bu, 0x180du, 0x180fu, 0xfe00u,
+                                0xfe0fu, 0xe0100u, 0xe01efu}) {
+        QTest::addRow("U+%04X alone", unsigned(mark)) << withChar("", mark, "") << "";
+        QTest::addRow("U+%04X after blanks", unsigned(mark)) << withChar("  ", mark, "") << "";
+    }
     QTest::newRow("a letter among blanks and fillers") << QString::fromUtf8(" \u2800x ") << " x ";
     QTest::newRow("a mark alone shows") << QString(QChar(0x0301)) << QString(QChar(0x0301));
 }

@@ -247,23 +247,30 @@ void TestFileDialogs::addedSuffixAsksBeforeReplacing_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("inEditor");
-    QTest::addColumn<bool>("yes");
-    QTest::newRow("keyboard theme, no") << "saveKeyboard" << false << false;
-    QTest::newRow("keyboard theme, yes") << "saveKeyboard" << false << true;
-    QTest::newRow("paint theme, no") << "savePaint" << false << false;
-    QTest::newRow("custom layout, no") << "saveCustomKeyboard" << true << false;
-    QTest::newRow("custom layout, yes") << "saveCustomKeyboard" << true << true;
+    QTest::addColumn<QString>("reply"); // "Yes", "No", or a key: "Enter", "Escape"
+    QTest::newRow("keyboard theme, no") << "saveKeyboard" << false << "No";
+    QTest::newRow("keyboard theme, yes") << "saveKeyboard" << false << "Yes";
+    QTest::newRow("keyboard theme, Enter") << "saveKeyboard" << false << "Enter";
+    QTest::newRow("paint theme, no") << "savePaint" << false << "No";
+    QTest::newRow("paint theme, Enter") << "savePaint" << false << "Enter";
+    QTest::newRow("paint theme, Escape") << "savePaint" << false << "Escape";
+    QTest::newRow("custom layout, no") << "saveCustomKeyboard" << true << "No";
+    QTest::newRow("custom layout, yes") << "saveCustomKeyboard" << true << "Yes";
+    QTest::newRow("custom layout, Enter") << "saveCustomKeyboard" << true << "Enter";
 }
 
 // "Mine" typed in the save dialog, where "Mine.txt" is: the dialog had no
 // file to ask about, so the program asks about "Mine.txt" in a question that
-// looks like the platform's own, and replaces it only on a yes; a No brings
-// the dialog back with "Mine" typed, here cancelled.
+// looks like the platform's own, and replaces it only on a yes; a No (and
+// Enter or Escape, which take it) brings the dialog back with "Mine" typed,
+// here cancelled.
 void TestFileDialogs::addedSuffixAsksBeforeReplacing()
 {
     QFETCH(QString, button);
     QFETCH(bool, inEditor);
-    QFETCH(bool, yes);
+    QFETCH(QString, reply);
+    // Only a yes replaces the file: Enter takes the default answer, No.
+    const bool yes = reply == QLatin1String("Yes");
     const QString mine = QDir::current().filePath(QStringLiteral("Mine.txt"));
     QFile::remove(mine);
     QFile::remove(QDir::current().filePath(QStringLiteral("Mine")));
@@ -307,7 +314,12 @@ void TestFileDialogs::addedSuffixAsksBeforeReplacing()
                 return;
             lookAt(box, question);
             asked = box->text();
-            box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+            if (reply == QLatin1String("Enter"))
+                QTest::keyClick(box, Qt::Key_Return);
+            else if (reply == QLatin1String("Escape"))
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
         }
     });
     answer.start(0);

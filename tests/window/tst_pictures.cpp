@@ -2,6 +2,7 @@
 #include "logic/charmap.h"
 #include "logic/picturecheck.h"
 #include "pelmora.h"
+#include "wallpaperlabel.h"
 #include "windowfixture.h"
 
 #include <QBuffer>
@@ -280,6 +281,8 @@ private slots:
     void aWindowGoneDropsItsDecodes();
     void theProgramsDecoderWorksOffTheGuiThread();
     void closingWaitsForNoDecode();
+    void aClosedWindowsRequestsLetGoOfTheirBytes_data();
+    void aClosedWindowsRequestsLetGoOfTheirBytes();
     void oneDecodeAtATime();
     void staleChoicesLetGoOfTheirBytes_data();
     void staleChoicesLetGoOfTheirBytes();
@@ -295,6 +298,8 @@ private slots:
     void wallpaperTileIsTheProgramsOwnCopy_data();
     void wallpaperTileIsTheProgramsOwnCopy();
     void wallpaperRepeatStretchAndClear();
+    void theTileTheWallpaperShowsStays_data();
+    void theTileTheWallpaperShowsStays();
     void nineAlignments_data();
     void nineAlignments();
     void xRayHidesAndShowsTheCover();
@@ -974,6 +979,64 @@ void TestPictures::closingWaitsForNoDecode()
     QVERIFY(!answered);
 }
 
+void TestPictures::aClosedWindowsRequestsLetGoOfTheirBytes_data()
+{
+    QTest::addColumn<int>("place");
+    const char *names[] = {"keys", "keypress", "highlight", "mouseover", "wallpaper", "pulses"};
+    static_assert(std::size(names) == size_t(PicturePlace::Count), "a name for every place");
+    for (int place = 0; place < int(PicturePlace::Count); ++place)
+        QTest::newRow(names[place]) << place;
+}
+
+// A window that closes while its pictures wait for the decoder: the requests
+// of every place let go of their bytes as the window goes, whatever the
+// decoder still holds, and a decode that the decoder reaches afterwards
+// decodes nothing. The tickets of a closed window's requests are wanted no
+// more, whatever the window did before it went.
+void TestPictures::aClosedWindowsRequestsLetGoOfTheirBytes()
+{
+    QFETCH(int, place);
+    QTemporaryDir dir;
+    QFile file(patterned(dir, QStringLiteral("p.png"), QSize(300, 200), "png"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    FakeDecoder decoder;
+    decoder.held = true;
+    QObject context;
+    int roads = 0;
+    int applied = 0;
+    {
+        Pictures pictures(&context);
+        pictures.setDecoder(decoder.handle());
+        pictures.choose(
+            PicturePlace(place), bytes,
+            [&roads](const QByteArray &held, const pictureroad::Wanted &wanted) {
+                ++roads;
+                return pictureroad::forKey(held, wallpaperlabel::keyView, wanted);
+            },
+            [&applied](const pictureroad::Shown &) { ++applied; });
+        QVERIFY(!bytes.isDetached()); // the request holds them
+    }
+    QCOMPARE(decoder.pending.size(), 1);
+    QVERIFY(bytes.isDetached());
+    decoder.runHeld();
+    QCOMPARE(roads, 0);
+    QCOMPARE(decoder.decodes, 0);
+    QCOMPARE(applied, 0);
+
+    // Requests alone: once they are gone, no ticket of theirs is wanted, and
+    // a road asking one decodes nothing.
+    auto requests = std::make_unique<PictureRequests>();
+    const PictureRequests::Ticket ticket = requests->choose(PicturePlace(place));
+    QVERIFY(ticket.wanted());
+    requests.reset();
+    QVERIFY(!ticket.wanted());
+    const pictureroad::Shown shown =
+        pictureroad::forKey(bytes, wallpaperlabel::keyView, [&ticket] { return ticket.wanted(); });
+    QCOMPARE(shown.decodes, 0);
+    QVERIFY(shown.frame.isEmpty());
+}
+
 // The program's decoder runs one job at a time, on one thread of its own, so
 // that only one decode's memory is held at once: jobs asked for while one
 // runs wait for it, where a pool of threads would start them beside it.
@@ -1419,6 +1482,66 @@ void TestPictures::wallpaperRepeatStretchAndClear()
     // A later "Repeat" lays no picture.
     w.ui->repeatYes->click();
     QCOMPARE(w.ui->wallpaper->styleSheet(), fragments + QStringLiteral("background-image: url(\"\");"));
+}
+
+void TestPictures::theTileTheWallpaperShowsStays_data()
+{
+    QTest::addColumn<QStringList>("steps"); // after Repeat laid a picture's tile
+    QTest::newRow("the dialog cancelled") << QStringList{"cancel"};
+    QTest::newRow("the dialog cancelled, Repeat again") << QStringList{"cancel", "repeatNo", "repeatYes"};
+    QTest::newRow("a refused file") << QStringList{"refused"};
+    QTest::newRow("another picture") << QStringList{"other"};
+    QTest::newRow("another picture on its way, then shown")
+        << QStringList{"other held", "decode"};
+    QTest::newRow("another picture on its way, cancelled")
+        << QStringList{"other held", "cancel", "decode"};
+    QTest::newRow("Repeat off and on") << QStringList{"repeatNo", "repeatYes", "other"};
+    QTest::newRow("stretched") << QStringList{"stretchYes", "cancel", "stretchNo"};
+}
+
+// Whatever the player does after Repeat laid the wallpaper's tile, the file
+// the wallpaper's style sheet names is there to be drawn: an earlier tile is
+// let go of only once no sheet names it.
+void TestPictures::theTileTheWallpaperShowsStays()
+{
+    QFETCH(QStringList, steps);
+    QTemporaryDir dir;
+    const QString first = picture(dir, QStringLiteral("first.png"), 40, 30);
+    const QString other = patterned(dir, QStringLiteral("other.png"), QSize(50, 20), "png");
+    const QString refused = QDir(dir.path()).filePath(QStringLiteral("notes.png"));
+    {
+        QFile notes(refused);
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        QCOMPARE(notes.write("not a picture"), qint64(13));
+    }
+    TestWindow win(FakeDialogs);
+    pelmora &w = win.w;
+    win.answers << first;
+    w.openImageMain_Function();
+    w.ui->repeatYes->click();
+    auto sheetNames = [&w] { return namedFile(w.ui->wallpaper->styleSheet()); };
+    QVERIFY(!QImage(sheetNames()).isNull());
+    for (const QString &step : qAsConst(steps)) {
+        if (step == QLatin1String("cancel")) {
+            win.answers << QString();
+            w.openImageMain_Function();
+        } else if (step == QLatin1String("refused")) {
+            win.answers << refused;
+            w.openImageMain_Function();
+        } else if (step.startsWith(QLatin1String("other"))) {
+            win.decoder.held = step.endsWith(QLatin1String("held"));
+            win.answers << other;
+            w.openImageMain_Function();
+            win.decoder.held = false;
+        } else if (step == QLatin1String("decode")) {
+            win.decoder.runHeld();
+        } else {
+            w.findChild<QAbstractButton *>(step)->click();
+        }
+        const QString named = sheetNames();
+        if (!named.isEmpty())
+            QVERIFY2(!QImage(named).isNull(), qPrintable(step + ": " + named));
+    }
 }
 
 void TestPictures::nineAlignments_data()

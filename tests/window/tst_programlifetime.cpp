@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -107,6 +109,8 @@ private slots:
     void aSignalEndsItAsCloseDoes();
     void aHungProgramEndsOnTheSecondRequest_data();
     void aHungProgramEndsOnTheSecondRequest();
+    void aQuitDuringADecodeWaitsForNone_data();
+    void aQuitDuringADecodeWaitsForNone();
 };
 
 void TestProgramLifetime::aSignalEndsItAsCloseDoes_data()
@@ -202,6 +206,80 @@ void TestProgramLifetime::aHungProgramEndsOnTheSecondRequest()
     QFETCH(bool, ignoredAtStart);
     QFETCH(QString, end);
     QCOMPARE(endOfAHungProgram(signal, ignoredAtStart), end);
+}
+
+void TestProgramLifetime::aQuitDuringADecodeWaitsForNone_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+}
+
+// The program asked to end while a picture's decode is under way: it ends
+// without waiting for the decode (held where it was, the decode never runs
+// on) and still takes its private folder with it. A player in the program
+// (the heldpick plugin) lays a wallpaper with Repeat, so that the folder
+// holds its tile, then picks a costly picture and holds its decode.
+void TestProgramLifetime::aQuitDuringADecodeWaitsForNone()
+{
+    QFETCH(int, signal);
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QString first = temporary.filePath(QStringLiteral("first.png"));
+    QImage small(40, 30, QImage::Format_RGB32);
+    small.fill(Qt::darkCyan);
+    QVERIFY(small.save(first, "PNG"));
+    // A photo of 32 megapixels: a decode of a good part of a second.
+    const QString costly = temporary.filePath(QStringLiteral("costly.jpg"));
+    {
+        QImage photo(8000, 4000, QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(photo.scanLine(y));
+            for (int x = 0; x < photo.width(); ++x)
+                line[x] = qRgb(x * 7 % 256, y * 11 % 256, (x * y) % 251);
+        }
+        QImageWriter writer(costly, "jpeg");
+        QVERIFY2(writer.write(photo), qPrintable(writer.errorString()));
+    }
+    const QString log = temporary.filePath(QStringLiteral("held.log"));
+    auto logged = [&log] {
+        QFile file(log);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(PELMORA_TEST_PLUGINS));
+    environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("heldpick"));
+    environment.insert(QStringLiteral("HELDPICK_LOG"), log);
+    environment.insert(QStringLiteral("HELDPICK_FIRST"), first);
+    environment.insert(QStringLiteral("HELDPICK_COSTLY"), costly);
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(temporary.path());
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(PELMORA_PROGRAM), QStringList());
+    QVERIFY(program.waitForStarted());
+
+    // Waited for (two minutes at the most, however busy the machine), never timed.
+    QTRY_VERIFY_WITH_TIMEOUT(!logged().isEmpty() || program.state() == QProcess::NotRunning,
+                             120000);
+    QCOMPARE(logged(), QByteArray("held\n"));
+    const QStringList folders = QDir(temporary.path())
+                                    .entryList({QStringLiteral("pelmora-%1-*").arg(program.processId())},
+                                               QDir::Dirs);
+    QCOMPARE(folders.size(), 1);
+    const QString folder = temporary.filePath(folders.first());
+    QVERIFY(!QDir(folder).entryList(QDir::Files).isEmpty()); // the tile
+
+    QCOMPARE(::kill(pid_t(program.processId()), signal), 0);
+    QVERIFY(program.waitForFinished(120000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    // The decode never ran on: the program ended before it was done.
+    QCOMPARE(logged(), QByteArray("held\n"));
+    QVERIFY2(!QFileInfo::exists(folder), qPrintable(folder));
 }
 
 QTEST_GUILESS_MAIN(TestProgramLifetime)

@@ -9,7 +9,8 @@
 // shows that bevel in opaque colours under a transparent sheet (the quit and
 // Non-Vitals buttons once the wallpaper or a keyboard theme restyles them),
 // and every other push button of every window keeps the look its sheet gives
-// it.
+// it; so do combo boxes and tool buttons, whose frames the platform's style
+// draws with the same kind of primitive.
 
 #include "windowfixture.h"
 
@@ -21,11 +22,14 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFontComboBox>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -242,6 +246,8 @@ private slots:
     void theFrameStaysSeeThrough();
     void pushButtonsLookAsTheirSheetsSay_data();
     void pushButtonsLookAsTheirSheetsSay();
+    void otherControlsLookAsTheirSheetsSay_data();
+    void otherControlsLookAsTheirSheetsSay();
 };
 
 void TestTransparentSheets::controlsLookAsOnTheOtherTabs_data()
@@ -444,6 +450,57 @@ void TestTransparentSheets::pushButtonsLookAsTheirSheetsSay()
         button->setDown(false);
         setChecked(button, wasChecked);
     }
+}
+
+void TestTransparentSheets::otherControlsLookAsTheirSheetsSay_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("sheet"); // the frame's, reaching every control inside it
+    const QString seeThrough = QStringLiteral("background: transparent;");
+    const QString coloured = QStringLiteral("background-color: rgba(0, 0, 0, 0); color: white;");
+    for (const char *kind : {"combo box", "editable combo box", "font combo box", "tool button"}) {
+        QTest::addRow("%s, transparent background", kind) << kind << seeThrough;
+        QTest::addRow("%s, clear background colour", kind) << kind << coloured;
+    }
+}
+
+// The program's rule for a push button's bevel is for push buttons alone: a
+// combo box's frame and a tool button's panel, which the platform's style
+// draws with the same kind of primitive, draw under a transparent sheet
+// pixel for pixel as the platform's style draws them under that sheet.
+void TestTransparentSheets::otherControlsLookAsTheirSheetsSay()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, sheet);
+    const std::unique_ptr<QStyle> plain = plainPlatformStyle();
+    QVERIFY(plain);
+    QWidget frame;
+    frame.setStyleSheet(sheet);
+    QWidget *control = nullptr;
+    if (kind.endsWith(QLatin1String("combo box"))) {
+        auto *combo = kind.startsWith(QLatin1String("font")) ? new QFontComboBox(&frame)
+                                                             : new QComboBox(&frame);
+        if (!qobject_cast<QFontComboBox *>(combo))
+            combo->addItems({QStringLiteral("Arial"), QStringLiteral("Calibri")});
+        combo->setEditable(kind.startsWith(QLatin1String("editable")));
+        control = combo;
+    } else {
+        auto *tool = new QToolButton(&frame);
+        tool->setText(QStringLiteral("Open"));
+        tool->setPopupMode(QToolButton::MenuButtonPopup);
+        control = tool;
+    }
+    control->setGeometry(10, 10, 160, 26);
+    frame.resize(200, 60);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    // The premise: the sheet made the control's colours transparent.
+    QVERIFY(underTransparentSheet(control));
+    QImage under(control->size(), QImage::Format_RGB32);
+    under.fill(wallpaperColour);
+    const QImage seen = drawnOver(control, under);
+    QVERIFY(seen != under);
+    QVERIFY(seen == plainlyOver(control, plain.get(), under));
 }
 
 QTEST_MAIN(TestTransparentSheets)
