@@ -357,11 +357,15 @@ void PrivateFiles::removeLeftovers()
         if (baseFd < 0)
             continue;
         struct stat status;
-        const int listed = ::fstat(baseFd, &status) == 0 ? ::dup(baseFd) : -1;
+        if (::fstat(baseFd, &status) != 0) {
+            ::close(baseFd);
+            continue;
+        }
+        // Each folder once, however many names it has.
         const std::pair<dev_t, ino_t> id(status.st_dev, status.st_ino);
-        DIR *entries = listed >= 0 && std::find(seen.begin(), seen.end(), id) == seen.end()
-                           ? ::fdopendir(listed)
-                           : nullptr;
+        const int listed =
+            std::find(seen.begin(), seen.end(), id) == seen.end() ? ::dup(baseFd) : -1;
+        DIR *entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
         if (!entries && listed >= 0)
             ::close(listed);
         if (entries) {

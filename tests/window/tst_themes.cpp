@@ -105,6 +105,7 @@ private slots:
     void saveOpenSaveGivesTheSameBytes();
     void cancelledSaveStillConverts();
     void savingOntoADirectoryWritesNothing();
+    void savingThroughALinkIntoAMissingFolderSaysSo();
     void refusedFilesOpenNothing_data();
     void refusedFilesOpenNothing();
     void wrongHeaderChangesNothing_data();
@@ -358,6 +359,27 @@ void TestThemes::savingOntoADirectoryWritesNothing()
     win.w.saveKeyboard_Function();
     QVERIFY(win.w.ui->keyboardTheme_3->isHidden());
     QVERIFY(!win.w.ui->paintTheme_3->isHidden());
+}
+
+// A save through a link that leads into a folder that is not there: the
+// folder chosen is there, and the note says where the save could not go.
+void TestThemes::savingThroughALinkIntoAMissingFolderSaysSo()
+{
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("Theme.txt"));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone/Theme.txt")), link));
+    TestWindow win(FakeDialogs);
+    win.answers << link << link;
+    win.w.saveKeyboard_Function();
+    win.w.savePaint_Function();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
+             QStringList{QStringLiteral("Theme.txt")});
+    QVERIFY(QFileInfo(link).isSymLink());
+    for (QLabel *note : {win.w.ui->keyboardTheme_3, win.w.ui->paintTheme_3}) {
+        QCOMPARE(note->text(),
+                 QStringLiteral("Could not save: the link leads into a folder that does not exist."));
+        QVERIFY(!note->isHidden());
+    }
 }
 
 void TestThemes::refusedFilesOpenNothing_data()
