@@ -101,7 +101,7 @@ QSize fittedToKeyWidth(const QSize &size)
     return QSize(keyWidth, qMax(1, qRound(double(size.height()) * keyWidth / size.width())));
 }
 
-Checked<Picture> check(const QByteArray &bytes, Use use)
+Checked<Picture> check(const QByteArray &bytes, Use use, const std::function<bool()> &wanted)
 {
     if (bytes.size() > maxFileBytes)
         return refusal<Picture>(QStringLiteral("the file is too large."));
@@ -118,7 +118,7 @@ Checked<Picture> check(const QByteArray &bytes, Use use)
         return refusal<Picture>(QStringLiteral("it is not a BMP, GIF, JPEG or PNG picture."));
     if (format == "gif")
         return checkGif(bytes, use);
-    const Checked<> work = picturework::check(bytes);
+    const Checked<> work = picturework::check(bytes, wanted);
     if (!work)
         return Checked<Picture>::refused(work);
     // The size from the header, which Qt's reader reads without a pixel.

@@ -21,6 +21,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 namespace picturecheck {
 
 // Where the picture goes: the bounds of an animation differ.
@@ -79,8 +81,12 @@ QSize fittedToKeyWidth(const QSize &size);
 // bounds (its frames, their sizes, their data: gifread::maxDataBytes); the
 // reason in a few plain words for a note ("it is not a BMP, GIF, JPEG or PNG
 // picture.").
-// Reads structure and headers only: no pixel is decoded.
-Checked<Picture> check(const QByteArray &bytes, Use use);
+// Reads structure and headers only: no pixel is decoded. `wanted` is asked
+// between its steps as a decode asks it (picturework::check); once it says
+// no the check ends, refused as picturework::notWanted, which its caller
+// drops.
+Checked<Picture> check(const QByteArray &bytes, Use use,
+                       const std::function<bool()> &wanted = {});
 
 // The picture decoded from its checked bytes as `how` says (the first frame
 // of an animation: pictureshow::decode), or why not: "its picture does not
