@@ -1,7 +1,6 @@
 #include "logic/picturework.h"
 
 #include "logic/deflatecount.h"
-#include "logic/gifread.h"
 
 #include <QString>
 #include <QVector>
@@ -20,14 +19,11 @@ const char *const tooManyScans = "it has too many scans.";
 const char *const arithmeticCoded = "it is an arithmetic-coded JPEG.";
 const char *const tooManyBlocks = "it has too many blocks.";
 const char *const tooLargeProgressive = "it is too large for a progressive JPEG.";
-const char *const dataTooLong = "its picture data is longer than its picture.";
-const char *const dataDamaged = "its picture data is damaged.";
 const char *const tooMuchText = "it has too much text.";
 const char *const profileTooLarge = "its colour profile is too large.";
 const char *const tooMuchKept = "it holds too much data beside its picture.";
 const char *const tooManyPieces = "its picture data is cut into too many pieces.";
 const char *const cutShort = "the file is cut short.";
-const char *const holdsUnshown = "it holds too much that no frame shows.";
 
 // Four bytes at `at`, which the caller keeps inside the bytes.
 quint32 bigEndian32(const QByteArray &bytes, qint64 at)
@@ -516,17 +512,6 @@ Checked<> checkBmp(const QByteArray &bytes)
 }
 
 } // namespace
-
-Checked<> checkGif(const gifread::Shape &gif)
-{
-    if (!gif.plainCodes)
-        return refusal(dataDamaged);
-    if (gif.mostExtraPixels > gifread::maxExtraPixels)
-        return refusal(dataTooLong);
-    if (gif.unshownBytes > gifread::maxUnshownBytes)
-        return refusal(holdsUnshown);
-    return passed();
-}
 
 QByteArray formatOf(const QByteArray &bytes)
 {

@@ -18,10 +18,6 @@
 
 #include <functional>
 
-namespace gifread {
-struct Shape;
-}
-
 namespace picturework {
 
 // A JPEG's scans. Each scan is a pass over the blocks of its components
@@ -90,9 +86,8 @@ constexpr int rleHeaderBytes = 2048; // file and info headers, palette
 // cost it as much as inflating a few kilobytes.
 // Besides: a PNG chunk may not say it is longer than what is left of the
 // file (libpng takes memory for a whole text or palette chunk before it
-// reads it: a 100-byte file whose text says 1 GB costs 1 GB and 5 s); a
-// GIF's LZW codes must be plain and stand for at most
-// gifread::maxExtraPixels more pixels than their frame.
+// reads it: a 100-byte file whose text says 1 GB costs 1 GB and 5 s). A
+// GIF's codes are bounded by its verdict (gifcheck.h).
 
 // Besides: an arithmetic-coded JPEG (SOF9 to SOF11, SOF13 to SOF15) is
 // refused whatever its size. libjpeg's arithmetic decoder takes an adaptive
@@ -104,6 +99,10 @@ constexpr int rleHeaderBytes = 2048; // file and info headers, palette
 // wanted.
 using Wanted = std::function<bool()>;
 
+// Why a PNG, an RLE BMP or a GIF (gifcheck.h) is refused whose data stands
+// for more than its picture.
+inline const char *const dataTooLong = "its picture data is longer than its picture.";
+
 // What a check gives once `wanted` said no: a refusal its caller drops.
 inline const char *const notWanted = "its check was stopped.";
 
@@ -111,13 +110,9 @@ inline const char *const notWanted = "its check was stopped.";
 // their first bytes) costs no more than real files of their size do;
 // otherwise why, in a few plain words for a note ("it has too many scans.").
 // Bytes of any other kind pass (the format check is not this one's), a GIF's
-// too: its work is checkGif's. `wanted` is asked between steps of about a
+// too: its work is its verdict's (gifcheck.h). `wanted` is asked between steps of about a
 // millisecond (deflatecount.h); once it says no the check ends as notWanted.
 Checked<> check(const QByteArray &bytes, const Wanted &wanted = {});
-
-// Passed when the codes of a GIF of the shape cost no more than its frames,
-// and what no frame shows keeps to gifread::maxUnshownBytes.
-Checked<> checkGif(const gifread::Shape &gif);
 
 // The format the first bytes name as Qt's readers tell them apart (bmp, gif,
 // jpeg, png); empty for any other bytes.

@@ -36,6 +36,7 @@
 #include "logic/picturecheck.h"
 #include "logic/pictureshow.h"
 #include "logic/pulsetimes.h"
+#include "picturesupport.h"
 #include "processcost.h"
 #include "worstpictures.h"
 
@@ -144,8 +145,8 @@ void measure(const Row &row)
     QSize shown;
     if (picture) {
         const pictureshow::Decode how = row.use == Use::Key
-            ? pictureshow::fitted(picturecheck::fittedToKeyWidth(picture->size))
-            : pictureshow::placed(picture->size, QSize(1211, 695), Qt::AlignCenter);
+            ? picturesupport::fitted(picturecheck::fittedToKeyWidth(picture->size))
+            : picturesupport::placed(picture->size, QSize(1211, 695), Qt::AlignCenter);
         shown = pictureshow::decode(picture->bytes, picture->format, how).size();
     }
     const double decoded = cpuSeconds();

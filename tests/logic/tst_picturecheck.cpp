@@ -12,6 +12,7 @@
 #include "gifcodes.h"
 #include "logic/picturecheck.h"
 #include "logic/picturework.h"
+#include "picturesupport.h"
 #include "worstpictures.h"
 
 #include <QBuffer>
@@ -809,7 +810,7 @@ void TestPictureCheck::checkDecodesNoPixel()
     QCOMPARE(readerReads, 0);
     // The count sees a decode.
     if (picture) {
-        picturecheck::decode(*picture, pictureshow::fitted(QSize(54, 1)));
+        picturesupport::decode(*picture, picturesupport::fitted(QSize(54, 1)));
         QCOMPARE(readerReads, 1);
     }
 }
@@ -847,8 +848,8 @@ void TestPictureCheck::decode()
     QFETCH(QSize, decoded);
     const Checked<picturecheck::Picture> picture = picturecheck::check(bytes, Use::Key);
     QVERIFY2(picture, qPrintable(picture.whyNot()));
-    const Checked<QImage> image = picturecheck::decode(
-        *picture, pictureshow::fitted(picturecheck::fittedToKeyWidth(picture->size)));
+    const Checked<QImage> image = picturesupport::decode(
+        *picture, picturesupport::fitted(picturecheck::fittedToKeyWidth(picture->size)));
     QCOMPARE(image ? image->size() : QSize(), decoded);
     QCOMPARE(image.whyNot(), decoded.isValid() ? QString() : doesNotDecode);
 }

@@ -3,6 +3,7 @@
 #include "logic/jpegrows.h"
 #include "logic/pictureroad.h"
 #include "logic/pictureshow.h"
+#include "picturesupport.h"
 #include "wallpaperlabel.h"
 #include "worstpictures.h"
 
@@ -318,7 +319,7 @@ void TestPictureRoad::oneDecodeServesEveryView()
     QVERIFY2(key.taken(), qPrintable(key.whyNot));
     QCOMPARE(key.picture.size, size);
     QCOMPARE(key.decodes, keyDecodes);
-    const pictureshow::Decode fit = pictureshow::fitted(picturecheck::fittedToKeyWidth(size));
+    const pictureshow::Decode fit = picturesupport::fitted(picturecheck::fittedToKeyWidth(size));
     QVERIFY(samePixels(fromPng(key.frame), read(bytes, fit)));
     const pictureshow::Decode natural =
         pictureshow::natural(size, keyView.largestLabel, Qt::AlignCenter, keyView.keptWhole);
