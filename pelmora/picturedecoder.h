@@ -1,7 +1,8 @@
 #ifndef PICTUREDECODER_H
 #define PICTUREDECODER_H
 
-// The seam through which the window decodes the pictures a player picks.
+// The seam that decodes the pictures a player picks, off the GUI thread,
+// for the window, which gives it the bytes and applies what comes back.
 // Whatever a file costs, the window keeps answering: a road of
 // logic/pictureroad.h (the check of the bytes, the decode at the size shown)
 // runs where it does not hold the GUI thread, and only its result, values

@@ -1,7 +1,8 @@
 #include "logic/gifcheck.h"
 
-#include "logic/filebytes.h"
 #include "logic/gifread.h"
+#include "logic/picturecheck.h"
+#include "logic/picturework.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -12,37 +13,69 @@ namespace {
 
 bool sideFits(int side) { return side >= 1 && side <= maxSide; }
 
-// Why the pulses cannot play a GIF of the shape, in the player's words;
-// passed when they can.
-Checked<> playable(const gifread::Shape &gif)
+// Qt's GIF reader decodes every frame into a picture of 4 bytes a pixel.
+constexpr int decodedBytesPerPixel = 4;
+
+// An animation goes to a movie, which decodes every frame again on each
+// loop: all its frames keep to the bounds of its use.
+bool animationFits(const gifread::Shape &gif, Use use)
 {
-    if (gif.frames < 1)
-        return refusal(QStringLiteral("it holds no picture."));
-    if (!sideFits(gif.screen.width()) || !sideFits(gif.screen.height()) || gif.smallestSide < 1
-        || gif.largestFrame.width() > maxSide || gif.largestFrame.height() > maxSide)
-        return refusal(QStringLiteral("it is not 1 to %1 pixels a side.").arg(maxSide));
-    if (gif.screen.height() > maxTallness * gif.screen.width())
-        return refusal(
-            QStringLiteral("it is more than %1 times as tall as it is wide.").arg(maxTallness));
-    if (!gif.codesKeepToFrames())
-        return refusal(QStringLiteral("it is not a GIF the pulses can play."));
-    // Every pulse movie reads it again on each loop.
-    if (gif.unshownBytes > gifread::maxUnshownBytes)
-        return refusal(QStringLiteral("it holds too much that no frame shows."));
-    // And decodes every frame's data again on each loop, a still one too.
-    if (gif.mostSurplusData > 0)
-        return refusal(QStringLiteral("its frames' data is longer than its pixels need."));
-    return passed();
+    const QSize bound = use == Use::Key ? picturecheck::maxKeyFrame : picturecheck::maxWallpaperFrame;
+    return gif.frames <= picturecheck::maxFrames && bound.expandedTo(gif.screen) == bound
+           && bound.expandedTo(gif.largestFrame) == bound;
 }
 
 } // namespace
 
+Checked<> verdict(const std::optional<gifread::Shape> &shape, Use use)
+{
+    const bool pulse = use == Use::Pulse;
+    if (!shape)
+        return refusal(pulse ? notAGif : picturecheck::doesNotDecode);
+    const gifread::Shape &gif = *shape;
+    // A pulse movie plays the frames the blocks hold; a key or the
+    // wallpaper shows those Qt's reader decodes.
+    if (pulse ? gif.frames < 1 : gif.shownFrames < 1)
+        return refusal(pulse ? holdsNoPicture : picturecheck::doesNotDecode);
+    // One GIF feeds 94 pulse players, each keeping frames of its size.
+    if (pulse
+        && (!sideFits(gif.screen.width()) || !sideFits(gif.screen.height()) || gif.smallestSide < 1
+            || gif.largestFrame.width() > maxSide || gif.largestFrame.height() > maxSide))
+        return refusal(notPulseSides);
+    if (pulse && gif.screen.height() > maxTallness * gif.screen.width())
+        return refusal(tooTallForPulses);
+    // Qt's reader decodes other codes in ways of its own.
+    if (!gif.plainCodes)
+        return refusal(dataDamaged);
+    if (gif.mostExtraPixels > gifread::maxExtraPixels)
+        return refusal(pulse ? notPlayable : QString(picturework::dataTooLong));
+    // A movie reads the whole file again on each loop.
+    if (gif.unshownBytes > gifread::maxUnshownBytes)
+        return refusal(holdsUnshown);
+    // Qt's GIF reader decodes every frame into a picture of the decoded size
+    // and runs over every pixel of each frame's codes.
+    if (!pulse
+        && picturecheck::overPixelBounds(gif.screen.expandedTo(gif.largestFrame),
+                                         decodedBytesPerPixel))
+        return refusal(picturecheck::hasTooManyPixels);
+    // One frame shown on a key or the wallpaper is a still picture, decoded
+    // once off the GUI thread; more go to a movie, as every pulse GIF does.
+    const bool movie = pulse || gif.shownFrames > 1;
+    if (!pulse && movie && !animationFits(gif, use))
+        return refusal(animationTooLarge);
+    // A movie decodes every frame's data on the GUI thread, again on each
+    // loop: no more than the frame's pixels need. A still picture's codes
+    // are bounded by what they stand for.
+    if (movie && gif.mostSurplusData > 0)
+        return refusal(framesDataTooLong);
+    if (!pulse)
+        return picturecheck::sizeFits(gif.decoded, decodedBytesPerPixel);
+    return passed();
+}
+
 Checked<QByteArray> check(const QByteArray &bytes)
 {
-    const std::optional<gifread::Shape> gif = gifread::shape(bytes);
-    if (!gif)
-        return refusal<QByteArray>(QStringLiteral("it is not a GIF picture."));
-    const Checked<> plays = playable(*gif);
+    const Checked<> plays = verdict(gifread::shape(bytes), Use::Pulse);
     if (!plays)
         return Checked<QByteArray>::refused(plays);
     // Qt picks its decoder from the content: it must be the GIF one.
@@ -50,18 +83,8 @@ Checked<QByteArray> check(const QByteArray &bytes)
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     if (QImageReader(&buffer).format() != "gif")
-        return refusal<QByteArray>(QStringLiteral("it is not a GIF picture."));
+        return refusal<QByteArray>(notAGif);
     return bytes;
-}
-
-Checked<QByteArray> readChecked(const QString &path)
-{
-    if (path.isEmpty())
-        return refusal<QByteArray>(QStringLiteral("no file was chosen."));
-    const Checked<QByteArray> bytes = filebytes::read(path, maxFileBytes);
-    if (!bytes)
-        return bytes;
-    return check(*bytes);
 }
 
 } // namespace gifcheck

@@ -1,6 +1,5 @@
 #include "logic/picturecheck.h"
 
-#include "logic/filebytes.h"
 #include "logic/gifread.h"
 #include "logic/picturework.h"
 
@@ -25,68 +24,38 @@ int wholeDecodeBytesPerPixel(const QByteArray &bytes, const QByteArray &format)
     return 4;
 }
 
-bool tooManyPixels(const QSize &size, int bytesPerPixel)
+// A GIF's verdict for its use (gifcheck.h), and then the picture.
+Checked<Picture> checkGif(const QByteArray &bytes, Use use)
+{
+    const std::optional<gifread::Shape> gif = gifread::shape(bytes);
+    const Checked<> verdict =
+        gifcheck::verdict(gif, use == Use::Key ? gifcheck::Use::Key : gifcheck::Use::Wallpaper);
+    if (!verdict)
+        return Checked<Picture>::refused(verdict);
+    return Picture{bytes, "gif", gif->decoded, gif->shownFrames};
+}
+
+} // namespace
+
+bool overPixelBounds(const QSize &size, int bytesPerPixel)
 {
     const qint64 pixels = qint64(size.width()) * size.height();
     return size.width() > maxSide || size.height() > maxSide
            || pixels > maxPixels || pixels * bytesPerPixel > maxWholeDecodeBytes;
 }
 
-// Passed when a picture of the size is taken: of a size Qt's reader read,
-// not too many pixels, not none, and not too tall once fitted to a key.
 Checked<> sizeFits(const QSize &size, int bytesPerPixel)
 {
     if (!size.isValid())
-        return refusal(QStringLiteral("its picture does not decode."));
-    if (tooManyPixels(size, bytesPerPixel))
-        return refusal(QStringLiteral("it has too many pixels."));
+        return refusal(doesNotDecode);
+    if (overPixelBounds(size, bytesPerPixel))
+        return refusal(hasTooManyPixels);
     if (size.isEmpty())
-        return refusal(QStringLiteral("its picture does not decode."));
+        return refusal(doesNotDecode);
     if (fittedToKeyWidth(size).height() > maxFittedHeight)
-        return refusal(QStringLiteral("it is too tall for its width."));
+        return refusal(tooTall);
     return passed();
 }
-
-// A GIF Qt shows as more than one frame goes to a movie, which decodes every
-// frame again on each loop: all its frames keep to the bounds of its use.
-bool animationFits(const gifread::Shape &gif, Use use)
-{
-    const QSize bound = use == Use::Key ? maxKeyFrame : maxWallpaperFrame;
-    return gif.frames <= maxFrames && bound.expandedTo(gif.screen) == bound
-           && bound.expandedTo(gif.largestFrame) == bound;
-}
-
-// The size and frames of a GIF Qt's reader shows, from its blocks alone.
-// Qt's GIF reader decodes every frame into a picture of gifread's decoded
-// size and runs over every pixel of each frame's codes: the screen and
-// every frame keep to the bounds of a still picture.
-Checked<Picture> checkGif(const QByteArray &bytes, Use use)
-{
-    const std::optional<gifread::Shape> gif = gifread::shape(bytes);
-    if (!gif || gif->shownFrames < 1)
-        return refusal<Picture>(QStringLiteral("its picture does not decode."));
-    const Checked<> work = picturework::checkGif(*gif);
-    if (!work)
-        return Checked<Picture>::refused(work);
-    const int bytesPerPixel = wholeDecodeBytesPerPixel(bytes, "gif");
-    if (tooManyPixels(gif->screen.expandedTo(gif->largestFrame), bytesPerPixel))
-        return refusal<Picture>(QStringLiteral("it has too many pixels."));
-    // One frame shown is a still picture, decoded once; more go to a movie.
-    if (gif->shownFrames > 1 && !animationFits(*gif, use))
-        return refusal<Picture>(QStringLiteral("its animation is too large."));
-    // A movie decodes every frame on the GUI thread, again on each loop: no
-    // more data than the frame's pixels need. A still one is decoded once,
-    // off that thread, and its codes are bounded by what they stand for.
-    if (gif->shownFrames > 1 && gif->mostSurplusData > 0)
-        return refusal<Picture>(
-            QStringLiteral("its frames' data is longer than its pixels need."));
-    const Checked<> size = sizeFits(gif->decoded, bytesPerPixel);
-    if (!size)
-        return Checked<Picture>::refused(size);
-    return Picture{bytes, "gif", gif->decoded, gif->shownFrames};
-}
-
-} // namespace
 
 bool isDecodedFormat(const QByteArray &format)
 {
@@ -101,7 +70,7 @@ QSize fittedToKeyWidth(const QSize &size)
     return QSize(keyWidth, qMax(1, qRound(double(size.height()) * keyWidth / size.width())));
 }
 
-Checked<Picture> check(const QByteArray &bytes, Use use)
+Checked<Picture> check(const QByteArray &bytes, Use use, const std::function<bool()> &wanted)
 {
     if (bytes.size() > maxFileBytes)
         return refusal<Picture>(QStringLiteral("the file is too large."));
@@ -118,7 +87,7 @@ Checked<Picture> check(const QByteArray &bytes, Use use)
         return refusal<Picture>(QStringLiteral("it is not a BMP, GIF, JPEG or PNG picture."));
     if (format == "gif")
         return checkGif(bytes, use);
-    const Checked<> work = picturework::check(bytes);
+    const Checked<> work = picturework::check(bytes, wanted);
     if (!work)
         return Checked<Picture>::refused(work);
     // The size from the header, which Qt's reader reads without a pixel.
@@ -127,24 +96,6 @@ Checked<Picture> check(const QByteArray &bytes, Use use)
     if (!fits)
         return Checked<Picture>::refused(fits);
     return Picture{bytes, format, size, 1};
-}
-
-Checked<QImage> decode(const Picture &picture, const pictureshow::Decode &how)
-{
-    QImage image = pictureshow::decode(picture.bytes, picture.format, how);
-    if (image.isNull())
-        return refusal<QImage>(QStringLiteral("its picture does not decode."));
-    return image;
-}
-
-Checked<Picture> readChecked(const QString &path, Use use)
-{
-    if (path.isEmpty())
-        return refusal<Picture>(QStringLiteral("no file was chosen."));
-    const Checked<QByteArray> bytes = filebytes::read(path, maxFileBytes);
-    if (!bytes)
-        return Checked<Picture>::refused(bytes);
-    return check(*bytes, use);
 }
 
 QString refusedNote(const QString &why)

@@ -10,8 +10,8 @@
 // of bytes and pixels, of decoding work (picturework.h), and an animation
 // within what playing it costs: a movie decodes every frame again on each
 // loop. The check reads the file's structure and headers and decodes no
-// pixel: whether the pixels decode is told by the first decode for show
-// (decode() below), which the window runs off its thread.
+// pixel: whether the pixels decode is told by the first decode for show,
+// which the decoder seam (picturedecoder.h) runs off the GUI thread.
 
 #include "checked.h"
 #include "gifcheck.h"
@@ -20,6 +20,8 @@
 #include <QByteArray>
 #include <QSize>
 #include <QString>
+
+#include <functional>
 
 namespace picturecheck {
 
@@ -50,6 +52,22 @@ constexpr QSize maxKeyFrame(gifcheck::maxSide, gifcheck::maxSide);
 constexpr QSize maxWallpaperFrame(1211, 695);
 constexpr int maxFrames = 500;
 
+// The reasons of a refusal that every format shares, GIF's verdict too
+// (gifcheck.h).
+inline const QString doesNotDecode = QStringLiteral("its picture does not decode.");
+inline const QString hasTooManyPixels = QStringLiteral("it has too many pixels.");
+inline const QString tooTall = QStringLiteral("it is too tall for its width.");
+
+// Whether a picture of the size, decoded at `bytesPerPixel` bytes a pixel
+// (0: scaled as it is read), is over maxSide, maxPixels or, decoded whole,
+// maxWholeDecodeBytes.
+bool overPixelBounds(const QSize &size, int bytesPerPixel);
+
+// Passed when a picture of the size is taken: of a size Qt's reader read
+// (doesNotDecode), within the pixel bounds (hasTooManyPixels), not empty
+// (doesNotDecode), and not over maxFittedHeight fitted to a key (tooTall).
+Checked<> sizeFits(const QSize &size, int bytesPerPixel);
+
 // A picture that passed the check.
 struct Picture
 {
@@ -79,18 +97,12 @@ QSize fittedToKeyWidth(const QSize &size);
 // bounds (its frames, their sizes, their data: gifread::maxDataBytes); the
 // reason in a few plain words for a note ("it is not a BMP, GIF, JPEG or PNG
 // picture.").
-// Reads structure and headers only: no pixel is decoded.
-Checked<Picture> check(const QByteArray &bytes, Use use);
-
-// The picture decoded from its checked bytes as `how` says (the first frame
-// of an animation: pictureshow::decode), or why not: "its picture does not
-// decode." when Qt's reader gives no picture.
-Checked<QImage> decode(const Picture &picture, const pictureshow::Decode &how);
-
-// The file at path read once (a regular file of at most maxFileBytes) and
-// checked as check() does; the reason of a file that does not open is
-// filebytes's ("it is a folder.").
-Checked<Picture> readChecked(const QString &path, Use use);
+// Reads structure and headers only: no pixel is decoded. `wanted` is asked
+// between its steps as a decode asks it (picturework::check); once it says
+// no the check ends, refused as picturework::notWanted, which its caller
+// drops.
+Checked<Picture> check(const QByteArray &bytes, Use use,
+                       const std::function<bool()> &wanted = {});
 
 // The note a panel shows for a refused picture, from such a reason.
 QString refusedNote(const QString &why);

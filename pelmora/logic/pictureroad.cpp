@@ -3,6 +3,7 @@
 #include "logic/areascale.h"
 #include "logic/gifcheck.h"
 #include "logic/jpegrows.h"
+#include "logic/picturework.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -35,11 +36,11 @@ Shown stopped(const Shown &road)
 }
 
 // The bytes checked for the use: the picture to decode, or the refusal.
-Shown checkedFor(const QByteArray &bytes, picturecheck::Use use)
+Shown checkedFor(const QByteArray &bytes, picturecheck::Use use, const Wanted &wanted)
 {
-    Checked<Picture> checked = picturecheck::check(bytes, use);
+    Checked<Picture> checked = picturecheck::check(bytes, use, wanted);
     if (!checked)
-        return refused(checked.whyNot());
+        return checked.whyNot() == picturework::notWanted ? Shown() : refused(checked.whyNot());
     Shown shown;
     shown.picture = *std::move(checked);
     return shown;
@@ -235,7 +236,7 @@ QImage WallpaperImages::shown(const QSize &picture, const WallpaperView &view,
 
 Shown forKey(const QByteArray &bytes, const KeyView &view, const Wanted &wanted)
 {
-    Shown shown = checkedFor(bytes, picturecheck::Use::Key);
+    Shown shown = checkedFor(bytes, picturecheck::Use::Key, wanted);
     if (!shown.taken())
         return shown;
     if (!wanted())
@@ -270,7 +271,7 @@ Shown forKey(const QByteArray &bytes, const KeyView &view, const Wanted &wanted)
 Shown forWallpaper(const QByteArray &bytes, const WallpaperView &view,
                    const QList<Qt::Alignment> &positions, const Wanted &wanted)
 {
-    Shown shown = checkedFor(bytes, picturecheck::Use::Wallpaper);
+    Shown shown = checkedFor(bytes, picturecheck::Use::Wallpaper, wanted);
     if (!shown.taken())
         return shown;
     if (!wanted())

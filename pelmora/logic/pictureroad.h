@@ -7,8 +7,8 @@
 // may show made of that decode (a key's frame at both sizes, the wallpaper
 // at each position and stretched, the repeated background's tile), so that
 // no later click decodes again. Values in, values out: no widget, pixmap or
-// window member is touched, so the window runs each road off the GUI thread
-// (picturedecoder.h) and only applies what comes back.
+// window member is touched, so the decoder seam (picturedecoder.h) runs
+// each road off the GUI thread and the window only applies what comes back.
 //
 // A road asks `wanted` between its steps and inside its decode (at each
 // read of the bytes, at each step of a JPEG's decoder), and stops there once

@@ -107,22 +107,12 @@ QRect shownPart(const QSize &picture, const QSize &label, Qt::Alignment alignmen
     return QRect(QPoint(-x, -y), part);
 }
 
-Decode fitted(const QSize &fit)
-{
-    return {QRect(), fit};
-}
-
 Decode natural(const QSize &picture, const QSize &largestLabel, Qt::Alignment alignment,
                const QSize &keptWhole)
 {
     if (picture.boundedTo(keptWhole) == picture)
         return {};
     return {partOf(picture, shownPart(picture, largestLabel, alignment)), QSize()};
-}
-
-Decode placed(const QSize &picture, const QSize &label, Qt::Alignment alignment)
-{
-    return {partOf(picture, shownPart(picture, label, alignment)), QSize()};
 }
 
 Decode stretched(const QSize &picture, const QSize &label)

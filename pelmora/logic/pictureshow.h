@@ -44,9 +44,6 @@ struct Decode
 // sheet takes off its contents.
 QRect shownPart(const QSize &picture, const QSize &label, Qt::Alignment alignment);
 
-// "Shrink to Fit" on the keys: the whole picture at its fit size.
-Decode fitted(const QSize &fit);
-
 // "Normal Size" on the keys. One movie goes on labels that cut the picture
 // at their size and on wide keys that may stretch it whole over themselves:
 // a picture no larger than `keptWhole` (the window) stays whole, so both
@@ -54,9 +51,6 @@ Decode fitted(const QSize &fit);
 // picture shows (centred, as every key picture lays it).
 Decode natural(const QSize &picture, const QSize &largestLabel, Qt::Alignment alignment,
                const QSize &keptWhole);
-
-// The wallpaper unscaled: the part the label shows at its alignment.
-Decode placed(const QSize &picture, const QSize &label, Qt::Alignment alignment);
 
 // The wallpaper stretched over its label: the label scales what it is
 // given to itself, so nothing larger than the label is decoded; a smaller

@@ -1,6 +1,6 @@
 #include "logic/picturework.h"
 
-#include "logic/gifread.h"
+#include "logic/deflatecount.h"
 
 #include <QString>
 #include <QVector>
@@ -19,14 +19,11 @@ const char *const tooManyScans = "it has too many scans.";
 const char *const arithmeticCoded = "it is an arithmetic-coded JPEG.";
 const char *const tooManyBlocks = "it has too many blocks.";
 const char *const tooLargeProgressive = "it is too large for a progressive JPEG.";
-const char *const dataTooLong = "its picture data is longer than its picture.";
-const char *const dataDamaged = "its picture data is damaged.";
 const char *const tooMuchText = "it has too much text.";
 const char *const profileTooLarge = "its colour profile is too large.";
 const char *const tooMuchKept = "it holds too much data beside its picture.";
 const char *const tooManyPieces = "its picture data is cut into too many pieces.";
 const char *const cutShort = "the file is cut short.";
-const char *const holdsUnshown = "it holds too much that no frame shows.";
 
 // Four bytes at `at`, which the caller keeps inside the bytes.
 quint32 bigEndian32(const QByteArray &bytes, qint64 at)
@@ -247,373 +244,30 @@ Checked<> checkJpeg(const QByteArray &bytes)
 
 // ---------------------------------------------------------------- zlib
 
-// A range of the file's bytes.
-struct Span
+using deflatecount::Counted;
+using deflatecount::Span;
+
+// Where counting a zlib stream of up to `bytes` inflated bytes (of a PNG of
+// `rows` rows) stops. zlib builds the codes of each block anew: an empty
+// block costs it about 0.8 us (5 million of them, 63 MB: 4 s), one of codes
+// of its own (dynamic) with full tables 4 to 8 us, as much as inflating a
+// few kilobytes (a 4096 x 2048 PNG of 102,486 of them: 0.4 to 0.9 s a
+// decode, and the count here 0.4 s). Real encoders end a block after
+// thousands of codes (zlib when its buffer of codes is full: 16,383 at
+// every level and strategy, 511 at its memory level 3), or at most at every
+// row, and write codes of their own only where they are shorter than the
+// fixed ones: 64 blocks and one for each 256 bytes and two for each row are
+// taken, of which 64, one for each 1024 bytes and one for each row of their
+// own codes.
+deflatecount::Limits limitsFor(qint64 bytes, qint64 rows = 0)
 {
-    qint64 from, to;
-};
-
-// The bits of byte ranges read one after another, lowest bit first, as
-// deflate packs them; the ranges come one at a time from `next`.
-class Bits
-{
-public:
-    using Ranges = std::function<bool(Span &)>;
-
-    Bits(const QByteArray &bytes, Ranges ranges)
-        : data(reinterpret_cast<const unsigned char *>(bytes.constData())), next(std::move(ranges))
-    {
-    }
-
-    // Holds at least `count` bits (up to 32) when the bytes have them.
-    bool fill(int count)
-    {
-        if (held >= count)
-            return true;
-        if (end - pos >= 8) {
-            // As many whole bytes as the buffer takes, at once.
-            const int taken = (63 - held) / 8;
-            const quint64 word = qFromLittleEndian<quint64>(data + pos);
-            buffer |= (word & ((quint64(1) << (8 * taken)) - 1)) << held;
-            pos += taken;
-            held += 8 * taken;
-            return true;
-        }
-        while (held < count) {
-            if (!toData())
-                return false;
-            buffer |= quint64(data[pos++]) << held;
-            held += 8;
-        }
-        return true;
-    }
-    // The next `count` bits (up to 32) without taking them; fill() first.
-    quint32 peek(int count) const { return quint32(buffer & ((quint64(1) << count) - 1)); }
-    void drop(int count)
-    {
-        buffer >>= count;
-        held -= count;
-    }
-    // The next `count` bits (up to 32); false at the end of the bytes.
-    bool take(int count, int &value)
-    {
-        if (!fill(count))
-            return false;
-        value = int(peek(count));
-        drop(count);
-        return true;
-    }
-    // Drops the bits left of the current byte.
-    void toByte() { drop(held % 8); }
-    // Passes over up to `count` whole bytes (at a byte boundary); the number
-    // passed over.
-    qint64 skip(qint64 count)
-    {
-        qint64 done = 0;
-        while (done < count && held >= 8) {
-            drop(8);
-            ++done;
-        }
-        while (done < count && toData()) {
-            const qint64 step = qMin(count - done, end - pos);
-            pos += step;
-            done += step;
-        }
-        return done;
-    }
-
-private:
-    // Moves to the next range holding a byte; false when none is left.
-    bool toData()
-    {
-        while (pos == end) {
-            Span span;
-            if (!next(span))
-                return false;
-            pos = span.from;
-            end = span.to;
-        }
-        return true;
-    }
-
-    const unsigned char *data;
-    Ranges next;
-    qint64 pos = 0;
-    qint64 end = 0;
-    quint64 buffer = 0;
-    int held = 0;
-};
-
-// One range, then no more.
-Bits::Ranges only(Span span)
-{
-    return [span, given = false](Span &out) mutable {
-        if (given)
-            return false;
-        out = span;
-        given = true;
-        return true;
-    };
+    return {bytes, 64 + bytes / 256 + 2 * rows, 64 + bytes / 1024 + rows};
 }
 
-// A canonical Huffman code: the number of codes of each length and the
-// symbols in code order, and for the first fastBits bits the symbol and
-// length of every code no longer than that.
-constexpr int fastBits = 9;
-
-struct Huffman
+// Whether counting stopped at a count over its limit.
+bool overBlocks(const Counted &counted, const deflatecount::Limits &limits)
 {
-    std::array<short, 16> count{};
-    std::array<short, 320> symbol{};
-    std::array<quint16, 1 << fastBits> fast{}; // length << 12 | symbol; 0: longer code
-    // Where the canonical walk stands past the first fastBits lengths.
-    int longFirst = 0;
-    int longIndex = 0;
-};
-
-// Builds the code of the lengths; false when it is over-subscribed (zlib
-// stops there). An incomplete code is taken: zlib refuses most of them
-// before decoding, which only ends its work sooner.
-bool build(Huffman &h, const short *lengths, int n)
-{
-    h.count.fill(0);
-    for (int i = 0; i < n; ++i)
-        ++h.count[lengths[i]];
-    int left = 1;
-    for (int len = 1; len < 16; ++len) {
-        left = left * 2 - h.count[len];
-        if (left < 0)
-            return false;
-    }
-    std::array<short, 16> offsets{};
-    for (int len = 1; len < 15; ++len)
-        offsets[len + 1] = short(offsets[len] + h.count[len]);
-    for (int i = 0; i < n; ++i)
-        if (lengths[i] != 0)
-            h.symbol[offsets[lengths[i]]++] = short(i);
-    // The short codes in the table, indexed by their bits as they arrive
-    // (first bit lowest).
-    h.fast.fill(0);
-    int code = 0;
-    int index = 0;
-    for (int len = 1; len <= fastBits; ++len) {
-        for (int i = 0; i < h.count[len]; ++i, ++code, ++index) {
-            int reversed = 0;
-            for (int bit = 0; bit < len; ++bit)
-                reversed |= ((code >> bit) & 1) << (len - 1 - bit);
-            for (int fill = reversed; fill < (1 << fastBits); fill += 1 << len)
-                h.fast[fill] = quint16(len << 12 | h.symbol[index]);
-        }
-        code <<= 1;
-    }
-    h.longFirst = code;
-    h.longIndex = index;
-    return true;
-}
-
-// The first `count` bits in the order they arrive, first bit highest.
-int reversed(quint32 bits, int count)
-{
-    int value = 0;
-    for (int bit = 0; bit < count; ++bit)
-        value = value << 1 | int((bits >> bit) & 1);
-    return value;
-}
-
-// The next symbol, or -1 at the end of the bytes or on a code the code lacks.
-// Codes are canonical: at each length they follow the shorter ones.
-int decode(Bits &in, const Huffman &h)
-{
-    int code = 0;
-    int first = 0;
-    int index = 0;
-    int len = 1;
-    if (in.fill(fastBits)) {
-        const quint32 bits = in.peek(fastBits);
-        const quint16 entry = h.fast[bits];
-        in.drop(entry != 0 ? entry >> 12 : fastBits);
-        if (entry != 0)
-            return entry & 0xFFF;
-        // A longer code: on from where the table ends.
-        code = reversed(bits, fastBits) << 1;
-        first = h.longFirst;
-        index = h.longIndex;
-        len = fastBits + 1;
-    }
-    // One bit at a time: the long codes, and the last bits of the bytes.
-    for (; len < 16; ++len) {
-        int bit;
-        if (!in.take(1, bit))
-            return -1;
-        code |= bit;
-        const int count = h.count[len];
-        if (code - count < first)
-            return h.symbol[index + (code - first)];
-        index += count;
-        first = (first + count) << 1;
-        code <<= 1;
-    }
-    return -1;
-}
-
-const short lengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
-                              31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
-const short lengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
-                               2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-const short distanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
-                                 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
-
-// The bytes a block of Huffman codes inflates to, added to `out`; false
-// where zlib would stop (or the bytes end) before the end of the block.
-bool countCodes(Bits &in, const Huffman &lengths, const Huffman &distances, qint64 &out,
-                qint64 limit)
-{
-    while (out <= limit) {
-        const int symbol = decode(in, lengths);
-        if (symbol < 0 || symbol > 285)
-            return false;
-        if (symbol < 256) {
-            ++out;
-            continue;
-        }
-        if (symbol == 256)
-            return true;
-        int extra;
-        if (!in.take(lengthExtra[symbol - 257], extra))
-            return false;
-        const int distance = decode(in, distances);
-        if (distance < 0 || distance > 29)
-            return false;
-        int skipped;
-        if (!in.take(distanceExtra[distance], skipped))
-            return false;
-        // A distance back past the start is not checked: counting on where
-        // zlib would stop only counts more.
-        out += lengthBase[symbol - 257] + extra;
-    }
-    return true;
-}
-
-bool fixedCodes(Huffman &lengths, Huffman &distances)
-{
-    short l[288];
-    for (int i = 0; i < 288; ++i)
-        l[i] = i < 144 ? 8 : i < 256 ? 9 : i < 280 ? 7 : 8;
-    short d[30];
-    for (short &v : d)
-        v = 5;
-    return build(lengths, l, 288) && build(distances, d, 30);
-}
-
-bool dynamicCodes(Bits &in, Huffman &lengths, Huffman &distances)
-{
-    int nlen, ndist, ncode;
-    if (!in.take(5, nlen) || !in.take(5, ndist) || !in.take(4, ncode))
-        return false;
-    nlen += 257;
-    ndist += 1;
-    ncode += 4;
-    if (nlen > 286 || ndist > 30)
-        return false;
-    static const short order[19] = {16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
-                                    11, 4,  12, 3, 13, 2, 14, 1, 15};
-    short l[320] = {};
-    for (int i = 0; i < ncode; ++i) {
-        int v;
-        if (!in.take(3, v))
-            return false;
-        l[order[i]] = short(v);
-    }
-    Huffman codeLengths;
-    if (!build(codeLengths, l, 19))
-        return false;
-    int index = 0;
-    while (index < nlen + ndist) {
-        const int symbol = decode(in, codeLengths);
-        if (symbol < 0)
-            return false;
-        if (symbol < 16) {
-            l[index++] = short(symbol);
-            continue;
-        }
-        int repeat;
-        short value = 0;
-        if (symbol == 16) {
-            if (index == 0 || !in.take(2, repeat))
-                return false;
-            value = l[index - 1];
-            repeat += 3;
-        } else if (symbol == 17) {
-            if (!in.take(3, repeat))
-                return false;
-            repeat += 3;
-        } else {
-            if (!in.take(7, repeat))
-                return false;
-            repeat += 11;
-        }
-        if (index + repeat > nlen + ndist)
-            return false;
-        while (repeat--)
-            l[index++] = value;
-    }
-    return build(lengths, l, nlen) && build(distances, l + nlen, ndist);
-}
-
-// What a zlib stream inflates to: its bytes and its blocks.
-struct Inflated
-{
-    qint64 bytes = 0;
-    qint64 blocks = 0;
-};
-
-// Counts the stream in the ranges up to the end of its last block, to where
-// zlib would stop, or to the end of the ranges; it stops once the bytes are
-// over `limit` or the blocks over `maxBlocks`.
-Inflated inflated(const QByteArray &bytes, Bits::Ranges ranges, qint64 limit, qint64 maxBlocks)
-{
-    Bits in(bytes, std::move(ranges));
-    Inflated out;
-    int header;
-    // The two header bytes are not checked: zlib refusing them only stops sooner.
-    if (!in.take(16, header))
-        return out;
-    int last = 0;
-    while (!last && out.bytes <= limit && out.blocks <= maxBlocks) {
-        int type;
-        if (!in.take(1, last) || !in.take(2, type))
-            break;
-        ++out.blocks;
-        if (type == 0) {
-            in.toByte();
-            int length, complement;
-            if (!in.take(16, length) || !in.take(16, complement)
-                || length != (~complement & 0xFFFF))
-                break;
-            const qint64 stored = in.skip(length);
-            out.bytes += stored;
-            if (stored < length)
-                break;
-            continue;
-        }
-        Huffman lengths, distances;
-        const bool codes = type == 1   ? fixedCodes(lengths, distances)
-                           : type == 2 ? dynamicCodes(in, lengths, distances)
-                                       : false;
-        if (!codes)
-            break;
-        if (!countCodes(in, lengths, distances, out.bytes, limit))
-            break;
-    }
-    return out;
-}
-
-// The blocks a zlib stream of `bytes` may take: zlib builds the codes of each
-// block anew (a stream of 5 million empty blocks costs it 4 s), and real
-// encoders end a block after thousands of codes, or at most at each row.
-qint64 blocksFor(qint64 bytes, qint64 rows = 0)
-{
-    return 64 + bytes / 256 + 2 * rows;
+    return counted.blocks > limits.blocks || counted.dynamicBlocks > limits.dynamicBlocks;
 }
 
 // ---------------------------------------------------------------- PNG
@@ -673,14 +327,30 @@ Rows pngRows(const QByteArray &header)
     return rows;
 }
 
+// What is left of `limits` once `counted` is spent.
+deflatecount::Limits left(const deflatecount::Limits &limits, const Counted &counted)
+{
+    return {limits.bytes - counted.bytes, limits.blocks - counted.blocks,
+            limits.dynamicBlocks - counted.dynamicBlocks};
+}
+
+void add(Counted &to, const Counted &more)
+{
+    to.bytes += more.bytes;
+    to.blocks += more.blocks;
+    to.dynamicBlocks += more.dynamicBlocks;
+    to.stopped = to.stopped || more.stopped;
+}
+
 // The text of a text chunk's data (tEXt, zTXt, iTXt), the compressed text
-// inflated, counted up to `limit` bytes and `maxBlocks` blocks.
-Inflated pngText(const QByteArray &bytes, const char *type, Span data, qint64 limit,
-                 qint64 maxBlocks)
+// inflated, counted up to the limits.
+Counted pngText(const QByteArray &bytes, const char *type, Span data,
+                const deflatecount::Limits &limits, const Wanted &wanted)
 {
     const qint64 from = data.from;
     const qint64 to = data.to;
-    const Inflated whole{to - from, 0};
+    Counted whole;
+    whole.bytes = to - from;
     if (std::memcmp(type, "tEXt", 4) == 0)
         return whole;
     const int keywordEnd = bytes.indexOf('\0', int(from));
@@ -705,7 +375,7 @@ Inflated pngText(const QByteArray &bytes, const char *type, Span data, qint64 li
     }
     if (!compressed || textFrom >= to)
         return whole;
-    Inflated text = inflated(bytes, only({textFrom, to}), limit, maxBlocks);
+    Counted text = deflatecount::count(bytes, deflatecount::only({textFrom, to}), limits, wanted);
     text.bytes += textFrom - from;
     return text;
 }
@@ -736,13 +406,14 @@ bool chunkAt(const QByteArray &bytes, qint64 at, Chunk &chunk)
 bool isType(const Chunk &chunk, const char *type) { return std::memcmp(chunk.type, type, 4) == 0; }
 
 // The profile of an iCCP chunk's data (a name, the compression method, a
-// zlib stream) inflated, counted up to `limit` bytes and `maxBlocks` blocks.
-Inflated pngProfile(const QByteArray &bytes, Span data, qint64 limit, qint64 maxBlocks)
+// zlib stream) inflated, counted up to the limits.
+Counted pngProfile(const QByteArray &bytes, Span data, const deflatecount::Limits &limits,
+                   const Wanted &wanted)
 {
     const int nameEnd = bytes.indexOf('\0', int(data.from));
     if (nameEnd < 0 || nameEnd + 2 > data.to)
-        return Inflated();
-    return inflated(bytes, only({nameEnd + 2, data.to}), limit, maxBlocks);
+        return Counted();
+    return deflatecount::count(bytes, deflatecount::only({nameEnd + 2, data.to}), limits, wanted);
 }
 
 // The chunks libpng keeps whole beside the picture, apart from text and the
@@ -753,14 +424,14 @@ bool isKeptChunk(const Chunk &chunk)
            || isType(chunk, "sCAL");
 }
 
-Checked<> checkPng(const QByteArray &bytes)
+Checked<> checkPng(const QByteArray &bytes, const Wanted &wanted)
 {
     QByteArray header;
-    Inflated text;
-    Inflated profile;
+    Counted text;
+    Counted profile;
     qint64 kept = 0;
-    const qint64 maxTextBlocks = blocksFor(maxTextBytes);
-    const qint64 maxProfileBlocks = blocksFor(maxProfileBytes);
+    const deflatecount::Limits textLimits = limitsFor(maxTextBytes);
+    const deflatecount::Limits profileLimits = limitsFor(maxProfileBytes);
     qint64 firstData = -1;
     Chunk chunk;
     for (qint64 at = 8; chunkAt(bytes, at, chunk); at = chunk.next) {
@@ -774,18 +445,16 @@ Checked<> checkPng(const QByteArray &bytes)
             if (firstData < 0)
                 firstData = at;
         } else if (isType(chunk, "tEXt") || isType(chunk, "zTXt") || isType(chunk, "iTXt")) {
-            const Inflated more = pngText(bytes, chunk.type, chunk.data, maxTextBytes - text.bytes,
-                                          maxTextBlocks - text.blocks);
-            text.bytes += more.bytes;
-            text.blocks += more.blocks;
-            if (text.bytes > maxTextBytes || text.blocks > maxTextBlocks)
+            add(text, pngText(bytes, chunk.type, chunk.data, left(textLimits, text), wanted));
+            if (text.stopped)
+                return refusal(notWanted);
+            if (text.bytes > textLimits.bytes || overBlocks(text, textLimits))
                 return refusal(tooMuchText);
         } else if (isType(chunk, "iCCP")) {
-            const Inflated more = pngProfile(bytes, chunk.data, maxProfileBytes - profile.bytes,
-                                             maxProfileBlocks - profile.blocks);
-            profile.bytes += more.bytes;
-            profile.blocks += more.blocks;
-            if (profile.bytes > maxProfileBytes || profile.blocks > maxProfileBlocks)
+            add(profile, pngProfile(bytes, chunk.data, left(profileLimits, profile), wanted));
+            if (profile.stopped)
+                return refusal(notWanted);
+            if (profile.bytes > profileLimits.bytes || overBlocks(profile, profileLimits))
                 return refusal(profileTooLarge);
         } else if (isKeptChunk(chunk)
                    && (kept += chunk.data.to - chunk.data.from) > maxKeptBytes) {
@@ -795,7 +464,7 @@ Checked<> checkPng(const QByteArray &bytes)
     if (header.isEmpty() || firstData < 0)
         return passed();
     // The image data is one zlib stream across the IDAT chunks, however many.
-    Bits::Ranges data = [&bytes, at = firstData](Span &span) mutable {
+    deflatecount::Ranges data = [&bytes, at = firstData](Span &span) mutable {
         Chunk idat;
         while (chunkAt(bytes, at, idat)) {
             at = idat.next;
@@ -809,11 +478,13 @@ Checked<> checkPng(const QByteArray &bytes)
     };
     const Rows rows = pngRows(header);
     const qint64 limit = rows.bytes + maxPngExtraBytes;
-    const qint64 maxBlocks = blocksFor(limit, rows.count);
-    const Inflated image = inflated(bytes, std::move(data), limit, maxBlocks);
+    const deflatecount::Limits limits = limitsFor(limit, rows.count);
+    const Counted image = deflatecount::count(bytes, std::move(data), limits, wanted);
+    if (image.stopped)
+        return refusal(notWanted);
     if (image.bytes > limit)
         return refusal(dataTooLong);
-    if (image.blocks > maxBlocks)
+    if (overBlocks(image, limits))
         return refusal(tooManyPieces);
     return passed();
 }
@@ -842,17 +513,6 @@ Checked<> checkBmp(const QByteArray &bytes)
 
 } // namespace
 
-Checked<> checkGif(const gifread::Shape &gif)
-{
-    if (!gif.plainCodes)
-        return refusal(dataDamaged);
-    if (gif.mostExtraPixels > gifread::maxExtraPixels)
-        return refusal(dataTooLong);
-    if (gif.unshownBytes > gifread::maxUnshownBytes)
-        return refusal(holdsUnshown);
-    return passed();
-}
-
 QByteArray formatOf(const QByteArray &bytes)
 {
     if (bytes.startsWith("BM"))
@@ -866,18 +526,13 @@ QByteArray formatOf(const QByteArray &bytes)
     return QByteArray();
 }
 
-qint64 inflatedSize(const QByteArray &bytes, qint64 limit)
-{
-    return inflated(bytes, only({0, bytes.size()}), limit, blocksFor(limit)).bytes;
-}
-
-Checked<> check(const QByteArray &bytes)
+Checked<> check(const QByteArray &bytes, const Wanted &wanted)
 {
     const QByteArray format = formatOf(bytes);
     if (format == "jpeg")
         return checkJpeg(bytes);
     if (format == "png")
-        return checkPng(bytes);
+        return checkPng(bytes, wanted);
     if (format == "bmp")
         return checkBmp(bytes);
     return passed();

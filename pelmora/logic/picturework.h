@@ -16,9 +16,7 @@
 
 #include <QByteArray>
 
-namespace gifread {
-struct Shape;
-}
+#include <functional>
 
 namespace picturework {
 
@@ -54,7 +52,7 @@ constexpr qint64 maxJpegCoefficientBytes = 32LL * 1024 * 1024;
 // A PNG's image data, inflated, beyond what the picture's rows take: libpng
 // inflates all of it, also what follows the last row (an IDAT of 40 MB can
 // inflate to 40 GB). Real encoders write exactly the rows. Its blocks are
-// bounded as inflatedSize() tells.
+// bounded too (below).
 constexpr qint64 maxPngExtraBytes = 4096;
 // The text of a PNG (tEXt, zTXt and iTXt, the compressed ones inflated) or
 // a JPEG (comments). Qt copies a text about five times (a PNG's) to eight
@@ -79,11 +77,17 @@ constexpr qint64 maxKeptBytes = 2 * 1024 * 1024;
 // for each pixel (2 bytes) and the end of each row (2).
 constexpr int maxRleBytesPerPixel = 2;
 constexpr int rleHeaderBytes = 2048; // file and info headers, palette
+// Besides: a zlib stream (a PNG's image data, its compressed text and
+// profile) may be cut into no more blocks than real encoders write for what
+// it inflates to, fewest of the costly kind: 64 blocks, one for each 256
+// bytes and two for each row of a PNG are taken, of which 64, one for each
+// 1024 bytes and one for each row may carry codes of their own (dynamic).
+// zlib builds the codes of each block anew, and a dynamic block's tables
+// cost it as much as inflating a few kilobytes.
 // Besides: a PNG chunk may not say it is longer than what is left of the
 // file (libpng takes memory for a whole text or palette chunk before it
-// reads it: a 100-byte file whose text says 1 GB costs 1 GB and 5 s); a
-// GIF's LZW codes must be plain and stand for at most
-// gifread::maxExtraPixels more pixels than their frame.
+// reads it: a 100-byte file whose text says 1 GB costs 1 GB and 5 s). A
+// GIF's codes are bounded by its verdict (gifcheck.h).
 
 // Besides: an arithmetic-coded JPEG (SOF9 to SOF11, SOF13 to SOF15) is
 // refused whatever its size. libjpeg's arithmetic decoder takes an adaptive
@@ -91,30 +95,28 @@ constexpr int rleHeaderBytes = 2048; // file and info headers, palette
 // whatever the scan's bytes (a grey 4096 x 4096 of 64 scans: 6 to 7 s), and
 // real photographs are Huffman-coded.
 
+// Asked between the steps of a check: false once its result is no longer
+// wanted.
+using Wanted = std::function<bool()>;
+
+// Why a PNG, an RLE BMP or a GIF (gifcheck.h) is refused whose data stands
+// for more than its picture.
+inline const char *const dataTooLong = "its picture data is longer than its picture.";
+
+// What a check gives once `wanted` said no: a refusal its caller drops.
+inline const char *const notWanted = "its check was stopped.";
+
 // Passed when decoding the bytes of a BMP, JPEG or PNG picture (told apart by
 // their first bytes) costs no more than real files of their size do;
 // otherwise why, in a few plain words for a note ("it has too many scans.").
 // Bytes of any other kind pass (the format check is not this one's), a GIF's
-// too: its work is checkGif's.
-Checked<> check(const QByteArray &bytes);
-
-// Passed when the codes of a GIF of the shape cost no more than its frames,
-// and what no frame shows keeps to gifread::maxUnshownBytes.
-Checked<> checkGif(const gifread::Shape &gif);
+// too: its work is its verdict's (gifcheck.h). `wanted` is asked between steps of about a
+// millisecond (deflatecount.h); once it says no the check ends as notWanted.
+Checked<> check(const QByteArray &bytes, const Wanted &wanted = {});
 
 // The format the first bytes name as Qt's readers tell them apart (bmp, gif,
 // jpeg, png); empty for any other bytes.
 QByteArray formatOf(const QByteArray &bytes);
-
-// The number of bytes the zlib stream in `bytes` inflates to, counted
-// without inflating, up to the end of its last block, to where zlib would
-// stop on bad data, or to the end of the bytes. Counting stops once the
-// number is over `limit` (a number over the limit is returned), or past the
-// blocks real encoders write for that many bytes: zlib builds the codes of
-// each block anew (5 million empty blocks, 63 MB: 4 s), and encoders end a
-// block after thousands of codes, at the most at every row (64 blocks and one
-// for each 256 bytes, and two for each row of a PNG, are taken).
-qint64 inflatedSize(const QByteArray &bytes, qint64 limit);
 
 } // namespace picturework
 

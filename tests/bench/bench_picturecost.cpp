@@ -36,6 +36,7 @@
 #include "logic/picturecheck.h"
 #include "logic/pictureshow.h"
 #include "logic/pulsetimes.h"
+#include "picturesupport.h"
 #include "processcost.h"
 #include "worstpictures.h"
 
@@ -89,6 +90,8 @@ QVector<Row> rows()
         {"RLE BMP at its bound", wall, wp::rleBmpAtBound},
         {"GIF of the most pixels", key, wp::largestGif},
         {"GIF of the most pixels", wall, wp::largestGif},
+        {"the most dynamic deflate blocks (PNG)", key, wp::mostDynamicBlocksPng},
+        {"the most dynamic deflate blocks (PNG)", wall, wp::mostDynamicBlocksPng},
         {"comment of length 0, 1000 scans, 2048x2048", key,
             [] {
                 QByteArray bytes = file(0xc2, QSize(2048, 2048), flat(4), refinements(4, 1000));
@@ -119,6 +122,8 @@ QVector<Row> rows()
             [] { return wp::pngProfileOfEmptyBlocks(6000000, 8 * 1024 * 1024); }},
         {"RLE BMP, 32 MiB of codes at 8 Mi pixels", key,
             [] { return wp::rleBmpOfCodes(32 * 1024 * 1024 - 2048); }},
+        {"PNG, 102,486 dynamic deflate blocks", key, wp::dynamicBlocksPng},
+        {"PNG, 102,486 dynamic deflate blocks", wall, wp::dynamicBlocksPng},
         {"JPEG, 8 MiB of APP1", key,
             [] {
                 return file(0xc0, QSize(64, 64), flat(3), {{{0, 1, 2}, 0, 63, 0, 0, QByteArray()}},
@@ -140,8 +145,8 @@ void measure(const Row &row)
     QSize shown;
     if (picture) {
         const pictureshow::Decode how = row.use == Use::Key
-            ? pictureshow::fitted(picturecheck::fittedToKeyWidth(picture->size))
-            : pictureshow::placed(picture->size, QSize(1211, 695), Qt::AlignCenter);
+            ? picturesupport::fitted(picturecheck::fittedToKeyWidth(picture->size))
+            : picturesupport::placed(picture->size, QSize(1211, 695), Qt::AlignCenter);
         shown = pictureshow::decode(picture->bytes, picture->format, how).size();
     }
     const double decoded = cpuSeconds();

@@ -6,9 +6,11 @@
 // make bytes whose check or decode costs seconds or gigabytes findings too:
 // a decoder doing work out of proportion to the picture shows here.
 
+#include "logic/gifcheck.h"
 #include "logic/gifread.h"
 #include "logic/picturecheck.h"
 #include "logic/picturework.h"
+#include "../support/picturesupport.h"
 
 #include <QCoreApplication>
 
@@ -41,8 +43,8 @@ Checked<picturecheck::Picture> checkAs(const QByteArray &bytes, picturecheck::Us
     if (picture->bytes != bytes || picture->format != picturework::formatOf(bytes))
         fail("not the bytes or the format checked");
     const std::optional<gifread::Shape> gif = gifread::shape(bytes);
-    if (picture->format == "gif" ? !gif || !picturework::checkGif(*gif)
-                                 : !picturework::check(bytes))
+    const gifcheck::Use gifUse = use == Use::Key ? gifcheck::Use::Key : gifcheck::Use::Wallpaper;
+    if (picture->format == "gif" ? !gifcheck::verdict(gif, gifUse) : !picturework::check(bytes))
         fail("taken though too costly to decode");
     const QSize size = picture->size;
     if (size.width() < 1 || size.height() < 1 || size.width() > maxSide || size.height() > maxSide
@@ -69,12 +71,13 @@ void decodeAsShown(const picturecheck::Picture &picture)
 {
     using namespace picturecheck;
     const QSize fit = fittedToKeyWidth(picture.size);
-    const Checked<QImage> fitted = decode(picture, pictureshow::fitted(fit));
+    const Checked<QImage> fitted = picturesupport::decode(picture, picturesupport::fitted(fit));
     if (fitted && fitted->size() != fit)
         fail("decoded at another size than asked");
     if (!fitted && fitted.whyNot().isEmpty())
         fail("not decoded without a reason");
-    decode(picture, pictureshow::placed(picture.size, maxWallpaperFrame, Qt::AlignCenter));
+    picturesupport::decode(
+        picture, picturesupport::placed(picture.size, maxWallpaperFrame, Qt::AlignCenter));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "bytes.h"
 #include "gifcodes.h"
 #include "logic/gifcheck.h"
+#include "logic/gifread.h"
+#include "picturesupport.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -32,12 +34,15 @@ const QString taken;
 const QString notASide = QStringLiteral("it is not 1 to 256 pixels a side.");
 const QString tooTall = QStringLiteral("it is more than 4 times as tall as it is wide.");
 const QString cannotPlay = QStringLiteral("it is not a GIF the pulses can play.");
+const QString damaged = QStringLiteral("its picture data is damaged.");
 const QString noPicture = QStringLiteral("it holds no picture.");
 const QString notAGif = QStringLiteral("it is not a GIF picture.");
 const QString holdsUnshown = QStringLiteral("it holds too much that no frame shows.");
 const QString dataTooLong = QStringLiteral("its frames' data is longer than its pixels need.");
 
 } // namespace
+
+Q_DECLARE_METATYPE(std::optional<gifread::Shape>)
 
 class TestGifCheck : public QObject
 {
@@ -47,6 +52,8 @@ private slots:
     void check_data();
     void check();
     void files();
+    void verdictByUse_data();
+    void verdictByUse();
 };
 
 void TestGifCheck::check_data()
@@ -85,9 +92,9 @@ void TestGifCheck::check_data()
     QTest::newRow("the longest strings")
         << gif(size, size, 1, Codes().longStrings(1000).data()) << cannotPlay;
     QTest::newRow("code size 9")
-        << gif(size, size, 1, Codes(9).put(512, 10).put(1, 10).put(513, 10).data()) << cannotPlay;
+        << gif(size, size, 1, Codes(9).put(512, 10).put(1, 10).put(513, 10).data()) << damaged;
     QTest::newRow("a bad code")
-        << gif(size, size, 1, Codes().put(4, 3).put(1, 3).put(7, 3).put(5, 3).data()) << cannotPlay;
+        << gif(size, size, 1, Codes().put(4, 3).put(1, 3).put(7, 3).put(5, 3).data()) << damaged;
     // What no frame shows: at most 64 KiB in all, after the trailer here.
     const QByteArray plain = gif(QSize(8, 8), QSize(), 2);
     QTest::newRow("64 KiB after the trailer") << plain + QByteArray(65536, '\0') << taken;
@@ -148,12 +155,12 @@ void TestGifCheck::files()
         writeBytes(path, bytes);
         return path;
     };
-    QVERIFY(gifcheck::readChecked(write("small.gif", gif(QSize(20, 20)))));
-    QCOMPARE(gifcheck::readChecked(write("huge.gif", gif(QSize(2048, 2048)))).whyNot(), notASide);
-    QVERIFY(!gifcheck::readChecked(dir.filePath("missing.gif")));
+    QVERIFY(picturesupport::readPulseGif(write("small.gif", gif(QSize(20, 20)))));
+    QCOMPARE(picturesupport::readPulseGif(write("huge.gif", gif(QSize(2048, 2048)))).whyNot(), notASide);
+    QVERIFY(!picturesupport::readPulseGif(dir.filePath("missing.gif")));
     QVERIFY(QDir(dir.path()).mkdir("folder.gif"));
-    QVERIFY(!gifcheck::readChecked(dir.filePath("folder.gif")));
-    QVERIFY(!gifcheck::readChecked(QString()));
+    QVERIFY(!picturesupport::readPulseGif(dir.filePath("folder.gif")));
+    QVERIFY(!picturesupport::readPulseGif(QString()));
 
     // Up to 8 MiB in all: frames of noise, then a few bytes after the trailer.
     const int limit = 8 * 1024 * 1024;
@@ -165,10 +172,116 @@ void TestGifCheck::files()
     const QByteArray frames = gif(QSize(256, 256), QSize(), (limit - 26) / frameBytes, data);
     QVERIFY(frames.size() <= limit && frames.size() > limit - frameBytes);
     QByteArray bytes = frames + QByteArray(limit - frames.size(), '\0');
-    QVERIFY(gifcheck::readChecked(write("limit.gif", bytes)));
+    QVERIFY(picturesupport::readPulseGif(write("limit.gif", bytes)));
     bytes.append('\0');
-    QCOMPARE(gifcheck::readChecked(write("big.gif", bytes)).whyNot(),
+    QCOMPARE(picturesupport::readPulseGif(write("big.gif", bytes)).whyNot(),
              QStringLiteral("the file is too large."));
+}
+
+// One GIF's verdict, rule by rule, for each use: a shape that keeps every
+// rule but one (a row at each side of it), and the reason each use gives.
+// Codes that are not plain are "damaged" for every use.
+void TestGifCheck::verdictByUse_data()
+{
+    QTest::addColumn<std::optional<gifread::Shape>>("shape");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("wallpaper");
+    QTest::addColumn<QString>("pulse");
+
+    const QString doesNotDecode = QStringLiteral("its picture does not decode.");
+    const QString longerThanPicture = QStringLiteral("its picture data is longer than its picture.");
+    const QString tooManyPixels = QStringLiteral("it has too many pixels.");
+    const QString animationTooLarge = QStringLiteral("its animation is too large.");
+    const QString tooTallFitted = QStringLiteral("it is too tall for its width.");
+
+    // A still 100 x 100 GIF that keeps every rule.
+    gifread::Shape still;
+    still.screen = still.decoded = still.largestFrame = QSize(100, 100);
+    still.smallestSide = 100;
+    still.frames = still.shownFrames = 1;
+    const auto with = [&still](const std::function<void(gifread::Shape &)> &change) {
+        gifread::Shape shape = still;
+        change(shape);
+        return std::optional<gifread::Shape>(shape);
+    };
+    const auto sized = [](QSize size, int frames) {
+        return [size, frames](gifread::Shape &g) {
+            g.screen = g.decoded = g.largestFrame = size;
+            g.smallestSide = qMin(size.width(), size.height());
+            g.frames = g.shownFrames = frames;
+        };
+    };
+
+    QTest::newRow("keeps every rule") << with([](gifread::Shape &) {}) << taken << taken << taken;
+    QTest::newRow("not a GIF's blocks")
+        << std::optional<gifread::Shape>() << doesNotDecode << doesNotDecode << notAGif;
+    QTest::newRow("no frame") << with([](gifread::Shape &g) { g.frames = g.shownFrames = 0; })
+                              << doesNotDecode << doesNotDecode << noPicture;
+    QTest::newRow("a frame Qt's reader does not show")
+        << with([](gifread::Shape &g) { g.shownFrames = 0; }) << doesNotDecode << doesNotDecode
+        << taken;
+    QTest::newRow("256 x 256") << with(sized(QSize(256, 256), 1)) << taken << taken << taken;
+    QTest::newRow("257 x 256") << with(sized(QSize(257, 256), 1)) << taken << taken << notASide;
+    QTest::newRow("a frame of no width")
+        << with([](gifread::Shape &g) { g.smallestSide = 0; }) << taken << taken << notASide;
+    QTest::newRow("10 x 40") << with(sized(QSize(10, 40), 1)) << taken << taken << taken;
+    QTest::newRow("10 x 41") << with(sized(QSize(10, 41), 1)) << taken << taken << tooTall;
+    QTest::newRow("codes not plain") << with([](gifread::Shape &g) { g.plainCodes = false; })
+                                     << damaged << damaged << damaged;
+    QTest::newRow("codes of 4096 pixels more")
+        << with([](gifread::Shape &g) { g.mostExtraPixels = 4096; }) << taken << taken << taken;
+    QTest::newRow("codes of 4097 pixels more")
+        << with([](gifread::Shape &g) { g.mostExtraPixels = 4097; }) << longerThanPicture
+        << longerThanPicture << cannotPlay;
+    QTest::newRow("64 KiB no frame shows")
+        << with([](gifread::Shape &g) { g.unshownBytes = 65536; }) << taken << taken << taken;
+    QTest::newRow("64 KiB and a byte no frame shows")
+        << with([](gifread::Shape &g) { g.unshownBytes = 65537; }) << holdsUnshown
+        << holdsUnshown << holdsUnshown;
+    // The pixel bounds themselves are picturecheck's (tst_picturecheck).
+    QTest::newRow("a frame of 1000 x 1000 on 100 x 100")
+        << with([](gifread::Shape &g) { g.largestFrame = QSize(1000, 1000); }) << taken << taken
+        << notASide;
+    QTest::newRow("a frame of 65535 x 65535 on 100 x 100")
+        << with([](gifread::Shape &g) { g.largestFrame = QSize(65535, 65535); }) << tooManyPixels
+        << tooManyPixels << notASide;
+    QTest::newRow("animation of 256 x 256")
+        << with(sized(QSize(256, 256), 2)) << taken << taken << taken;
+    QTest::newRow("animation of 257 x 256")
+        << with(sized(QSize(257, 256), 2)) << animationTooLarge << taken << notASide;
+    QTest::newRow("animation of 1211 x 695")
+        << with(sized(QSize(1211, 695), 2)) << animationTooLarge << taken << notASide;
+    QTest::newRow("animation of 1212 x 695")
+        << with(sized(QSize(1212, 695), 2)) << animationTooLarge << animationTooLarge << notASide;
+    QTest::newRow("animation of 500 frames")
+        << with(sized(QSize(8, 8), 500)) << taken << taken << taken;
+    QTest::newRow("animation of 501 frames")
+        << with(sized(QSize(8, 8), 501)) << animationTooLarge << animationTooLarge << taken;
+    QTest::newRow("a still frame's data a byte too long")
+        << with([](gifread::Shape &g) { g.mostSurplusData = 1; }) << taken << taken << dataTooLong;
+    QTest::newRow("an animation's frame data a byte too long")
+        << with([&](gifread::Shape &g) {
+               sized(QSize(8, 8), 2)(g);
+               g.mostSurplusData = 1;
+           })
+        << dataTooLong << dataTooLong << dataTooLong;
+    QTest::newRow("decoded 16 x 2576: too tall fitted")
+        << with([](gifread::Shape &g) { g.decoded = QSize(16, 2576); }) << tooTallFitted
+        << tooTallFitted << taken;
+    QTest::newRow("decoded to nothing")
+        << with([](gifread::Shape &g) { g.decoded = QSize(0, 0); }) << doesNotDecode
+        << doesNotDecode << taken;
+}
+
+void TestGifCheck::verdictByUse()
+{
+    QFETCH(std::optional<gifread::Shape>, shape);
+    QFETCH(QString, key);
+    QFETCH(QString, wallpaper);
+    QFETCH(QString, pulse);
+    QCOMPARE(gifcheck::verdict(shape, gifcheck::Use::Key).whyNot(), key);
+    QCOMPARE(gifcheck::verdict(shape, gifcheck::Use::Wallpaper).whyNot(), wallpaper);
+    QCOMPARE(gifcheck::verdict(shape, gifcheck::Use::Pulse).whyNot(), pulse);
 }
 
 QTEST_GUILESS_MAIN(TestGifCheck)

@@ -12,6 +12,7 @@
 #include "gifcodes.h"
 #include "logic/picturecheck.h"
 #include "logic/picturework.h"
+#include "picturesupport.h"
 #include "worstpictures.h"
 
 #include <QBuffer>
@@ -23,6 +24,7 @@
 #include <QtTest>
 
 #include <dlfcn.h>
+#include <zlib.h>
 
 using picturecheck::Use;
 
@@ -315,8 +317,10 @@ private slots:
     void decode_data();
     void decode();
     void fileBytes();
-    void inflatedSize_data();
-    void inflatedSize();
+    void realEncoders_data();
+    void realEncoders();
+    void checkAsksWanted_data();
+    void checkAsksWanted();
 };
 
 void TestPictureCheck::check_data()
@@ -524,6 +528,18 @@ void TestPictureCheck::check_data()
     QTest::newRow("PNG, 96 blocks") << png(eight, zlibInBlocks(eightRows, 96)) << key << 1 << taken;
     QTest::newRow("PNG, 97 blocks")
         << png(eight, zlibInBlocks(eightRows, 97)) << key << 0 << tooManyPieces;
+    // Of them with codes of their own (dynamic), of full tables: 64 and one
+    // for each 1024 of the 8 x 25 + 4096 bytes of 8 x 8 RGB, and one for
+    // each of the 8 rows: 76. Of 4096 x 2048 RGB, 25,167,872 + 4096 bytes
+    // and 2048 rows: 26,694.
+    QTest::newRow("PNG, 76 dynamic blocks and 19 empty ones")
+        << worstpictures::pngOfBlocks(76, 19, eight) << key << 1 << taken;
+    QTest::newRow("PNG, 77 dynamic blocks")
+        << worstpictures::pngOfBlocks(77, 0, eight) << key << 0 << tooManyPieces;
+    QTest::newRow("4096 x 2048 PNG, 26,694 dynamic blocks")
+        << worstpictures::pngOfBlocks(26694, 0) << key << 1 << taken;
+    QTest::newRow("4096 x 2048 PNG, 26,695 dynamic blocks")
+        << worstpictures::pngOfBlocks(26695, 0) << key << 0 << tooManyPieces;
     // Its text, the compressed text inflated: at most 8 MiB in all.
     const QByteArray keyword("Comment\0", 8);
     QTest::newRow("1 MiB of text")
@@ -796,7 +812,7 @@ void TestPictureCheck::checkDecodesNoPixel()
     QCOMPARE(readerReads, 0);
     // The count sees a decode.
     if (picture) {
-        picturecheck::decode(*picture, pictureshow::fitted(QSize(54, 1)));
+        picturesupport::decode(*picture, picturesupport::fitted(QSize(54, 1)));
         QCOMPARE(readerReads, 1);
     }
 }
@@ -834,8 +850,8 @@ void TestPictureCheck::decode()
     QFETCH(QSize, decoded);
     const Checked<picturecheck::Picture> picture = picturecheck::check(bytes, Use::Key);
     QVERIFY2(picture, qPrintable(picture.whyNot()));
-    const Checked<QImage> image = picturecheck::decode(
-        *picture, pictureshow::fitted(picturecheck::fittedToKeyWidth(picture->size)));
+    const Checked<QImage> image = picturesupport::decode(
+        *picture, picturesupport::fitted(picturecheck::fittedToKeyWidth(picture->size)));
     QCOMPARE(image ? image->size() : QSize(), decoded);
     QCOMPARE(image.whyNot(), decoded.isValid() ? QString() : doesNotDecode);
 }
@@ -850,46 +866,6 @@ void TestPictureCheck::fileBytes()
     const Checked<picturecheck::Picture> over = picturecheck::check(bytes, Use::Wallpaper);
     QVERIFY(!over);
     QCOMPARE(over.whyNot(), tooLarge);
-}
-
-// The inflated size is counted from the codes alone, for streams of every
-// kind of block zlib writes: stored (level 0), fixed and dynamic codes.
-void TestPictureCheck::inflatedSize_data()
-{
-    QTest::addColumn<QByteArray>("data");
-    QTest::addColumn<int>("level");
-
-    QByteArray noise(300000, '\0');
-    QRandomGenerator random(7);
-    for (char &c : noise)
-        c = char(random.bounded(256));
-    QByteArray text;
-    for (int i = 0; text.size() < 500000; ++i)
-        text += QByteArray::number(i * 7919 % 1000) + (i % 13 ? " " : "\n");
-    for (int level : {0, 1, 6, 9}) {
-        const QByteArray name = "level " + QByteArray::number(level);
-        QTest::newRow(name + ", nothing") << QByteArray() << level;
-        QTest::newRow(name + ", a byte") << QByteArray("a") << level;
-        QTest::newRow(name + ", 5 MB of zeros") << QByteArray(5000000, '\0') << level;
-        QTest::newRow(name + ", noise") << noise << level;
-        QTest::newRow(name + ", text") << text << level;
-    }
-}
-
-void TestPictureCheck::inflatedSize()
-{
-    QFETCH(QByteArray, data);
-    QFETCH(int, level);
-    const QByteArray stream = qCompress(data, level).mid(4);
-    QCOMPARE(picturework::inflatedSize(stream, data.size()), qint64(data.size()));
-    // Past the limit counting stops, over it; the stream cut short counts less.
-    if (data.size() > 1) {
-        const qint64 limit = data.size() / 2;
-        QVERIFY(picturework::inflatedSize(stream, limit) > limit);
-        QVERIFY(picturework::inflatedSize(stream, limit) <= data.size());
-        QVERIFY(picturework::inflatedSize(stream.left(stream.size() / 2), data.size())
-                < data.size());
-    }
 }
 
 // A segment between a progressive JPEG's scans that libjpeg passes over, or
@@ -995,6 +971,156 @@ void TestPictureCheck::jpegSegments()
     const QImage image = QImageReader(&buffer, "jpeg").read();
     const bool flat = !image.isNull() && image.pixel(0, 0) == image.pixel(1, 0);
     QCOMPARE(!image.isNull() && !flat, readsOn);
+}
+
+// The rows of an RGB picture of the size: a photograph (a gradient and
+// noise, each row filtered by its left neighbour as encoders do), or a
+// screenshot (flat colours, lines of small glyphs).
+QByteArray rgbRows(QSize size, bool photo)
+{
+    QRandomGenerator random(11);
+    QByteArray rows;
+    for (int y = 0; y < size.height(); ++y) {
+        QByteArray row;
+        for (int x = 0; x < size.width(); ++x)
+            for (int c = 0; c < 3; ++c) {
+                int v;
+                if (photo)
+                    v = (x * 255 / size.width() + y + c * 40) % 256 + random.bounded(-12, 13);
+                else
+                    v = (y % 16 < 9 && (x / 3 + y) % 7 < 3) ? 30 * c : 230 - 20 * (y / 40 % 3);
+                row += char(qBound(0, v, 255));
+            }
+        // the Sub filter: each byte less its left neighbour's
+        for (int i = row.size() - 1; i >= 3; --i)
+            row[i] = char(row[i] - row[i - 3]);
+        rows += char(1) + row;
+    }
+    return rows;
+}
+
+// The rows deflated by zlib as the level, strategy and memory level say,
+// flushed as `flush` says after each row (Z_NO_FLUSH: one stream).
+QByteArray deflated(const QByteArray &rows, int rowBytes, int level, int strategy, int memLevel,
+                    int flush)
+{
+    z_stream z{};
+    if (deflateInit2(&z, level, Z_DEFLATED, 15, memLevel, strategy) != Z_OK)
+        return QByteArray();
+    QByteArray out(int(deflateBound(&z, uLong(rows.size()))) + 6 * rows.size() / rowBytes + 64,
+                   '\0');
+    z.next_out = reinterpret_cast<Bytef *>(out.data());
+    z.avail_out = uInt(out.size());
+    for (int at = 0; at < rows.size(); at += rowBytes) {
+        z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(rows.constData()) + at);
+        z.avail_in = uInt(rowBytes);
+        const bool last = at + rowBytes >= rows.size();
+        deflate(&z, last ? Z_FINISH : flush);
+    }
+    out.truncate(int(z.total_out));
+    deflateEnd(&z);
+    return out;
+}
+
+QByteArray rgbPng(QSize size, const QByteArray &stream)
+{
+    const QByteArray header = be32(quint32(size.width())) + be32(quint32(size.height())) + char(8)
+                              + char(2) + QByteArray(3, '\0');
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + worstpictures::pngChunk("IHDR", header)
+           + worstpictures::pngChunk("IDAT", stream) + worstpictures::pngChunk("IEND", QByteArray());
+}
+
+// What real encoders write is taken, however they cut it into blocks: zlib
+// at every level and strategy, in one stream or flushed at every row (as
+// encoders that write a row at a time do), at every memory level (the
+// buffer of codes after which it ends a block: 512 to 32,768, from 3 up;
+// at 1 and 2 a photograph's blocks are too short), and Qt's
+// own PNG writer at every quality; of a photograph, a screenshot, and a
+// narrow photograph whose every row is a block of its own.
+void TestPictureCheck::realEncoders_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    struct Picture
+    {
+        const char *name;
+        QSize size;
+        bool photo;
+    };
+    const Picture pictures[] = {{"photo", QSize(512, 128), true},
+                                {"screenshot", QSize(512, 128), false},
+                                {"narrow photo", QSize(48, 1200), true}};
+    const QPair<const char *, int> strategies[] = {{"default", Z_DEFAULT_STRATEGY},
+                                                   {"filtered", Z_FILTERED},
+                                                   {"Huffman only", Z_HUFFMAN_ONLY},
+                                                   {"RLE", Z_RLE},
+                                                   {"fixed", Z_FIXED}};
+    const QPair<const char *, int> flushes[] = {{"", Z_NO_FLUSH},
+                                                {", flushed each row", Z_SYNC_FLUSH},
+                                                {", fully flushed each row", Z_FULL_FLUSH}};
+    for (const Picture &p : pictures) {
+        const QByteArray rows = rgbRows(p.size, p.photo);
+        const int rowBytes = 1 + 3 * p.size.width();
+        for (int level = 0; level <= 9; ++level)
+            for (const auto &strategy : strategies)
+                for (const auto &flush : flushes)
+                    QTest::addRow("%s, level %d, %s%s", p.name, level, strategy.first, flush.first)
+                        << rgbPng(p.size, deflated(rows, rowBytes, level, strategy.second, 8,
+                                                   flush.second));
+        for (int memLevel = 3; memLevel <= 9; ++memLevel)
+            QTest::addRow("%s, memory level %d", p.name, memLevel)
+                << rgbPng(p.size,
+                          deflated(rows, rowBytes, 6, Z_DEFAULT_STRATEGY, memLevel, Z_NO_FLUSH));
+        QImage image(p.size, QImage::Format_RGB888);
+        for (int y = 0; y < p.size.height(); ++y) {
+            // the rows unfiltered again
+            const QByteArray row = rows.mid(y * rowBytes + 1, rowBytes - 1);
+            uchar *line = image.scanLine(y);
+            for (int i = 0; i < row.size(); ++i)
+                line[i] = uchar(uchar(row[i]) + (i >= 3 ? line[i - 3] : 0));
+        }
+        for (int quality = 0; quality <= 100; quality += 10) {
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(image.save(&buffer, "png", quality));
+            QTest::addRow("%s, Qt's writer at quality %d", p.name, quality) << buffer.data();
+        }
+    }
+}
+
+void TestPictureCheck::realEncoders()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(QImage::fromData(bytes, "png").size().isValid());
+    QCOMPARE(picturework::check(bytes).whyNot(), QString());
+}
+
+// A check asks whether it is still wanted between steps of about a
+// millisecond, and ends at the first no: counted in asks, of the longest
+// PNG data of each kind of block (24 MB of rows in 26,694 dynamic blocks,
+// 8 MB stored, 102,486 empty fixed blocks).
+void TestPictureCheck::checkAsksWanted_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("asks"); // when every answer is yes
+
+    QTest::newRow("dynamic blocks") << worstpictures::pngOfBlocks(26694, 0) << 50;
+    QTest::newRow("stored rows") << worstpictures::png(QSize(4096, 2048), {}, 8, 0, 0) << 7;
+    QTest::newRow("empty fixed blocks") << worstpictures::pngOfBlocks(1, 102485) << 123;
+}
+
+void TestPictureCheck::checkAsksWanted()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, asks);
+    int asked = 0;
+    QVERIFY(picturecheck::check(bytes, Use::Key, [&asked] { return ++asked > 0; }));
+    QCOMPARE(asked, asks);
+    // Its third no ends it there.
+    asked = 0;
+    const Checked<picturecheck::Picture> stopped =
+        picturecheck::check(bytes, Use::Key, [&asked] { return ++asked < 3; });
+    QCOMPARE(stopped.whyNot(), QString(picturework::notWanted));
+    QCOMPARE(asked, 3);
 }
 
 void TestPictureCheck::aJpegCutInAScanHeader_data()

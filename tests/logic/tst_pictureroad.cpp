@@ -3,6 +3,7 @@
 #include "logic/jpegrows.h"
 #include "logic/pictureroad.h"
 #include "logic/pictureshow.h"
+#include "picturesupport.h"
 #include "wallpaperlabel.h"
 #include "worstpictures.h"
 
@@ -327,7 +328,7 @@ void TestPictureRoad::oneDecodeServesEveryView()
     QVERIFY2(key.taken(), qPrintable(key.whyNot));
     QCOMPARE(key.picture.size, size);
     QCOMPARE(key.decodes, keyDecodes);
-    const pictureshow::Decode fit = pictureshow::fitted(picturecheck::fittedToKeyWidth(size));
+    const pictureshow::Decode fit = picturesupport::fitted(picturecheck::fittedToKeyWidth(size));
     QVERIFY(samePixels(fromPng(key.frame), read(bytes, fit)));
     const pictureshow::Decode natural =
         pictureshow::natural(size, keyView.largestLabel, Qt::AlignCenter, keyView.keptWhole);
@@ -364,7 +365,9 @@ void TestPictureRoad::aStaleRoadStopsAtItsNextStep_data()
     namespace wp = worstpictures;
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("wallpaper");
-    QTest::addColumn<double>("staleAt"); // the share of a whole road's asks answered yes
+    // the share of a whole road's asks answered yes; -1: up to the decoder's
+    // first read; -2: up to the check's second step
+    QTest::addColumn<double>("staleAt");
     QTest::addColumn<int>("decodes");    // the decodes begun
     const struct
     {
@@ -389,6 +392,9 @@ void TestPictureRoad::aStaleRoadStopsAtItsNextStep_data()
             QTest::addRow("%s, %s, stale in its first read", file.name, place)
                 << bytes << wallpaper << -1.0 << 1;
         }
+        // A PNG's check walks its image data, asking as it goes.
+        if (QByteArray(file.name).contains("PNG"))
+            QTest::addRow("%s, key, stale in its check", file.name) << bytes << false << -2.0 << 0;
         // Half way through a wallpaper's road: in the middle of its decode.
         if (file.halfWay)
             QTest::addRow("%s, wallpaper, stale half way", file.name)
@@ -414,9 +420,17 @@ void TestPictureRoad::aStaleRoadStopsAtItsNextStep()
             : pictureroad::forKey(bytes, keyView, asked.wanted());
     };
     Asked asked;
-    if (staleAt < 0) {
-        // The road asks once before it decodes, the decoder at its first read.
-        asked.yes = 2;
+    if (staleAt == -2) {
+        asked.yes = 1;
+    } else if (staleAt < 0) {
+        // The check asks as it goes, the road once before it decodes, the
+        // decoder at its first read.
+        int checkAsks = 0;
+        QVERIFY(picturecheck::check(bytes, wallpaper ? picturecheck::Use::Wallpaper : picturecheck::Use::Key, [&checkAsks] {
+            ++checkAsks;
+            return true;
+        }));
+        asked.yes = checkAsks + 2;
     } else if (staleAt > 0) {
         Asked whole{std::numeric_limits<int>::max()};
         const Shown done = road(whole);

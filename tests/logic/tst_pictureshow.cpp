@@ -2,6 +2,7 @@
 #include "logic/gifcheck.h"
 #include "logic/pictureroad.h"
 #include "logic/pictureshow.h"
+#include "picturesupport.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -161,11 +162,11 @@ void TestPictureShow::decodeRequests()
     const QSize window(1211, 695);
     Decode decode;
     if (request == QLatin1String("fitted"))
-        decode = pictureshow::fitted(QSize(54, 54));
+        decode = picturesupport::fitted(QSize(54, 54));
     else if (request == QLatin1String("natural"))
         decode = pictureshow::natural(picture, QSize(228, 54), Qt::AlignCenter, window);
     else if (request == QLatin1String("placed"))
-        decode = pictureshow::placed(picture, window, Qt::AlignCenter);
+        decode = picturesupport::placed(picture, window, Qt::AlignCenter);
     else if (request == QLatin1String("stretched"))
         decode = pictureshow::stretched(picture, window);
     else
@@ -296,7 +297,7 @@ void TestPictureShow::aPictureThatDoesNotDecodeIsRefused()
     const picturecheck::Picture picture{bytes, "png", QSize(16, 16), 1};
     const auto wanted = [] { return true; };
     const QString why = QStringLiteral("its picture does not decode.");
-    QCOMPARE(picturecheck::decode(picture, {}).whyNot(), why);
+    QCOMPARE(picturesupport::decode(picture, {}).whyNot(), why);
     const QSize window(1211, 695);
     const pictureroad::WallpaperView view{window, window};
     const pictureroad::Shown key = pictureroad::forKey(bytes, {QSize(228, 54), window}, wanted);
@@ -347,7 +348,7 @@ void TestPictureShow::uploadedGifCheck()
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(bytes), qint64(bytes.size()));
     }
-    const Checked<QByteArray> checked = gifcheck::readChecked(path);
+    const Checked<QByteArray> checked = picturesupport::readPulseGif(path);
     if (bytes.isEmpty()) {
         QVERIFY(!checked);
         QVERIFY(!checked.whyNot().isEmpty());

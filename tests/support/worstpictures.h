@@ -9,6 +9,7 @@
 // and scans; a PNG's chunks; an RLE BMP), which the tests use too.
 
 #include "bytes.h"
+#include "deflatebits.h"
 
 #include <QByteArray>
 #include <QSize>
@@ -300,6 +301,60 @@ inline QByteArray deepPng()
     return png(QSize(2048, 1024), pngMostKept(), 16, 6, 0);
 }
 
+// An RGB PNG of the size (4096 x 2048: 24 MB of zero rows) whose image data is cut
+// into `dynamicBlocks` blocks of codes of their own, every one with full
+// code tables (316 lengths listed one by one), sharing the rows between
+// them in matches, then `emptyBlocks` empty blocks of the fixed codes: the
+// work of building codes, block after block.
+inline QByteArray pngOfBlocks(
+    qint64 dynamicBlocks, qint64 emptyBlocks, QSize size = QSize(4096, 2048))
+{
+    using namespace deflatebits;
+    const qint64 total = qint64(size.height()) * (1 + size.width() * 3);
+    Writer out = zlibStream();
+    const deflatebits::Codes full = fullCodes();
+    qint64 written = 0;
+    for (qint64 b = 0; b < dynamicBlocks; ++b) {
+        const qint64 upTo = total * (b + 1) / dynamicBlocks;
+        QVector<Symbol> data;
+        if (written == 0) {
+            data << literal(0);
+            ++written;
+        }
+        while (upTo - written >= 3) {
+            const int length = int(qMin<qint64>(258, upTo - written));
+            data << match(length, 1);
+            written += length;
+        }
+        for (; written < upTo; ++written)
+            data << literal(0);
+        dynamic(out, full, data, false);
+    }
+    for (qint64 b = 0; b < emptyBlocks; ++b)
+        fixed(out, {}, false);
+    fixed(out, {}, true);
+    out.toByte();
+    // The Adler-32 of `total` zero bytes.
+    const QByteArray stream = out.bytes() + be32(quint32(total % 65521) << 16 | 1);
+    const QByteArray header = be32(quint32(size.width())) + be32(quint32(size.height()))
+        + char(8) + char(2) + QByteArray(3, '\0');
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header)
+        + pngChunk("IDAT", stream) + pngChunk("IEND", QByteArray());
+}
+
+// The most blocks of codes of their own the check takes of pngOfBlocks'
+// picture (64, one for each 1024 bytes it inflates to and its 4096 extra
+// bytes, one for each row: 26,694), and then as many empty fixed ones as
+// it takes of every kind (64, one for each 256 bytes, two for each row:
+// 102,487 in all).
+inline QByteArray mostDynamicBlocksPng()
+{
+    const qint64 bytes = 2048LL * (1 + 4096 * 3) + 4096;
+    const qint64 dynamicBlocks = 64 + bytes / 1024 + 2048;
+    const qint64 allBlocks = 64 + bytes / 256 + 2 * 2048;
+    return pngOfBlocks(dynamicBlocks, allBlocks - dynamicBlocks - 1);
+}
+
 // ---------------------------------------------------------------- BMP
 
 // An 8-bit RLE BMP of the size whose codes are `codes`.
@@ -420,6 +475,15 @@ inline QByteArray pngProfileOfEmptyBlocks(qint64 blocks, qint64 textBytes)
 inline QByteArray rleBmpOfCodes(qint64 codeBytes)
 {
     return rleBmp(QSize(4096, 2048), QByteArray("\x01\x05", 2).repeated(int(codeBytes / 2)));
+}
+
+// pngOfBlocks' picture cut into as many blocks of codes of their own as an
+// earlier check took of every kind (64, one for each 256 bytes, two for
+// each row: 102,487): 1.6 to 2.5 s of decoding for a key.
+inline QByteArray dynamicBlocksPng()
+{
+    const qint64 bytes = 2048LL * (1 + 4096 * 3) + 4096;
+    return pngOfBlocks(64 + bytes / 256 + 2 * 2048 - 1, 0);
 }
 
 } // namespace worstpictures

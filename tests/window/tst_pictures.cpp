@@ -2,6 +2,7 @@
 #include "logic/charmap.h"
 #include "logic/picturecheck.h"
 #include "pelmora.h"
+#include "picturesupport.h"
 #include "wallpaperlabel.h"
 #include "windowfixture.h"
 
@@ -465,7 +466,7 @@ void TestPictures::pictureCheck()
     QCOMPARE(reader.imageCount(), frames);
 
     const Checked<picturecheck::Picture> checked =
-        picturecheck::readChecked(path, picturecheck::Use(use));
+        picturesupport::readChecked(path, picturecheck::Use(use));
     QCOMPARE(checked ? picturecheck::fittedToKeyWidth(checked->size) : QSize(), fit);
 }
 
@@ -543,10 +544,10 @@ void TestPictures::refusedPictureChangesNothing()
     const QString doesNotDecode = QStringLiteral("its picture does not decode.");
     const QString whyKey =
         checkPasses ? doesNotDecode
-                    : picturecheck::readChecked(path, picturecheck::Use::Key).whyNot();
+                    : picturesupport::readChecked(path, picturecheck::Use::Key).whyNot();
     const QString whyWallpaper =
         checkPasses ? doesNotDecode
-                    : picturecheck::readChecked(path, picturecheck::Use::Wallpaper).whyNot();
+                    : picturesupport::readChecked(path, picturecheck::Use::Wallpaper).whyNot();
     QVERIFY(!whyKey.isEmpty());
     QVERIFY(!whyWallpaper.isEmpty());
     for (int s = 0; s < 4; ++s) {

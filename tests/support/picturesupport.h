@@ -1,0 +1,71 @@
+#ifndef PICTURESUPPORT_H
+#define PICTURESUPPORT_H
+
+// What only the tests ask of the picture code: a chosen file read once and
+// checked (the program's roads are given bytes, never a path), a decode of
+// checked bytes that says why it gives no picture, and two views as the
+// road asks them of pictureshow::decode (a whole picture at a size, the
+// part a label shows unscaled).
+
+#include "logic/filebytes.h"
+#include "logic/gifcheck.h"
+#include "logic/picturecheck.h"
+#include "logic/pictureshow.h"
+
+#include <QImage>
+
+namespace picturesupport {
+
+// The whole picture at `fit`.
+inline pictureshow::Decode fitted(const QSize &fit)
+{
+    return {QRect(), fit};
+}
+
+// The part of a picture a label of `label` size shows of it unscaled at
+// `alignment` (none when that is the whole picture).
+inline pictureshow::Decode placed(const QSize &picture, const QSize &label,
+                                  Qt::Alignment alignment)
+{
+    const QRect part = pictureshow::shownPart(picture, label, alignment);
+    return {part == QRect(QPoint(0, 0), picture) ? QRect() : part, QSize()};
+}
+
+// The checked picture decoded as `how` says, or why not:
+// picturecheck::doesNotDecode when Qt's reader gives no picture.
+inline Checked<QImage> decode(const picturecheck::Picture &picture,
+                              const pictureshow::Decode &how)
+{
+    QImage image = pictureshow::decode(picture.bytes, picture.format, how);
+    if (image.isNull())
+        return refusal<QImage>(picturecheck::doesNotDecode);
+    return image;
+}
+
+// The file at path read once (a regular file of at most the check's
+// maxFileBytes) and checked for the use; the reason of a file that does not
+// open is filebytes's ("it is a folder.").
+inline Checked<picturecheck::Picture> readChecked(const QString &path, picturecheck::Use use)
+{
+    if (path.isEmpty())
+        return refusal<picturecheck::Picture>(QStringLiteral("no file was chosen."));
+    const Checked<QByteArray> bytes = filebytes::read(path, picturecheck::maxFileBytes);
+    if (!bytes)
+        return Checked<picturecheck::Picture>::refused(bytes);
+    return picturecheck::check(*bytes, use);
+}
+
+// An uploaded pulse GIF read once and checked as gifcheck::check does.
+inline Checked<QByteArray> readPulseGif(const QString &path)
+{
+    if (path.isEmpty())
+        return refusal<QByteArray>(QStringLiteral("no file was chosen."));
+    const Checked<QByteArray> bytes = filebytes::read(path, gifcheck::maxFileBytes);
+    if (!bytes)
+        return bytes;
+    return gifcheck::check(*bytes);
+}
+
+} // namespace picturesupport
+
+#endif
