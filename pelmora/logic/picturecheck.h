@@ -29,13 +29,19 @@ enum class Use { Key, Wallpaper };
 // A photograph is a few megabytes; the bytes are kept while the picture shows.
 constexpr qint64 maxFileBytes = 32LL * 1024 * 1024;
 constexpr int maxSide = 16384;
-constexpr qint64 maxPixels = 32LL * 1024 * 1024;
-// Qt's JPEG reader decodes a picture scaled and cut to what shows; its PNG,
-// GIF and BMP readers decode the whole picture first, at 4 bytes a pixel,
-// whatever size and part of it shows (a PNG of 16-bit samples takes 8, and
-// as much again while it is converted: 16). Those pictures keep to this
+// A picture is decoded as a stream of rows (a JPEG, a PNG) scaled and cut to
+// what shows, so its memory follows the views, not its pixels; what bounds
+// its pixels is the work of a decode: a 64-megapixel photo (9248 x 6936)
+// shows, and a refused picture's note names the bound.
+constexpr qint64 maxPixels = 65000000;
+// A PNG's rows inflate to its samples: 256 MiB of them is about half a
+// second of a decode, 64 Mi pixels of 8-bit samples (4 bytes a pixel with
+// alpha), fewer of 16-bit ones (6 bytes a pixel, 8 with alpha).
+constexpr qint64 maxStreamedBytes = 256LL * 1024 * 1024;
+// Qt's GIF and BMP readers decode the whole picture first, at 4 bytes a
+// pixel, whatever size and part of it shows. Those pictures keep to this
 // many bytes decoded, so that a decode stays near 32 MB and a quarter of a
-// second: 8 Mi pixels (a 4K screen of 3840 x 2160 fits), 2 Mi at 16 bits.
+// second: 8 Mi pixels (a 4K screen of 3840 x 2160 fits).
 constexpr qint64 maxWholeDecodeBytes = 32LL * 1024 * 1024;
 // The width of a key: "Shrink to Fit" scales a picture to it.
 constexpr int keyWidth = 54;
@@ -70,12 +76,17 @@ bool isDecodedFormat(const QByteArray &format);
 // The size of a picture of `size` scaled to the key width, its height at least 1.
 QSize fittedToKeyWidth(const QSize &size);
 
+// The most pixels a picture of `format` in `bytes` may have: maxPixels, and
+// for a PNG maxStreamedBytes of its samples, for a GIF or a BMP
+// maxWholeDecodeBytes decoded.
+qint64 mostPixels(const QByteArray &bytes, const QByteArray &format);
+
 // The picture in bytes when it is one we take for use; otherwise why not:
 // over maxFileBytes, of another format than isDecodedFormat names, costlier
 // to decode than its size (picturework.h), with a header Qt's reader does
-// not read, over maxSide or maxPixels (a still GIF's frames too), of no
-// pixels (a GIF: no frame Qt's reader shows), over maxWholeDecodeBytes
-// for a format decoded whole, too tall once fitted, or an animation over its
+// not read, over maxSide or mostPixels (a still GIF's frames too: "it has
+// more than 65 megapixels."), of no pixels (a GIF: no frame Qt's reader
+// shows), too tall once fitted, or an animation over its
 // bounds (its frames, their sizes, their data: gifread::maxDataBytes); the
 // reason in a few plain words for a note ("it is not a BMP, GIF, JPEG or PNG
 // picture.").
