@@ -13,9 +13,6 @@ namespace {
 
 bool sideFits(int side) { return side >= 1 && side <= maxSide; }
 
-// Qt's GIF reader decodes every frame into a picture of 4 bytes a pixel.
-constexpr int decodedBytesPerPixel = 4;
-
 // An animation goes to a movie, which decodes every frame again on each
 // loop: all its frames keep to the bounds of its use.
 bool animationFits(const gifread::Shape &gif, Use use)
@@ -54,10 +51,12 @@ Checked<> verdict(const std::optional<gifread::Shape> &shape, Use use)
         return refusal(holdsUnshown);
     // Qt's GIF reader decodes every frame into a picture of the decoded size
     // and runs over every pixel of each frame's codes.
-    if (!pulse
-        && picturecheck::overPixelBounds(gif.screen.expandedTo(gif.largestFrame),
-                                         decodedBytesPerPixel))
-        return refusal(picturecheck::hasTooManyPixels);
+    const qint64 most = picturecheck::mostPixels(QByteArray(), "gif");
+    if (!pulse) {
+        const Checked<> frames = picturecheck::pixelsFit(gif.screen.expandedTo(gif.largestFrame), most);
+        if (!frames)
+            return frames;
+    }
     // One frame shown on a key or the wallpaper is a still picture, decoded
     // once off the GUI thread; more go to a movie, as every pulse GIF does.
     const bool movie = pulse || gif.shownFrames > 1;
@@ -69,7 +68,7 @@ Checked<> verdict(const std::optional<gifread::Shape> &shape, Use use)
     if (movie && gif.mostSurplusData > 0)
         return refusal(framesDataTooLong);
     if (!pulse)
-        return picturecheck::sizeFits(gif.decoded, decodedBytesPerPixel);
+        return picturecheck::sizeFits(gif.decoded, most);
     return passed();
 }
 

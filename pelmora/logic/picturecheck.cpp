@@ -11,17 +11,18 @@ namespace picturecheck {
 
 namespace {
 
-// The bytes a pixel of the picture takes when its reader decodes it whole
-// (maxWholeDecodeBytes); 0 for a JPEG, which its reader decodes scaled.
-int wholeDecodeBytesPerPixel(const QByteArray &bytes, const QByteArray &format)
+// The bytes a pixel of a PNG's rows holds once inflated, from its header
+// (its first chunk, picturework): the bit depth and the colour type follow
+// the signature, the chunk's length and type, the width and the height.
+// Each pixel is made 4 bytes as it comes, whatever it holds.
+int streamedBytesPerPixel(const QByteArray &bytes)
 {
-    if (format == "jpeg" || format == "jpg")
-        return 0;
-    // A PNG's header is its first chunk (picturework): its bit depth follows
-    // the signature, the chunk's length and type, the width and the height.
-    if (format == "png" && bytes.size() > 24 && bytes.at(24) == 16)
-        return 16;
-    return 4;
+    if (bytes.size() < 26)
+        return 4;
+    const int depth = uchar(bytes.at(24));
+    const int colourType = uchar(bytes.at(25));
+    const int channels = colourType == 2 ? 3 : colourType == 4 ? 2 : colourType == 6 ? 4 : 1;
+    return qMax(4, depth == 16 ? 2 * channels : channels);
 }
 
 // A GIF's verdict for its use (gifcheck.h), and then the picture.
@@ -37,24 +38,38 @@ Checked<Picture> checkGif(const QByteArray &bytes, Use use)
 
 } // namespace
 
-bool overPixelBounds(const QSize &size, int bytesPerPixel)
+Checked<> pixelsFit(const QSize &size, qint64 most)
 {
-    const qint64 pixels = qint64(size.width()) * size.height();
-    return size.width() > maxSide || size.height() > maxSide
-           || pixels > maxPixels || pixels * bytesPerPixel > maxWholeDecodeBytes;
+    if (size.width() > maxSide || size.height() > maxSide)
+        return refusal(QStringLiteral("it is more than %1 pixels wide or high.").arg(maxSide));
+    if (qint64(size.width()) * size.height() > most)
+        // Rounded down, so that every picture refused has more.
+        return refusal(QStringLiteral("it has more than %1 megapixels.")
+                           .arg(QString::number(double(most / 10000) / 100, 'g', 6)));
+    return passed();
 }
 
-Checked<> sizeFits(const QSize &size, int bytesPerPixel)
+Checked<> sizeFits(const QSize &size, qint64 most)
 {
     if (!size.isValid())
         return refusal(doesNotDecode);
-    if (overPixelBounds(size, bytesPerPixel))
-        return refusal(hasTooManyPixels);
+    const Checked<> pixels = pixelsFit(size, most);
+    if (!pixels)
+        return pixels;
     if (size.isEmpty())
         return refusal(doesNotDecode);
     if (fittedToKeyWidth(size).height() > maxFittedHeight)
         return refusal(tooTall);
     return passed();
+}
+
+qint64 mostPixels(const QByteArray &bytes, const QByteArray &format)
+{
+    if (format == "png")
+        return qMin(maxPixels, maxStreamedBytes / streamedBytesPerPixel(bytes));
+    if (format == "gif" || format == "bmp")
+        return qMin(maxPixels, maxWholeDecodeBytes / 4);
+    return maxPixels;
 }
 
 bool isDecodedFormat(const QByteArray &format)
@@ -92,7 +107,7 @@ Checked<Picture> check(const QByteArray &bytes, Use use, const std::function<boo
         return Checked<Picture>::refused(work);
     // The size from the header, which Qt's reader reads without a pixel.
     const QSize size = reader.size();
-    const Checked<> fits = sizeFits(size, wholeDecodeBytesPerPixel(bytes, format));
+    const Checked<> fits = sizeFits(size, mostPixels(bytes, format));
     if (!fits)
         return Checked<Picture>::refused(fits);
     return Picture{bytes, format, size, 1};

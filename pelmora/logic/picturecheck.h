@@ -31,13 +31,19 @@ enum class Use { Key, Wallpaper };
 // A photograph is a few megabytes; the bytes are kept while the picture shows.
 constexpr qint64 maxFileBytes = 32LL * 1024 * 1024;
 constexpr int maxSide = 16384;
-constexpr qint64 maxPixels = 32LL * 1024 * 1024;
-// Qt's JPEG reader decodes a picture scaled and cut to what shows; its PNG,
-// GIF and BMP readers decode the whole picture first, at 4 bytes a pixel,
-// whatever size and part of it shows (a PNG of 16-bit samples takes 8, and
-// as much again while it is converted: 16). Those pictures keep to this
+// A picture is decoded as a stream of rows (a JPEG, a PNG) scaled and cut to
+// what shows, so its memory follows the views, not its pixels; what bounds
+// its pixels is the work of a decode: a 64-megapixel photo (9248 x 6936)
+// shows, and a refused picture's note names the bound.
+constexpr qint64 maxPixels = 65000000;
+// A PNG's rows inflate to its samples: 256 MiB of them is about half a
+// second of a decode, 64 Mi pixels of 8-bit samples (4 bytes a pixel with
+// alpha), fewer of 16-bit ones (6 bytes a pixel, 8 with alpha).
+constexpr qint64 maxStreamedBytes = 256LL * 1024 * 1024;
+// Qt's GIF and BMP readers decode the whole picture first, at 4 bytes a
+// pixel, whatever size and part of it shows. Those pictures keep to this
 // many bytes decoded, so that a decode stays near 32 MB and a quarter of a
-// second: 8 Mi pixels (a 4K screen of 3840 x 2160 fits), 2 Mi at 16 bits.
+// second: 8 Mi pixels (a 4K screen of 3840 x 2160 fits).
 constexpr qint64 maxWholeDecodeBytes = 32LL * 1024 * 1024;
 // The width of a key: "Shrink to Fit" scales a picture to it.
 constexpr int keyWidth = 54;
@@ -55,18 +61,17 @@ constexpr int maxFrames = 500;
 // The reasons of a refusal that every format shares, GIF's verdict too
 // (gifcheck.h).
 inline const QString doesNotDecode = QStringLiteral("its picture does not decode.");
-inline const QString hasTooManyPixels = QStringLiteral("it has too many pixels.");
 inline const QString tooTall = QStringLiteral("it is too tall for its width.");
 
-// Whether a picture of the size, decoded at `bytesPerPixel` bytes a pixel
-// (0: scaled as it is read), is over maxSide, maxPixels or, decoded whole,
-// maxWholeDecodeBytes.
-bool overPixelBounds(const QSize &size, int bytesPerPixel);
+// Passed when a picture of the size keeps to maxSide ("it is more than 16384
+// pixels wide or high.") and to `most` pixels ("it has more than N
+// megapixels.", N rounded down so that every picture refused has more).
+Checked<> pixelsFit(const QSize &size, qint64 most);
 
 // Passed when a picture of the size is taken: of a size Qt's reader read
-// (doesNotDecode), within the pixel bounds (hasTooManyPixels), not empty
-// (doesNotDecode), and not over maxFittedHeight fitted to a key (tooTall).
-Checked<> sizeFits(const QSize &size, int bytesPerPixel);
+// (doesNotDecode), within pixelsFit, not empty (doesNotDecode), and not over
+// maxFittedHeight fitted to a key (tooTall).
+Checked<> sizeFits(const QSize &size, qint64 most);
 
 // A picture that passed the check.
 struct Picture
@@ -88,12 +93,17 @@ bool isDecodedFormat(const QByteArray &format);
 // The size of a picture of `size` scaled to the key width, its height at least 1.
 QSize fittedToKeyWidth(const QSize &size);
 
+// The most pixels a picture of `format` in `bytes` may have: maxPixels, and
+// for a PNG maxStreamedBytes of its samples, for a GIF or a BMP
+// maxWholeDecodeBytes decoded.
+qint64 mostPixels(const QByteArray &bytes, const QByteArray &format);
+
 // The picture in bytes when it is one we take for use; otherwise why not:
 // over maxFileBytes, of another format than isDecodedFormat names, costlier
 // to decode than its size (picturework.h), with a header Qt's reader does
-// not read, over maxSide or maxPixels (a still GIF's frames too), of no
-// pixels (a GIF: no frame Qt's reader shows), over maxWholeDecodeBytes
-// for a format decoded whole, too tall once fitted, or an animation over its
+// not read, over maxSide or mostPixels (a still GIF's frames too: "it has
+// more than 65 megapixels."), of no pixels (a GIF: no frame Qt's reader
+// shows), too tall once fitted, or an animation over its
 // bounds (its frames, their sizes, their data: gifread::maxDataBytes); the
 // reason in a few plain words for a note ("it is not a BMP, GIF, JPEG or PNG
 // picture.").

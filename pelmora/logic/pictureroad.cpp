@@ -4,9 +4,8 @@
 #include "logic/gifcheck.h"
 #include "logic/jpegrows.h"
 #include "logic/picturework.h"
-
-#include <QBuffer>
-#include <QImageReader>
+#include "logic/pngrows.h"
+#include "logic/rowsink.h"
 
 #include <cstring>
 
@@ -51,20 +50,19 @@ bool isJpeg(const Picture &picture)
     return picture.format == "jpeg" || picture.format == "jpg";
 }
 
-// Whether Qt's reader of the format scales a picture as it reads it (PNG:
-// row by row, its own way) rather than decoding it whole and scaling that.
-bool readerScales(const QByteArray &format)
+// Whether the picture is decoded as a stream of rows into a RowSink: never
+// whole, whatever size and part of it shows.
+bool streams(const Picture &picture)
 {
-    QBuffer empty;
-    empty.open(QIODevice::ReadOnly);
-    return QImageReader(&empty, format).supportsOption(QImageIOHandler::ScaledSize);
+    return picture.format == "png";
 }
 
-// One picture's decodes on a road, counted. Qt's PNG, GIF and BMP readers
-// decode the whole picture for any part of it: that is done once, and every
-// part is cut of it. A size is scaled of it too, as Qt's reader would scale
-// it, except where the reader scales as it reads (PNG), which is its own
-// decode, light on memory. A JPEG is decoded row by row (jpegrows.h): one
+// One picture's decodes on a road, counted. A PNG is decoded row by row
+// (pngrows.h) into a RowSink: one pass gives every part and the whole
+// averaged down to a smaller size, and no whole picture is held. Qt's GIF
+// and BMP readers decode the whole picture for any part of it: that is done
+// once, and every part is cut of it; a size is scaled of it too, as Qt's
+// reader would scale it. A JPEG is decoded row by row (jpegrows.h): one
 // pass gives every unscaled part, one at the scale Qt's reader takes gives
 // a smaller size. Each returns a null image when the picture does not
 // decode (`whyNot` says so) or is no longer wanted.
@@ -89,6 +87,12 @@ public:
             if (averaged)
                 *averaged = rows.area;
             return fromJpeg(rows);
+        }
+        if (streams(shown.picture)) {
+            const DecodedRows rows = decodeRows(rects, area);
+            if (averaged)
+                *averaged = rows.area;
+            return fromRows(rows);
         }
         if (!decodeWhole())
             return {};
@@ -117,8 +121,21 @@ public:
                 ? image
                 : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }
-        if (readerScales(shown.picture.format))
-            return decodeAs({QRect(), size});
+        if (streams(shown.picture)) {
+            // As Qt's reader scales while it reads, where it does; else
+            // smaller: averaged as it decodes; larger (a picture narrower
+            // than a key), the whole of a small picture scaled up.
+            const bool asQt = pngrows::qtScalesAsItReads(shown.picture.bytes, size);
+            if (asQt || shown.picture.size.expandedTo(size) == shown.picture.size) {
+                const DecodedRows rows = decodeRows(
+                    {}, size, asQt ? pngrows::Area::AsQtReader : pngrows::Area::Averaged);
+                fromRows(rows);
+                return rows.area;
+            }
+            const QImage all = parts({QRect()}).value(0);
+            return all.isNull() ? all
+                                : all.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
         if (!decodeWhole())
             return QImage();
         // QImage scales a picture of 8 bits a pixel or less, or of straight
@@ -145,6 +162,11 @@ public:
     // The whole of the first frame, as a movie shows it first.
     QImage first()
     {
+        if (streams(shown.picture)) {
+            if (whole.isNull())
+                whole = parts({QRect()}).value(0);
+            return whole;
+        }
         return decodeWhole() ? whole : QImage();
     }
 
@@ -188,6 +210,26 @@ private:
             scale.add(whole.copy(0, y, whole.width(), qMin(band, whole.height() - y)));
         }
         return scale.result();
+    }
+
+    // One pass of a streamed picture's rows.
+    DecodedRows decodeRows(const QList<QRect> &rects, const QSize &area,
+                           pngrows::Area how = pngrows::Area::Averaged)
+    {
+        if (!shown.whyNot.isEmpty())
+            return {};
+        ++shown.decodes;
+        const QSize bounded = area.isValid() && how == pngrows::Area::Averaged
+                                  ? area.boundedTo(shown.picture.size)
+                                  : area;
+        return pngrows::decode(shown.picture.bytes, rects, wanted, bounded, how);
+    }
+
+    QList<QImage> fromRows(const DecodedRows &rows)
+    {
+        if (rows.parts.isEmpty() && rows.area.isNull() && !rows.stopped)
+            return refuse();
+        return rows.parts;
     }
 
     QList<QImage> fromJpeg(const jpegrows::Rows &rows)

@@ -15,6 +15,7 @@
 
 #include "logic/pictureroad.h"
 #include "processcost.h"
+#include "realpictures.h"
 #include "wallpaperlabel.h"
 #include "worstpictures.h"
 
@@ -48,6 +49,13 @@ const QVector<Row> files{
     {"widest JPEG", wp::widestJpeg},
     {"largest progressive CMYK", wp::largestProgressiveCmyk},
     {"largest progressive grey", wp::largestProgressiveGrey},
+    {"RGBA PNG of the most pixels, zero rows", wp::pngOfMostPixels},
+    {"16-bit RGBA PNG of the most pixels, zero rows", wp::deepPngOfMostPixels},
+    {"5K screenshot PNG", realpictures::screenshot5k},
+    {"8K wallpaper PNG", realpictures::wallpaper8k},
+    {"16-bit 4K gradient PNG", realpictures::gradient4k16},
+    {"16-bit 2000 x 1500 PNG", realpictures::photo3mp16},
+    {"interlaced 16-bit 4K PNG", realpictures::interlaced4k16},
 };
 
 

@@ -33,6 +33,7 @@
 #include "logic/pictureshow.h"
 #include "pelmora.h"
 #include "processcost.h"
+#include "realpictures.h"
 #include "windowfixture.h"
 #include "worstpictures.h"
 
@@ -253,6 +254,23 @@ const QVector<PictureFile> &pictureFiles()
          refused},
         {"RLE, 32 MiB of codes at 8 Mi pixels.bmp",
          [] { return wp::rleBmpOfCodes(32 * 1024 * 1024 - 2048); }, refused},
+        // PNGs decoded as a stream: the costliest the bounds take, pictures
+        // players have that a whole decode refused, and a picture of many
+        // pixels in few bytes (a stale decode of it stops between rows).
+        {"RGBA 10000x6500 of zero rows.png", wp::pngOfMostPixels, shown},
+        {"16-bit RGBA 8192x4096 of zero rows.png", wp::deepPngOfMostPixels, shown},
+        {"5K screenshot 5120x2880.png", realpictures::screenshot5k, shown},
+        {"8K wallpaper 7680x4320.png", realpictures::wallpaper8k, shown},
+        {"16-bit 3840x2160 gradient.png", realpictures::gradient4k16, shown},
+        {"16-bit 2000x1500.png", realpictures::photo3mp16, shown},
+        {"interlaced 16-bit 3840x2160.png", realpictures::interlaced4k16, shown},
+        {"64 MP screenshot 9248x6936.png",
+         [] { return realpictures::png(QSize(9248, 6936), 2, 8, false, realpictures::screenshot()); },
+         shown},
+        {"8 MP of 30 KB 4096x2048.png",
+         [] { return realpictures::png(QSize(4096, 2048), 2, 8, false,
+                                       [](int, int, int) { return 0; }, QByteArray(), 9); },
+         shown},
         // Pictures as players choose them.
         {"1500x900.jpg", [] { return written(QSize(1500, 900), "jpeg", 80); }, shown},
         {"300x200.png", [] { return written(QSize(300, 200), "png", 50); }, shown},

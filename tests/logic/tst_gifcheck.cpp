@@ -190,7 +190,7 @@ void TestGifCheck::verdictByUse_data()
 
     const QString doesNotDecode = QStringLiteral("its picture does not decode.");
     const QString longerThanPicture = QStringLiteral("its picture data is longer than its picture.");
-    const QString tooManyPixels = QStringLiteral("it has too many pixels.");
+    const QString tooWide = QStringLiteral("it is more than 16384 pixels wide or high.");
     const QString animationTooLarge = QStringLiteral("its animation is too large.");
     const QString tooTallFitted = QStringLiteral("it is too tall for its width.");
 
@@ -243,8 +243,8 @@ void TestGifCheck::verdictByUse_data()
         << with([](gifread::Shape &g) { g.largestFrame = QSize(1000, 1000); }) << taken << taken
         << notASide;
     QTest::newRow("a frame of 65535 x 65535 on 100 x 100")
-        << with([](gifread::Shape &g) { g.largestFrame = QSize(65535, 65535); }) << tooManyPixels
-        << tooManyPixels << notASide;
+        << with([](gifread::Shape &g) { g.largestFrame = QSize(65535, 65535); }) << tooWide
+        << tooWide << notASide;
     QTest::newRow("animation of 256 x 256")
         << with(sized(QSize(256, 256), 2)) << taken << taken << taken;
     QTest::newRow("animation of 257 x 256")

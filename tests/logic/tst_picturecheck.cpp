@@ -276,7 +276,12 @@ QByteArray gifCodes(const QByteArray &codes)
 }
 
 const QString tooLarge = QStringLiteral("the file is too large.");
-const QString tooManyPixels = QStringLiteral("it has too many pixels.");
+const QString tooWide = QStringLiteral("it is more than 16384 pixels wide or high.");
+// A picture of more pixels than its kind's bound, which the note names.
+QString moreThan(const char *megapixels)
+{
+    return QStringLiteral("it has more than %1 megapixels.").arg(QLatin1String(megapixels));
+}
 const QString tooTall = QStringLiteral("it is too tall for its width.");
 const QString animationTooLarge = QStringLiteral("its animation is too large.");
 const QString tooManyScans = QStringLiteral("it has too many scans.");
@@ -337,17 +342,17 @@ void TestPictureCheck::check_data()
     // Sides and pixels, on a JPEG whose header says the size.
     const QByteArray small = jpeg(QSize(16, 16));
     const auto sized = [&small](int w, int h) { return resized(small, QSize(w, h)); };
-    QTest::newRow("16384 x 2048: the widest, and the most pixels")
-        << sized(16384, 2048) << wall << 1 << taken;
-    QTest::newRow("16385 x 1") << sized(16385, 1) << wall << 0 << tooManyPixels;
-    QTest::newRow("16384 x 2049") << sized(16384, 2049) << wall << 0 << tooManyPixels;
-    QTest::newRow("8192 x 4096: the most pixels") << sized(8192, 4096) << key << 1 << taken;
-    QTest::newRow("8193 x 4096") << sized(8193, 4096) << key << 0 << tooManyPixels;
-    QTest::newRow("2761 x 12153: one pixel over") << sized(2761, 12153) << wall << 0
-                                                 << tooManyPixels;
-    QTest::newRow("8192 x 4097") << sized(8192, 4097) << key << 0 << tooManyPixels;
+    QTest::newRow("16384 x 2048: the widest") << sized(16384, 2048) << wall << 1 << taken;
+    QTest::newRow("16385 x 1") << sized(16385, 1) << wall << 0 << tooWide;
     QTest::newRow("2048 x 16384: the highest") << sized(2048, 16384) << wall << 1 << taken;
-    QTest::newRow("2048 x 16385") << sized(2048, 16385) << wall << 0 << tooManyPixels;
+    QTest::newRow("2048 x 16385") << sized(2048, 16385) << wall << 0 << tooWide;
+    // A 64-megapixel phone photo shows; 65 million pixels are the most.
+    QTest::newRow("9248 x 6936: a phone's photo") << sized(9248, 6936) << key << 1 << taken;
+    QTest::newRow("10000 x 6500: the most pixels") << sized(10000, 6500) << key << 1 << taken;
+    QTest::newRow("10000 x 6501") << sized(10000, 6501) << key << 0 << moreThan("65");
+    QTest::newRow("16384 x 3967: the most pixels at the widest")
+        << sized(16384, 3967) << wall << 1 << taken;
+    QTest::newRow("16384 x 3968") << sized(16384, 3968) << wall << 0 << moreThan("65");
     // Shrunk to the key width of 54, 27 wide doubles the height.
     QTest::newRow("27 x 2048: 4096 high fitted") << sized(27, 2048) << key << 1 << taken;
     QTest::newRow("27 x 2049: 4098 high fitted") << sized(27, 2049) << key << 0 << tooTall;
@@ -624,31 +629,40 @@ void TestPictureCheck::check_data()
     QTest::newRow("uncompressed 1 x 1, 1 MB after it")
         << bmp(QSize(1, 1), 0, 24, QByteArray(1000000, '\1'), 0) << wall << 1 << taken;
 
-    // A picture its reader decodes whole keeps to 32 MB decoded: 8 Mi pixels
-    // at 4 bytes (a GIF, a BMP, a PNG of 8-bit samples), 2 Mi at 16 (16-bit).
+    // A PNG is decoded as a stream: its inflated samples keep to 256 MiB, so
+    // 8-bit pictures keep to the pixels of every picture, 16-bit ones to
+    // fewer. The check reads no pixel: a short stream stands for the rows.
+    const QByteArray shortRows = zlib(QByteArray(64, '\0'));
+    const auto deep = [&shortRows](QSize size, int colourType) {
+        return png(size, shortRows, false, QByteArray(), 16, colourType);
+    };
+    QTest::newRow("PNG of 10000 x 6500: the most pixels")
+        << png(QSize(10000, 6500), shortRows) << wall << 1 << taken;
+    QTest::newRow("PNG of 10000 x 6501") << png(QSize(10000, 6501), shortRows) << wall << 0
+                                         << moreThan("65");
+    QTest::newRow("RGBA PNG of 10000 x 6500")
+        << png(QSize(10000, 6500), shortRows, false, QByteArray(), 8, 6) << wall << 1 << taken;
+    QTest::newRow("16-bit grey PNG of 10000 x 6500") << deep(QSize(10000, 6500), 0) << key << 1
+                                                     << taken;
+    QTest::newRow("16-bit grey and alpha PNG of 10000 x 6501")
+        << deep(QSize(10000, 6501), 4) << key << 0 << moreThan("65");
+    QTest::newRow("16-bit RGB PNG of 8192 x 5461: 6 bytes a pixel")
+        << deep(QSize(8192, 5461), 2) << wall << 1 << taken;
+    QTest::newRow("16-bit RGB PNG of 8192 x 5462")
+        << deep(QSize(8192, 5462), 2) << wall << 0 << moreThan("44.73");
+    QTest::newRow("16-bit RGBA PNG of 8192 x 4096: 8 bytes a pixel")
+        << deep(QSize(8192, 4096), 6) << wall << 1 << taken;
+    QTest::newRow("16-bit RGBA PNG of 8192 x 4097")
+        << deep(QSize(8192, 4097), 6) << wall << 0 << moreThan("33.55");
+    // A GIF or a BMP is decoded whole by Qt's reader: 32 MB decoded, 8 Mi
+    // pixels at 4 bytes.
     const QSize wholeMost(4096, 2048);
     const QSize wholeOver(4096, 2049);
-    QTest::newRow("PNG of 4096 x 2048: the most decoded whole")
-        << png(wholeMost, zlib(greyRows(wholeMost, false))) << wall << 1 << taken;
-    QTest::newRow("PNG of 4096 x 2049")
-        << png(wholeOver, zlib(greyRows(wholeOver, false))) << wall << 0 << tooManyPixels;
-    const QSize wholeJustOver(794, 10565); // the fewest pixels over: 2
-    QTest::newRow("PNG of 794 x 10565: two pixels over")
-        << png(wholeJustOver, zlib(greyRows(wholeJustOver, false))) << wall << 0 << tooManyPixels;
-    const auto grey16 = [](QSize size) {
-        return png(size, zlib(QByteArray(size.height() * (1 + 2 * size.width()), '\0')), false,
-                   QByteArray(), 16);
-    };
-    QTest::newRow("16-bit PNG of 2048 x 1024") << grey16(QSize(2048, 1024)) << key << 1 << taken;
-    QTest::newRow("16-bit PNG of 2048 x 1025") << grey16(QSize(2048, 1025)) << key << 0
-                                               << tooManyPixels;
-    QTest::newRow("16-bit PNG of 129 x 16257: one pixel over")
-        << grey16(QSize(129, 16257)) << wall << 0 << tooManyPixels;
     const auto oneBit = [](QSize size) {
         return bmp(size, 0, 1, QByteArray((size.width() + 31) / 32 * 4 * size.height(), '\0'), 2);
     };
     QTest::newRow("BMP of 4096 x 2048") << oneBit(wholeMost) << wall << 1 << taken;
-    QTest::newRow("BMP of 4096 x 2049") << oneBit(wholeOver) << wall << 0 << tooManyPixels;
+    QTest::newRow("BMP of 4096 x 2049") << oneBit(wholeOver) << wall << 0 << moreThan("8.38");
 
     // A GIF of one shown frame is a still picture whatever it declares: its
     // frames keep to the still bounds, a loop block or not.
@@ -660,13 +674,13 @@ void TestPictureCheck::check_data()
     QTest::newRow("two frames of 4000 x 2000")
         << gif(screen, 2, QSize(), loop) << wall << 0 << animationTooLarge;
     QTest::newRow("one frame of 8000 x 4000, looping")
-        << gif(QSize(8000, 4000), 1, QSize(), loop) << wall << 0 << tooManyPixels;
+        << gif(QSize(8000, 4000), 1, QSize(), loop) << wall << 0 << moreThan("8.38");
     QTest::newRow("one frame of 4096 x 2048 on 8 x 8")
         << gif(eight, 1, wholeMost) << wall << 1 << taken;
     QTest::newRow("one frame of 16385 x 1 on 8 x 8")
-        << gif(eight, 1, QSize(16385, 1)) << wall << 0 << tooManyPixels;
+        << gif(eight, 1, QSize(16385, 1)) << wall << 0 << tooWide;
     QTest::newRow("one frame of 4096 x 2049 on 8 x 8")
-        << gif(eight, 1, wholeOver) << wall << 0 << tooManyPixels;
+        << gif(eight, 1, wholeOver) << wall << 0 << moreThan("8.38");
     // A frame cut short before its data is not shown: one frame is a still.
     const QByteArray cut = gif(screen, 2, QSize(), loop);
     QTest::newRow("4000 x 2000, the second frame cut before its data")
@@ -774,9 +788,9 @@ void TestPictureCheck::gifSize_data()
     QTest::newRow("1 x 1 on 4000 x 2000") << QSize(4000, 2000) << QSize(1, 1) << QSize(4000, 2000)
                                           << QString();
     QTest::newRow("1 x 1 on 4000 x 4000") << QSize(4000, 4000) << QSize(1, 1) << QSize()
-                                          << tooManyPixels;
+                                          << moreThan("8.38");
     QTest::newRow("1 x 1 on 16384 x 16384") << QSize(16384, 16384) << QSize(1, 1) << QSize()
-                                            << tooManyPixels;
+                                            << moreThan("8.38");
     QTest::newRow("50 x 50 on 0 x 10")
         << QSize(0, 10) << QSize(50, 50) << QSize(50, 10) << QString();
     QTest::newRow("16 x 0 on 16 x 2576") << QSize(16, 2576) << QSize(16, 0) << QSize() << tooTall;

@@ -1,9 +1,12 @@
 #include "bytes.h"
 #include "gifcodes.h"
+#include "logic/areascale.h"
 #include "logic/jpegrows.h"
+#include "logic/pngrows.h"
 #include "logic/pictureroad.h"
 #include "logic/pictureshow.h"
 #include "picturesupport.h"
+#include "realpictures.h"
 #include "wallpaperlabel.h"
 #include "worstpictures.h"
 
@@ -225,6 +228,8 @@ private slots:
     void jpegRowsAreQtsPixels();
     void oneDecodeServesEveryView_data();
     void oneDecodeServesEveryView();
+    void realPicturesShowAtBothPlaces_data();
+    void realPicturesShowAtBothPlaces();
     void aStaleRoadStopsAtItsNextStep_data();
     void aStaleRoadStopsAtItsNextStep();
 };
@@ -360,6 +365,58 @@ void TestPictureRoad::oneDecodeServesEveryView()
                                                           : pictureshow::tile(size, window).part)));
 }
 
+void TestPictureRoad::realPicturesShowAtBothPlaces_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("5K screenshot, 5120 x 2880") << realpictures::screenshot5k();
+    QTest::newRow("8K wallpaper, 7680 x 4320") << realpictures::wallpaper8k();
+    QTest::newRow("16-bit 4K gradient, 3840 x 2160") << realpictures::gradient4k16();
+    QTest::newRow("16-bit 2000 x 1500") << realpictures::photo3mp16();
+    QTest::newRow("interlaced 16-bit 4K, 3840 x 2160") << realpictures::interlaced4k16();
+}
+
+// The PNGs players have, which a whole decode refused, show on a key and as
+// the wallpaper: each view Qt's reader's pixels, the stretched view averaged
+// down from them, and the fit frame as Qt's reader scales it while it reads
+// (8-bit colour), or averaged down where Qt's reader decodes whole first.
+void TestPictureRoad::realPicturesShowAtBothPlaces()
+{
+    QFETCH(QByteArray, bytes);
+    const auto yes = [] { return true; };
+    const QImage whole = read(bytes, {}).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!whole.isNull());
+    const QSize size = whole.size();
+    const auto averagedTo = [&whole](const QSize &to) {
+        AreaScale scale(whole.size(), to, true);
+        scale.add(whole);
+        return scale.result();
+    };
+
+    const Shown key = pictureroad::forKey(bytes, keyView, yes);
+    QVERIFY2(key.taken(), qPrintable(key.whyNot));
+    QCOMPARE(key.picture.size, size);
+    const QSize fit = picturecheck::fittedToKeyWidth(size);
+    QVERIFY(samePixels(fromPng(key.frame), pngrows::qtScalesAsItReads(bytes, fit)
+                                               ? read(bytes, pictureshow::fitted(fit))
+                                               : averagedTo(fit)));
+    const pictureshow::Decode natural =
+        pictureshow::natural(size, keyView.largestLabel, Qt::AlignCenter, keyView.keptWhole);
+    QVERIFY(samePixels(fromPng(key.naturalFrame), whole.copy(natural.part)));
+
+    const Shown wall = pictureroad::forWallpaper(bytes, wallpaperView, nineAlignments, yes);
+    QVERIFY2(wall.taken(), qPrintable(wall.whyNot));
+    QCOMPARE(wall.decodes, 1);
+    for (const Qt::Alignment alignment : nineAlignments) {
+        const QRect part = pictureshow::shownPart(size, window, alignment);
+        QVERIFY(samePixels(wall.wallpaper.shown(size, wallpaperView, alignment, false),
+                           whole.copy(part)));
+    }
+    QVERIFY(samePixels(wall.wallpaper.shown(size, wallpaperView, Qt::AlignCenter, true),
+                       averagedTo(window).scaled(wallpaperView.contents, Qt::IgnoreAspectRatio,
+                                                 Qt::FastTransformation)));
+    QVERIFY(samePixels(fromPng(wall.tile), whole.copy(pictureshow::tile(size, window).part)));
+}
+
 void TestPictureRoad::aStaleRoadStopsAtItsNextStep_data()
 {
     namespace wp = worstpictures;
@@ -377,6 +434,12 @@ void TestPictureRoad::aStaleRoadStopsAtItsNextStep_data()
     } files[] = {
         {"PNG at its bound", wp::pngAtBounds, true},
         {"16-bit PNG", wp::deepPng, false},
+        // 8 megapixels of 30 KB: a few reads of the bytes inflate every row.
+        {"PNG of 8 megapixels in a few reads",
+         [] { return realpictures::png(QSize(4096, 2048), 2, 8, false,
+                                       [](int, int, int) { return 0; }, QByteArray(), 9); },
+         true},
+        {"interlaced 16-bit 4K PNG", realpictures::interlaced4k16, true},
         {"RLE BMP at its bound", wp::rleBmpAtBound, true},
         {"GIF of the most pixels", wp::largestGif, true},
         {"widest JPEG", wp::widestJpeg, true},

@@ -486,6 +486,21 @@ inline QByteArray dynamicBlocksPng()
     return pngOfBlocks(64 + bytes / 256 + 2 * 2048 - 1, 0);
 }
 
+// ---------------------------------------------------------------- PNG rows
+
+// The most a PNG decoded as a stream of rows inflates: RGBA of 8-bit
+// samples at the most pixels of any picture (10000 x 6500: 260 MB of rows),
+// and of 16-bit samples at the most of those (8192 x 4096: 268 MB), of
+// zero rows, a few hundred kilobytes each.
+inline QByteArray pngOfMostPixels()
+{
+    return png(QSize(10000, 6500), QByteArray(), 8, 6, 9);
+}
+inline QByteArray deepPngOfMostPixels()
+{
+    return png(QSize(8192, 4096), QByteArray(), 16, 6, 9);
+}
+
 } // namespace worstpictures
 
 #endif

@@ -1,0 +1,278 @@
+#include "logic/rowsink.h"
+
+#include "logic/areascale.h"
+
+#include <cstring>
+
+namespace {
+
+// How AreaScale shares a line of `from` pixels out over `to` (no more):
+// each pixel gives `share` of its to shares to the result's pixel `index`
+// and the rest to the next one.
+void sharesOf(int from, int to, QVector<int> &index, QVector<int> &share)
+{
+    index.resize(from);
+    share.resize(from);
+    int left = from;
+    int c = 0;
+    for (int x = 0; x < from; ++x) {
+        index[x] = c;
+        share[x] = qMin(to, left);
+        left -= share[x];
+        if (left == 0) {
+            ++c;
+            left = from - (to - share[x]);
+        }
+    }
+}
+
+} // namespace
+
+// The sums are exact integers, so the result is AreaScale's to the bit
+// whatever order the pixels came in.
+struct RowSink::Sums
+{
+    QSize from;
+    QSize to;
+    QVector<int> column, columnShare, row, rowShare;
+    QVector<quint64> sum; // 4 channels a pixel of the result
+
+    Sums(const QSize &from, const QSize &to)
+        : from(from), to(to), sum(4 * qint64(to.width()) * to.height())
+    {
+        sharesOf(from.width(), to.width(), column, columnShare);
+        sharesOf(from.height(), to.height(), row, rowShare);
+    }
+
+    QVector<quint64> across; // a row's pixels summed across, 4 channels a column
+
+    // `count` pixels of row y at columns x, x + step, ...: summed across
+    // first, then into the (at most two) rows of the result the row falls in.
+    void add(int y, int x, int step, const QRgb *pixels, int count, bool premultiply)
+    {
+        across.fill(0, 4 * to.width());
+        const int last = to.width() - 1;
+        for (int i = 0; i < count; ++i) {
+            const int at = x + i * step;
+            const QRgb pixel = premultiply ? qPremultiply(pixels[i]) : pixels[i];
+            const quint64 channels[4] = {quint64(qBlue(pixel)), quint64(qGreen(pixel)),
+                                         quint64(qRed(pixel)), quint64(qAlpha(pixel))};
+            quint64 *into = &across[4 * column[at]];
+            const quint64 first = quint64(columnShare[at]);
+            for (int k = 0; k < 4; ++k)
+                into[k] += first * channels[k];
+            const quint64 rest = quint64(to.width()) - first;
+            if (rest > 0 && column[at] < last) {
+                for (int k = 0; k < 4; ++k)
+                    into[4 + k] += rest * channels[k];
+            }
+        }
+        const int r = row[y];
+        const quint64 down[2] = {quint64(rowShare[y]), quint64(to.height() - rowShare[y])};
+        for (int dr = 0; dr < 2; ++dr) {
+            if (dr == 1 && (down[1] == 0 || r + 1 >= to.height()))
+                break;
+            quint64 *into = &sum[4 * qint64(r + dr) * to.width()];
+            for (int i = 0; i < across.size(); ++i)
+                into[i] += down[dr] * across[i];
+        }
+    }
+
+    QImage result(bool opaque) const
+    {
+        QImage scaled(to, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        const quint64 whole = quint64(from.width()) * quint64(from.height());
+        for (int y = 0; y < to.height(); ++y) {
+            auto *out = reinterpret_cast<QRgb *>(scaled.scanLine(y));
+            for (int x = 0; x < to.width(); ++x) {
+                const quint64 *s = &sum[4 * (qint64(y) * to.width() + x)];
+                out[x] = qRgba(int((s[2] + whole / 2) / whole), int((s[1] + whole / 2) / whole),
+                               int((s[0] + whole / 2) / whole), int((s[3] + whole / 2) / whole));
+            }
+        }
+        return scaled;
+    }
+};
+
+// Qt's PNG reader scales as it reads: each result row sums the input rows
+// it covers by their shares (integer shares of the heights), truncates the
+// sum, then sums across the same way, truncating again.
+struct RowSink::QtScale
+{
+    quint32 iysz, ixsz, oysz, oxsz;
+    QImage scaled;
+    QVector<quint32> acc;
+    QVector<uchar> last;
+    QVector<uchar> out;
+    qint32 remaining;
+    int oy = 0;
+
+    QtScale(const QSize &from, const QSize &to, bool alpha)
+        : iysz(quint32(from.height())), ixsz(quint32(from.width())), oysz(quint32(to.height())),
+          oxsz(quint32(to.width())),
+          scaled(to, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32),
+          acc(4 * from.width()), last(4 * from.width()), out(4 * from.width()),
+          remaining(qint32(iysz))
+    {
+    }
+
+    void add(const QRgb *row)
+    {
+        const auto *in = reinterpret_cast<const uchar *>(row);
+        const int bytes = acc.size();
+        const quint32 fact = qMin(oysz, quint32(remaining));
+        for (int i = 0; i < bytes; ++i)
+            acc[i] += fact * in[i];
+        remaining -= qint32(oysz);
+        std::memcpy(last.data(), in, size_t(bytes));
+        while (remaining <= 0 && oy < int(oysz)) {
+            const qint32 rest = -remaining;
+            finishRow();
+            for (int i = 0; i < bytes; ++i)
+                acc[i] = quint32(rest) * last[i];
+            remaining = qint32(iysz) - rest;
+        }
+    }
+
+    void finishRow()
+    {
+        const quint32 ibw = quint32(acc.size());
+        for (quint32 i = 0; i < ibw; ++i)
+            out[int(i)] = uchar(acc[int(i)] / iysz);
+        uchar *data = scaled.scanLine(oy);
+        quint32 a[4] = {0, 0, 0, 0};
+        qint32 cval = qint32(oxsz);
+        quint32 ix = 0;
+        for (quint32 ox = 0; ox < oxsz; ++ox) {
+            for (quint32 i = 0; i < 4; ++i)
+                a[i] = quint32(cval) * out[int(ix + i)];
+            for (cval = qint32(ixsz) - cval; cval > 0; cval -= qint32(oxsz)) {
+                ix += 4;
+                if (ix >= ibw)
+                    break;
+                const quint32 fact = qMin(oxsz, quint32(cval));
+                for (quint32 i = 0; i < 4; ++i)
+                    a[i] += fact * out[int(ix + i)];
+            }
+            cval *= -1;
+            for (quint32 i = 0; i < 4; ++i)
+                data[4 * ox + i] = uchar(a[i] / ixsz);
+        }
+        ++oy;
+    }
+};
+
+RowSink::RowSink(const QSize &size, const QList<QRect> &parts, const QSize &area, bool alpha,
+                 bool inPasses, bool asQtPng)
+    : size(size), rects(parts), alpha(alpha)
+{
+    const QImage::Format format = alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    qint64 apart = 0;
+    for (QRect &rect : rects) {
+        if (rect.isNull())
+            rect = QRect(QPoint(0, 0), size);
+        rect &= QRect(QPoint(0, 0), size);
+        box |= rect;
+        apart += qint64(rect.width()) * rect.height();
+    }
+    boxed = rects.size() > 1 && qint64(box.width()) * box.height() < apart;
+    if (boxed) {
+        images << QImage(box.size(), format);
+    } else {
+        for (const QRect &rect : qAsConst(rects))
+            images << QImage(rect.size(), format);
+    }
+    last = box.isValid() ? box.bottom() : -1;
+    if (asQtPng && !inPasses && area.isValid() && !area.isEmpty()) {
+        qtScale = std::make_unique<QtScale>(size, area, alpha);
+        last = size.height() - 1;
+    } else if (area.isValid() && !area.isEmpty() && size.expandedTo(area) == size) {
+        if (inPasses)
+            sums = std::make_unique<Sums>(size, area);
+        else
+            areaScale = std::make_unique<AreaScale>(size, area, !alpha);
+        if (alpha)
+            premultiplied.resize(size.width());
+        last = size.height() - 1;
+    }
+}
+
+RowSink::~RowSink() = default;
+
+void RowSink::add(int y, const QRgb *row)
+{
+    if (qtScale)
+        qtScale->add(row);
+    if (areaScale) {
+        if (alpha) {
+            for (int x = 0; x < size.width(); ++x)
+                premultiplied[x] = qPremultiply(row[x]);
+            areaScale->add(premultiplied.constData());
+        } else {
+            areaScale->add(row);
+        }
+    }
+    if (y < box.top() || y > box.bottom())
+        return;
+    if (boxed) {
+        std::memcpy(images[0].scanLine(y - box.top()), row + box.left(),
+                    size_t(box.width()) * sizeof(QRgb));
+        return;
+    }
+    for (int i = 0; i < rects.size(); ++i) {
+        const QRect &rect = rects.at(i);
+        if (y >= rect.top() && y <= rect.bottom())
+            std::memcpy(images[i].scanLine(y - rect.top()), row + rect.left(),
+                        size_t(rect.width()) * sizeof(QRgb));
+    }
+}
+
+void RowSink::put(int y, int x, int step, const QRgb *pixels, int count)
+{
+    if (sums)
+        sums->add(y, x, step, pixels, count, alpha);
+    if (y < box.top() || y > box.bottom())
+        return;
+    const auto into = [&](QImage &image, const QRect &rect) {
+        if (y < rect.top() || y > rect.bottom() || rect.right() < x)
+            return;
+        // The pixels i whose column x + i * step lies in the rect.
+        const int first = qMax(0, (rect.left() - x + step - 1) / step);
+        const int end = qMin(count, (rect.right() - x) / step + 1);
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y - rect.top()));
+        for (int i = first; i < end; ++i)
+            line[x + i * step - rect.left()] = pixels[i];
+    };
+    if (boxed) {
+        into(images[0], box);
+        return;
+    }
+    for (int i = 0; i < rects.size(); ++i)
+        into(images[i], rects.at(i));
+}
+
+DecodedRows RowSink::rows() const
+{
+    DecodedRows out;
+    if (qtScale)
+        out.area = qtScale->scaled;
+    else if (areaScale)
+        out.area = areaScale->result();
+    else if (sums)
+        out.area = sums->result(!alpha);
+    if (!boxed) {
+        out.parts = images;
+        return out;
+    }
+    // The parts share the box, whose memory the last of them frees.
+    const QImage &whole = images.at(0);
+    for (const QRect &rect : rects) {
+        auto *held = new QImage(whole);
+        const uchar *first =
+            held->constScanLine(rect.top() - box.top()) + (rect.left() - box.left()) * 4;
+        out.parts << QImage(first, rect.width(), rect.height(), held->bytesPerLine(),
+                            whole.format(), [](void *image) { delete static_cast<QImage *>(image); },
+                            held);
+    }
+    return out;
+}
