@@ -572,10 +572,16 @@ void pelmora::openImageMain_Function()
             return pictureroad::forWallpaper(bytes, view, wallpaperAlignments(), wanted);
         },
         [this, file](const pictureroad::Shown &shown) {
+            const QString repeatSheet = pictures.takeSheetAwaitingWallpaper();
             pictures.replaced(PicturePlace::Wallpaper);
             if (!shown.taken())
                 return noteRefused(*this, shown);
             takeWallpaperPicture(*this, file, shown);
+            // A Repeat clicked while the picture was on its way lays it now,
+            // unless something laid another sheet since.
+            if (!repeatSheet.isEmpty() && ui->repeatYes->isChecked()
+                && ui->wallpaper->styleSheet() == repeatSheet)
+                mainRepeat();
         });
 }
 
@@ -602,6 +608,8 @@ void pelmora::mainRepeat()
         refreshRepeatTile(*this);
         ui->wallpaper->setStyleSheet(keylooks::wallpaper(
             wallpaperGradient.background.css, wallpaperGradient.border.css, wallpaperImageCss));
+        if (pictures.onItsWay(PicturePlace::Wallpaper))
+            pictures.repeatLaidMeanwhile(ui->wallpaper->styleSheet());
         mainAlign();
     }
     if (ui->repeatNo->isChecked()) {

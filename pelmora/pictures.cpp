@@ -36,6 +36,7 @@ Pictures::~Pictures()
 void Pictures::replaced(PicturePlace place)
 {
     requests.replaced(place);
+    pending[int(place)] = false;
     // Bytes that no decode took yet go now, not when the decoder reaches
     // their request.
     std::shared_ptr<Waiting> &bytes = waiting[int(place)];
@@ -48,7 +49,10 @@ void Pictures::replaced(PicturePlace place)
 void Pictures::choose(PicturePlace place, const QByteArray &bytes, Road road, Apply apply)
 {
     replaced(place);
+    if (place == PicturePlace::Wallpaper)
+        sheetAwaitingWallpaper.clear();
     const PictureRequests::Ticket ticket = requests.choose(place);
+    pending[int(place)] = true;
     auto held = std::make_shared<Waiting>();
     held->bytes = bytes;
     waiting[int(place)] = held;
@@ -72,6 +76,7 @@ void Pictures::choose(PicturePlace place, const QByteArray &bytes, Road road, Ap
 void Pictures::forgetWallpaper()
 {
     replaced(PicturePlace::Wallpaper);
+    sheetAwaitingWallpaper.clear();
     wallpaperPicture.reset();
     wallpaperImages = {};
     wallpaperShown = 0;

@@ -33,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QObject;
@@ -100,6 +101,17 @@ public:
     void replaced(PicturePlace place);
     // The bytes held by requests whose decode has not ended.
     qint64 bytesWaiting() const;
+    // Whether a choice for the place is on its way: asked for, neither
+    // applied nor made stale yet.
+    bool onItsWay(PicturePlace place) const { return pending[int(place)]; }
+
+    // --- A Repeat laid while the wallpaper's picture is on its way --------
+    // The sheet a Repeat click laid while the wallpaper's picture was on its
+    // way: when the picture lands under that same sheet, Repeat lays it, as
+    // it would have had the picture come at once. A new choice forgets it.
+    void repeatLaidMeanwhile(const QString &sheet) { sheetAwaitingWallpaper = sheet; }
+    // The sheet remembered, forgotten once asked.
+    QString takeSheetAwaitingWallpaper() { return std::exchange(sheetAwaitingWallpaper, QString()); }
 
     // --- The Repeat tile ---------------------------------------------------
     // The tile of the wallpaper's picture (a compressed PNG), kept in memory
@@ -128,6 +140,8 @@ private:
     std::shared_ptr<Waiting> waiting[int(PicturePlace::Count)];
     // Every request that a job may still hold, to count what they hold.
     mutable std::vector<std::weak_ptr<Waiting>> requestsMade;
+    bool pending[int(PicturePlace::Count)] = {};
+    QString sheetAwaitingWallpaper;
     QByteArray tileBytes;
     QString tileFile; // the kept file of tileBytes, once written
     // Files of earlier tiles, kept while the label's sheet may name them.

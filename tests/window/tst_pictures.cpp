@@ -287,6 +287,8 @@ private slots:
     void sizesAndPositionsNeedNoDecode_data();
     void sizesAndPositionsNeedNoDecode();
     void aTileThatCannotBeWrittenIsNoted();
+    void repeatWhileThePictureDecodes_data();
+    void repeatWhileThePictureDecodes();
     void choosingATargetLoadsTheCheckedGif_data();
     void choosingATargetLoadsTheCheckedGif();
     void highlightPictureLightsTheTargetAtOnce();
@@ -1202,6 +1204,64 @@ void TestPictures::aTileThatCannotBeWrittenIsNoted()
     const QString tile = namedFile(w.wallpaperImageCss);
     QVERIFY(!tile.isEmpty());
     QCOMPARE(QImage(tile).convertToFormat(QImage::Format_RGB32), QImage(path));
+}
+
+void TestPictures::repeatWhileThePictureDecodes_data()
+{
+    QTest::addColumn<bool>("repeatBefore"); // Repeat was checked before the pick
+    QTest::addColumn<QStringList>("meanwhile"); // clicks while the picture decodes
+    QTest::addColumn<QString>("laid"); // "new", "old" or "none": what Repeat lays after
+    QTest::newRow("Repeat clicked") << false << QStringList{"repeatYes"} << "new";
+    QTest::newRow("Repeat clicked again") << true << QStringList{"repeatYes"} << "new";
+    QTest::newRow("Repeat checked before, not clicked") << true << QStringList() << "old";
+    QTest::newRow("Repeat, then No repeat") << false << QStringList{"repeatYes", "repeatNo"}
+                                            << "none";
+    QTest::newRow("Repeat, a gradient lays the sheet")
+        << false << QStringList{"repeatYes", "gradient"} << "none";
+}
+
+// "Repeat" clicked while the wallpaper's picture decodes lays the new
+// picture once it lands, as the two clicks lay it when the picture comes at
+// once; a picture chosen while Repeat was checked already leaves the repeated
+// background as it was until Repeat is clicked again, and a sheet laid by
+// anything since stays.
+void TestPictures::repeatWhileThePictureDecodes()
+{
+    QFETCH(bool, repeatBefore);
+    QFETCH(QStringList, meanwhile);
+    QFETCH(QString, laid);
+    QTemporaryDir dir;
+    const QString old = picture(dir, QStringLiteral("old.png"), 40, 30);
+    const QString chosen = patterned(dir, QStringLiteral("new.png"), QSize(50, 20), "png");
+    TestWindow win(FakeDialogs);
+    pelmora &w = win.w;
+    win.answers << old;
+    w.openImageMain_Function();
+    if (repeatBefore)
+        w.ui->repeatYes->click();
+    win.decoder.held = true;
+    win.answers << chosen;
+    w.openImageMain_Function();
+    for (const QString &click : qAsConst(meanwhile)) {
+        if (click == QLatin1String("gradient"))
+            w.ui->wallpaper->setStyleSheet(QStringLiteral("background-color: red;"));
+        else
+            w.findChild<QAbstractButton *>(click)->click();
+    }
+    QCOMPARE(win.decoder.pending.size(), 1);
+    win.decoder.runHeld();
+    QCOMPARE(w.wallpaperImagePath, chosen);
+
+    const QString file = namedFile(w.ui->wallpaper->styleSheet());
+    const QImage tile =
+        file.isEmpty() ? QImage() : QImage(file).convertToFormat(QImage::Format_RGB32);
+    if (laid == QLatin1String("new"))
+        QCOMPARE(tile, QImage(chosen).convertToFormat(QImage::Format_RGB32));
+    else if (laid == QLatin1String("old"))
+        QCOMPARE(tile, QImage(old).convertToFormat(QImage::Format_RGB32));
+    else
+        QVERIFY2(file.isEmpty(), qPrintable(w.ui->wallpaper->styleSheet()));
+    QVERIFY(w.ui->picturesNote->isHidden());
 }
 
 void TestPictures::choosingATargetLoadsTheCheckedGif_data()
