@@ -36,9 +36,6 @@ const QString pictureFilter = QStringLiteral("Images(*bmp *.gif *.jpg *.png)");
 const QString blueBorder = QStringLiteral("border: 1px solid blue;");
 const QString blackBorder = QStringLiteral("border: 1px solid black;");
 const QLatin1String slotFilled("1");
-const QString wallpaperTileNote =
-    QStringLiteral("The picture is not taken: its copy for \"Repeat\" cannot be written to the "
-                   "temporary folder.");
 const QLatin1String slotEmpty("0");
 
 using picturecheck::keyWidth;
@@ -276,16 +273,19 @@ void showWallpaperView(pelmora &w)
 
 // The image part of the sheet while Repeat is chosen: the tile of the
 // wallpaper's picture, written (again) through the program's folder when it
-// is not there; when no temporary folder takes it the note says so and
-// Repeat lays no picture.
+// is not there. When the tile cannot be written or read back safely, the
+// picture still shows as the label's own, Repeat lays no picture, and the
+// note says so and why.
 void refreshRepeatTile(pelmora &w)
 {
     if (!w.pictures.hasTile())
         return;
-    const QString path = w.pictures.tilePath();
-    if (path.isEmpty())
-        formkit::showNote(w.ui->picturesNote, wallpaperTileNote);
-    w.wallpaperImageCss = wallpaperImageCssFor(path);
+    const Checked<QString> path = w.pictures.tilePath();
+    if (!path)
+        formkit::showNote(w.ui->picturesNote,
+                          QStringLiteral("The picture is shown, but \"Repeat\" lays no picture: ")
+                              + path.whyNot());
+    w.wallpaperImageCss = wallpaperImageCssFor(path ? *path : QString());
 }
 
 // A wallpaper picture that passed the road goes on the label. Its Repeat

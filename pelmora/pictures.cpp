@@ -1,5 +1,6 @@
 #include "pictures.h"
 
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -118,7 +119,7 @@ void Pictures::releaseTilesUnnamedBy(const QString &sheet)
     }
 }
 
-QString Pictures::tilePath()
+Checked<QString> Pictures::tilePath()
 {
     if (tileBytes.isEmpty())
         return QString();
@@ -129,7 +130,12 @@ QString Pictures::tilePath()
             earlierTileFiles << tileFile;
         tileFile = files.keep(tileBytes, QStringLiteral(".png"));
         if (tileFile.isEmpty())
-            return QString();
+            return Checked<QString>::refused(
+                QStringLiteral("its copy cannot be written to any temporary folder."));
     }
-    return files.heldPath(tileFile);
+    const QString held = files.heldPath(tileFile);
+    if (held.isEmpty() || !QFileInfo(held).isReadable())
+        return Checked<QString>::refused(
+            QStringLiteral("its copy cannot be read back safely on this system."));
+    return held;
 }

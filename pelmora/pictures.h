@@ -20,6 +20,7 @@
 // on its labels and keeps the names the forms and the theme files use as
 // references into this owner.
 
+#include "logic/checked.h"
 #include "logic/picturecheck.h"
 #include "logic/pictureroad.h"
 #include "picturedecoder.h"
@@ -120,8 +121,11 @@ public:
     bool hasTile() const { return !tileBytes.isEmpty(); }
     // The path a style sheet names the tile by: its file written (or written
     // again) through the folder the program holds, and read through it;
-    // empty when there is no tile or no temporary folder takes it.
-    QString tilePath();
+    // empty when there is no tile. Refused, with the reason, when no
+    // temporary folder takes the file, or when the path through the held
+    // folder does not read it (a system without /proc): a path by the
+    // folder's name could read what someone else put there.
+    Checked<QString> tilePath();
     // Lets go of the files of earlier tiles that `sheet` (the label's style
     // sheet) no longer names.
     void releaseTilesUnnamedBy(const QString &sheet);

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QProcess>
 #include <QSemaphore>
 #include <QSet>
 #include <QSignalSpy>
@@ -287,6 +288,7 @@ private slots:
     void sizesAndPositionsNeedNoDecode_data();
     void sizesAndPositionsNeedNoDecode();
     void aTileThatCannotBeWrittenIsNoted();
+    void aTileThatCannotBeReadBackIsNoted();
     void repeatWhileThePictureDecodes_data();
     void repeatWhileThePictureDecodes();
     void choosingATargetLoadsTheCheckedGif_data();
@@ -1193,8 +1195,8 @@ void TestPictures::aTileThatCannotBeWrittenIsNoted()
     QVERIFY(takenWithoutRepeat);
     QVERIFY(!w.ui->picturesNote->isHidden());
     QCOMPARE(w.ui->picturesNote->text(),
-             QStringLiteral("The picture is not taken: its copy for \"Repeat\" cannot be written "
-                            "to the temporary folder."));
+             QStringLiteral("The picture is shown, but \"Repeat\" lays no picture: its copy "
+                            "cannot be written to any temporary folder."));
     QCOMPARE(w.wallpaperImageCss, QStringLiteral("background-image: url(\"\");"));
     QVERIFY(w.ui->wallpaper->styleSheet().endsWith(w.wallpaperImageCss));
     QCOMPARE(wallpaperPixmap(w).size(), QSize(40, 30));
@@ -1204,6 +1206,52 @@ void TestPictures::aTileThatCannotBeWrittenIsNoted()
     const QString tile = namedFile(w.wallpaperImageCss);
     QVERIFY(!tile.isEmpty());
     QCOMPARE(QImage(tile).convertToFormat(QImage::Format_RGB32), QImage(path));
+}
+
+// Where /proc is not mounted (some chroots), the held folder gives no path
+// that reads the tile, and a path by the folder's name could read what
+// someone else put there: the picture shows as the label's own, Repeat lays
+// no picture, and the note says so. The test runs itself again in a mount
+// namespace of its own with an empty /proc (it needs the right to make one).
+void TestPictures::aTileThatCannotBeReadBackIsNoted()
+{
+    const char *const withoutProc = "PELMORA_TEST_WITHOUT_PROC";
+    if (!qEnvironmentVariableIsSet(withoutProc)) {
+        if (QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("true")})
+            != 0)
+            QSKIP("no right to make a mount namespace here");
+        QProcess row;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QLatin1String(withoutProc), QStringLiteral("1"));
+        row.setProcessEnvironment(environment);
+        row.setProcessChannelMode(QProcess::MergedChannels);
+        row.start(QStringLiteral("unshare"),
+                  {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                   QStringLiteral("mount -t tmpfs none /proc && exec \"$0\" "
+                                  "aTileThatCannotBeReadBackIsNoted"),
+                   QCoreApplication::applicationFilePath()});
+        QVERIFY(row.waitForFinished(-1));
+        const QByteArray output = row.readAll();
+        QVERIFY2(row.exitStatus() == QProcess::NormalExit && row.exitCode() == 0, output.constData());
+        QVERIFY2(output.contains("PASS   : TestPictures::aTileThatCannotBeReadBackIsNoted()"),
+                 output.constData());
+        return;
+    }
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/self")));
+    QTemporaryDir dir;
+    const QString path = picture(dir, QStringLiteral("wall.png"), 40, 30);
+    TestWindow win(FakeDialogs);
+    pelmora &w = win.w;
+    win.answers << path;
+    w.openImageMain_Function();
+    w.ui->repeatYes->click();
+    QCOMPARE(w.wallpaperImagePath, path);
+    QCOMPARE(wallpaperPixmap(w).size(), QSize(40, 30));
+    QVERIFY(!w.ui->picturesNote->isHidden());
+    QCOMPARE(w.ui->picturesNote->text(),
+             QStringLiteral("The picture is shown, but \"Repeat\" lays no picture: its copy "
+                            "cannot be read back safely on this system."));
+    QCOMPARE(namedFile(w.ui->wallpaper->styleSheet()), QString());
 }
 
 void TestPictures::repeatWhileThePictureDecodes_data()
