@@ -1,6 +1,7 @@
 #include "forms/ui_pelmora.h"
 #include "logic/charmap.h"
 #include "logic/picturecheck.h"
+#include "logic/pictureshow.h"
 #include "pelmora.h"
 #include "windowfixture.h"
 
@@ -14,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -223,6 +227,20 @@ QString namedFile(const QString &css)
     return start < 5 ? QString() : css.mid(start, css.indexOf(QLatin1Char('"'), start) - start);
 }
 
+// What this process has read from files so far (the kernel's count), or -1
+// where the system does not say.
+qint64 bytesReadSoFar()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
 struct SlotView
 {
     QString *path;
@@ -289,6 +307,8 @@ private slots:
     void sizesAndPositionsNeedNoDecode();
     void aTileThatCannotBeWrittenIsNoted();
     void aTileThatCannotBeReadBackIsNoted();
+    void theTileKeepsTransparency();
+    void aWriteNoLongerWantedLeavesNothingHeld();
     void repeatWhileThePictureDecodes_data();
     void repeatWhileThePictureDecodes();
     void choosingATargetLoadsTheCheckedGif_data();
@@ -1015,36 +1035,70 @@ void TestPictures::staleChoicesLetGoOfTheirBytes_data()
     QTest::newRow("rounds over every place") << QList<int>{0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 0, 1};
 }
 
-// While the decoder is busy, picks pile up: each place keeps the bytes of
-// its newest pick alone, an earlier pick's bytes going when the later one
-// makes it stale, not when the decoder reaches it; Clear and Cancel let go
-// of the newest too. The stale jobs then decode nothing.
+// While the decoder is busy, picks pile up: what waits for the decoder holds
+// the file's name, not its bytes. A pick reads nothing; a job reads its file
+// when it runs, so the newest pick shows the file as it is then; and a job
+// whose pick went stale (a later pick, Clear) reads nothing and decodes
+// nothing.
 void TestPictures::staleChoicesLetGoOfTheirBytes()
 {
     QFETCH(QList<int>, places);
+    if (bytesReadSoFar() < 0)
+        QSKIP("the system does not count the bytes a process reads");
     QTemporaryDir dir;
-    const QString path = patterned(dir, QStringLiteral("p.png"), QSize(300, 200), "png");
+    // Noise, so that the file is about as large as its pixels.
+    QImage noise(800, 600, QImage::Format_RGB32);
+    quint32 seed = 1;
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x) {
+            seed = seed * 1103515245u + 12345u;
+            noise.setPixel(x, y, seed >> 8);
+        }
+    }
+    const QString path = dir.filePath(QStringLiteral("p.png"));
+    QVERIFY(noise.save(path, "PNG"));
     const qint64 fileBytes = QFileInfo(path).size();
     TestWindow win(FakeDialogs);
     pelmora &w = win.w;
+    auto pickEach = [&] {
+        for (const int place : qAsConst(places)) {
+            win.answers << path;
+            if (place == 4)
+                w.openImageMain_Function();
+            else
+                w.openImageSlot_Function(place);
+        }
+    };
     win.decoder.held = true;
-    QSet<int> picked;
-    for (const int place : qAsConst(places)) {
-        win.answers << path;
-        if (place == 4)
-            w.openImageMain_Function();
-        else
-            w.openImageSlot_Function(place);
-        picked << place;
-        QCOMPARE(w.pictures.bytesWaiting(), picked.size() * fileBytes);
-    }
+    qint64 read = bytesReadSoFar();
+    pickEach();
+    QVERIFY2(bytesReadSoFar() - read < fileBytes, "the picks read their file");
+    QCOMPARE(win.decoder.pending.size(), places.size());
+
+    // The file changes before any job runs: the newest picks read it as it is now.
+    QVERIFY(QFile::remove(path));
+    QVERIFY(noise.copy(0, 0, 30, 20).save(path, "PNG"));
+    const QSet<int> picked(places.begin(), places.end());
+    win.decoder.runHeld();
+    QCOMPARE(win.decoder.jobs, places.size());
+    if (picked.contains(4))
+        QCOMPARE(wallpaperPixmap(w).size(), QSize(30, 20));
+    else
+        QCOMPARE(w.slotFitSize[places.last()][1], 36);
+
+    // Picked again, then cleared everywhere: the stale jobs read nothing.
+    QVERIFY(QFile::remove(path));
+    QVERIFY(noise.save(path, "PNG"));
+    win.decoder.held = true;
+    pickEach();
     w.clearMainImage_function();
     for (int s = 0; s < 4; ++s)
         w.clearImageSlot(s);
-    QCOMPARE(w.pictures.bytesWaiting(), 0);
+    const int decodes = win.decoder.decodes;
+    read = bytesReadSoFar();
     win.decoder.runHeld();
-    QCOMPARE(win.decoder.jobs, places.size());
-    QCOMPARE(win.decoder.decodes, 0);
+    QVERIFY2(bytesReadSoFar() - read < fileBytes, "stale jobs read their file");
+    QCOMPARE(win.decoder.decodes, decodes);
     QVERIFY(w.wallpaperImagePath.isEmpty());
 }
 
@@ -1254,6 +1308,64 @@ void TestPictures::aTileThatCannotBeReadBackIsNoted()
     QCOMPARE(namedFile(w.ui->wallpaper->styleSheet()), QString());
 }
 
+// A tile of a picture with see-through pixels keeps them, each pixel as the
+// picture has it, so the wallpaper's colour shows through where it did.
+void TestPictures::theTileKeepsTransparency()
+{
+    QTemporaryDir dir;
+    QImage image(40, 30, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgba(x * 6, y * 8, 90, (x * 7 + y) % 256));
+    }
+    const QString path = dir.filePath(QStringLiteral("glass.png"));
+    QVERIFY(image.save(path, "PNG"));
+    TestWindow win(FakeDialogs);
+    pelmora &w = win.w;
+    win.answers << path;
+    w.openImageMain_Function();
+    w.ui->repeatYes->click();
+    const QString tile = namedFile(w.ui->wallpaper->styleSheet());
+    QVERIFY(!tile.isEmpty());
+    QCOMPARE(QImage(tile).convertToFormat(QImage::Format_ARGB32), image);
+}
+
+// A write of the program's own (a tile, a frame) whose picture goes stale
+// while it runs is never stopped half-way: Qt's PNG writer stopped through a
+// failing device leaves its table of rows unfreed (about 5 KB each time at
+// the window's height). Counted as what the heap still holds after many
+// such writes.
+void TestPictures::aWriteNoLongerWantedLeavesNothingHeld()
+{
+#ifndef __GLIBC__
+    QSKIP("counts the heap through glibc's malloc");
+#else
+    QImage image(1211, 695, QImage::Format_RGB32);
+    quint32 seed = 7;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            seed = seed * 1103515245u + 12345u;
+            image.setPixel(x, y, seed >> 8);
+        }
+    }
+    const int writes = 100;
+    const size_t rowBytes = size_t(image.bytesPerLine());
+    // Once before counting, so that what the writer sets up once is there.
+    QVERIFY(!pictureshow::pngBytes(image, true).isEmpty());
+    const size_t before = mallinfo2().uordblks;
+    for (int write = 0; write < writes; ++write) {
+        // Wanted for the first asks, then no more: a writer asked at each
+        // of its writes would be stopped half-way through the picture.
+        int asks = 0;
+        pictureshow::pngBytes(image, true, [&asks] { return ++asks < 20; });
+    }
+    const size_t after = mallinfo2().uordblks;
+    // Less than a row for every ten writes.
+    QVERIFY2(after < before + writes / 10 * rowBytes,
+             qPrintable(QStringLiteral("%1 bytes more held").arg(qint64(after) - qint64(before))));
+#endif
+}
+
 void TestPictures::repeatWhileThePictureDecodes_data()
 {
     QTest::addColumn<bool>("repeatBefore"); // Repeat was checked before the pick
@@ -1455,8 +1567,10 @@ void TestPictures::wallpaperTileIsTheProgramsOwnCopy_data()
                                                    << QStringLiteral("t\"mp") << true;
 }
 
-// The repeated background is the program's own PNG of the part a tile shows,
-// in its private folder: the player's file name never reaches a style sheet.
+// The repeated background is the program's own copy of the part a tile
+// shows, in its private folder: the player's file name never reaches a style
+// sheet. Its rows are stored as they are (a BMP), so that the sheet reads it
+// back as a copy, not a decode.
 void TestPictures::wallpaperTileIsTheProgramsOwnCopy()
 {
     QFETCH(QString, name);
@@ -1482,7 +1596,7 @@ void TestPictures::wallpaperTileIsTheProgramsOwnCopy()
     if (named) {
         QVERIFY(tile.startsWith(QLatin1String("/proc/self/fd/")));
         QVERIFY(QFileInfo::exists(QDir(w.pictures.folder()).filePath(QFileInfo(tile).fileName())));
-        QCOMPARE(QImageReader(tile).format(), QByteArray("png"));
+        QCOMPARE(QImageReader(tile).format(), QByteArray("bmp"));
         QCOMPARE(QImage(tile).convertToFormat(QImage::Format_RGB32), QImage(path));
         QVERIFY(w.ui->wallpaper->styleSheet().contains(tile));
     } else {
