@@ -33,6 +33,13 @@ struct FileQuestion
 // The name the player picked; empty when the dialog was cancelled.
 QString askForFile(FileDialogs &dialogs, QWidget *parent, const FileQuestion &question);
 
+// Asks for a file whose bytes are read and checked later, where they are
+// used (a picture, read and checked off the GUI thread): a file picked clears
+// the panel's note, and a refusal that comes later shows there. Empty when
+// the dialog was cancelled.
+QString pickFileName(FileDialogs &dialogs, QWidget *parent, QLabel *note,
+                     const FileQuestion &question);
+
 // A kind of file the player picks: its question, how a picked file is read
 // and checked (the file's bytes read once, the value that passed), and the
 // note that tells a refusal (a null note function: the reason is the note).

@@ -36,9 +36,6 @@ const QString pictureFilter = QStringLiteral("Images(*bmp *.gif *.jpg *.png)");
 const QString blueBorder = QStringLiteral("border: 1px solid blue;");
 const QString blackBorder = QStringLiteral("border: 1px solid black;");
 const QLatin1String slotFilled("1");
-const QString wallpaperTileNote =
-    QStringLiteral("The picture is not taken: its copy for \"Repeat\" cannot be written to the "
-                   "temporary folder.");
 const QLatin1String slotEmpty("0");
 
 using picturecheck::keyWidth;
@@ -126,18 +123,13 @@ QSize fittedBuiltInSize(const QString &path)
     return QSize(keyWidth, qMax(1, qRound(double(size.height()) * keyWidth / size.width())));
 }
 
-// Asks for a picture file and reads it once within the bound; its bytes are
-// all that is checked and decoded from then on. A file that does not open
-// changes nothing and the Pictures panel's note says why.
-Picked<QByteArray> pickPicture(pelmora &w)
+// Asks for a picture file; its bytes are read once within the bound off the
+// GUI thread, and all that is checked and decoded from then on. A file that
+// does not open changes nothing and the Pictures panel's note says why.
+QString pickPicture(pelmora &w)
 {
-    FileKind<QByteArray> kind;
-    kind.question = {QString(), QString(), pictureFilter, true};
-    kind.readChecked = [](const QString &file) {
-        return filebytes::read(file, picturecheck::maxFileBytes);
-    };
-    kind.refusedNote = picturecheck::refusedNote;
-    return pickFile(w.dialogs(), &w, w.ui->picturesNote, kind);
+    return pickFileName(w.dialogs(), &w, w.ui->picturesNote,
+                        {QString(), QString(), pictureFilter, true});
 }
 
 // A picture the road refused, in the Pictures panel's note.
@@ -276,16 +268,19 @@ void showWallpaperView(pelmora &w)
 
 // The image part of the sheet while Repeat is chosen: the tile of the
 // wallpaper's picture, written (again) through the program's folder when it
-// is not there; when no temporary folder takes it the note says so and
-// Repeat lays no picture.
+// is not there. When the tile cannot be written or read back safely, the
+// picture still shows as the label's own, Repeat lays no picture, and the
+// note says so and why.
 void refreshRepeatTile(pelmora &w)
 {
     if (!w.pictures.hasTile())
         return;
-    const QString path = w.pictures.tilePath();
-    if (path.isEmpty())
-        formkit::showNote(w.ui->picturesNote, wallpaperTileNote);
-    w.wallpaperImageCss = wallpaperImageCssFor(path);
+    const Checked<QString> path = w.pictures.tilePath();
+    if (!path)
+        formkit::showNote(w.ui->picturesNote,
+                          QStringLiteral("The picture is shown, but \"Repeat\" lays no picture: ")
+                              + path.whyNot());
+    w.wallpaperImageCss = wallpaperImageCssFor(path ? *path : QString());
 }
 
 // A wallpaper picture that passed the road goes on the label. Its Repeat
@@ -492,11 +487,8 @@ void pelmora::openImageSlot_Function(int slot)
     for (int s = Keys; s <= Mouseover; ++s)
         imageSlot(*this, s).preview->setStyleSheet(s == slot ? blueBorder : blackBorder);
 
-    const Picked<QByteArray> chosen = pickPicture(*this);
-    // A file that does not open changes nothing: the slot keeps what it shows.
-    if (chosen.refused())
-        return;
-    if (chosen.cancelled()) {
+    const QString file = pickPicture(*this);
+    if (file.isEmpty()) {
         if (target.cancelKeepsPicture) {
             // The Keys picture stays where it is; the readers just stop using it.
             pictures.replaced(placeOf(slot));
@@ -508,14 +500,13 @@ void pelmora::openImageSlot_Function(int slot)
         }
         return;
     }
-    // The picture shown stays until the new one is checked and decoded; a
-    // refused one changes nothing.
-    const QString file = chosen.file;
+    // The picture shown stays until the new one is read, checked and
+    // decoded; a refused one changes nothing.
     // Every key picture lays its picture centred; a picture no larger than
     // the window stays whole.
     const pictureroad::KeyView view{largestKeyPicture(*this), ui->wallpaper->size()};
     pictures.choose(
-        placeOf(slot), *chosen.checked,
+        placeOf(slot), file, picturecheck::maxFileBytes,
         [view](const QByteArray &bytes, const pictureroad::Wanted &wanted) {
             return pictureroad::forKey(bytes, view, wanted);
         },
@@ -547,11 +538,8 @@ void pelmora::setToFit_function()
 
 void pelmora::openImageMain_Function()
 {
-    const Picked<QByteArray> chosen = pickPicture(*this);
-    // A file that does not open changes nothing: the wallpaper keeps its picture.
-    if (chosen.refused())
-        return;
-    if (chosen.cancelled()) {
+    const QString file = pickPicture(*this);
+    if (file.isEmpty()) {
         pictures.forgetWallpaper();
         wallpaperImagePath = blankGif;
         wallpaperImageCss = wallpaperImageCssFor(blankGif);
@@ -562,20 +550,31 @@ void pelmora::openImageMain_Function()
         wallpaperMovie.start();
         return;
     }
-    // The picture shown stays until the new one is checked and decoded for
-    // every view of the label; a refused one changes nothing.
-    const QString file = chosen.file;
+    // The picture shown stays until the new one is read, checked and decoded
+    // for every view of the label; a refused one changes nothing.
     const pictureroad::WallpaperView view = wallpaperView(*this);
     pictures.choose(
-        PicturePlace::Wallpaper, *chosen.checked,
+        PicturePlace::Wallpaper, file, picturecheck::maxFileBytes,
         [view](const QByteArray &bytes, const pictureroad::Wanted &wanted) {
-            return pictureroad::forWallpaper(bytes, view, wallpaperAlignments(), wanted);
+            pictureroad::Shown shown =
+                pictureroad::forWallpaper(bytes, view, wallpaperAlignments(), wanted);
+            // The tile as rows a style sheet reads back as a copy on the GUI
+            // thread, not as the PNG the road compressed.
+            if (!shown.tile.isEmpty() && wanted())
+                shown.tile = pictureshow::tileBytes(QImage::fromData(shown.tile, "png"));
+            return shown;
         },
         [this, file](const pictureroad::Shown &shown) {
+            const QString repeatSheet = pictures.takeSheetAwaitingWallpaper();
             pictures.replaced(PicturePlace::Wallpaper);
             if (!shown.taken())
                 return noteRefused(*this, shown);
             takeWallpaperPicture(*this, file, shown);
+            // A Repeat clicked while the picture was on its way lays it now,
+            // unless something laid another sheet since.
+            if (!repeatSheet.isEmpty() && ui->repeatYes->isChecked()
+                && ui->wallpaper->styleSheet() == repeatSheet)
+                mainRepeat();
         });
 }
 
@@ -602,6 +601,8 @@ void pelmora::mainRepeat()
         refreshRepeatTile(*this);
         ui->wallpaper->setStyleSheet(keylooks::wallpaper(
             wallpaperGradient.background.css, wallpaperGradient.border.css, wallpaperImageCss));
+        if (pictures.onItsWay(PicturePlace::Wallpaper))
+            pictures.repeatLaidMeanwhile(ui->wallpaper->styleSheet());
         mainAlign();
     }
     if (ui->repeatNo->isChecked()) {

@@ -257,27 +257,19 @@ void takePulseGif(pelmora &w, const QString &file, const QByteArray &bytes,
 
 void pelmora::openImageFinished_Function()
 {
-    // Read once within the bound, then checked and its first frame decoded
-    // off the GUI thread, like every picture a player picks.
-    FileKind<QByteArray> kind;
-    kind.question = {QString(), QString(), QStringLiteral("Images(*.gif)"), true};
-    kind.readChecked = [](const QString &file) {
-        return filebytes::read(file, gifcheck::maxFileBytes);
-    };
-    kind.refusedNote = picturecheck::refusedNote;
-    const Picked<QByteArray> chosen = pickFile(dialogs(), this, ui->vandrixNote, kind);
-    // A GIF that is refused changes nothing: the uploaded GIF, its players
-    // and its preview stay as they were.
-    if (chosen.refused())
-        return;
-    if (chosen.cancelled()) {
+    // Read once within the bound, checked and its first frame decoded off
+    // the GUI thread, like every picture a player picks. A GIF that is
+    // refused changes nothing: the uploaded GIF, its players and its preview
+    // stay as they were.
+    const QString file = pickFileName(dialogs(), this, ui->vandrixNote,
+                                      {QString(), QString(), QStringLiteral("Images(*.gif)"), true});
+    if (file.isEmpty()) {
         pictures.replaced(PicturePlace::Pulses);
         takePulseGif(*this, QString(), QByteArray(), QImage());
         return;
     }
-    const QString file = chosen.file;
     pictures.choose(
-        PicturePlace::Pulses, *chosen.checked,
+        PicturePlace::Pulses, file, gifcheck::maxFileBytes,
         [](const QByteArray &bytes, const pictureroad::Wanted &wanted) {
             return pictureroad::forPulses(bytes, wanted);
         },

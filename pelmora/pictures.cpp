@@ -1,26 +1,8 @@
 #include "pictures.h"
 
-#include <QMutex>
-#include <QMutexLocker>
+#include "logic/filebytes.h"
 
-// The bytes of a request, until its decode takes them or the request goes
-// stale, whichever comes first; shared by the owner and the job.
-struct Pictures::Waiting
-{
-    QMutex mutex;
-    QByteArray bytes;
-
-    QByteArray take()
-    {
-        const QMutexLocker lock(&mutex);
-        return std::exchange(bytes, QByteArray());
-    }
-    qint64 size()
-    {
-        const QMutexLocker lock(&mutex);
-        return bytes.size();
-    }
-};
+#include <QFileInfo>
 
 Pictures::Pictures(QObject *context)
     : decoder(std::make_unique<QtPictureDecoder>()), context(context)
@@ -36,68 +18,54 @@ Pictures::~Pictures()
 void Pictures::replaced(PicturePlace place)
 {
     requests.replaced(place);
-    // Bytes that no decode took yet go now, not when the decoder reaches
-    // their request.
-    std::shared_ptr<Waiting> &bytes = waiting[int(place)];
-    if (bytes) {
-        bytes->take();
-        bytes.reset();
-    }
+    pending[int(place)] = false;
 }
 
-void Pictures::choose(PicturePlace place, const QByteArray &bytes, Road road, Apply apply)
+void Pictures::choose(PicturePlace place, const QString &file, qint64 maxBytes, Road road,
+                      Apply apply)
 {
     replaced(place);
+    if (place == PicturePlace::Wallpaper)
+        sheetAwaitingWallpaper.clear();
     const PictureRequests::Ticket ticket = requests.choose(place);
-    auto held = std::make_shared<Waiting>();
-    held->bytes = bytes;
-    waiting[int(place)] = held;
-    requestsMade.push_back(held);
+    pending[int(place)] = true;
     decoder->run(
         context,
-        [ticket, held, road = std::move(road)] {
-            const QByteArray taken = held->take();
-            if (taken.isEmpty() || !ticket.wanted())
+        [ticket, file, maxBytes, road = std::move(road)] {
+            if (!ticket.wanted())
                 return pictureroad::Shown();
-            return road(taken, [&ticket] { return ticket.wanted(); });
+            const Checked<QByteArray> bytes = filebytes::read(file, maxBytes);
+            pictureroad::Shown shown;
+            if (!bytes)
+                shown.whyNot = bytes.whyNot();
+            if (!bytes || !ticket.wanted())
+                return shown;
+            return road(*bytes, [&ticket] { return ticket.wanted(); });
         },
-        [this, place, ticket, held, apply = std::move(apply)](const pictureroad::Shown &shown) {
-            if (waiting[int(place)] == held)
-                waiting[int(place)].reset();
-            if (ticket.wanted())
-                apply(shown);
+        [this, place, ticket, apply = std::move(apply)](const pictureroad::Shown &shown) {
+            if (!ticket.wanted())
+                return;
+            pending[int(place)] = false;
+            apply(shown);
         });
 }
 
 void Pictures::forgetWallpaper()
 {
     replaced(PicturePlace::Wallpaper);
+    sheetAwaitingWallpaper.clear();
     wallpaperPicture.reset();
     wallpaperImages = {};
     wallpaperShown = 0;
     setTile(QByteArray());
 }
 
-qint64 Pictures::bytesWaiting() const
-{
-    qint64 total = 0;
-    for (auto request = requestsMade.begin(); request != requestsMade.end();) {
-        if (const std::shared_ptr<Waiting> held = request->lock()) {
-            total += held->size();
-            ++request;
-        } else {
-            request = requestsMade.erase(request);
-        }
-    }
-    return total;
-}
-
-void Pictures::setTile(const QByteArray &png)
+void Pictures::setTile(const QByteArray &bytes)
 {
     if (!tileFile.isEmpty())
         earlierTileFiles << tileFile;
     tileFile.clear();
-    tileBytes = png;
+    tileBytes = bytes;
 }
 
 void Pictures::releaseTilesUnnamedBy(const QString &sheet)
@@ -113,7 +81,7 @@ void Pictures::releaseTilesUnnamedBy(const QString &sheet)
     }
 }
 
-QString Pictures::tilePath()
+Checked<QString> Pictures::tilePath()
 {
     if (tileBytes.isEmpty())
         return QString();
@@ -122,9 +90,14 @@ QString Pictures::tilePath()
     if (tileFile.isEmpty() || !files.keeps(tileFile) || !files.restore()) {
         if (!tileFile.isEmpty())
             earlierTileFiles << tileFile;
-        tileFile = files.keep(tileBytes, QStringLiteral(".png"));
+        tileFile = files.keep(tileBytes, QStringLiteral(".bmp"));
         if (tileFile.isEmpty())
-            return QString();
+            return Checked<QString>::refused(
+                QStringLiteral("its copy cannot be written to any temporary folder."));
     }
-    return files.heldPath(tileFile);
+    const QString held = files.heldPath(tileFile);
+    if (held.isEmpty() || !QFileInfo(held).isReadable())
+        return Checked<QString>::refused(
+            QStringLiteral("its copy cannot be read back safely on this system."));
+    return held;
 }

@@ -4,22 +4,24 @@
 // The pictures a player picks, and what the program keeps for them: the four
 // key picture slots (one struct each), the wallpaper's picture, its views and
 // its Repeat tile, the uploaded pulse GIF's bytes, and the road every choice
-// takes to get there (the decoder, the requests that say which results are
-// still wanted, the bytes waiting for a decode).
+// takes to get there (the decoder, and the requests that say which results
+// are still wanted).
 //
 // The rules of that road live here, once:
 // - a new choice for a place (a file, a supplied GIF, Cancel, Clear) makes
-//   every earlier request for it stale; a stale request that has not begun
-//   lets go of its bytes at once, and one under way stops at its next step;
+//   every earlier request for it stale; a request holds the file's name
+//   until its job reads it, so one that goes stale before it begins reads
+//   nothing, and one under way stops at its next step;
 // - a picture is decoded once and that decode serves every view of it;
-// - the Repeat tile is the program's own copy, written through the folder
-//   it holds only when Repeat needs it, made again when a temp cleaner took
+// - the Repeat tile is the program's own copy (rows a style sheet reads back
+//   as a copy), written through the folder it holds only when Repeat needs it, made again when a temp cleaner took
 //   it, and named by a path that reads it through that folder.
 //
 // The window (pelmora_pictures.cpp, pelmora_pulses.cpp) puts what comes back
 // on its labels and keeps the names the forms and the theme files use as
 // references into this owner.
 
+#include "logic/checked.h"
 #include "logic/picturecheck.h"
 #include "logic/pictureroad.h"
 #include "picturedecoder.h"
@@ -33,6 +35,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QObject;
@@ -90,26 +93,41 @@ public:
     using Apply = std::function<void(const pictureroad::Shown &)>;
 
     void setDecoder(std::unique_ptr<PictureDecoder> d) { decoder = std::move(d); }
-    // A new picture for the place: earlier requests go stale; `road` runs on
-    // `bytes` off the GUI thread and `apply` takes its result on it, unless a
-    // later choice made it stale meanwhile. The bytes are let go of as soon as
-    // the request is stale, whether or not its decode has begun.
-    void choose(PicturePlace place, const QByteArray &bytes, Road road, Apply apply);
+    // A new picture for the place, the file the player picked: earlier
+    // requests go stale. Off the GUI thread, the file is read once within
+    // `maxBytes` (logic/filebytes.h) and `road` runs on its bytes; `apply`
+    // takes the result on the GUI thread (a file that does not read comes
+    // as refused, with the reason), unless a later choice made it stale
+    // meanwhile. Nothing waiting for the decoder holds the file's bytes, and
+    // a request stale before its job begins reads nothing.
+    void choose(PicturePlace place, const QString &file, qint64 maxBytes, Road road, Apply apply);
     // What the place shows changed without a decode (a supplied GIF, Cancel,
     // Clear, a result applied): every earlier request goes stale.
     void replaced(PicturePlace place);
-    // The bytes held by requests whose decode has not ended.
-    qint64 bytesWaiting() const;
+    // Whether a choice for the place is on its way: asked for, neither
+    // applied nor made stale yet.
+    bool onItsWay(PicturePlace place) const { return pending[int(place)]; }
+
+    // --- A Repeat laid while the wallpaper's picture is on its way --------
+    // The sheet a Repeat click laid while the wallpaper's picture was on its
+    // way: when the picture lands under that same sheet, Repeat lays it, as
+    // it would have had the picture come at once. A new choice forgets it.
+    void repeatLaidMeanwhile(const QString &sheet) { sheetAwaitingWallpaper = sheet; }
+    // The sheet remembered, forgotten once asked.
+    QString takeSheetAwaitingWallpaper() { return std::exchange(sheetAwaitingWallpaper, QString()); }
 
     // --- The Repeat tile ---------------------------------------------------
-    // The tile of the wallpaper's picture (a compressed PNG), kept in memory
-    // until Repeat needs its file; none clears it.
-    void setTile(const QByteArray &png);
+    // The tile file of the wallpaper's picture (pictureshow::tileBytes),
+    // kept in memory until Repeat needs its file; none clears it.
+    void setTile(const QByteArray &bytes);
     bool hasTile() const { return !tileBytes.isEmpty(); }
     // The path a style sheet names the tile by: its file written (or written
     // again) through the folder the program holds, and read through it;
-    // empty when there is no tile or no temporary folder takes it.
-    QString tilePath();
+    // empty when there is no tile. Refused, with the reason, when no
+    // temporary folder takes the file, or when the path through the held
+    // folder does not read it (a system without /proc): a path by the
+    // folder's name could read what someone else put there.
+    Checked<QString> tilePath();
     // Lets go of the files of earlier tiles that `sheet` (the label's style
     // sheet) no longer names.
     void releaseTilesUnnamedBy(const QString &sheet);
@@ -117,17 +135,11 @@ public:
     QString folder() const { return files.folder(); }
 
 private:
-    struct Waiting;
-
-    // Declared first, so gone last: a decode that is still under way when
-    // the owner goes reads its bytes from a request it shares.
     std::unique_ptr<PictureDecoder> decoder;
     PictureRequests requests;
     QObject *context;
-    // Per place, the request whose bytes wait for its decode.
-    std::shared_ptr<Waiting> waiting[int(PicturePlace::Count)];
-    // Every request that a job may still hold, to count what they hold.
-    mutable std::vector<std::weak_ptr<Waiting>> requestsMade;
+    bool pending[int(PicturePlace::Count)] = {};
+    QString sheetAwaitingWallpaper;
     QByteArray tileBytes;
     QString tileFile; // the kept file of tileBytes, once written
     // Files of earlier tiles, kept while the label's sheet may name them.

@@ -60,26 +60,6 @@ private:
     qint64 at = 0;
 };
 
-// A buffer whose writes fail once the bytes written are no longer wanted:
-// the PNG writer writes as it compresses.
-class WantedSink : public QBuffer
-{
-public:
-    WantedSink(QByteArray *bytes, const std::function<bool()> &wanted)
-        : QBuffer(bytes), wanted(wanted)
-    {
-    }
-
-protected:
-    qint64 writeData(const char *data, qint64 count) override
-    {
-        return wanted() ? QBuffer::writeData(data, count) : -1;
-    }
-
-private:
-    const std::function<bool()> &wanted;
-};
-
 // The buffers earlier playBytes calls gave the movie.
 QList<QBuffer *> ownBuffers(QMovie &movie)
 {
@@ -180,15 +160,71 @@ QByteArray pngBytes(const QImage &image, bool compressed)
 
 QByteArray pngBytes(const QImage &image, bool compressed, const std::function<bool()> &wanted)
 {
+    // Asked before the write, never during it: libpng's writer stopped by a
+    // failing device leaves its rows unfreed. The write is short beside the
+    // decode that made the image.
+    if (!wanted())
+        return QByteArray();
     QByteArray bytes;
-    WantedSink buffer(&bytes, wanted);
+    QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     // Quality 100 is zlib's level 0: stored, not compressed.
     if (!compressed)
         writer.setQuality(100);
-    if (!writer.write(image))
+    if (!writer.write(image) || !wanted())
         return QByteArray();
+    return bytes;
+}
+
+QByteArray tileBytes(const QImage &image)
+{
+    if (image.isNull())
+        return QByteArray();
+    const bool alpha = image.hasAlphaChannel();
+    const QImage rows = image.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    const int width = rows.width();
+    const int height = rows.height();
+    const quint32 headerBytes = 14 + 108; // the file header, then a BITMAPV4HEADER
+    const quint32 rowBytes = quint32(width) * 4;
+    QByteArray bytes;
+    bytes.reserve(int(headerBytes + rowBytes * quint32(height)));
+    auto put = [&bytes](quint32 value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes.append(char((value >> (8 * i)) & 0xff));
+    };
+    bytes.append("BM", 2);
+    put(headerBytes + rowBytes * quint32(height), 4);
+    put(0, 4);
+    put(headerBytes, 4);
+    put(108, 4);
+    put(quint32(width), 4);
+    put(quint32(-height), 4); // negative: the rows top down, as the image holds them
+    put(1, 2);
+    put(32, 2);
+    put(3, 4); // BI_BITFIELDS: the masks below say where each sample lies
+    put(rowBytes * quint32(height), 4);
+    put(2835, 4);
+    put(2835, 4);
+    put(0, 4);
+    put(0, 4);
+    put(0x00ff0000, 4);
+    put(0x0000ff00, 4);
+    put(0x000000ff, 4);
+    put(alpha ? 0xff000000u : 0u, 4);
+    put(0x73524742, 4); // "sRGB"
+    bytes.append(48, '\0'); // no end points or gamma: sRGB says it all
+    // Format_(A)RGB32 holds each pixel as 0xAARRGGBB in the machine's order:
+    // on a little-endian machine that is the file's order too.
+    for (int y = 0; y < height; ++y) {
+        const uchar *line = rows.constScanLine(y);
+        if (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+            bytes.append(reinterpret_cast<const char *>(line), int(rowBytes));
+        } else {
+            for (int x = 0; x < width; ++x)
+                put(reinterpret_cast<const quint32 *>(line)[x], 4);
+        }
+    }
     return bytes;
 }
 

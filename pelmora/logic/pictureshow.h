@@ -83,9 +83,17 @@ QList<QImage> partsOf(const QImage &image, const QList<QRect> &rects);
 // or a still frame a movie plays (stored: quick to write and read).
 QByteArray pngBytes(const QImage &image, bool compressed);
 
-// As above, written through a device that fails its writes once `wanted`
-// says no, so that a compression no longer wanted stops; empty then.
+// As above, asking `wanted` before the write and after it (empty when
+// either says no); a write once begun is never stopped half-way, which
+// would leave the PNG writer's rows unfreed.
 QByteArray pngBytes(const QImage &image, bool compressed, const std::function<bool()> &wanted);
+
+// An image as the bytes of the repeated background's tile file: a BMP of
+// 32-bit rows laid top down, each row the image's own (its alpha kept when
+// it has one), so that a style sheet reading it back on the GUI thread
+// copies it rather than decodes it (a compressed PNG of the window's size
+// took tens of milliseconds there, every time a sheet laid it).
+QByteArray tileBytes(const QImage &image);
 
 // The movie plays these bytes (of Qt's image format `format`) from a buffer
 // the movie owns, which shares them without a copy. Stopped first: a movie

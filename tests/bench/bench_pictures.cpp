@@ -41,6 +41,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QImageWriter>
+#include <QPixmapCache>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -526,6 +527,22 @@ void BenchPictures::measure(const QString &file, Path path)
     }
     const double clicksDecoder =
         cpuSeconds() - clicksCpu - (cpuSeconds(RUSAGE_THREAD) - clicksGui);
+    // What laying the repeated background costs the GUI thread by itself
+    // (its tile read as a sheet reads a new one, nothing cached), apart from
+    // what the panel at rest costs meanwhile; the least of five, as the
+    // machine may be busy.
+    double layGui = -1;
+    if (path == Repeat) {
+        for (int lay = 0; lay < 5; ++lay) {
+            w.ui->repeatNo->click();
+            QPixmapCache::clear();
+            const double before = cpuSeconds(RUSAGE_THREAD);
+            w.ui->repeatYes->click();
+            w.ui->wallpaper->grab();
+            const double took = cpuSeconds(RUSAGE_THREAD) - before;
+            layGui = layGui < 0 ? took : qMin(layGui, took);
+        }
+    }
     const double gui = cpuSeconds(RUSAGE_THREAD) - guiCpu;
     const double seconds = cpuSeconds() - cpu;
     const qint64 peak = statusKilobytes("VmHWM:") - before;
@@ -539,6 +556,9 @@ void BenchPictures::measure(const QString &file, Path path)
                 measuredMark, QTest::currentDataTag(), gui, choiceGui, clickGui, seconds,
                 choiceDecoder, clicksDecoder, peak / 1024, held / 1024, kept / 1024, choiceStall,
                 clickStall, qPrintable(sees));
+    if (layGui >= 0)
+        std::printf("%s%-52s Repeat laid and drawn: GUI CPU %.1f ms\n", measuredMark,
+                    QTest::currentDataTag(), layGui * 1000);
     std::fflush(stdout);
 }
 
@@ -594,17 +614,23 @@ void BenchPictures::picksWhileBusy()
     clock.start();
     win.answers << costly;
     win.w.openImageSlot_Function(3);
+    // The longest a pick held the GUI thread (the dialog answers at once).
+    qint64 longestPickUs = 0;
     for (const int place : qAsConst(places)) {
         runFor(apartMs);
         win.answers << noise;
+        QElapsedTimer held;
+        held.start();
         pick(win.w, place);
+        longestPickUs = qMax(longestPickUs, held.nsecsElapsed() / 1000);
     }
     const qint64 picked = clock.elapsed();
     while (unanswered > 0)
         runFor(5);
-    std::printf("%s%-52s peak +%4lld MB over the window; the last pick shown %lld ms after it\n",
+    std::printf("%s%-52s peak +%4lld MB over the window; the last pick shown %lld ms after it;"
+                " a pick held the GUI thread at most %.1f ms\n",
                 measuredMark, QTest::currentDataTag(), (statusKilobytes("VmHWM:") - before) / 1024,
-                clock.elapsed() - picked);
+                clock.elapsed() - picked, longestPickUs / 1000.0);
     std::fflush(stdout);
 }
 

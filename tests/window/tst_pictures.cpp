@@ -1,6 +1,7 @@
 #include "forms/ui_pelmora.h"
 #include "logic/charmap.h"
 #include "logic/picturecheck.h"
+#include "logic/pictureshow.h"
 #include "pelmora.h"
 #include "picturesupport.h"
 #include "wallpaperlabel.h"
@@ -9,12 +10,16 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QProcess>
 #include <QSemaphore>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -224,6 +229,20 @@ QString namedFile(const QString &css)
     return start < 5 ? QString() : css.mid(start, css.indexOf(QLatin1Char('"'), start) - start);
 }
 
+// What this process has read from files so far (the kernel's count), or -1
+// where the system does not say.
+qint64 bytesReadSoFar()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
 struct SlotView
 {
     QString *path;
@@ -291,6 +310,11 @@ private slots:
     void sizesAndPositionsNeedNoDecode_data();
     void sizesAndPositionsNeedNoDecode();
     void aTileThatCannotBeWrittenIsNoted();
+    void aTileThatCannotBeReadBackIsNoted();
+    void theTileKeepsTransparency();
+    void aWriteNoLongerWantedLeavesNothingHeld();
+    void repeatWhileThePictureDecodes_data();
+    void repeatWhileThePictureDecodes();
     void choosingATargetLoadsTheCheckedGif_data();
     void choosingATargetLoadsTheCheckedGif();
     void highlightPictureLightsTheTargetAtOnce();
@@ -1075,36 +1099,70 @@ void TestPictures::staleChoicesLetGoOfTheirBytes_data()
     QTest::newRow("rounds over every place") << QList<int>{0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 0, 1};
 }
 
-// While the decoder is busy, picks pile up: each place keeps the bytes of
-// its newest pick alone, an earlier pick's bytes going when the later one
-// makes it stale, not when the decoder reaches it; Clear and Cancel let go
-// of the newest too. The stale jobs then decode nothing.
+// While the decoder is busy, picks pile up: what waits for the decoder holds
+// the file's name, not its bytes. A pick reads nothing; a job reads its file
+// when it runs, so the newest pick shows the file as it is then; and a job
+// whose pick went stale (a later pick, Clear) reads nothing and decodes
+// nothing.
 void TestPictures::staleChoicesLetGoOfTheirBytes()
 {
     QFETCH(QList<int>, places);
+    if (bytesReadSoFar() < 0)
+        QSKIP("the system does not count the bytes a process reads");
     QTemporaryDir dir;
-    const QString path = patterned(dir, QStringLiteral("p.png"), QSize(300, 200), "png");
+    // Noise, so that the file is about as large as its pixels.
+    QImage noise(800, 600, QImage::Format_RGB32);
+    quint32 seed = 1;
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x) {
+            seed = seed * 1103515245u + 12345u;
+            noise.setPixel(x, y, seed >> 8);
+        }
+    }
+    const QString path = dir.filePath(QStringLiteral("p.png"));
+    QVERIFY(noise.save(path, "PNG"));
     const qint64 fileBytes = QFileInfo(path).size();
     TestWindow win(FakeDialogs);
     pelmora &w = win.w;
+    auto pickEach = [&] {
+        for (const int place : qAsConst(places)) {
+            win.answers << path;
+            if (place == 4)
+                w.openImageMain_Function();
+            else
+                w.openImageSlot_Function(place);
+        }
+    };
     win.decoder.held = true;
-    QSet<int> picked;
-    for (const int place : qAsConst(places)) {
-        win.answers << path;
-        if (place == 4)
-            w.openImageMain_Function();
-        else
-            w.openImageSlot_Function(place);
-        picked << place;
-        QCOMPARE(w.pictures.bytesWaiting(), picked.size() * fileBytes);
-    }
+    qint64 read = bytesReadSoFar();
+    pickEach();
+    QVERIFY2(bytesReadSoFar() - read < fileBytes, "the picks read their file");
+    QCOMPARE(win.decoder.pending.size(), places.size());
+
+    // The file changes before any job runs: the newest picks read it as it is now.
+    QVERIFY(QFile::remove(path));
+    QVERIFY(noise.copy(0, 0, 30, 20).save(path, "PNG"));
+    const QSet<int> picked(places.begin(), places.end());
+    win.decoder.runHeld();
+    QCOMPARE(win.decoder.jobs, places.size());
+    if (picked.contains(4))
+        QCOMPARE(wallpaperPixmap(w).size(), QSize(30, 20));
+    else
+        QCOMPARE(w.slotFitSize[places.last()][1], 36);
+
+    // Picked again, then cleared everywhere: the stale jobs read nothing.
+    QVERIFY(QFile::remove(path));
+    QVERIFY(noise.save(path, "PNG"));
+    win.decoder.held = true;
+    pickEach();
     w.clearMainImage_function();
     for (int s = 0; s < 4; ++s)
         w.clearImageSlot(s);
-    QCOMPARE(w.pictures.bytesWaiting(), 0);
+    const int decodes = win.decoder.decodes;
+    read = bytesReadSoFar();
     win.decoder.runHeld();
-    QCOMPARE(win.decoder.jobs, places.size());
-    QCOMPARE(win.decoder.decodes, 0);
+    QVERIFY2(bytesReadSoFar() - read < fileBytes, "stale jobs read their file");
+    QCOMPARE(win.decoder.decodes, decodes);
     QVERIFY(w.wallpaperImagePath.isEmpty());
 }
 
@@ -1255,8 +1313,8 @@ void TestPictures::aTileThatCannotBeWrittenIsNoted()
     QVERIFY(takenWithoutRepeat);
     QVERIFY(!w.ui->picturesNote->isHidden());
     QCOMPARE(w.ui->picturesNote->text(),
-             QStringLiteral("The picture is not taken: its copy for \"Repeat\" cannot be written "
-                            "to the temporary folder."));
+             QStringLiteral("The picture is shown, but \"Repeat\" lays no picture: its copy "
+                            "cannot be written to any temporary folder."));
     QCOMPARE(w.wallpaperImageCss, QStringLiteral("background-image: url(\"\");"));
     QVERIFY(w.ui->wallpaper->styleSheet().endsWith(w.wallpaperImageCss));
     QCOMPARE(wallpaperPixmap(w).size(), QSize(40, 30));
@@ -1266,6 +1324,168 @@ void TestPictures::aTileThatCannotBeWrittenIsNoted()
     const QString tile = namedFile(w.wallpaperImageCss);
     QVERIFY(!tile.isEmpty());
     QCOMPARE(QImage(tile).convertToFormat(QImage::Format_RGB32), QImage(path));
+}
+
+// Where /proc is not mounted (some chroots), the held folder gives no path
+// that reads the tile, and a path by the folder's name could read what
+// someone else put there: the picture shows as the label's own, Repeat lays
+// no picture, and the note says so. The test runs itself again in a mount
+// namespace of its own with an empty /proc (it needs the right to make one).
+void TestPictures::aTileThatCannotBeReadBackIsNoted()
+{
+    const char *const withoutProc = "PELMORA_TEST_WITHOUT_PROC";
+    if (!qEnvironmentVariableIsSet(withoutProc)) {
+        if (QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("true")})
+            != 0)
+            QSKIP("no right to make a mount namespace here");
+        QProcess row;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QLatin1String(withoutProc), QStringLiteral("1"));
+        row.setProcessEnvironment(environment);
+        row.setProcessChannelMode(QProcess::MergedChannels);
+        row.start(QStringLiteral("unshare"),
+                  {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                   QStringLiteral("mount -t tmpfs none /proc && exec \"$0\" "
+                                  "aTileThatCannotBeReadBackIsNoted"),
+                   QCoreApplication::applicationFilePath()});
+        QVERIFY(row.waitForFinished(-1));
+        const QByteArray output = row.readAll();
+        QVERIFY2(row.exitStatus() == QProcess::NormalExit && row.exitCode() == 0, output.constData());
+        QVERIFY2(output.contains("PASS   : TestPictures::aTileThatCannotBeReadBackIsNoted()"),
+                 output.constData());
+        return;
+    }
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/self")));
+    QTemporaryDir dir;
+    const QString path = picture(dir, QStringLiteral("wall.png"), 40, 30);
+    TestWindow win(FakeDialogs);
+    pelmora &w = win.w;
+    win.answers << path;
+    w.openImageMain_Function();
+    w.ui->repeatYes->click();
+    QCOMPARE(w.wallpaperImagePath, path);
+    QCOMPARE(wallpaperPixmap(w).size(), QSize(40, 30));
+    QVERIFY(!w.ui->picturesNote->isHidden());
+    QCOMPARE(w.ui->picturesNote->text(),
+             QStringLiteral("The picture is shown, but \"Repeat\" lays no picture: its copy "
+                            "cannot be read back safely on this system."));
+    QCOMPARE(namedFile(w.ui->wallpaper->styleSheet()), QString());
+}
+
+// A tile of a picture with see-through pixels keeps them, each pixel as the
+// picture has it, so the wallpaper's colour shows through where it did.
+void TestPictures::theTileKeepsTransparency()
+{
+    QTemporaryDir dir;
+    QImage image(40, 30, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgba(x * 6, y * 8, 90, (x * 7 + y) % 256));
+    }
+    const QString path = dir.filePath(QStringLiteral("glass.png"));
+    QVERIFY(image.save(path, "PNG"));
+    TestWindow win(FakeDialogs);
+    pelmora &w = win.w;
+    win.answers << path;
+    w.openImageMain_Function();
+    w.ui->repeatYes->click();
+    const QString tile = namedFile(w.ui->wallpaper->styleSheet());
+    QVERIFY(!tile.isEmpty());
+    QCOMPARE(QImage(tile).convertToFormat(QImage::Format_ARGB32), image);
+}
+
+// A write of the program's own (a tile, a frame) whose picture goes stale
+// while it runs is never stopped half-way: Qt's PNG writer stopped through a
+// failing device leaves its table of rows unfreed (about 5 KB each time at
+// the window's height). Counted as what the heap still holds after many
+// such writes.
+void TestPictures::aWriteNoLongerWantedLeavesNothingHeld()
+{
+#ifndef __GLIBC__
+    QSKIP("counts the heap through glibc's malloc");
+#else
+    QImage image(1211, 695, QImage::Format_RGB32);
+    quint32 seed = 7;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            seed = seed * 1103515245u + 12345u;
+            image.setPixel(x, y, seed >> 8);
+        }
+    }
+    const int writes = 100;
+    const size_t rowBytes = size_t(image.bytesPerLine());
+    // Once before counting, so that what the writer sets up once is there.
+    QVERIFY(!pictureshow::pngBytes(image, true).isEmpty());
+    const size_t before = mallinfo2().uordblks;
+    for (int write = 0; write < writes; ++write) {
+        // Wanted for the first asks, then no more: a writer asked at each
+        // of its writes would be stopped half-way through the picture.
+        int asks = 0;
+        pictureshow::pngBytes(image, true, [&asks] { return ++asks < 20; });
+    }
+    const size_t after = mallinfo2().uordblks;
+    // Less than a row for every ten writes.
+    QVERIFY2(after < before + writes / 10 * rowBytes,
+             qPrintable(QStringLiteral("%1 bytes more held").arg(qint64(after) - qint64(before))));
+#endif
+}
+
+void TestPictures::repeatWhileThePictureDecodes_data()
+{
+    QTest::addColumn<bool>("repeatBefore"); // Repeat was checked before the pick
+    QTest::addColumn<QStringList>("meanwhile"); // clicks while the picture decodes
+    QTest::addColumn<QString>("laid"); // "new", "old" or "none": what Repeat lays after
+    QTest::newRow("Repeat clicked") << false << QStringList{"repeatYes"} << "new";
+    QTest::newRow("Repeat clicked again") << true << QStringList{"repeatYes"} << "new";
+    QTest::newRow("Repeat checked before, not clicked") << true << QStringList() << "old";
+    QTest::newRow("Repeat, then No repeat") << false << QStringList{"repeatYes", "repeatNo"}
+                                            << "none";
+    QTest::newRow("Repeat, a gradient lays the sheet")
+        << false << QStringList{"repeatYes", "gradient"} << "none";
+}
+
+// "Repeat" clicked while the wallpaper's picture decodes lays the new
+// picture once it lands, as the two clicks lay it when the picture comes at
+// once; a picture chosen while Repeat was checked already leaves the repeated
+// background as it was until Repeat is clicked again, and a sheet laid by
+// anything since stays.
+void TestPictures::repeatWhileThePictureDecodes()
+{
+    QFETCH(bool, repeatBefore);
+    QFETCH(QStringList, meanwhile);
+    QFETCH(QString, laid);
+    QTemporaryDir dir;
+    const QString old = picture(dir, QStringLiteral("old.png"), 40, 30);
+    const QString chosen = patterned(dir, QStringLiteral("new.png"), QSize(50, 20), "png");
+    TestWindow win(FakeDialogs);
+    pelmora &w = win.w;
+    win.answers << old;
+    w.openImageMain_Function();
+    if (repeatBefore)
+        w.ui->repeatYes->click();
+    win.decoder.held = true;
+    win.answers << chosen;
+    w.openImageMain_Function();
+    for (const QString &click : qAsConst(meanwhile)) {
+        if (click == QLatin1String("gradient"))
+            w.ui->wallpaper->setStyleSheet(QStringLiteral("background-color: red;"));
+        else
+            w.findChild<QAbstractButton *>(click)->click();
+    }
+    QCOMPARE(win.decoder.pending.size(), 1);
+    win.decoder.runHeld();
+    QCOMPARE(w.wallpaperImagePath, chosen);
+
+    const QString file = namedFile(w.ui->wallpaper->styleSheet());
+    const QImage tile =
+        file.isEmpty() ? QImage() : QImage(file).convertToFormat(QImage::Format_RGB32);
+    if (laid == QLatin1String("new"))
+        QCOMPARE(tile, QImage(chosen).convertToFormat(QImage::Format_RGB32));
+    else if (laid == QLatin1String("old"))
+        QCOMPARE(tile, QImage(old).convertToFormat(QImage::Format_RGB32));
+    else
+        QVERIFY2(file.isEmpty(), qPrintable(w.ui->wallpaper->styleSheet()));
+    QVERIFY(w.ui->picturesNote->isHidden());
 }
 
 void TestPictures::choosingATargetLoadsTheCheckedGif_data()
@@ -1411,8 +1631,10 @@ void TestPictures::wallpaperTileIsTheProgramsOwnCopy_data()
                                                    << QStringLiteral("t\"mp") << true;
 }
 
-// The repeated background is the program's own PNG of the part a tile shows,
-// in its private folder: the player's file name never reaches a style sheet.
+// The repeated background is the program's own copy of the part a tile
+// shows, in its private folder: the player's file name never reaches a style
+// sheet. Its rows are stored as they are (a BMP), so that the sheet reads it
+// back as a copy, not a decode.
 void TestPictures::wallpaperTileIsTheProgramsOwnCopy()
 {
     QFETCH(QString, name);
@@ -1438,7 +1660,7 @@ void TestPictures::wallpaperTileIsTheProgramsOwnCopy()
     if (named) {
         QVERIFY(tile.startsWith(QLatin1String("/proc/self/fd/")));
         QVERIFY(QFileInfo::exists(QDir(w.pictures.folder()).filePath(QFileInfo(tile).fileName())));
-        QCOMPARE(QImageReader(tile).format(), QByteArray("png"));
+        QCOMPARE(QImageReader(tile).format(), QByteArray("bmp"));
         QCOMPARE(QImage(tile).convertToFormat(QImage::Format_RGB32), QImage(path));
         QVERIFY(w.ui->wallpaper->styleSheet().contains(tile));
     } else {
