@@ -397,7 +397,7 @@ void TestPictureRoad::realPicturesShowAtBothPlaces()
     QCOMPARE(key.picture.size, size);
     const QSize fit = picturecheck::fittedToKeyWidth(size);
     QVERIFY(samePixels(fromPng(key.frame), pngrows::qtScalesAsItReads(bytes, fit)
-                                               ? read(bytes, pictureshow::fitted(fit))
+                                               ? read(bytes, picturesupport::fitted(fit))
                                                : averagedTo(fit)));
     const pictureshow::Decode natural =
         pictureshow::natural(size, keyView.largestLabel, Qt::AlignCenter, keyView.keptWhole);

@@ -1013,16 +1013,15 @@ void TestPictures::aClosedWindowsRequestsLetGoOfTheirBytes_data()
         QTest::newRow(names[place]) << place;
 }
 
-// A window that closes while its pictures wait for the decoder: the requests
-// of every place let go of their bytes as the window goes, whatever the
-// decoder still holds, and a decode that the decoder reaches afterwards
-// decodes nothing. The tickets of a closed window's requests are wanted no
+// A window that closes while its pictures wait for the decoder: a job that
+// the decoder reaches afterwards reads and decodes nothing, for every place. The tickets of a closed window's requests are wanted no
 // more, whatever the window did before it went.
 void TestPictures::aClosedWindowsRequestsLetGoOfTheirBytes()
 {
     QFETCH(int, place);
     QTemporaryDir dir;
-    QFile file(patterned(dir, QStringLiteral("p.png"), QSize(300, 200), "png"));
+    const QString path = patterned(dir, QStringLiteral("p.png"), QSize(300, 200), "png");
+    QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     FakeDecoder decoder;
@@ -1034,16 +1033,14 @@ void TestPictures::aClosedWindowsRequestsLetGoOfTheirBytes()
         Pictures pictures(&context);
         pictures.setDecoder(decoder.handle());
         pictures.choose(
-            PicturePlace(place), bytes,
+            PicturePlace(place), path, picturecheck::maxFileBytes,
             [&roads](const QByteArray &held, const pictureroad::Wanted &wanted) {
                 ++roads;
                 return pictureroad::forKey(held, wallpaperlabel::keyView, wanted);
             },
             [&applied](const pictureroad::Shown &) { ++applied; });
-        QVERIFY(!bytes.isDetached()); // the request holds them
     }
     QCOMPARE(decoder.pending.size(), 1);
-    QVERIFY(bytes.isDetached());
     decoder.runHeld();
     QCOMPARE(roads, 0);
     QCOMPARE(decoder.decodes, 0);
