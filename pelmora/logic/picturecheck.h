@@ -29,7 +29,10 @@ enum class Use { Key, Wallpaper };
 // A photograph is a few megabytes; the bytes are kept while the picture shows.
 constexpr qint64 maxFileBytes = 32LL * 1024 * 1024;
 constexpr int maxSide = 16384;
-constexpr qint64 maxPixels = 32LL * 1024 * 1024;
+// A camera's largest photographs: 9248 x 6936 is 64.1 megapixels. (Raised
+// here so that the JPEG road can be tried at that size; the bound and its
+// note are set with the other formats' streaming decoders.)
+constexpr qint64 maxPixels = 64200000;
 // Qt's JPEG reader decodes a picture scaled and cut to what shows; its PNG,
 // GIF and BMP readers decode the whole picture first, at 4 bytes a pixel,
 // whatever size and part of it shows (a PNG of 16-bit samples takes 8, and

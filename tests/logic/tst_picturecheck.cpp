@@ -331,15 +331,13 @@ void TestPictureCheck::check_data()
     // Sides and pixels, on a JPEG whose header says the size.
     const QByteArray small = jpeg(QSize(16, 16));
     const auto sized = [&small](int w, int h) { return resized(small, QSize(w, h)); };
-    QTest::newRow("16384 x 2048: the widest, and the most pixels")
-        << sized(16384, 2048) << wall << 1 << taken;
+    QTest::newRow("16384 x 3918: the widest, and the most pixels")
+        << sized(16384, 3918) << wall << 1 << taken;
     QTest::newRow("16385 x 1") << sized(16385, 1) << wall << 0 << tooManyPixels;
-    QTest::newRow("16384 x 2049") << sized(16384, 2049) << wall << 0 << tooManyPixels;
-    QTest::newRow("8192 x 4096: the most pixels") << sized(8192, 4096) << key << 1 << taken;
-    QTest::newRow("8193 x 4096") << sized(8193, 4096) << key << 0 << tooManyPixels;
-    QTest::newRow("2761 x 12153: one pixel over") << sized(2761, 12153) << wall << 0
-                                                 << tooManyPixels;
-    QTest::newRow("8192 x 4097") << sized(8192, 4097) << key << 0 << tooManyPixels;
+    QTest::newRow("16384 x 3919") << sized(16384, 3919) << wall << 0 << tooManyPixels;
+    QTest::newRow("9248 x 6942: the most pixels") << sized(9248, 6942) << key << 1 << taken;
+    QTest::newRow("9248 x 6943") << sized(9248, 6943) << key << 0 << tooManyPixels;
+    QTest::newRow("9249 x 6942") << sized(9249, 6942) << key << 0 << tooManyPixels;
     QTest::newRow("2048 x 16384: the highest") << sized(2048, 16384) << wall << 1 << taken;
     QTest::newRow("2048 x 16385") << sized(2048, 16385) << wall << 0 << tooManyPixels;
     // Shrunk to the key width of 54, 27 wide doubles the height.
