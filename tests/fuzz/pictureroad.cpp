@@ -110,9 +110,13 @@ struct Asked
     }
 };
 
-// The most asks a stale road makes after its first no (as the road's test
-// allows: a reader's last try at a read, the decoder's and the road's own).
-const int mostAsksAfter = 3;
+// The most asks a stale road makes after its first no: the decoder's and
+// the road's own questions, and a reader's reads of what is left of its
+// header through the failing device, each failing at once (Qt's BMP reader
+// reads its headers field by field: 7 asks found by this target where the
+// road's test, on other headers, sees 3). A road that read on past its
+// header would ask once a read, thousands of times.
+const int mostAsksAfter = 16;
 
 void stale(const QByteArray &bytes, bool wallpaper, int steps)
 {

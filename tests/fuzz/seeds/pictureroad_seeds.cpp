@@ -51,8 +51,11 @@ int main(int argc, char **argv)
         {"most-scans.jpg", wp::mostScansJpeg()},
         {"largest-progressive-cmyk.jpg",
          file(0xc2, QSize(3000, 3000), flat(4), costliestScans(4, 56, 0), everyMcuRestarts())},
-        {"largest-progressive-grey.jpg",
-         file(0xc2, QSize(6000, 6000), flat(1), costliestScans(1, 14, 0), everyMcuRestarts())},
+        // The largest progressive grey's scans on a ninth of its blocks: at
+        // its full size one unit costs this sanitized build 45 s on a busy
+        // machine (220 s on a very busy one); the fuzzer grows sizes.
+        {"progressive-grey-scans.jpg",
+         file(0xc2, QSize(2000, 2000), flat(1), costliestScans(1, 14, 0), everyMcuRestarts())},
         {"most-refined.jpg", file(0xc2, QSize(4096, 4096), flat(1), acRefinements(15, 32, 1),
                                   QByteArray(), 0xe0)},
         {"widest-cmyk.jpg",
