@@ -104,7 +104,8 @@ void askWanted(j_common_ptr info)
         stop(info);
 }
 
-// Where the decoded rows go: one image per part, or one box holding them all.
+// Where the decoded rows go: one image per part, or one box holding them all,
+// and the whole picture averaged down where it is asked for so.
 struct Store
 {
     QList<QRect> rects; // in the decoded picture
@@ -112,12 +113,34 @@ struct Store
     bool boxed = false;
     QRect box;
     QList<QImage> images; // the box alone, or one per rect
-    int firstRow = 0;
     int lastRow = -1;
     int rowLeft = 0; // the column a decoded row starts at
     QSize areaSize;
     std::unique_ptr<AreaScale> area;
     std::vector<QRgb> pixels; // a row for the area, converted
+
+    // The first pass's plan for the whole picture at `scaled`: where Qt's
+    // reader decodes it at full size, it is a part of this pass (its index
+    // in `wholeAt`); of a progressive file it is averaged in this pass;
+    // otherwise it takes a pass of its own at `scaledPass` eighths.
+    QSize scaled;
+    int wholeAt = -1;
+    int scaledPass = 0;
+
+    void plan(const QSize &size, bool multiScan)
+    {
+        if (!scaled.isValid())
+            return;
+        const int scale = qtScale(size, scaled);
+        if (scale == 8) {
+            wholeAt = rects.size();
+            rects << QRect();
+        } else if (multiScan) {
+            areaSize = scaled;
+        } else {
+            scaledPass = scale;
+        }
+    }
 
     void make(const QSize &size, int components)
     {
@@ -144,8 +167,18 @@ struct Store
             for (const QRect &rect : qAsConst(rects))
                 images << QImage(rect.size(), format);
         }
-        firstRow = area ? 0 : box.top();
         lastRow = area ? size.height() - 1 : box.bottom();
+    }
+
+    // The first row from `y` on that a part holds (past lastRow: none).
+    int nextRow(int y) const
+    {
+        int next = lastRow + 1;
+        for (const QRect &rect : rects) {
+            if (rect.bottom() >= y)
+                next = qMin(next, qMax(y, rect.top()));
+        }
+        return next;
     }
 
     void put(int y, const JSAMPLE *row, int components)
@@ -222,7 +255,11 @@ bool run(jpeg_decompress_struct *info, Errors *errors, Store *store, int scale,
     if (setjmp(errors->jump))
         return false;
     jpeg_read_header(info, TRUE);
-    info->scale_num = JDIMENSION(scale);
+    const QSize size(int(info->image_width), int(info->image_height));
+    // A scale of 0: the pass of the scaled picture alone, at Qt's scale.
+    if (scale != 0)
+        store->plan(size, jpeg_has_multiple_scans(info));
+    info->scale_num = JDIMENSION(scale != 0 ? scale : qtScale(size, store->scaled));
     info->scale_denom = 8;
     jpeg_calc_output_dimensions(info);
     const int components = info->output_components;
@@ -231,53 +268,41 @@ bool run(jpeg_decompress_struct *info, Errors *errors, Store *store, int scale,
     store->make(QSize(int(info->output_width), int(info->output_height)), components);
     jpeg_start_decompress(info);
     // Parts in a narrow band of the picture: libjpeg decodes only the
-    // columns around it, and passes over the rows above it, a margin left
-    // on every side so that the pixels next to the parts are smoothed from
-    // their neighbours as in a decode of every row and column.
+    // columns around it, and passes over the rows no part holds (decoding
+    // their codes, as a sequential file must be read in order, but not
+    // their pixels), a margin left on every side so that the pixels next
+    // to the parts are smoothed from their neighbours as in a decode of
+    // every row and column.
     const int margin = 32;
-    if (!store->area && store->box.isValid()) {
-        if (store->box.width() + 4 * margin < int(info->output_width)) {
-            auto left = JDIMENSION(qMax(0, store->box.left() - margin));
-            auto width = JDIMENSION(qMin(int(info->output_width) - int(left),
-                                         store->box.width() + 2 * margin));
-            jpeg_crop_scanline(info, &left, &width);
-            store->rowLeft = int(left);
-        }
-        if (store->firstRow > 2 * margin)
-            jpeg_skip_scanlines(info, JDIMENSION(store->firstRow - margin));
+    const bool cut = !store->area && store->box.isValid();
+    if (cut && store->box.width() + 4 * margin < int(info->output_width)) {
+        auto left = JDIMENSION(qMax(0, store->box.left() - margin));
+        auto width = JDIMENSION(
+            qMin(int(info->output_width) - int(left), store->box.width() + 2 * margin));
+        jpeg_crop_scanline(info, &left, &width);
+        store->rowLeft = int(left);
     }
     row->resize(size_t(info->output_width) * size_t(components));
     JSAMPROW rows[1] = {row->data()};
     while (int(info->output_scanline) <= store->lastRow) {
         const int y = int(info->output_scanline);
+        const int next = cut ? store->nextRow(y) : y;
+        if (next - y > 2 * margin) {
+            if (jpeg_skip_scanlines(info, JDIMENSION(next - margin - y)) == 0)
+                return false;
+            continue;
+        }
         if (jpeg_read_scanlines(info, rows, 1) != 1)
             return false;
-        if (y >= store->firstRow)
-            store->put(y, row->data(), components);
+        store->put(y, row->data(), components);
     }
     return true;
 }
 
-} // namespace
-
-int qtScale(const QSize &size, const QSize &scaled)
-{
-    if (scaled.isEmpty() || size.isEmpty())
-        return 8;
-    const double f = qMin(double(size.width()) / scaled.width(),
-                          double(size.height()) / scaled.height());
-    return qBound(1, qCeil(8 / f), 8);
-}
-
-QSize scaledSize(const QSize &size, int scale)
-{
-    // libjpeg rounds the scaled size up.
-    return QSize(int((qint64(size.width()) * scale + 7) / 8),
-                 int((qint64(size.height()) * scale + 7) / 8));
-}
-
-Rows decode(const QByteArray &bytes, int scale, const QList<QRect> &parts,
-            const std::function<bool()> &wanted, const QSize &area)
+// One pass of libjpeg over the bytes at `scale` eighths into the store;
+// true when it is filled. `stopped` tells a pass no longer wanted.
+bool pass(const QByteArray &bytes, int scale, Store *store,
+          const std::function<bool()> &wanted, bool *stopped)
 {
     jpeg_decompress_struct info;
     Errors errors;
@@ -303,20 +328,67 @@ Rows decode(const QByteArray &bytes, int scale, const QList<QRect> &parts,
     progress.pub.progress_monitor = askWanted;
     info.progress = &progress.pub;
 
-    Store store;
-    store.rects = parts;
-    store.areaSize = area;
     std::vector<JSAMPLE> row;
-    const bool done = run(&info, &errors, &store, scale, &row);
+    const bool done = run(&info, &errors, store, scale, &row);
     jpeg_destroy_decompress(&info);
+    *stopped = errors.stopped || !wanted();
+    return done && !*stopped;
+}
 
+// The image as Qt's reader scales what libjpeg gave it.
+QImage scaledAsQt(const QImage &image, const QSize &size)
+{
+    return image.size() == size
+        ? image
+        : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
+int qtScale(const QSize &size, const QSize &scaled)
+{
+    if (scaled.isEmpty() || size.isEmpty())
+        return 8;
+    const double f = qMin(double(size.width()) / scaled.width(),
+                          double(size.height()) / scaled.height());
+    return qBound(1, qCeil(8 / f), 8);
+}
+
+Rows decode(const QByteArray &bytes, const QList<QRect> &parts, const QSize &scaled,
+            const std::function<bool()> &wanted)
+{
     Rows rows;
-    rows.stopped = errors.stopped || !wanted();
-    if (done && !rows.stopped) {
-        rows.parts = store.parts();
-        if (store.area)
-            rows.area = store.area->result();
+    int scaledPass = 0; // Qt's scale
+    if (!parts.isEmpty()) {
+        Store store;
+        store.rects = parts;
+        store.scaled = scaled;
+        ++rows.passes;
+        if (!pass(bytes, 8, &store, wanted, &rows.stopped))
+            return rows;
+        QList<QImage> images = store.parts();
+        if (store.wholeAt >= 0)
+            rows.scaled = scaledAsQt(images.takeAt(store.wholeAt), scaled);
+        else if (store.area)
+            rows.scaled = store.area->result();
+        if (!scaled.isValid() || store.scaledPass == 0) {
+            rows.parts = images;
+            return rows;
+        }
+        scaledPass = store.scaledPass;
+        rows.parts = images;
     }
+    if (!scaled.isValid())
+        return rows;
+    Store store;
+    store.rects = {QRect()};
+    store.scaled = scaled;
+    ++rows.passes;
+    if (!pass(bytes, scaledPass, &store, wanted, &rows.stopped)) {
+        rows.parts.clear();
+        return rows;
+    }
+    rows.scaled = scaledAsQt(store.parts().value(0), scaled);
     return rows;
 }
 

@@ -25,27 +25,33 @@ namespace jpegrows {
 // it is asked for at `scaled` (it scales the rest of the way smoothly).
 int qtScale(const QSize &size, const QSize &scaled);
 
-// The size of a JPEG of `size` decoded at `scale` eighths.
-QSize scaledSize(const QSize &size, int scale);
-
 struct Rows
 {
-    // The parts asked for, in their order, and the whole picture averaged
-    // down to the size asked for; none when the bytes do not decode, or
-    // when the pass stopped.
+    // The parts asked for, in their order, and the whole picture at the size
+    // asked for; none when the bytes do not decode, or when the pass stopped.
     QList<QImage> parts;
-    QImage area;
+    QImage scaled;
+    // The passes over the file libjpeg made (what a test counts).
+    int passes = 0;
     bool stopped = false;
 };
 
-// The parts (in the picture decoded at `scale` eighths; a null rect: all of
-// it) of the JPEG in `bytes`, and when `area` is a size, the picture
-// averaged down to it (areascale.h), in one pass. Parts are in the format
-// Qt's reader gives (RGB32, or Grayscale8 of a grey picture). Where the box
-// that holds every part is smaller than the parts one by one, the parts
-// share that box's memory.
-Rows decode(const QByteArray &bytes, int scale, const QList<QRect> &parts,
-            const std::function<bool()> &wanted, const QSize &area = QSize());
+// The parts (of the picture at its own size; a null rect: all of it) of the
+// JPEG in `bytes`, and when `scaled` is a size, the whole picture at that
+// size. Parts are in the format Qt's reader gives (RGB32, or Grayscale8 of
+// a grey picture), and so is the scaled picture, which is what Qt's reader
+// gives when asked for that size (decoded at qtScale, then scaled smoothly)
+// except of a progressive JPEG scaled to less than 7/8 of its size: there
+// libjpeg decodes every scan of the file whatever the scale, which would
+// make a second pass as dear as the first, so the one pass at full size
+// gives the parts and the picture averaged down to the size (areascale.h).
+// A sequential JPEG takes a pass of its own at Qt's scale for the scaled
+// picture (at 1/8, a fraction of a full-size pass), and one for the parts,
+// which decodes only the rows and columns around them. Where the box that
+// holds every part is smaller than the parts one by one, the parts share
+// that box's memory.
+Rows decode(const QByteArray &bytes, const QList<QRect> &parts, const QSize &scaled,
+            const std::function<bool()> &wanted);
 
 } // namespace jpegrows
 

@@ -63,17 +63,19 @@ bool streams(const Picture &picture)
 // and BMP readers decode the whole picture for any part of it: that is done
 // once, and every part is cut of it; a size is scaled of it too, as Qt's
 // reader would scale it. A JPEG is decoded row by row (jpegrows.h): one
-// pass gives every unscaled part, one at the scale Qt's reader takes gives
-// a smaller size. Each returns a null image when the picture does not
-// decode (`whyNot` says so) or is no longer wanted.
+// pass gives every unscaled part, and a smaller size comes at the scale
+// Qt's reader takes (of a progressive file, from the same pass). Each
+// returns nothing when the picture does not decode (`whyNot` says so) or
+// is no longer wanted.
 class Decoder
 {
 public:
     Decoder(Shown &shown, const Wanted &wanted) : shown(shown), wanted(wanted) {}
 
     // The picture's parts at its own size (a null rect: the whole), and
-    // when `area` is a size, the whole picture averaged down to it into
-    // `averaged` (areascale.h), from the same decode.
+    // when `area` is a size smaller than the picture, the whole picture
+    // scaled down to it into `averaged`: averaged (areascale.h) from the
+    // same decode, or of a JPEG as jpegrows::decode gives it.
     QList<QImage> parts(QList<QRect> rects, const QSize &area = QSize(),
                         QImage *averaged = nullptr)
     {
@@ -81,11 +83,11 @@ public:
         for (QRect &rect : rects)
             rect = rect.isNull() ? all : rect;
         if (isJpeg(shown.picture)) {
-            ++shown.decodes;
             const jpegrows::Rows rows =
-                jpegrows::decode(shown.picture.bytes, 8, rects, wanted, area);
+                jpegrows::decode(shown.picture.bytes, rects, averaged ? area : QSize(), wanted);
+            shown.decodes += rows.passes;
             if (averaged)
-                *averaged = rows.area;
+                *averaged = rows.scaled;
             return fromJpeg(rows);
         }
         if (streams(shown.picture)) {
@@ -113,13 +115,11 @@ public:
         if (size == shown.picture.size)
             return parts({QRect()}).value(0);
         if (isJpeg(shown.picture)) {
-            ++shown.decodes;
-            const int scale = jpegrows::qtScale(shown.picture.size, size);
-            const QImage image =
-                fromJpeg(jpegrows::decode(shown.picture.bytes, scale, {QRect()}, wanted)).value(0);
-            return image.isNull() || image.size() == size
-                ? image
-                : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const jpegrows::Rows rows = jpegrows::decode(shown.picture.bytes, {}, size, wanted);
+            shown.decodes += rows.passes;
+            if (rows.scaled.isNull() && !rows.stopped)
+                refuse();
+            return rows.scaled;
         }
         if (streams(shown.picture)) {
             // As Qt's reader scales while it reads, where it does; else
@@ -292,20 +292,36 @@ Shown forKey(const QByteArray &bytes, const KeyView &view, const Wanted &wanted)
     // Every key picture lays its picture centred.
     const Decode natural =
         pictureshow::natural(size, view.largestLabel, Qt::AlignCenter, view.keptWhole);
-    const QImage fit = decoder.scaled(picturecheck::fittedToKeyWidth(size));
-    if (!wanted())
-        return stopped(shown);
-    if (fit.isNull())
-        return shown;
-    shown.frame = pictureshow::pngBytes(fit, false, wanted);
-    const QImage naturalImage = decoder.parts({natural.part}).value(0);
+    const QSize fitSize = picturecheck::fittedToKeyWidth(size);
+    QImage fit;
+    QList<QImage> frames;
+    if (isJpeg(shown.picture)) {
+        // Both frames of one decode: the natural part, and the whole
+        // picture at its fit size (scaled down as jpegrows::decode scales,
+        // or, no smaller than the picture, scaled from the whole as Qt's
+        // reader scales it).
+        if (fitSize.width() < size.width() && fitSize.height() < size.height()) {
+            frames = decoder.parts({natural.part}, fitSize, &fit);
+        } else {
+            frames = decoder.parts({natural.part, QRect()});
+            if (frames.size() == 2)
+                fit = frames.takeLast().scaled(fitSize, Qt::IgnoreAspectRatio,
+                                               Qt::SmoothTransformation);
+        }
+    } else {
+        fit = decoder.scaled(fitSize);
+        if (!fit.isNull())
+            frames = decoder.parts({natural.part});
+    }
     decoder.release();
     if (!wanted())
         return stopped(shown);
-    if (naturalImage.isNull()) {
-        shown.frame.clear();
+    const QImage naturalImage = frames.value(0);
+    if (fit.isNull() || naturalImage.isNull())
         return shown;
-    }
+    shown.frame = pictureshow::pngBytes(fit, false, wanted);
+    if (!wanted())
+        return stopped(shown);
     shown.naturalFrame = pictureshow::pngBytes(naturalImage, false, wanted);
     return wanted() ? shown : stopped(shown);
 }

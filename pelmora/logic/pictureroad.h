@@ -51,9 +51,14 @@ struct WallpaperImages
     QImage stretched;
 
     // The image the label shows at `alignment` (Qt::AlignLeft,
-    // AlignHCenter|AlignTop, ... the nine of the position radios), or
-    // stretched: the same pixels the label showed when each view was
-    // decoded on its own. Null for a position the road was not asked for.
+    // AlignHCenter|AlignTop, ... the nine of the position radios): the
+    // pixels Qt's reader gives of that part; null for a position the road
+    // was not asked for. Or stretched: a picture no larger than the label
+    // as Qt's reader gives it; a larger one first brought down to the
+    // label's size, as Qt's reader scales a JPEG (a sequential one; a
+    // progressive one is averaged down from its full-size decode, within a
+    // level of the plain area mean: see jpegrows.h), averaged down from the
+    // decode of any other picture; then laid fast over the contents.
     QImage shown(const QSize &picture, const WallpaperView &view, Qt::Alignment alignment,
                  bool stretched) const;
 };
@@ -76,7 +81,11 @@ struct Shown
     picturecheck::Picture picture;
     // The first frame of a pulse GIF.
     QImage image;
-    // A still key picture's movie frame at its fit size (a stored PNG),
+    // A still key picture's movie frame at its fit size (a stored PNG):
+    // of a JPEG, of the same decode as the other frame, smaller than the
+    // picture brought down as the wallpaper's stretched view is
+    // (WallpaperImages::shown), otherwise scaled from the whole as Qt's
+    // reader scales it; of another format, as Qt's reader scales it;
     QByteArray frame;
     // and at its natural size, as pictureshow::natural says.
     QByteArray naturalFrame;
@@ -93,7 +102,8 @@ struct Shown
 
 // Bytes picked for a key slot: checked for a key; a still picture decoded
 // into its movie's frame at its fit size and at its natural size as `view`
-// lays it; of an animation, which its movie decodes as it plays, the first
+// lays it (once, but for a PNG, whose fit size Qt's reader scales as it
+// reads); of an animation, which its movie decodes as it plays, the first
 // frame must decode.
 Shown forKey(const QByteArray &bytes, const KeyView &view, const Wanted &wanted);
 

@@ -26,10 +26,11 @@ namespace picturework {
 // write about 10 scans (libjpeg's own script: 10 for colour, 6 for grey).
 constexpr int maxJpegScans = 64;
 // The blocks the scans of a JPEG whose coefficients libjpeg keeps visit, in
-// all: as many as 32 passes over the most blocks kept (maxJpegCoefficientBytes:
-// 256 Ki blocks), about a quarter of a second a decode. libjpeg's own
-// progressive script makes about 7 such passes, a refinement counted as
-// below, so real photographs keep far within it. A scan that refines the AC
+// all: 8 Mi, 32 passes over 4096 x 4096 of grey, 14 over the most blocks
+// kept (maxJpegCoefficientBytes: 562,500 blocks), about a quarter of a
+// second. libjpeg's own progressive script makes about 7 such passes, a
+// refinement counted as below (a 24-megapixel photo at 4:2:0: 3.9 Mi), so
+// real photographs keep far within it. A scan that refines the AC
 // coefficients counts twice: libjpeg looks at every coefficient of its band
 // in every block, also in a run of ends of block that a few bytes declare
 // (35 ns a block for the whole band, where a first scan or a DC scan takes
@@ -44,11 +45,15 @@ constexpr int maxJpegSegments = 4096;
 // The coefficients libjpeg keeps of a progressive JPEG (or of one whose
 // first scan leaves out a component): all of them, 2 bytes each, at every
 // component's sampling rounded to whole MCUs, whatever size the picture is
-// decoded to, and a pass over them costs about a microsecond a block. 32 MiB
-// is 16 Mi coefficients: 16 megapixels of grey, 11 of colour at the usual
-// half-size colour (4:2:0), 4 of CMYK; progressive files are mostly pictures
-// for the web, far smaller.
-constexpr qint64 maxJpegCoefficientBytes = 32LL * 1024 * 1024;
+// decoded to, and a pass over them costs about a microsecond a block. The
+// road decodes such a file once for every view a place shows (jpegrows.h),
+// so the coefficients are held once a choice, beside the views it makes
+// (the wallpaper's nine parts and stretched view: 34 MB): 72 MB keeps that
+// within 100 MB. It is 36 million coefficients: the 24-megapixel photo of
+// a camera (6000 x 4000) at the usual half-size colour (4:2:0), 12 MP at
+// full colour (4:4:4; 3000 x 4000), 36 MP of grey (6000 x 6000), 9 MP of
+// CMYK (3000 x 3000).
+constexpr qint64 maxJpegCoefficientBytes = 72LL * 1000 * 1000;
 // A PNG's image data, inflated, beyond what the picture's rows take: libpng
 // inflates all of it, also what follows the last row (an IDAT of 40 MB can
 // inflate to 40 GB). Real encoders write exactly the rows. Its blocks are

@@ -1,5 +1,6 @@
 // What a picture choice costs on its road (logic/pictureroad.h): for the
-// costliest file of each reader (worstpictures.h), the key's and the
+// costliest file of each reader (worstpictures.h) and photographs as
+// cameras write them (jpegmaker.h), the key's and the
 // wallpaper's road, each row in a process of its own. Printed per row: the
 // check's CPU seconds, the whole road's (check and decodes: every view the
 // place may show, so no later click decodes), the peak resident memory
@@ -13,6 +14,7 @@
 // (so clicks cost none), +100 MB of memory with the file's bytes, and a
 // stale road done within 0.1 s of CPU.
 
+#include "jpegmaker.h"
 #include "logic/pictureroad.h"
 #include "processcost.h"
 #include "realpictures.h"
@@ -49,6 +51,12 @@ const QVector<Row> files{
     {"widest JPEG", wp::widestJpeg},
     {"largest progressive CMYK", wp::largestProgressiveCmyk},
     {"largest progressive grey", wp::largestProgressiveGrey},
+    {"most refined JPEG", wp::mostRefinedJpeg},
+    // Photographs as players choose them.
+    {"48 MP phone photo", jpegmaker::phonePhoto},
+    {"24 MP progressive photo", jpegmaker::progressivePhoto},
+    {"6 MP progressive 4:4:4", jpegmaker::progressiveFullColour},
+    {"8192x4096 photo", jpegmaker::wallpaperPhoto},
     {"RGBA PNG of the most pixels, zero rows", wp::pngOfMostPixels},
     {"16-bit RGBA PNG of the most pixels, zero rows", wp::deepPngOfMostPixels},
     {"5K screenshot PNG", realpictures::screenshot5k},

@@ -9,7 +9,8 @@
 // bounds, a 16-bit PNG, an RLE BMP and a GIF of the most pixels), the
 // largest of each kind a plain encoder writes, files past the bounds (what
 // refusing them costs; an earlier check took some of them), and pictures as
-// players choose them for comparison.
+// players choose them for comparison (among them the photographs cameras
+// write that an earlier check refused, jpegmaker.h).
 //
 // Reported per row, each row in a process of its own (the program runs
 // itself again for the row, so that no row's heap or threads are another's),
@@ -30,6 +31,7 @@
 // window, whatever the file; at most 3 s of CPU to decode it.
 
 #include "forms/ui_pelmora.h"
+#include "jpegmaker.h"
 #include "logic/pictureshow.h"
 #include "pelmora.h"
 #include "processcost.h"
@@ -274,6 +276,10 @@ const QVector<PictureFile> &pictureFiles()
          shown},
         // Pictures as players choose them.
         {"1500x900.jpg", [] { return written(QSize(1500, 900), "jpeg", 80); }, shown},
+        {"48 MP phone photo 8064x6048.jpg", jpegmaker::phonePhoto, shown},
+        {"24 MP progressive photo 6000x4000.jpg", jpegmaker::progressivePhoto, shown},
+        {"6 MP progressive 4-4-4 photo 3000x2000.jpg", jpegmaker::progressiveFullColour, shown},
+        {"8192x4096 photo.jpg", jpegmaker::wallpaperPhoto, shown},
         {"300x200.png", [] { return written(QSize(300, 200), "png", 50); }, shown},
         {"256x256 pulse.gif", pulseGif, {PulseGif}},
     };

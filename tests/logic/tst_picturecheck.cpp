@@ -406,7 +406,7 @@ void TestPictureCheck::check_data()
         << tooMuchKept;
     QTest::newRow("8 MiB of APP3") << withSegments(small, 0xe3, 128, 65533) << key << 1 << taken;
 
-    // The coefficients a progressive JPEG keeps: 32 MiB, at 2 bytes each, 64
+    // The coefficients a progressive JPEG keeps: 72 MB, at 2 bytes each, 64
     // a block, of each component rounded to whole sampling units.
     const auto progressiveOf = [](QSize size, const QVector<QSize> &sampling) {
         QVector<int> all;
@@ -417,19 +417,24 @@ void TestPictureCheck::check_data()
     const QVector<QSize> oneComponent{QSize(1, 1)};
     const QVector<QSize> cmyk(4, QSize(1, 1));
     const QVector<QSize> halfColour{QSize(2, 2), QSize(1, 1), QSize(1, 1)}; // 4:2:0
-    QTest::newRow("progressive grey 4096 x 4096: 32 MiB of coefficients")
-        << progressiveOf(QSize(4096, 4096), oneComponent) << wall << 1 << taken;
-    QTest::newRow("progressive grey 4096 x 4097")
-        << progressiveOf(QSize(4096, 4097), oneComponent) << wall << 0 << tooLargeProgressive;
-    QTest::newRow("progressive CMYK 2048 x 2048: 32 MiB")
-        << progressiveOf(QSize(2048, 2048), cmyk) << key << 1 << taken;
-    QTest::newRow("progressive CMYK 2049 x 2048")
-        << progressiveOf(QSize(2049, 2048), cmyk) << key << 0 << tooLargeProgressive;
-    QTest::newRow("progressive 4:2:0 of 1568 x 7120")
-        << progressiveOf(QSize(1568, 7120), halfColour) << key << 1 << taken;
-    // 891 rows of brightness blocks, whole 2-block units: 892.
-    QTest::newRow("progressive 4:2:0 of 1568 x 7128, over in whole units")
-        << progressiveOf(QSize(1568, 7128), halfColour) << key << 0 << tooLargeProgressive;
+    QTest::newRow("progressive grey 6000 x 6000: 72 MB of coefficients")
+        << progressiveOf(QSize(6000, 6000), oneComponent) << wall << 1 << taken;
+    QTest::newRow("progressive grey 6000 x 6001")
+        << progressiveOf(QSize(6000, 6001), oneComponent) << wall << 0 << tooLargeProgressive;
+    QTest::newRow("progressive CMYK 3000 x 3000: 72 MB")
+        << progressiveOf(QSize(3000, 3000), cmyk) << key << 1 << taken;
+    QTest::newRow("progressive CMYK 3001 x 3000")
+        << progressiveOf(QSize(3001, 3000), cmyk) << key << 0 << tooLargeProgressive;
+    QTest::newRow("progressive 4:2:0 of 6000 x 4000: a 24-megapixel photo")
+        << progressiveOf(QSize(6000, 4000), halfColour) << wall << 1 << taken;
+    // 500 rows of brightness blocks and one, in whole 2-block units: 502.
+    QTest::newRow("progressive 4:2:0 of 6000 x 4001, over in whole units")
+        << progressiveOf(QSize(6000, 4001), halfColour) << key << 0 << tooLargeProgressive;
+    const QVector<QSize> fullColour(3, QSize(1, 1)); // 4:4:4
+    QTest::newRow("progressive 4:4:4 of 3000 x 4000: 12 megapixels")
+        << progressiveOf(QSize(3000, 4000), fullColour) << key << 1 << taken;
+    QTest::newRow("progressive 4:4:4 of 3000 x 4001")
+        << progressiveOf(QSize(3000, 4001), fullColour) << key << 0 << tooLargeProgressive;
     // Arithmetic-coded frames of every kind, whatever their size.
     for (const int sof : {0xc9, 0xca, 0xcb, 0xcd, 0xce, 0xcf}) {
         QTest::addRow("arithmetic-coded frame %X, 16 x 16", sof)

@@ -1,6 +1,7 @@
 #include "bytes.h"
 #include "gifcodes.h"
 #include "logic/areascale.h"
+#include "jpegmaker.h"
 #include "logic/jpegrows.h"
 #include "logic/pngrows.h"
 #include "logic/pictureroad.h"
@@ -218,6 +219,34 @@ bool empty(const Shown &shown)
            && shown.wallpaper.parts.isEmpty() && shown.wallpaper.stretched.isNull();
 }
 
+// Black text on white: strokes of one and two pixels, as letters are, that
+// an average of the full-size decode blurs where libjpeg's scaled decode
+// does not.
+QByteArray textJpeg(const QSize &size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (int y = 10; y + 14 < size.height(); y += 22) {
+        for (int x = 8; x + 9 < size.width(); x += 11) {
+            const int letter = (x / 11 + y / 22) % 4;
+            for (int i = 0; i < 14; ++i) {
+                image.setPixel(x, y + i, qRgb(0, 0, 0)); // the stem
+                if (letter & 1)
+                    image.setPixel(x + 1, y + i, qRgb(0, 0, 0));
+                if (i < 8)
+                    image.setPixel(x + i, letter & 2 ? y : y + 13, qRgb(0, 0, 0));
+            }
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(90);
+    writer.write(image);
+    return bytes;
+}
+
 } // namespace
 
 class TestPictureRoad : public QObject
@@ -230,6 +259,10 @@ private slots:
     void oneDecodeServesEveryView();
     void realPicturesShowAtBothPlaces_data();
     void realPicturesShowAtBothPlaces();
+    void smallerViewsOfAJpegAreQtsScale_data();
+    void smallerViewsOfAJpegAreQtsScale();
+    void playersPhotosShown_data();
+    void playersPhotosShown();
     void aStaleRoadStopsAtItsNextStep_data();
     void aStaleRoadStopsAtItsNextStep();
 };
@@ -251,8 +284,17 @@ void TestPictureRoad::jpegRowsAreQtsPixels_data()
     }
 }
 
+bool isProgressive(const QString &kind)
+{
+    return kind.startsWith(QLatin1String("progressive"));
+}
+
 // Decoded row by row, a JPEG is what Qt's reader makes of it, whole and
-// scaled; parts cut from the rows are parts of that.
+// scaled; parts cut from the rows are parts of that, also where the rows
+// between two parts are passed over. Asked for parts and a smaller size
+// at once, a sequential JPEG gives the size as Qt's reader scales it (a
+// pass of its own, unless Qt's reader takes the full size); a progressive
+// one gives it averaged down from its one full-size pass.
 void TestPictureRoad::jpegRowsAreQtsPixels()
 {
     QFETCH(QString, kind);
@@ -263,19 +305,30 @@ void TestPictureRoad::jpegRowsAreQtsPixels()
     const QImage qt = read(bytes, {QRect(), scaled});
     QVERIFY(!qt.isNull());
     if (scaled.isValid()) {
-        const int scale = jpegrows::qtScale(size, scaled);
-        QImage rows = jpegrows::decode(bytes, scale, {QRect()}, yes).parts.value(0);
-        QCOMPARE(rows.size(), jpegrows::scaledSize(size, scale));
-        if (rows.size() != scaled)
-            rows = rows.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        QCOMPARE(rows.format(), qt.format());
-        QVERIFY(rows == qt);
+        const jpegrows::Rows alone = jpegrows::decode(bytes, {}, scaled, yes);
+        QCOMPARE(alone.passes, 1);
+        QCOMPARE(alone.scaled.format(), qt.format());
+        QVERIFY(alone.scaled == qt);
+
+        const QRect corner(0, 0, 54, 30);
+        const jpegrows::Rows both = jpegrows::decode(bytes, {corner}, scaled, yes);
+        const QImage whole = read(bytes, {});
+        QVERIFY(both.parts.value(0) == whole.copy(corner));
+        const bool fullScale = jpegrows::qtScale(size, scaled) == 8;
+        if (isProgressive(kind) && !fullScale) {
+            QCOMPARE(both.passes, 1);
+            QVERIFY(nearPixels(both.scaled, averaged(whole, scaled)));
+        } else {
+            QCOMPARE(both.passes, fullScale ? 1 : 2);
+            QVERIFY(both.scaled == qt);
+        }
         return;
     }
     const QList<QRect> parts{QRect(), QRect(0, 0, 54, 54), QRect(100, 77, 120, 80),
                              QRect(size.width() - 33, size.height() - 17, 33, 17)};
-    const jpegrows::Rows rows = jpegrows::decode(bytes, 8, parts, yes);
+    const jpegrows::Rows rows = jpegrows::decode(bytes, parts, QSize(), yes);
     QVERIFY(!rows.stopped);
+    QCOMPARE(rows.passes, 1);
     QCOMPARE(rows.parts.size(), parts.size());
     QCOMPARE(rows.parts.at(0).format(), qt.format());
     QVERIFY(rows.parts.at(0) == qt);
@@ -283,9 +336,13 @@ void TestPictureRoad::jpegRowsAreQtsPixels()
         QVERIFY(rows.parts.at(i) == qt.copy(parts.at(i)));
         QVERIFY(rows.parts.at(i) == read(bytes, {parts.at(i), QSize()}));
         // Alone, a part is decoded of the rows and columns around it only.
-        const QImage alone = jpegrows::decode(bytes, 8, {parts.at(i)}, yes).parts.value(0);
+        const QImage alone = jpegrows::decode(bytes, {parts.at(i)}, QSize(), yes).parts.value(0);
         QVERIFY(alone == qt.copy(parts.at(i)));
     }
+    // The top corner and the bottom one: the rows between are passed over.
+    const jpegrows::Rows apart = jpegrows::decode(bytes, {parts.at(1), parts.at(3)}, QSize(), yes);
+    QVERIFY(apart.parts.value(0) == qt.copy(parts.at(1)));
+    QVERIFY(apart.parts.value(1) == qt.copy(parts.at(3)));
 }
 
 void TestPictureRoad::oneDecodeServesEveryView_data()
@@ -296,30 +353,45 @@ void TestPictureRoad::oneDecodeServesEveryView_data()
     QTest::addColumn<int>("wallpaperDecodes");
     const QSize small(300, 200);
     const QSize large(1500, 900);
+    const QSize wide(2000, 300); // stretched, no taller than the label: Qt's reader takes it whole
     // The wallpaper's every view comes of one decode. So does a key's of a
-    // BMP or a GIF, which Qt's reader scales from its whole decode; a PNG's
-    // fit frame is scaled as Qt's reader scales while it reads, and a JPEG's
-    // decoded at the scale Qt's reader takes: a decode of their own.
-    // See-through pictures stay see-through in every view, scaled and
-    // averaged too.
-    for (const char *kind : {"bmp", "rle bmp", "gif", "transparent gif"}) {
+    // BMP or a GIF, which Qt's reader scales from its whole decode, and of a
+    // progressive JPEG, whose one pass keeps every coefficient; a PNG's fit
+    // frame is scaled as Qt's reader scales while it reads, and a sequential
+    // JPEG's view smaller than the picture is decoded at the scale Qt's
+    // reader takes: a pass of its own. See-through pictures stay see-through
+    // in every view, scaled and averaged too.
+    for (const char *kind : {"bmp", "rle bmp", "gif", "transparent gif", "progressive jpeg"}) {
         QTest::addRow("%s, 300 x 200", kind) << kind << small << 1 << 1;
         QTest::addRow("%s, 1500 x 900", kind) << kind << large << 1 << 1;
-        QTest::addRow("%s, 2000 x 300", kind) << kind << QSize(2000, 300) << 1 << 1;
+        QTest::addRow("%s, 2000 x 300", kind) << kind << wide << 1 << 1;
     }
-    for (const char *kind :
-         {"png", "transparent png", "jpeg", "progressive jpeg", "grey jpeg", "cmyk jpeg"}) {
+    for (const char *kind : {"png", "transparent png"}) {
         QTest::addRow("%s, 300 x 200", kind) << kind << small << 2 << 1;
         QTest::addRow("%s, 1500 x 900", kind) << kind << large << 2 << 1;
-        QTest::addRow("%s, 2000 x 300", kind) << kind << QSize(2000, 300) << 2 << 1;
+        QTest::addRow("%s, 2000 x 300", kind) << kind << wide << 2 << 1;
     }
+    for (const char *kind : {"jpeg", "grey jpeg", "cmyk jpeg"}) {
+        QTest::addRow("%s, 300 x 200", kind) << kind << small << 2 << 1;
+        QTest::addRow("%s, 1500 x 900", kind) << kind << large << 2 << 2;
+        QTest::addRow("%s, 2000 x 300", kind) << kind << wide << 2 << 1;
+    }
+    QTest::addRow("jpeg, 40 x 30, fit larger") << "jpeg" << QSize(40, 30) << 1 << 1;
+    QTest::addRow("progressive jpeg, 40 x 30, fit larger")
+        << "progressive jpeg" << QSize(40, 30) << 1 << 1;
+    QTest::addRow("bmp, 40 x 30, fit larger") << "bmp" << QSize(40, 30) << 1 << 1;
 }
 
-// Every view a place may show comes from the choice's decodes, pixel for
-// pixel what Qt's reader gave for that view alone: the key's frame at both
-// sizes, the wallpaper at each of the nine positions and the repeated
-// background's tile; stretched, the wallpaper is the picture averaged down
-// to the label's size where it is larger (a channel may round one off).
+// Every view a place may show comes from the choice's decodes: the key's
+// natural frame, the wallpaper at each of the nine positions and the
+// repeated background's tile pixel for pixel what Qt's reader gave for that
+// view alone. A view smaller than the picture (the key's fit frame, the
+// wallpaper stretched) is what Qt's reader gives of a sequential JPEG; of
+// a progressive JPEG (where Qt's reader would take a smaller scale) the
+// picture averaged down (a channel may round one off), and so is the
+// stretched view of the other formats, whose fit frame is what Qt's reader
+// gives. A fit frame no smaller than the picture is scaled as Qt's reader
+// scales.
 void TestPictureRoad::oneDecodeServesEveryView()
 {
     QFETCH(QString, kind);
@@ -328,13 +400,28 @@ void TestPictureRoad::oneDecodeServesEveryView()
     QFETCH(int, wallpaperDecodes);
     const QByteArray bytes = bytesOf(kind, size);
     const auto yes = [] { return true; };
+    const QImage whole = read(bytes, {});
+    const bool qtScales = kind.endsWith(QLatin1String("jpeg")) && !isProgressive(kind);
+    // The view of the picture at `scaled` as the road makes it: a key's fit
+    // frame no smaller than the picture both ways as Qt's reader scales it.
+    const auto smaller = [&](const QSize &scaled, bool key) {
+        const bool shrinks = scaled.width() < size.width() && scaled.height() < size.height();
+        const bool qtsOwn = qtScales
+                            || (isProgressive(kind) && jpegrows::qtScale(size, scaled) == 8);
+        const bool jpeg = kind.endsWith(QLatin1String("jpeg"));
+        return (key && (!shrinks || !jpeg)) || qtsOwn ? read(bytes, {QRect(), scaled})
+                                                      : averaged(whole, scaled);
+    };
 
     const Shown key = pictureroad::forKey(bytes, keyView, yes);
     QVERIFY2(key.taken(), qPrintable(key.whyNot));
     QCOMPARE(key.picture.size, size);
     QCOMPARE(key.decodes, keyDecodes);
-    const pictureshow::Decode fit = picturesupport::fitted(picturecheck::fittedToKeyWidth(size));
-    QVERIFY(samePixels(fromPng(key.frame), read(bytes, fit)));
+    const QSize fit = picturecheck::fittedToKeyWidth(size);
+    if (isProgressive(kind))
+        QVERIFY(nearPixels(fromPng(key.frame), smaller(fit, true)));
+    else
+        QVERIFY(samePixels(fromPng(key.frame), read(bytes, picturesupport::fitted(fit))));
     const pictureshow::Decode natural =
         pictureshow::natural(size, keyView.largestLabel, Qt::AlignCenter, keyView.keptWhole);
     QVERIFY(samePixels(fromPng(key.naturalFrame), read(bytes, natural)));
@@ -342,7 +429,6 @@ void TestPictureRoad::oneDecodeServesEveryView()
     const Shown wall = pictureroad::forWallpaper(bytes, wallpaperView, nineAlignments, yes);
     QVERIFY2(wall.taken(), qPrintable(wall.whyNot));
     QCOMPARE(wall.decodes, wallpaperDecodes);
-    const QImage whole = read(bytes, {});
     QList<QRect> distinct;
     for (const Qt::Alignment alignment : nineAlignments) {
         const QRect part = pictureshow::shownPart(size, window, alignment);
@@ -352,14 +438,16 @@ void TestPictureRoad::oneDecodeServesEveryView()
         QVERIFY2(shown == whole.copy(part), qPrintable(QString::number(int(alignment), 16)));
     }
     QCOMPARE(wall.wallpaper.parts.size(), distinct.size());
-    // Stretched: the picture at most the label's size (averaged down from
-    // the decode), then laid fast over the label's contents, as the label
-    // scaled a movie's frame.
+    // Stretched: the picture at most the label's size, then laid fast over
+    // the label's contents, as the label scaled a movie's frame.
     const QSize bounded = size.boundedTo(window);
-    const QImage atMost = bounded == size ? whole : averaged(whole, bounded);
+    const QImage atMost = bounded == size ? whole : smaller(bounded, false);
     const QImage stretched = wall.wallpaper.shown(size, wallpaperView, Qt::AlignCenter, true);
-    QVERIFY(nearPixels(stretched, atMost.scaled(wallpaperView.contents, Qt::IgnoreAspectRatio,
-                                                Qt::FastTransformation)));
+    const QImage laid =
+        atMost.scaled(wallpaperView.contents, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QVERIFY(nearPixels(stretched, laid));
+    if (qtScales)
+        QVERIFY(samePixels(stretched, laid));
     QVERIFY(samePixels(fromPng(wall.tile), whole.copy(pictureshow::tile(size, window).part.isNull()
                                                           ? whole.rect()
                                                           : pictureshow::tile(size, window).part)));
@@ -415,6 +503,85 @@ void TestPictureRoad::realPicturesShowAtBothPlaces()
                        averagedTo(window).scaled(wallpaperView.contents, Qt::IgnoreAspectRatio,
                                                  Qt::FastTransformation)));
     QVERIFY(samePixels(fromPng(wall.tile), whole.copy(pictureshow::tile(size, window).part)));
+}
+
+void TestPictureRoad::smallerViewsOfAJpegAreQtsScale_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("size");
+    const QSize large(2400, 1400);
+    QTest::newRow("black text on white") << textJpeg(large) << large;
+    QTest::newRow("photo") << jpegmaker::written(large, false, false) << large;
+    QTest::newRow("photo at full colour, 1600 x 1000")
+        << jpegmaker::written(QSize(1600, 1000), false, true) << QSize(1600, 1000);
+    QTest::newRow("cmyk") << cmykJpeg(large) << large;
+}
+
+// A sequential JPEG larger than the label, stretched, and its key's fit
+// frame, are what Qt's reader gives asked for that size: decoded at the
+// scale it takes (libjpeg's own smaller pictures, sharper than an average
+// of the full-size decode), then scaled the rest of the way.
+void TestPictureRoad::smallerViewsOfAJpegAreQtsScale()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, size);
+    const auto yes = [] { return true; };
+    const Shown wall = pictureroad::forWallpaper(bytes, wallpaperView, nineAlignments, yes);
+    QVERIFY2(wall.taken(), qPrintable(wall.whyNot));
+    const QImage qt = read(bytes, {QRect(), size.boundedTo(window)});
+    QVERIFY(samePixels(wall.wallpaper.shown(size, wallpaperView, Qt::AlignCenter, true),
+                       qt.scaled(wallpaperView.contents, Qt::IgnoreAspectRatio,
+                                 Qt::FastTransformation)));
+    const Shown key = pictureroad::forKey(bytes, keyView, yes);
+    QVERIFY2(key.taken(), qPrintable(key.whyNot));
+    QVERIFY(samePixels(fromPng(key.frame),
+                       read(bytes, {QRect(), picturecheck::fittedToKeyWidth(size)})));
+}
+
+void TestPictureRoad::playersPhotosShown_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("keyDecodes");
+    QTest::addColumn<int>("wallpaperDecodes");
+    // A sequential JPEG: a pass at 1/8 for the smaller view, one for the
+    // parts; a progressive one: one pass.
+    QTest::newRow("48 MP phone photo, 8064 x 6048")
+        << jpegmaker::phonePhoto() << QSize(8064, 6048) << 2 << 2;
+    QTest::newRow("24 MP progressive photo, 6000 x 4000, 4:2:0")
+        << jpegmaker::progressivePhoto() << QSize(6000, 4000) << 1 << 1;
+    QTest::newRow("6 MP progressive photo, 3000 x 2000, 4:4:4")
+        << jpegmaker::progressiveFullColour() << QSize(3000, 2000) << 1 << 1;
+    QTest::newRow("8192 x 4096 wallpaper photo")
+        << jpegmaker::wallpaperPhoto() << QSize(8192, 4096) << 2 << 2;
+}
+
+// The photographs players have are taken at both places, and every view is
+// made: the key's two frames, the wallpaper at each position, stretched and
+// as a tile.
+void TestPictureRoad::playersPhotosShown()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, size);
+    QFETCH(int, keyDecodes);
+    QFETCH(int, wallpaperDecodes);
+    const auto yes = [] { return true; };
+    const Shown key = pictureroad::forKey(bytes, keyView, yes);
+    QVERIFY2(key.taken(), qPrintable(key.whyNot));
+    QCOMPARE(key.picture.size, size);
+    QCOMPARE(key.decodes, keyDecodes);
+    QCOMPARE(fromPng(key.frame).size(), picturecheck::fittedToKeyWidth(size));
+    QCOMPARE(fromPng(key.naturalFrame).size(), keyView.largestLabel);
+
+    const Shown wall = pictureroad::forWallpaper(bytes, wallpaperView, nineAlignments, yes);
+    QVERIFY2(wall.taken(), qPrintable(wall.whyNot));
+    QCOMPARE(wall.decodes, wallpaperDecodes);
+    QCOMPARE(wall.wallpaper.parts.size(), 9);
+    for (const Qt::Alignment alignment : nineAlignments)
+        QCOMPARE(wall.wallpaper.shown(size, wallpaperView, alignment, false).size(), window);
+    QCOMPARE(wall.wallpaper.shown(size, wallpaperView, Qt::AlignCenter, true).size(),
+             wallpaperView.contents);
+    QCOMPARE(fromPng(wall.tile).size(), window);
 }
 
 void TestPictureRoad::aStaleRoadStopsAtItsNextStep_data()

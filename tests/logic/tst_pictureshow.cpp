@@ -181,13 +181,14 @@ void TestPictureShow::partsAreThoseTheReaderCuts_data()
     QTest::addColumn<int>("decodes");
     QTest::newRow("png: decoded whole, once") << QByteArray("png") << 1;
     QTest::newRow("bmp: decoded whole, once") << QByteArray("bmp") << 1;
-    QTest::newRow("jpeg: one pass over its rows") << QByteArray("jpeg") << 1;
+    // and a pass at the scale Qt's reader takes for the stretched view.
+    QTest::newRow("jpeg: one pass over its rows, one scaled") << QByteArray("jpeg") << 2;
 }
 
 // A wallpaper picture's part on the label and the repeated background's
 // tile are what the reader cuts of the picture, from one decode where the
 // reader decodes the whole picture for any part anyway, and from one pass
-// over a JPEG's rows.
+// over a sequential JPEG's rows.
 void TestPictureShow::partsAreThoseTheReaderCuts()
 {
     QFETCH(QByteArray, format);

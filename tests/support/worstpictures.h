@@ -180,26 +180,29 @@ inline QByteArray mostScansJpeg()
         0xc2, QSize(2048, 1024), flat(4), costliestScans(4, 64, 0), everyMcuRestarts(), 0x00);
 }
 
-// As mostScansJpeg, its scans carrying 24 MB of coded data, with the most
+// Progressive CMYK as large as its coefficients may be (3000 x 3000: 72
+// MB, 562,500 blocks), with as many scans as the blocks they visit allow
+// (its DC, then 55 AC scans of one component each: 8 Mi visits), every MCU
+// resynchronising, its scans carrying 24 MB of coded data, with the most
 // text, profile and other kept data: 32 MB.
 inline QByteArray largestProgressiveCmyk()
 {
     using namespace jpeg;
-    return file(0xc2, QSize(2048, 2048), flat(4), costliestScans(4, 64, 24000000),
+    return file(0xc2, QSize(3000, 3000), flat(4), costliestScans(4, 56, 24000000),
         everyMcuRestarts() + mostKept());
 }
 
-// Progressive grey of 4096 x 4096 (32 MiB of coefficients), as
+// Progressive grey of 6000 x 6000 (72 MB of coefficients), as
 // largestProgressiveCmyk, with as many scans as the blocks they visit allow
-// (32 passes over its one component).
+// (14 passes over its one component).
 inline QByteArray largestProgressiveGrey()
 {
     using namespace jpeg;
-    return file(0xc2, QSize(4096, 4096), flat(1), costliestScans(1, 32, 24000000),
+    return file(0xc2, QSize(6000, 6000), flat(1), costliestScans(1, 14, 24000000),
         everyMcuRestarts() + mostKept());
 }
 
-// Progressive grey of 4096 x 4096 (256 Ki blocks, the most kept) with the
+// Progressive grey of 4096 x 4096 (256 Ki blocks) with the
 // most block visits (8 Mi): its DC, a first scan of the AC making every
 // coefficient non-zero (two zero bits each: 4 MB), then 15 refinements of
 // every AC coefficient (each counted twice), the first 13 carrying a
