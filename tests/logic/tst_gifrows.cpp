@@ -1,0 +1,255 @@
+// The first frame of a still GIF decoded row by row: its pixels those of
+// Qt's reader (palettes, transparency, a frame laid at its offset, codes
+// that stop short), its parts cut as asked, and a stale decode stopped
+// between rows.
+
+#include "bytes.h"
+#include "gifcodes.h"
+#include "logic/gifrows.h"
+#include "logic/pictureroad.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QtTest>
+
+namespace {
+
+struct Spec
+{
+    QSize screen;
+    QRect frame;
+    int globalBits = 2; // a palette of 2^bits colours; 0: none
+    int localBits = 0;
+    int background = 0;
+    int transparent = -1;
+    bool interlaced = false;
+    int codeSize = 2;
+    QVector<uchar> indices; // the frame's, row by row; fewer: codes cut short
+};
+
+QByteArray palette(int bits, int shift)
+{
+    QByteArray out;
+    for (int i = 0; i < (1 << bits); ++i)
+        out += QByteArray(1, char(i * 40 + shift)) + char(255 - i * 30) + char(i * 70 + shift);
+    return out;
+}
+
+QByteArray gifOf(const Spec &spec)
+{
+    const char screenFlags = spec.globalBits ? char(0x80 | (spec.globalBits - 1)) : '\0';
+    QByteArray bytes = "GIF89a" + le16(spec.screen.width()) + le16(spec.screen.height())
+                       + screenFlags + char(spec.background) + '\0';
+    if (spec.globalBits)
+        bytes += palette(spec.globalBits, 0);
+    if (spec.transparent >= 0)
+        bytes += QByteArray("\x21\xf9\x04\x01\0\0", 6) + char(spec.transparent) + '\0';
+    char frameFlags = spec.interlaced ? 0x40 : 0;
+    if (spec.localBits)
+        frameFlags = char(frameFlags | 0x80 | (spec.localBits - 1));
+    bytes += ',' + le16(spec.frame.x()) + le16(spec.frame.y()) + le16(spec.frame.width())
+             + le16(spec.frame.height()) + frameFlags;
+    if (spec.localBits)
+        bytes += palette(spec.localBits, 9);
+    return bytes + Lzw(spec.indices, spec.codeSize).data + ';';
+}
+
+QVector<uchar> pattern(const QSize &size, int colours, int count = -1)
+{
+    QVector<uchar> indices;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            indices << uchar((x * 7 + y * 11) % colours);
+    }
+    if (count >= 0)
+        indices.resize(count);
+    return indices;
+}
+
+Spec plain(const QSize &size)
+{
+    Spec spec;
+    spec.screen = size;
+    spec.frame = QRect(QPoint(0, 0), size);
+    spec.indices = pattern(size, 4);
+    return spec;
+}
+
+QImage qtRead(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, "gif");
+    return reader.read();
+}
+
+// The same pixels (their colour too where they are see-through), and alpha
+// where Qt's reader gives it.
+bool samePixels(const QImage &ours, const QImage &qts)
+{
+    if (ours.size() != qts.size() || ours.hasAlphaChannel() != qts.hasAlphaChannel())
+        return false;
+    const QImage a = ours.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = qts.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                qWarning("at %d, %d: %08x, Qt's reader %08x", x, y, a.pixel(x, y), b.pixel(x, y));
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class TestGifRows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pixelsAreQtReaders_data();
+    void pixelsAreQtReaders();
+    void partsAreCutOfTheScreen();
+    void interlacedIsLeftToQtsReader();
+    void aStaleDecodeStopsBetweenRows_data();
+    void aStaleDecodeStopsBetweenRows();
+    void aStillGifsRoadAsksBeforeEveryRow();
+};
+
+void TestGifRows::pixelsAreQtReaders_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QSize size(7, 5);
+    QTest::newRow("plain") << gifOf(plain(size));
+    Spec colours = plain(QSize(40, 30));
+    colours.globalBits = 8;
+    colours.codeSize = 8;
+    colours.indices = pattern(colours.screen, 256);
+    QTest::newRow("256 colours, the table cleared when full") << gifOf(colours);
+    Spec transparent = plain(size);
+    transparent.transparent = 1;
+    QTest::newRow("transparent") << gifOf(transparent);
+    Spec unused = plain(size);
+    unused.transparent = 200;
+    QTest::newRow("a transparent index no pixel has") << gifOf(unused);
+    Spec offset = plain(QSize(9, 7));
+    offset.frame = QRect(2, 3, 4, 3);
+    offset.indices = pattern(offset.frame.size(), 4);
+    offset.background = 2;
+    QTest::newRow("offset frame on the background") << gifOf(offset);
+    Spec offsetTransparent = offset;
+    offsetTransparent.transparent = 3;
+    QTest::newRow("offset frame, transparent") << gifOf(offsetTransparent);
+    Spec cornered = offset;
+    cornered.frame = QRect(5, 4, 4, 3);
+    QTest::newRow("frame in the bottom right corner") << gifOf(cornered);
+    Spec local = offset;
+    local.globalBits = 0;
+    local.localBits = 3;
+    local.codeSize = 3;
+    local.indices = pattern(offset.frame.size(), 8);
+    QTest::newRow("local palette alone, offset") << gifOf(local);
+    Spec both = plain(size);
+    both.localBits = 3;
+    both.codeSize = 3;
+    both.indices = pattern(size, 8);
+    QTest::newRow("local palette over the global one") << gifOf(both);
+    Spec past = plain(size);
+    past.codeSize = 3;
+    past.indices = pattern(size, 8);
+    QTest::newRow("indices past the palette") << gifOf(past);
+    Spec short_ = plain(size);
+    short_.indices = pattern(size, 4, 17);
+    QTest::newRow("codes cut short mid row") << gifOf(short_);
+    Spec shortOffset = offsetTransparent;
+    shortOffset.indices = pattern(shortOffset.frame.size(), 4, 5);
+    QTest::newRow("codes cut short, offset, transparent") << gifOf(shortOffset);
+}
+
+void TestGifRows::pixelsAreQtReaders()
+{
+    QFETCH(QByteArray, bytes);
+    const QImage qts = qtRead(bytes);
+    QVERIFY(!qts.isNull());
+    QVERIFY(gifrows::streams(bytes, qts.size()));
+    const DecodedRows rows = gifrows::decode(bytes, {QRect()}, [] { return true; });
+    QCOMPARE(rows.parts.size(), 1);
+    QVERIFY(samePixels(rows.parts.at(0), qts));
+}
+
+void TestGifRows::partsAreCutOfTheScreen()
+{
+    Spec spec = plain(QSize(12, 10));
+    spec.frame = QRect(3, 2, 6, 5);
+    spec.indices = pattern(spec.frame.size(), 4);
+    spec.transparent = 0;
+    const QByteArray bytes = gifOf(spec);
+    const QImage qts = qtRead(bytes);
+    const QList<QRect> rects{QRect(0, 0, 4, 3), QRect(5, 4, 7, 6), QRect(0, 0, 12, 10)};
+    const DecodedRows rows = gifrows::decode(bytes, rects, [] { return true; });
+    QCOMPARE(rows.parts.size(), rects.size());
+    for (int i = 0; i < rects.size(); ++i)
+        QVERIFY(samePixels(rows.parts.at(i), qts.copy(rects.at(i))));
+}
+
+void TestGifRows::interlacedIsLeftToQtsReader()
+{
+    Spec spec = plain(QSize(6, 9));
+    spec.interlaced = true;
+    QVERIFY(!gifrows::streams(gifOf(spec), spec.screen));
+    QVERIFY(gifrows::decode(gifOf(spec), {QRect()}, [] { return true; }).parts.isEmpty());
+    // Nor a screen other than the size Qt's reader decodes to.
+    QVERIFY(!gifrows::streams(gifOf(plain(QSize(6, 9))), QSize(6, 8)));
+    Spec outside = plain(QSize(6, 9));
+    outside.frame = QRect(2, 0, 6, 9);
+    QVERIFY(!gifrows::streams(gifOf(outside), outside.screen));
+}
+
+void TestGifRows::aStaleDecodeStopsBetweenRows_data()
+{
+    QTest::addColumn<int>("answers"); // the asks answered yes
+    QTest::addColumn<int>("asks");
+    QTest::addColumn<bool>("stopped");
+    // 40 rows: one ask before each, one after the last.
+    QTest::newRow("never stale") << 1000 << 41 << false;
+    QTest::newRow("stale at once") << 0 << 1 << true;
+    QTest::newRow("stale after a row") << 1 << 2 << true;
+    QTest::newRow("stale half way") << 20 << 21 << true;
+    QTest::newRow("stale after the last row") << 40 << 41 << true;
+}
+
+void TestGifRows::aStaleDecodeStopsBetweenRows()
+{
+    QFETCH(int, answers);
+    QFETCH(int, asks);
+    QFETCH(bool, stopped);
+    const QByteArray bytes = gifOf(plain(QSize(30, 40)));
+    int asked = 0;
+    const DecodedRows rows =
+        gifrows::decode(bytes, {QRect()}, [&] { return asked++ < answers; }, QSize(10, 10));
+    QCOMPARE(asked, asks);
+    QCOMPARE(rows.stopped, stopped);
+    QCOMPARE(rows.parts.isEmpty(), stopped);
+    QCOMPARE(rows.area.isNull(), stopped);
+}
+
+// The wallpaper road of a still GIF decodes it row by row, asking whether
+// it is still wanted before each row (so that a stale road stops between
+// rows), where Qt's reader decodes the whole picture between two asks.
+void TestGifRows::aStillGifsRoadAsksBeforeEveryRow()
+{
+    const QSize size(300, 1000);
+    const QByteArray bytes = gifOf(plain(size));
+    const pictureroad::WallpaperView view{QSize(400, 300), QSize(400, 300)};
+    int asked = 0;
+    const pictureroad::Shown wall = pictureroad::forWallpaper(bytes, view, {Qt::AlignCenter},
+                                                              [&] { return ++asked > 0; });
+    QVERIFY2(wall.taken(), qPrintable(wall.whyNot));
+    QCOMPARE(wall.decodes, 1);
+    QVERIFY(asked > size.height());
+}
+
+QTEST_GUILESS_MAIN(TestGifRows)
+#include "tst_gifrows.moc"
