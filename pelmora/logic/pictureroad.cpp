@@ -4,6 +4,7 @@
 #include "logic/gifcheck.h"
 #include "logic/jpegrows.h"
 #include "logic/picturework.h"
+#include "logic/bmprows.h"
 #include "logic/pngrows.h"
 #include "logic/rowsink.h"
 
@@ -54,14 +55,16 @@ bool isJpeg(const Picture &picture)
 // whole, whatever size and part of it shows.
 bool streams(const Picture &picture)
 {
-    return picture.format == "png";
+    return picture.format == "png"
+           || (picture.format == "bmp" && bmprows::decodes(picture.bytes));
 }
 
-// One picture's decodes on a road, counted. A PNG is decoded row by row
-// (pngrows.h) into a RowSink: one pass gives every part and the whole
-// averaged down to a smaller size, and no whole picture is held. Qt's GIF
-// and BMP readers decode the whole picture for any part of it: that is done
-// once, and every part is cut of it; a size is scaled of it too, as Qt's
+// One picture's decodes on a road, counted. A PNG and an uncompressed BMP
+// are decoded row by row (pngrows.h, bmprows.h) into a RowSink: one pass
+// gives every part and the whole averaged down to a smaller size, and no
+// whole picture is held. Qt's GIF reader, and its BMP reader for a
+// run-length coded BMP, decode the whole picture for any part of it: that
+// is done once, and every part is cut of it; a size is scaled of it too, as Qt's
 // reader would scale it. A JPEG is decoded row by row (jpegrows.h): one
 // pass gives every unscaled part, and a smaller size comes at the scale
 // Qt's reader takes (of a progressive file, from the same pass). Each
@@ -125,7 +128,8 @@ public:
             // As Qt's reader scales while it reads, where it does; else
             // smaller: averaged as it decodes; larger (a picture narrower
             // than a key), the whole of a small picture scaled up.
-            const bool asQt = pngrows::qtScalesAsItReads(shown.picture.bytes, size);
+            const bool asQt = shown.picture.format == "png"
+                              && pngrows::qtScalesAsItReads(shown.picture.bytes, size);
             if (asQt || shown.picture.size.expandedTo(size) == shown.picture.size) {
                 const DecodedRows rows = decodeRows(
                     {}, size, asQt ? pngrows::Area::AsQtReader : pngrows::Area::Averaged);
@@ -222,6 +226,8 @@ private:
         const QSize bounded = area.isValid() && how == pngrows::Area::Averaged
                                   ? area.boundedTo(shown.picture.size)
                                   : area;
+        if (shown.picture.format == "bmp")
+            return bmprows::decode(shown.picture.bytes, rects, wanted, bounded);
         return pngrows::decode(shown.picture.bytes, rects, wanted, bounded, how);
     }
 
@@ -295,12 +301,13 @@ Shown forKey(const QByteArray &bytes, const KeyView &view, const Wanted &wanted)
     const QSize fitSize = picturecheck::fittedToKeyWidth(size);
     QImage fit;
     QList<QImage> frames;
-    if (isJpeg(shown.picture)) {
+    const bool bmpRows = shown.picture.format == "bmp" && streams(shown.picture);
+    if (isJpeg(shown.picture) || bmpRows) {
         // Both frames of one decode: the natural part, and the whole
-        // picture at its fit size (scaled down as jpegrows::decode scales,
-        // or, no smaller than the picture, scaled from the whole as Qt's
-        // reader scales it).
-        if (fitSize.width() < size.width() && fitSize.height() < size.height()) {
+        // picture at its fit size (a JPEG's scaled down as jpegrows::decode
+        // scales; else scaled from the whole as Qt's reader scales it,
+        // which averaging rows would miss by a rounding).
+        if (!bmpRows && fitSize.width() < size.width() && fitSize.height() < size.height()) {
             frames = decoder.parts({natural.part}, fitSize, &fit);
         } else {
             frames = decoder.parts({natural.part, QRect()});
