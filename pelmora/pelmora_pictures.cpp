@@ -556,13 +556,7 @@ void pelmora::openImageMain_Function()
     pictures.choose(
         PicturePlace::Wallpaper, file, picturecheck::maxFileBytes,
         [view](const QByteArray &bytes, const pictureroad::Wanted &wanted) {
-            pictureroad::Shown shown =
-                pictureroad::forWallpaper(bytes, view, wallpaperAlignments(), wanted);
-            // The tile as rows a style sheet reads back as a copy on the GUI
-            // thread, not as the PNG the road compressed.
-            if (!shown.tile.isEmpty() && wanted())
-                shown.tile = pictureshow::tileBytes(QImage::fromData(shown.tile, "png"));
-            return shown;
+            return pictureroad::forWallpaper(bytes, view, wallpaperAlignments(), wanted);
         },
         [this, file](const pictureroad::Shown &shown) {
             const QString repeatSheet = pictures.takeSheetAwaitingWallpaper();

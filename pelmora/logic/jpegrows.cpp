@@ -1,6 +1,7 @@
 #include "logic/jpegrows.h"
 
 #include "logic/areascale.h"
+#include "logic/rowsink.h"
 
 #include <QtMath>
 
@@ -149,24 +150,13 @@ struct Store
             pixels.resize(size_t(size.width()));
         }
         format = components == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB32;
-        qint64 apart = 0;
-        for (QRect &rect : rects) {
-            if (rect.isNull())
-                rect = QRect(QPoint(0, 0), size);
-            rect &= QRect(QPoint(0, 0), size);
-            box |= rect;
-            apart += qint64(rect.width()) * rect.height();
-        }
         // A part of 1 byte a pixel shared from a box would start off the
         // 4-byte bounds QImage asks of its lines.
-        boxed = components != 1 && rects.size() > 1
-                && qint64(box.width()) * box.height() < apart;
-        if (boxed) {
-            images << QImage(box.size(), format);
-        } else {
-            for (const QRect &rect : qAsConst(rects))
-                images << QImage(rect.size(), format);
-        }
+        KeptParts kept = keptParts(size, rects, format, components != 1);
+        rects = std::move(kept.rects);
+        box = kept.box;
+        boxed = kept.boxed;
+        images = std::move(kept.images);
         lastRow = area ? size.height() - 1 : box.bottom();
     }
 

@@ -386,7 +386,8 @@ Shown forWallpaper(const QByteArray &bytes, const WallpaperView &view,
     decoder.release();
     if (!wanted())
         return stopped(shown);
-    shown.tile = pictureshow::pngBytes(tileImage, true, wanted);
+    // Rows a style sheet reads back as a copy on the GUI thread.
+    shown.tile = wanted() ? pictureshow::tileBytes(tileImage) : QByteArray();
     return wanted() ? shown : stopped(shown);
 }
 

@@ -91,8 +91,9 @@ struct Shown
     QByteArray naturalFrame;
     // A still wallpaper picture's views.
     WallpaperImages wallpaper;
-    // The repeated background's tile (a compressed PNG), of every wallpaper
-    // picture.
+    // The repeated background's tile, of every wallpaper picture: an
+    // uncompressed BMP (pictureshow::tileBytes), which a style sheet reads
+    // back on the GUI thread as a copy of its rows.
     QByteArray tile;
     // Pictures decoded on the way (what a test counts).
     int decodes = 0;

@@ -3,6 +3,7 @@
 #include "logic/areascale.h"
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -162,26 +163,38 @@ struct RowSink::QtScale
     }
 };
 
-RowSink::RowSink(const QSize &size, const QList<QRect> &parts, const QSize &area, bool alpha,
-                 bool inPasses, bool asQtPng)
-    : size(size), rects(parts), alpha(alpha)
+KeptParts keptParts(const QSize &size, QList<QRect> rects, QImage::Format format, bool shareBox)
 {
-    const QImage::Format format = alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    KeptParts kept;
     qint64 apart = 0;
     for (QRect &rect : rects) {
         if (rect.isNull())
             rect = QRect(QPoint(0, 0), size);
         rect &= QRect(QPoint(0, 0), size);
-        box |= rect;
+        kept.box |= rect;
         apart += qint64(rect.width()) * rect.height();
     }
-    boxed = rects.size() > 1 && qint64(box.width()) * box.height() < apart;
-    if (boxed) {
-        images << QImage(box.size(), format);
+    kept.boxed = shareBox && rects.size() > 1
+                 && qint64(kept.box.width()) * kept.box.height() < apart;
+    if (kept.boxed) {
+        kept.images << QImage(kept.box.size(), format);
     } else {
         for (const QRect &rect : qAsConst(rects))
-            images << QImage(rect.size(), format);
+            kept.images << QImage(rect.size(), format);
     }
+    kept.rects = std::move(rects);
+    return kept;
+}
+
+RowSink::RowSink(const QSize &size, const QList<QRect> &parts, const QSize &area, bool alpha,
+                 bool inPasses, bool asQtPng)
+    : size(size), rects(parts), alpha(alpha)
+{
+    KeptParts kept = keptParts(size, rects, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32, true);
+    rects = std::move(kept.rects);
+    box = kept.box;
+    boxed = kept.boxed;
+    images = std::move(kept.images);
     last = box.isValid() ? box.bottom() : -1;
     if (asQtPng && !inPasses && area.isValid() && !area.isEmpty()) {
         qtScale = std::make_unique<QtScale>(size, area, alpha);

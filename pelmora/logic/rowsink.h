@@ -32,6 +32,19 @@ struct DecodedRows
     bool stopped = false;
 };
 
+// The parts of a picture of `size` a decoder keeps as its rows come, each
+// clipped to the picture (a null rect: all of it), and the images they are
+// kept in: one box that holds them all where that box is smaller than the
+// parts one by one and `shareBox` allows it, else one image a part.
+struct KeptParts
+{
+    QList<QRect> rects;
+    QRect box;
+    bool boxed = false;
+    QList<QImage> images;
+};
+KeptParts keptParts(const QSize &size, QList<QRect> rects, QImage::Format format, bool shareBox);
+
 class RowSink
 {
 public:

@@ -85,7 +85,7 @@ void checkWallpaper(const QByteArray &bytes, const Shown &wall)
     }
     const QSize size = wall.picture.size;
     const QRect tile = pictureshow::tile(size, window).part;
-    if (pngSize(wall.tile) != (tile.isNull() ? size : tile.size()))
+    if (QImage::fromData(wall.tile, "bmp").size() != (tile.isNull() ? size : tile.size()))
         fail("the tile is not the part a repeated background shows");
     if (wall.picture.frames > 1)
         return;

@@ -143,6 +143,12 @@ QImage fromPng(const QByteArray &png)
     return QImage::fromData(png, "png");
 }
 
+// The repeated background's tile: rows a style sheet reads as a copy.
+QImage fromTile(const QByteArray &bmp)
+{
+    return QImage::fromData(bmp, "bmp");
+}
+
 bool samePixels(const QImage &a, const QImage &b)
 {
     return !a.isNull() && a.size() == b.size()
@@ -448,7 +454,7 @@ void TestPictureRoad::oneDecodeServesEveryView()
     QVERIFY(nearPixels(stretched, laid));
     if (qtScales)
         QVERIFY(samePixels(stretched, laid));
-    QVERIFY(samePixels(fromPng(wall.tile), whole.copy(pictureshow::tile(size, window).part.isNull()
+    QVERIFY(samePixels(fromTile(wall.tile), whole.copy(pictureshow::tile(size, window).part.isNull()
                                                           ? whole.rect()
                                                           : pictureshow::tile(size, window).part)));
 }
@@ -502,7 +508,7 @@ void TestPictureRoad::realPicturesShowAtBothPlaces()
     QVERIFY(samePixels(wall.wallpaper.shown(size, wallpaperView, Qt::AlignCenter, true),
                        averagedTo(window).scaled(wallpaperView.contents, Qt::IgnoreAspectRatio,
                                                  Qt::FastTransformation)));
-    QVERIFY(samePixels(fromPng(wall.tile), whole.copy(pictureshow::tile(size, window).part)));
+    QVERIFY(samePixels(fromTile(wall.tile), whole.copy(pictureshow::tile(size, window).part)));
 }
 
 void TestPictureRoad::smallerViewsOfAJpegAreQtsScale_data()
@@ -581,7 +587,7 @@ void TestPictureRoad::playersPhotosShown()
         QCOMPARE(wall.wallpaper.shown(size, wallpaperView, alignment, false).size(), window);
     QCOMPARE(wall.wallpaper.shown(size, wallpaperView, Qt::AlignCenter, true).size(),
              wallpaperView.contents);
-    QCOMPARE(fromPng(wall.tile).size(), window);
+    QCOMPARE(fromTile(wall.tile).size(), window);
 }
 
 void TestPictureRoad::aStaleRoadStopsAtItsNextStep_data()

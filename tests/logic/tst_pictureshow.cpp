@@ -214,7 +214,7 @@ void TestPictureShow::partsAreThoseTheReaderCuts()
     QVERIFY(!part.isNull());
     QVERIFY(shown.wallpaper.shown(size, view, corner, false) == part);
     QCOMPARE(shown.wallpaper.parts.size(), 1);
-    QVERIFY(QImage::fromData(shown.tile, "png").convertToFormat(part.format())
+    QVERIFY(QImage::fromData(shown.tile, "bmp").convertToFormat(part.format())
             == cut(QRect(0, 0, 120, 80)));
 }
 
