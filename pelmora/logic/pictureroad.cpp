@@ -5,6 +5,7 @@
 #include "logic/gifrows.h"
 #include "logic/jpegrows.h"
 #include "logic/picturework.h"
+#include "logic/bmprows.h"
 #include "logic/pngrows.h"
 #include "logic/rowsink.h"
 
@@ -57,21 +58,23 @@ bool streams(const Picture &picture)
 {
     return picture.format == "png"
            || (picture.format == "gif" && picture.frames == 1
-               && gifrows::streams(picture.bytes, picture.size));
+               && gifrows::streams(picture.bytes, picture.size))
+           || (picture.format == "bmp" && bmprows::decodes(picture.bytes));
 }
 
-// One picture's decodes on a road, counted. A PNG, and a still GIF not
-// interlaced, is decoded row by row (pngrows.h, gifrows.h) into a RowSink:
-// one pass gives every part and the whole averaged down to a smaller size,
-// and no whole picture is held but where a view needs it (a GIF's key,
-// scaled of its whole as Qt's reader scales it). Qt's GIF (an animation's
-// first frame, an interlaced one) and BMP readers decode the whole picture
-// for any part of it: that is done once, and every part is cut of it; a
-// size is scaled of it too, as Qt's reader would scale it. A JPEG is
-// decoded row by row (jpegrows.h): one pass gives every unscaled part, and
-// a smaller size comes at the scale Qt's reader takes (of a progressive
-// file, from the same pass). Each returns nothing when the picture does
-// not decode (`whyNot` says so) or is no longer wanted.
+// One picture's decodes on a road, counted. A PNG, a still GIF not
+// interlaced and an uncompressed BMP are decoded row by row (pngrows.h,
+// gifrows.h, bmprows.h) into a RowSink: one pass gives every part and the
+// whole averaged down to a smaller size, and no whole picture is held but
+// where a view needs it (a GIF's or a BMP's key, scaled of its whole as
+// Qt's reader scales it). Qt's GIF reader (an animation's first frame, an
+// interlaced one) and its BMP reader (a run-length coded BMP) decode the
+// whole picture for any part of it: that is done once, and every part is
+// cut of it; a size is scaled of it too, as Qt's reader would scale it. A
+// JPEG is decoded row by row (jpegrows.h): one pass gives every unscaled
+// part, and a smaller size comes at the scale Qt's reader takes (of a
+// progressive file, from the same pass). Each returns nothing when the
+// picture does not decode (`whyNot` says so) or is no longer wanted.
 class Decoder
 {
 public:
@@ -230,6 +233,8 @@ private:
                                   : area;
         if (shown.picture.format == "gif")
             return gifrows::decode(shown.picture.bytes, rects, wanted, bounded);
+        if (shown.picture.format == "bmp")
+            return bmprows::decode(shown.picture.bytes, rects, wanted, bounded);
         return pngrows::decode(shown.picture.bytes, rects, wanted, bounded, how);
     }
 
@@ -303,13 +308,15 @@ Shown forKey(const QByteArray &bytes, const KeyView &view, const Wanted &wanted)
     const QSize fitSize = picturecheck::fittedToKeyWidth(size);
     QImage fit;
     QList<QImage> frames;
-    if (isJpeg(shown.picture) || (shown.picture.format == "gif" && streams(shown.picture))) {
+    // A GIF or a BMP decoded as rows: its fit frame is scaled of its whole as
+    // Qt's reader scales it, which averaging rows would miss by a rounding.
+    const bool wholeRows = (shown.picture.format == "gif" || shown.picture.format == "bmp")
+                           && streams(shown.picture);
+    if (isJpeg(shown.picture) || wholeRows) {
         // Both frames of one decode: the natural part, and the whole
-        // picture at its fit size (a JPEG scaled down as jpegrows::decode
-        // scales; else scaled from the whole as Qt's reader scales it, a
-        // GIF's whole decode at any size).
-        if (isJpeg(shown.picture) && fitSize.width() < size.width()
-            && fitSize.height() < size.height()) {
+        // picture at its fit size (a JPEG's scaled down as jpegrows::decode
+        // scales; else scaled from the whole).
+        if (!wholeRows && fitSize.width() < size.width() && fitSize.height() < size.height()) {
             frames = decoder.parts({natural.part}, fitSize, &fit);
         } else {
             frames = decoder.parts({natural.part, QRect()});

@@ -1,0 +1,264 @@
+#include "logic/areascale.h"
+#include "logic/bmprows.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+
+QImage qtRead(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    return reader.read();
+}
+
+QImage argb(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+void put32(QByteArray &bytes, int at, quint32 value)
+{
+    qToLittleEndian(value, reinterpret_cast<uchar *>(bytes.data()) + at);
+}
+
+// A BMP written as asked, its pixel bytes every value in turn (so that
+// every index and every masked channel value shows), each row's padding
+// as well.
+struct Bmp
+{
+    int header = 40;     // 12: the OS/2 core header
+    int width = 7;
+    int height = 5;      // below 0: top-down
+    int bits = 24;
+    int compression = 0; // 3: bit fields
+    int colours = 0;     // the palette's length; 0: the whole of 2^bits
+    QVector<quint32> masks = {}; // red, green, blue (alpha in a larger header)
+    int gap = 0;         // bytes between what the headers hold and the rows
+
+    QByteArray bytes() const
+    {
+        const bool core = header == 12;
+        const int entries = bits <= 8 ? (colours ? colours : 1 << bits) : 0;
+        const int extraMasks = compression == 3 && header == 40 ? 12 : 0;
+        const int start = 14 + header + entries * (core ? 3 : 4) + extraMasks + gap;
+        const int stride = (width * bits + 31) / 32 * 4;
+        QByteArray b(start + stride * qAbs(height), '\0');
+        b[0] = 'B';
+        b[1] = 'M';
+        put32(b, 2, quint32(b.size()));
+        put32(b, 10, quint32(start));
+        put32(b, 14, quint32(header));
+        if (core) {
+            qToLittleEndian(quint16(width), reinterpret_cast<uchar *>(b.data()) + 18);
+            qToLittleEndian(quint16(qint16(height)), reinterpret_cast<uchar *>(b.data()) + 20);
+            qToLittleEndian(quint16(1), reinterpret_cast<uchar *>(b.data()) + 22);
+            qToLittleEndian(quint16(bits), reinterpret_cast<uchar *>(b.data()) + 24);
+        } else {
+            put32(b, 18, quint32(width));
+            put32(b, 22, quint32(height));
+            qToLittleEndian(quint16(1), reinterpret_cast<uchar *>(b.data()) + 26);
+            qToLittleEndian(quint16(bits), reinterpret_cast<uchar *>(b.data()) + 28);
+            put32(b, 30, quint32(compression));
+            put32(b, 46, quint32(colours));
+            if (header >= 108) {
+                for (int i = 0; i < masks.size(); ++i)
+                    put32(b, 54 + 4 * i, masks[i]);
+            }
+        }
+        int at = 14 + header;
+        for (int i = 0; i < entries; ++i, at += core ? 3 : 4) {
+            b[at] = char(i * 37);
+            b[at + 1] = char(255 - i * 5);
+            b[at + 2] = char(i * 11 + 3);
+        }
+        if (extraMasks) {
+            for (int i = 0; i < 3; ++i)
+                put32(b, at + 4 * i, masks.value(i));
+        }
+        for (int i = start; i < b.size(); ++i)
+            b[i] = char((i - start) * 73 + (i - start) / 256);
+        return b;
+    }
+};
+
+} // namespace
+
+class TestBmpRows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pixelsAsQtReads_data();
+    void pixelsAsQtReads();
+    void partsAndArea();
+    void othersLeftToQt_data();
+    void othersLeftToQt();
+    void staleStopsBetweenRows_data();
+    void staleStopsBetweenRows();
+};
+
+void TestBmpRows::pixelsAsQtReads_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    Bmp b;
+    auto row = [](const char *name, const Bmp &bmp) { QTest::newRow(name) << bmp.bytes(); };
+    b = Bmp();
+    b.bits = 1;
+    b.width = 13;
+    row("1 bit, bottom-up", b);
+    b.colours = 1;
+    row("1 bit, one colour", b);
+    b = Bmp();
+    b.bits = 4;
+    b.width = 9;
+    row("4 bits", b);
+    b.colours = 5;
+    row("4 bits, indices past the palette", b);
+    b = Bmp();
+    b.bits = 8;
+    b.width = 33;
+    b.height = 9;
+    row("8 bits", b);
+    b.colours = 10;
+    b.height = -9;
+    row("8 bits, top-down, indices past the palette", b);
+    b = Bmp();
+    b.bits = 16;
+    b.width = 300;
+    row("16 bits, 5-5-5", b);
+    b.compression = 3;
+    b.masks = {0xf800, 0x07e0, 0x001f};
+    row("16 bits, 5-6-5 fields", b);
+    b.header = 124;
+    b.masks = {0x0f00, 0x00f0, 0x000f, 0xf000};
+    row("16 bits, 4-4-4-4 fields with alpha, top-down", b);
+    b = Bmp();
+    b.width = 3;
+    row("24 bits, bottom-up", b);
+    b.height = -4;
+    b.gap = 10;
+    row("24 bits, top-down, rows past a gap", b);
+    b = Bmp();
+    b.bits = 32;
+    b.width = 64;
+    b.height = 64;
+    row("32 bits", b);
+    b.header = 124;
+    b.masks = {0xff0000, 0xff00, 0xff, 0xff000000};
+    row("32 bits, v5 header, masks but no fields", b);
+    b.compression = 3;
+    row("32 bits, fields with alpha", b);
+    b.header = 108;
+    b.masks = {0x3ff00000, 0x000ffc00, 0x000003ff, 0xc0000000};
+    row("32 bits, 10-bit fields", b);
+    b.header = 40;
+    b.masks = {0x000000ff, 0x0000ff00, 0x00ff0000};
+    row("32 bits, fields swapped", b);
+    b = Bmp();
+    b.header = 12;
+    b.bits = 8;
+    row("core header, 8 bits", b);
+    b.bits = 24;
+    b.height = -3;
+    row("core header, 24 bits, top-down", b);
+}
+
+// Every kind of BMP Qt's reader takes gives its pixels, format and alpha.
+void TestBmpRows::pixelsAsQtReads()
+{
+    QFETCH(QByteArray, bytes);
+    const QImage qt = qtRead(bytes);
+    QVERIFY(!qt.isNull());
+    QVERIFY(bmprows::decodes(bytes));
+    const DecodedRows rows = bmprows::decode(bytes, {qt.rect()}, [] { return true; });
+    QCOMPARE(rows.parts.size(), 1);
+    const QImage mine = rows.parts.first();
+    // Indices past a palette convert to see-through pixels.
+    const QImage qtArgb = argb(qt);
+    bool seeThrough = false;
+    for (int y = 0; y < qt.height(); ++y) {
+        for (int x = 0; x < qt.width(); ++x)
+            seeThrough = seeThrough || qAlpha(qtArgb.pixel(x, y)) != 255;
+    }
+    QCOMPARE(mine.format(), qt.hasAlphaChannel() || seeThrough ? QImage::Format_ARGB32
+                                                               : QImage::Format_RGB32);
+    QCOMPARE(argb(mine), argb(qt));
+}
+
+// The parts asked for, and the whole averaged, from one pass.
+void TestBmpRows::partsAndArea()
+{
+    Bmp b;
+    b.bits = 32;
+    b.width = 50;
+    b.height = 40;
+    b.header = 108;
+    b.compression = 3;
+    b.masks = {0xff0000, 0xff00, 0xff, 0xff000000};
+    const QByteArray bytes = b.bytes();
+    const QImage qt = qtRead(bytes);
+    const QList<QRect> rects = {QRect(3, 5, 10, 7), QRect(40, 0, 10, 40)};
+    const DecodedRows rows = bmprows::decode(bytes, rects, [] { return true; }, QSize(9, 11));
+    QCOMPARE(rows.parts.size(), 2);
+    for (int i = 0; i < rects.size(); ++i)
+        QCOMPARE(argb(rows.parts[i]), argb(qt.copy(rects[i])));
+    AreaScale scale(qt.size(), QSize(9, 11), false);
+    scale.add(qt);
+    QCOMPARE(rows.area, scale.result());
+}
+
+void TestBmpRows::othersLeftToQt_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    Bmp b;
+    b.bits = 8;
+    QByteArray rle = b.bytes();
+    put32(rle, 30, 1);
+    QTest::newRow("RLE8") << rle;
+    QTest::newRow("a row short") << b.bytes().chopped(b.width + 1);
+    QByteArray v3 = b.bytes();
+    put32(v3, 14, 56);
+    QTest::newRow("a header Qt does not take") << v3;
+}
+
+// What this does not decode as Qt does is left to Qt's reader.
+void TestBmpRows::othersLeftToQt()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(!bmprows::decodes(bytes));
+    QVERIFY(bmprows::decode(bytes, {QRect()}, [] { return true; }).parts.isEmpty());
+}
+
+void TestBmpRows::staleStopsBetweenRows_data()
+{
+    QTest::addColumn<int>("yes");
+    QTest::newRow("stale at once") << 0;
+    QTest::newRow("stale after 3 asks") << 3;
+    QTest::newRow("stale before the last row") << 99;
+    QTest::newRow("wanted to the end") << 1000;
+}
+
+// The decode asks before every row and stops at the first no.
+void TestBmpRows::staleStopsBetweenRows()
+{
+    QFETCH(int, yes);
+    Bmp b;
+    b.width = 20;
+    b.height = 100;
+    int asks = 0;
+    const DecodedRows rows = bmprows::decode(b.bytes(), {QRect(0, 0, 20, 100)},
+                                             [&] { return ++asks <= yes; });
+    const bool stale = yes <= 100;
+    QCOMPARE(asks, stale ? yes + 1 : 101);
+    QCOMPARE(rows.stopped, stale);
+    QCOMPARE(rows.parts.isEmpty(), stale);
+}
+
+QTEST_GUILESS_MAIN(TestBmpRows)
+#include "tst_bmprows.moc"
