@@ -24,7 +24,14 @@ QImage argb(const QImage &image)
 
 void put32(QByteArray &bytes, int at, quint32 value)
 {
-    qToLittleEndian(value, reinterpret_cast<uchar *>(bytes.data()) + at);
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = char((value >> (8 * i)) & 0xff);
+}
+
+void put16(QByteArray &bytes, int at, quint16 value)
+{
+    bytes[at] = char(value & 0xff);
+    bytes[at + 1] = char(value >> 8);
 }
 
 // A BMP written as asked, its pixel bytes every value in turn (so that
@@ -55,15 +62,15 @@ struct Bmp
         put32(b, 10, quint32(start));
         put32(b, 14, quint32(header));
         if (core) {
-            qToLittleEndian(quint16(width), reinterpret_cast<uchar *>(b.data()) + 18);
-            qToLittleEndian(quint16(qint16(height)), reinterpret_cast<uchar *>(b.data()) + 20);
-            qToLittleEndian(quint16(1), reinterpret_cast<uchar *>(b.data()) + 22);
-            qToLittleEndian(quint16(bits), reinterpret_cast<uchar *>(b.data()) + 24);
+            put16(b, 18, quint16(width));
+            put16(b, 20, quint16(qint16(height)));
+            put16(b, 22, quint16(1));
+            put16(b, 24, quint16(bits));
         } else {
             put32(b, 18, quint32(width));
             put32(b, 22, quint32(height));
-            qToLittleEndian(quint16(1), reinterpret_cast<uchar *>(b.data()) + 26);
-            qToLittleEndian(quint16(bits), reinterpret_cast<uchar *>(b.data()) + 28);
+            put16(b, 26, quint16(1));
+            put16(b, 28, quint16(bits));
             put32(b, 30, quint32(compression));
             put32(b, 46, quint32(colours));
             if (header >= 108) {
