@@ -32,8 +32,9 @@ public:
     // `count` bits of `value`, lowest first (a header field, extra bits).
     void bits(quint32 value, int count)
     {
+        // Past the value's 32 bits, zeros (a long field, a pad).
         for (int i = 0; i < count; ++i)
-            bit((value >> i) & 1);
+            bit(i < 32 && ((value >> i) & 1));
     }
     // A Huffman code of `length` bits: its highest bit first.
     void code(quint32 value, int length)

@@ -1338,6 +1338,10 @@ void TestPictures::aTileThatCannotBeReadBackIsNoted()
         QProcess row;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QLatin1String(withoutProc), QStringLiteral("1"));
+        // The sanitized build's leak check reads /proc, which this run hides.
+        const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           asan + (asan.isEmpty() ? "" : ":") + QStringLiteral("detect_leaks=0"));
         row.setProcessEnvironment(environment);
         row.setProcessChannelMode(QProcess::MergedChannels);
         row.start(QStringLiteral("unshare"),
