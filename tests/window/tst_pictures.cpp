@@ -8,6 +8,7 @@
 #include "windowfixture.h"
 
 #include <QBuffer>
+#include <cstdlib>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QProcess>
@@ -1328,6 +1329,14 @@ void TestPictures::aTileThatCannotBeWrittenIsNoted()
 // someone else put there: the picture shows as the label's own, Repeat lays
 // no picture, and the note says so. The test runs itself again in a mount
 // namespace of its own with an empty /proc (it needs the right to make one).
+// The sanitized build's leak check stops the world through /proc, which the
+// run without /proc hides (and the options that would turn it off are read
+// from /proc too): that run turns it off itself.
+extern "C" int __lsan_is_turned_off()
+{
+    return std::getenv("PELMORA_TEST_WITHOUT_PROC") != nullptr;
+}
+
 void TestPictures::aTileThatCannotBeReadBackIsNoted()
 {
     const char *const withoutProc = "PELMORA_TEST_WITHOUT_PROC";
@@ -1338,10 +1347,6 @@ void TestPictures::aTileThatCannotBeReadBackIsNoted()
         QProcess row;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QLatin1String(withoutProc), QStringLiteral("1"));
-        // The sanitized build's leak check reads /proc, which this run hides.
-        const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
-        environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                           asan + (asan.isEmpty() ? "" : ":") + QStringLiteral("detect_leaks=0"));
         row.setProcessEnvironment(environment);
         row.setProcessChannelMode(QProcess::MergedChannels);
         row.start(QStringLiteral("unshare"),
