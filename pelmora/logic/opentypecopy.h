@@ -6,7 +6,7 @@
 // tighter, other line metrics, a new family name, a script listed. The fonts
 // are the machine's own (their licences let a user change a copy for their
 // own use); the program ships no changed font file. Each step works on the
-// table bytes as the OpenType specification lays them out, big-endian.
+// table bytes as a font file lays them out, big-endian.
 
 #include "logic/checked.h"
 

@@ -7,6 +7,7 @@
 #include "gifcodes.h"
 #include "logic/gifrows.h"
 #include "logic/pictureroad.h"
+#include "picturesupport.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -14,7 +15,7 @@
 
 namespace {
 
-struct Spec
+struct GifShape
 {
     QSize screen;
     QRect frame;
@@ -35,23 +36,23 @@ QByteArray palette(int bits, int shift)
     return out;
 }
 
-QByteArray gifOf(const Spec &spec)
+QByteArray gifOf(const GifShape &shape)
 {
-    const char screenFlags = spec.globalBits ? char(0x80 | (spec.globalBits - 1)) : '\0';
-    QByteArray bytes = "GIF89a" + le16(spec.screen.width()) + le16(spec.screen.height())
-                       + screenFlags + char(spec.background) + '\0';
-    if (spec.globalBits)
-        bytes += palette(spec.globalBits, 0);
-    if (spec.transparent >= 0)
-        bytes += QByteArray("\x21\xf9\x04\x01\0\0", 6) + char(spec.transparent) + '\0';
-    char frameFlags = spec.interlaced ? 0x40 : 0;
-    if (spec.localBits)
-        frameFlags = char(frameFlags | 0x80 | (spec.localBits - 1));
-    bytes += ',' + le16(spec.frame.x()) + le16(spec.frame.y()) + le16(spec.frame.width())
-             + le16(spec.frame.height()) + frameFlags;
-    if (spec.localBits)
-        bytes += palette(spec.localBits, 9);
-    return bytes + Lzw(spec.indices, spec.codeSize).data + ';';
+    const char screenFlags = shape.globalBits ? char(0x80 | (shape.globalBits - 1)) : '\0';
+    QByteArray bytes = "GIF89a" + le16(shape.screen.width()) + le16(shape.screen.height())
+                       + screenFlags + char(shape.background) + '\0';
+    if (shape.globalBits)
+        bytes += palette(shape.globalBits, 0);
+    if (shape.transparent >= 0)
+        bytes += QByteArray("\x21\xf9\x04\x01\0\0", 6) + char(shape.transparent) + '\0';
+    char frameFlags = shape.interlaced ? 0x40 : 0;
+    if (shape.localBits)
+        frameFlags = char(frameFlags | 0x80 | (shape.localBits - 1));
+    bytes += ',' + le16(shape.frame.x()) + le16(shape.frame.y()) + le16(shape.frame.width())
+             + le16(shape.frame.height()) + frameFlags;
+    if (shape.localBits)
+        bytes += palette(shape.localBits, 9);
+    return bytes + Lzw(shape.indices, shape.codeSize).data + ';';
 }
 
 QVector<uchar> pattern(const QSize &size, int colours, int count = -1)
@@ -66,21 +67,18 @@ QVector<uchar> pattern(const QSize &size, int colours, int count = -1)
     return indices;
 }
 
-Spec plain(const QSize &size)
+GifShape plain(const QSize &size)
 {
-    Spec spec;
-    spec.screen = size;
-    spec.frame = QRect(QPoint(0, 0), size);
-    spec.indices = pattern(size, 4);
-    return spec;
+    GifShape shape;
+    shape.screen = size;
+    shape.frame = QRect(QPoint(0, 0), size);
+    shape.indices = pattern(size, 4);
+    return shape;
 }
 
 QImage qtRead(const QByteArray &bytes)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer, "gif");
-    return reader.read();
+    return picturesupport::qtRead(bytes, "gif");
 }
 
 // The same pixels (their colour too where they are see-through), and alpha
@@ -123,47 +121,47 @@ void TestGifRows::pixelsAreQtReaders_data()
     QTest::addColumn<QByteArray>("bytes");
     const QSize size(7, 5);
     QTest::newRow("plain") << gifOf(plain(size));
-    Spec colours = plain(QSize(40, 30));
+    GifShape colours = plain(QSize(40, 30));
     colours.globalBits = 8;
     colours.codeSize = 8;
     colours.indices = pattern(colours.screen, 256);
     QTest::newRow("256 colours, the table cleared when full") << gifOf(colours);
-    Spec transparent = plain(size);
+    GifShape transparent = plain(size);
     transparent.transparent = 1;
     QTest::newRow("transparent") << gifOf(transparent);
-    Spec unused = plain(size);
+    GifShape unused = plain(size);
     unused.transparent = 200;
     QTest::newRow("a transparent index no pixel has") << gifOf(unused);
-    Spec offset = plain(QSize(9, 7));
+    GifShape offset = plain(QSize(9, 7));
     offset.frame = QRect(2, 3, 4, 3);
     offset.indices = pattern(offset.frame.size(), 4);
     offset.background = 2;
     QTest::newRow("offset frame on the background") << gifOf(offset);
-    Spec offsetTransparent = offset;
+    GifShape offsetTransparent = offset;
     offsetTransparent.transparent = 3;
     QTest::newRow("offset frame, transparent") << gifOf(offsetTransparent);
-    Spec cornered = offset;
+    GifShape cornered = offset;
     cornered.frame = QRect(5, 4, 4, 3);
     QTest::newRow("frame in the bottom right corner") << gifOf(cornered);
-    Spec local = offset;
+    GifShape local = offset;
     local.globalBits = 0;
     local.localBits = 3;
     local.codeSize = 3;
     local.indices = pattern(offset.frame.size(), 8);
     QTest::newRow("local palette alone, offset") << gifOf(local);
-    Spec both = plain(size);
+    GifShape both = plain(size);
     both.localBits = 3;
     both.codeSize = 3;
     both.indices = pattern(size, 8);
     QTest::newRow("local palette over the global one") << gifOf(both);
-    Spec past = plain(size);
+    GifShape past = plain(size);
     past.codeSize = 3;
     past.indices = pattern(size, 8);
     QTest::newRow("indices past the palette") << gifOf(past);
-    Spec short_ = plain(size);
+    GifShape short_ = plain(size);
     short_.indices = pattern(size, 4, 17);
     QTest::newRow("codes cut short mid row") << gifOf(short_);
-    Spec shortOffset = offsetTransparent;
+    GifShape shortOffset = offsetTransparent;
     shortOffset.indices = pattern(shortOffset.frame.size(), 4, 5);
     QTest::newRow("codes cut short, offset, transparent") << gifOf(shortOffset);
 }
@@ -181,11 +179,11 @@ void TestGifRows::pixelsAreQtReaders()
 
 void TestGifRows::partsAreCutOfTheScreen()
 {
-    Spec spec = plain(QSize(12, 10));
-    spec.frame = QRect(3, 2, 6, 5);
-    spec.indices = pattern(spec.frame.size(), 4);
-    spec.transparent = 0;
-    const QByteArray bytes = gifOf(spec);
+    GifShape shape = plain(QSize(12, 10));
+    shape.frame = QRect(3, 2, 6, 5);
+    shape.indices = pattern(shape.frame.size(), 4);
+    shape.transparent = 0;
+    const QByteArray bytes = gifOf(shape);
     const QImage qts = qtRead(bytes);
     const QList<QRect> rects{QRect(0, 0, 4, 3), QRect(5, 4, 7, 6), QRect(0, 0, 12, 10)};
     const DecodedRows rows = gifrows::decode(bytes, rects, [] { return true; });
@@ -196,13 +194,13 @@ void TestGifRows::partsAreCutOfTheScreen()
 
 void TestGifRows::interlacedIsLeftToQtsReader()
 {
-    Spec spec = plain(QSize(6, 9));
-    spec.interlaced = true;
-    QVERIFY(!gifrows::streams(gifOf(spec), spec.screen));
-    QVERIFY(gifrows::decode(gifOf(spec), {QRect()}, [] { return true; }).parts.isEmpty());
+    GifShape shape = plain(QSize(6, 9));
+    shape.interlaced = true;
+    QVERIFY(!gifrows::streams(gifOf(shape), shape.screen));
+    QVERIFY(gifrows::decode(gifOf(shape), {QRect()}, [] { return true; }).parts.isEmpty());
     // Nor a screen other than the size Qt's reader decodes to.
     QVERIFY(!gifrows::streams(gifOf(plain(QSize(6, 9))), QSize(6, 8)));
-    Spec outside = plain(QSize(6, 9));
+    GifShape outside = plain(QSize(6, 9));
     outside.frame = QRect(2, 0, 6, 9);
     QVERIFY(!gifrows::streams(gifOf(outside), outside.screen));
 }
