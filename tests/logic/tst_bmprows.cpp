@@ -1,5 +1,6 @@
 #include "logic/areascale.h"
 #include "logic/bmprows.h"
+#include "picturesupport.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -10,11 +11,7 @@ namespace {
 
 QImage qtRead(const QByteArray &bytes)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
-    return reader.read();
+    return picturesupport::qtRead(bytes, "bmp");
 }
 
 QImage argb(const QImage &image)

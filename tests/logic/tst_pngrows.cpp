@@ -1,5 +1,6 @@
 #include "logic/areascale.h"
 #include "logic/pngrows.h"
+#include "picturesupport.h"
 #include "realpictures.h"
 
 #include <QBuffer>
@@ -12,11 +13,7 @@ using realpictures::Sample;
 
 QImage qtRead(const QByteArray &bytes)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "png");
-    return reader.read();
+    return picturesupport::qtRead(bytes, "png");
 }
 
 QImage argb(const QImage &image)

@@ -12,9 +12,22 @@
 #include "logic/picturecheck.h"
 #include "logic/pictureshow.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 
 namespace picturesupport {
+
+// The picture in `bytes` as Qt's own reader of `format` gives it: what the
+// program's row decoders are held to.
+inline QImage qtRead(const QByteArray &bytes, const char *format)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    return reader.read();
+}
 
 // The whole picture at `fit`.
 inline pictureshow::Decode fitted(const QSize &fit)
