@@ -61,10 +61,8 @@
 // class, its members grouped by area.
 
 #include "logic/matchgame.h"
-#include "logic/picturecheck.h"
-#include "logic/pictureshow.h"
 #include "logic/shadowrules.h"
-#include "pictures.h"
+#include "pictureface.h"
 #include "privatefiles.h"
 #include "seams.h"
 
@@ -1164,42 +1162,19 @@ public:
     bool goldHighlightOn = false;
     QString gradientSettingTexts[20];
 
-    // --- Pictures: the key slots, the wallpaper, the pulse upload's bytes
-    //     and the road every picture a player picks takes (pictures.h) ---
-    Pictures pictures{this};
-    // The names the forms and the theme files use, into the owner: slot flags
-    // ("1" holds a picture), paths and movies.
-    QString &keysImageFlag = pictures.keySlots[0].flag;
-    QString &keysImagePath = pictures.keySlots[0].path;
-    QMovie &keysMovie = pictures.keySlots[0].movie;
-    QString &keypressImageFlag = pictures.keySlots[1].flag;
-    QString &keypressImagePath = pictures.keySlots[1].path;
-    QMovie &keypressMovie = pictures.keySlots[1].movie;
-    QString &highlightImageFlag = pictures.keySlots[2].flag;
-    QString &highlightImagePath = pictures.keySlots[2].path;
-    QMovie &highlightMovie = pictures.keySlots[2].movie;
-    QString &mouseoverImageFlag = pictures.keySlots[3].flag;
-    QString &mouseoverImagePath = pictures.keySlots[3].path;
-    QMovie &mouseoverMovie = pictures.keySlots[3].movie;
-    // The picture size each slot fits its keys, in the order keys, keypress,
-    // highlight, mouse-over.
-    int (&slotFitSize)[4][2] = pictures.slotFitSize;
-    QString &wallpaperImagePath = pictures.wallpaperPath;
-    QMovie &wallpaperMovie = pictures.wallpaperMovie;
-    QString pulseGifPath;
+    // --- Pictures: the key slots, the wallpaper, the pulse GIF and the road
+    //     every picture a player picks takes (pictures.h does them; the
+    //     window asks through their face, pictureface.h) ---
+    std::unique_ptr<PictureFace> pictureOwner = makePictures(this);
+    PictureFace &pictures() const { return *pictureOwner; }
     // Tests and benchmarks decode in their own way.
-    void setPictureDecoder(std::unique_ptr<PictureDecoder> d) { pictures.setDecoder(std::move(d)); }
+    void setPictureDecoder(std::unique_ptr<PictureDecoder> d);
 
     // --- Pulses and explosions: one movie per character ---
     // The explosion of the entry's key has ended: no other starts until the
     // next correct entry.
     bool explosionDone = false;
     QMovie pulseMovies[94];
-    // Reads the first frame of the player's own pulse GIF.
-    QMovie pulseMeasureMovie;
-    // The player's own pulse GIF at the preview's width and at the keys' width.
-    int pulseGifSize[2] = {};
-    int pulseUploadedSize[2] = {};
 
     // --- Custom tab labels and theme presets ---
     // "1" for the selected tab label, which keeps its look under the pointer.
@@ -1250,10 +1225,6 @@ public:
     int rotateSteps = 0;
     // Speed (percent) of the pulse players from the speed radios.
     int movieSpeed = 100;
-    // The player's own pulse GIF (the first file chosen is used); its bytes
-    // as read once and checked, which its players read, are the pictures'.
-    QStringList pulseGifFiles;
-    QMovie pulsePreviewMovie;
     // The timer of the options panel's example fade.
     int fadeTimerId = 0;
     bool nonVitalsHidden = false;

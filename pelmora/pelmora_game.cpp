@@ -173,7 +173,7 @@ void pelmora::matchGameDisable()
         ui->underScoreLeft->show();
         ui->underScoreRight->show();
     }
-    if (keysImageFlag == QLatin1String("0") || keysImageFlag.isEmpty()) {
+    if (!pictures().holds(PictureFace::Keys)) {
         for (QLabel *picture : qAsConst(keyImages))
             picture->hide();
     }
@@ -454,10 +454,10 @@ void endOfPass(pelmora &w, const matchgame::PassEnd &end)
         scheduleAllFinale(w);
     if (end.lastCharacter >= 1 && end.lastCharacter <= charmap::CharacterCount) {
         w.changeColorBack(end.lastCharacter);
-        if (w.keysImageFlag == QLatin1String("1")) {
+        if (w.pictures().holds(PictureFace::Keys)) {
             QLabel *picture = w.keyImages.at(end.lastKey - 1);
             picture->show();
-            picture->setMovie(&w.keysMovie);
+            picture->setMovie(&w.pictures().movie(PictureFace::Keys));
         }
     }
     if (end.direction == Direction::Forward)

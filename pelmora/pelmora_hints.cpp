@@ -12,7 +12,6 @@
 
 namespace {
 
-const QString pictureOn = QStringLiteral("1");
 
 // The keyboard row of each character key (1 number row .. 4 bottom row),
 // indexed by key number; slot 0 unused.
@@ -76,9 +75,9 @@ void pelmora::goldHighOn()
                              : keylooks::legend(upperHighlightColorCss, uppercaseFontCss);
 
     restyle(ui->r_2[n], text);
-    if (highlightImageFlag == pictureOn) {
+    if (pictures().holds(PictureFace::Highlight)) {
         ui->img[k]->show();
-        ui->img[k]->setMovie(&highlightMovie);
+        ui->img[k]->setMovie(&pictures().movie(PictureFace::Highlight));
     }
     restyle(ui->bg[k], keylooks::goldKey(keyShapeCss, highlightGradient.background.css,
                                          highlightGradient.border.css));
@@ -107,9 +106,9 @@ void pelmora::goldHighOff()
     restyle(ui->r_2[n], text);
     restyleKeyAtRest(k);
 
-    if (keysImageFlag == pictureOn) {
+    if (pictures().holds(PictureFace::Keys)) {
         ui->img[k]->show();
-        ui->img[k]->setMovie(&keysMovie);
+        ui->img[k]->setMovie(&pictures().movie(PictureFace::Keys));
     } else {
         ui->img[k]->hide();
     }
@@ -147,13 +146,13 @@ void pelmora::keyGoldHigh(int n)
         keyGoldHighColorCss, charmap::isLowerBank(n) ? lowercaseFontCss : uppercaseFontCss);
 
     ui->r_2[n]->setStyleSheet(text);
-    if (keypressImageFlag == pictureOn)
-        ui->img[k]->setMovie(&keypressMovie);
+    if (pictures().holds(PictureFace::Keypress))
+        ui->img[k]->setMovie(&pictures().movie(PictureFace::Keypress));
     else
         ui->bg[k]->setStyleSheet(
             keylooks::pressedGoldKey(keyShapeCss, highlightGradient.background.css));
     if (!ui->checkBox->isChecked())
-        ui->img[k]->setMovie(&highlightMovie);
+        ui->img[k]->setMovie(&pictures().movie(PictureFace::Highlight));
 
     // The cell follows only when the pressed character is the target itself.
     if (target == keyChars.value(game.typedIndex)) {

@@ -64,11 +64,10 @@ void pelmora::changeColorBack(int n)
 
     restyleKeyAtRest(k);
 
-    const QLatin1String set("1");
-    if (keypressImageFlag == set || mouseoverImageFlag == set)
+    if (pictures().holds(PictureFace::Keypress) || pictures().holds(PictureFace::Mouseover))
         ui->img[k]->hide();
-    if (keysImageFlag == set) {
-        ui->img[k]->setMovie(&keysMovie);
+    if (pictures().holds(PictureFace::Keys)) {
+        ui->img[k]->setMovie(&pictures().movie(PictureFace::Keys));
         ui->img[k]->show();
     }
     if (game.keyHidden[n - 1])

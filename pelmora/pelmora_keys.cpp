@@ -133,9 +133,9 @@ void pelmora::key(int n)
     restyle(ui->bg[k], keylooks::pressedKey(keyShapeCss, keypressGradient.background.css,
                                             keypressGradient.border.css, pressShowsCornersOnly(n)));
 
-    if (keypressImageFlag == QLatin1String("1")) {
+    if (pictures().holds(PictureFace::Keypress)) {
         ui->img[k]->show();
-        ui->img[k]->setMovie(&keypressMovie);
+        ui->img[k]->setMovie(&pictures().movie(PictureFace::Keypress));
     }
 
     if (goldHighlightOn)

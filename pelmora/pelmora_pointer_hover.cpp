@@ -143,9 +143,9 @@ void showLetterNumber(pelmora &w, int position)
 void hoverPicture(pelmora &w, int key)
 {
     QLabel *img = w.ui->img[key];
-    if (w.mouseoverImageFlag == QLatin1String("1")) {
+    if (w.pictures().holds(PictureFace::Mouseover)) {
         img->show();
-        img->setMovie(&w.mouseoverMovie);
+        img->setMovie(&w.pictures().movie(PictureFace::Mouseover));
     } else {
         img->hide();
     }

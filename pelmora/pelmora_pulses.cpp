@@ -10,18 +10,10 @@
 
 #include "pelmora.h"
 
-#include "filechooser.h"
-#include "forms/formkit.h"
 #include "forms/ui_pelmora.h"
 #include "logic/charmap.h"
-#include "logic/filebytes.h"
-#include "logic/gifcheck.h"
-#include "logic/picturecheck.h"
-#include "logic/pictureroad.h"
-#include "logic/pictureshow.h"
 #include "logic/pulsetimes.h"
-
-#include <QImage>
+#include "pulsegif.h"
 
 using pulsetimes::GroupAction;
 using pulsetimes::PulseAnimation;
@@ -119,26 +111,11 @@ void pelmora::stopAllMovies()
         movie->stop();
 }
 
-namespace {
-
-// The movie plays the pulse GIF: the uploaded one from its checked bytes
-// (each movie a buffer of its own over the one shared copy), a built-in one
-// from its resource.
-void playPulseGif(const pelmora &w, QMovie &movie)
-{
-    if (!w.pictures.pulseGifBytes.isEmpty() && w.pulseGifPath == w.pulseGifFiles.value(0))
-        pictureshow::playBytes(movie, w.pictures.pulseGifBytes, "gif");
-    else
-        pictureshow::playFile(movie, w.pulseGifPath);
-}
-
-} // namespace
-
 void pelmora::loadVandraxKeyboardGame()
 {
     for (QMovie *movie : qAsConst(characterMovies)) {
         movie->stop();
-        playPulseGif(*this, *movie);
+        pictures().pulseGif().play(*movie);
         movie->setSpeed(pulseEffectSpeed);
     }
 }
@@ -150,7 +127,8 @@ namespace {
 void chooseBuiltInPulse(pelmora &w, PulseAnimation animation)
 {
     const pulsetimes::PulseChoice &choice = pulsetimes::pulseChoice(animation);
-    w.pulseGifPath = QString::fromLatin1(choice.gif);
+    PulseGifState &gif = w.pictures().pulseGif();
+    gif.chooseBuiltIn(QString::fromLatin1(choice.gif));
     for (QMovie *movie : qAsConst(w.characterMovies)) {
         movie->stop();
         movie->setScaledSize(QSize(choice.width, choice.height));
@@ -162,7 +140,7 @@ void chooseBuiltInPulse(pelmora &w, PulseAnimation animation)
     if (animation == PulseAnimation::FireBall) {
         QMovie *first = w.characterMovies.at(0);
         first->stop();
-        playPulseGif(w, *first);
+        gif.play(*first);
         first->setSpeed(w.pulseEffectSpeed);
         first->start();
     }
@@ -170,14 +148,6 @@ void chooseBuiltInPulse(pelmora &w, PulseAnimation animation)
     w.ui->fadeOut->setChecked(false);
     w.ui->fadeOutIn->setChecked(false);
     w.ui->effectNone->setChecked(true);
-}
-
-// The size of image scaled to `width` with its aspect kept; 0 x 0 for none.
-QSize scaledToWidth(const QImage &image, int width)
-{
-    if (image.isNull())
-        return QSize(0, 0);
-    return image.scaledToWidth(width, Qt::FastTransformation).size();
 }
 
 } // namespace
@@ -202,100 +172,20 @@ void pelmora::finishedBirdsDancing()
     chooseBuiltInPulse(*this, PulseAnimation::BirdsDancing);
 }
 
-namespace {
-
-// The uploaded pulse GIF is taken: the checked bytes of `file` (none after a
-// cancel: the blank GIF), which the preview, the measuring player and the
-// 94 pulse players all read, never the file again.
-void takePulseGif(pelmora &w, const QString &file, const QByteArray &bytes,
-                  const QImage &firstFrame)
-{
-    Ui_pelmora *ui = w.ui;
-    w.pulseGifFiles.clear();
-    w.pictures.pulseGifBytes.clear();
-    if (!bytes.isEmpty()) {
-        w.pulseGifFiles << file;
-        w.pictures.pulseGifBytes = bytes;
-    }
-    if (w.pulseGifFiles.isEmpty())
-        w.pulseGifFiles.append(QString::fromLatin1(pulsetimes::blankGif));
-
-    w.pulseGifPath.clear();
-    w.pulseGifSize[0] = 0;
-    w.pulseGifSize[1] = 0;
-    pictureshow::playFile(w.pulseMeasureMovie, QString());
-    w.pulseMeasureMovie.stop();
-    pictureshow::playFile(w.pulsePreviewMovie, QString());
-    w.pulsePreviewMovie.stop();
-
-    w.pulseGifPath = w.pulseGifFiles.at(0);
-    // The first frame gives the preview size (an upload's, decoded off the
-    // GUI thread, comes with it); the measuring player then rests until
-    // "Normal Size" shows it.
-    playPulseGif(w, w.pulseMeasureMovie);
-    QImage first = firstFrame;
-    if (first.isNull()) {
-        w.pulseMeasureMovie.start();
-        first = w.pulseMeasureMovie.currentImage();
-        w.pulseMeasureMovie.stop();
-    }
-    const QSize preview = scaledToWidth(first, pulsetimes::previewWidth);
-    w.pulseGifSize[0] = preview.width();
-    w.pulseGifSize[1] = preview.height();
-
-    playPulseGif(w, w.pulsePreviewMovie);
-    w.pulsePreviewMovie.setScaledSize(preview);
-    ui->tnCurrentImage->setMovie(&w.pulsePreviewMovie);
-    w.pulsePreviewMovie.start();
-
-    ui->useUploaded->setEnabled(true);
-    ui->useUploaded->setChecked(true);
-    w.finishedUploaded();
-}
-
-} // namespace
-
 void pelmora::openImageFinished_Function()
 {
-    // Read once within the bound, checked and its first frame decoded off
-    // the GUI thread, like every picture a player picks. A GIF that is
-    // refused changes nothing: the uploaded GIF, its players and its preview
-    // stay as they were.
-    const QString file = pickFileName(dialogs(), this, ui->vandrixNote,
-                                      {QString(), QString(), QStringLiteral("Images(*.gif)"), true});
-    if (file.isEmpty()) {
-        pictures.replaced(PicturePlace::Pulses);
-        takePulseGif(*this, QString(), QByteArray(), QImage());
-        return;
-    }
-    pictures.choose(
-        PicturePlace::Pulses, file, gifcheck::maxFileBytes,
-        [](const QByteArray &bytes, const pictureroad::Wanted &wanted) {
-            return pictureroad::forPulses(bytes, wanted);
-        },
-        [this, file](const pictureroad::Shown &shown) {
-            pictures.replaced(PicturePlace::Pulses);
-            if (!shown.taken()) {
-                formkit::showNote(ui->vandrixNote, picturecheck::refusedNote(shown.whyNot));
-                return;
-            }
-            takePulseGif(*this, file, shown.picture.bytes, shown.image);
-        });
+    pictures().openPulseGif();
 }
 
 void pelmora::finishedUploaded()
 {
-    if (pulseGifFiles.isEmpty())
-        pulseGifFiles.append(QString::fromLatin1(pulsetimes::blankGif));
+    PulseGifState &gif = pictures().pulseGif();
     stopAllMovies();
     pulseSound = ui->applyAudioToPulse->isChecked() ? pulseSoundFiles.value(0)
                                                     : QString::fromLatin1(pulsetimes::silentSound);
-    const QSize size = scaledToWidth(pulsePreviewMovie.currentImage(), pulsetimes::pulseWidth);
-    pulseUploadedSize[0] = size.width();
-    pulseUploadedSize[1] = size.height();
-    pulseGifPath = pulseGifFiles.at(0);
+    const QSize size = gif.useUploaded();
     for (QMovie *movie : qAsConst(characterMovies)) {
-        playPulseGif(*this, *movie);
+        gif.play(*movie);
         movie->setScaledSize(size);
     }
     pulseEffectOn = true;
@@ -330,36 +220,34 @@ void pelmora::explosionOff()
 
 void pelmora::clearVanprixKeyboardImage_function()
 {
-    // An upload still on its way stays away.
-    pictures.replaced(PicturePlace::Pulses);
-    pulseGifPath.clear();
-    ui->tnCurrentImage->clear();
-    pulseGifFiles.clear();
-    pictures.pulseGifBytes.clear();
+    pictures().clearPulseGif();
 }
 
 void pelmora::setToFitVK_function()
 {
-    pulsePreviewMovie.stop();
-    pulsePreviewMovie.setScaledSize(QSize(pulseGifSize[0], pulseGifSize[1]));
-    ui->tnCurrentImage->setMovie(&pulsePreviewMovie);
-    pulsePreviewMovie.start();
+    PulseGifState &gif = pictures().pulseGif();
+    QMovie &preview = gif.previewMovie();
+    preview.stop();
+    preview.setScaledSize(gif.previewSize());
+    ui->tnCurrentImage->setMovie(&preview);
+    preview.start();
     for (QMovie *movie : qAsConst(characterMovies)) {
         movie->stop();
-        playPulseGif(*this, *movie);
-        movie->setScaledSize(QSize(pulseUploadedSize[0], pulseUploadedSize[1]));
+        gif.play(*movie);
+        movie->setScaledSize(gif.uploadedSize());
     }
 }
 
 void pelmora::normalSizeVK_function()
 {
-    pulseMeasureMovie.stop();
-    pulsePreviewMovie.setScaledSize(QSize(-1, -1));
-    ui->tnCurrentImage->setMovie(&pulseMeasureMovie);
-    pulseMeasureMovie.start();
+    PulseGifState &gif = pictures().pulseGif();
+    gif.measureMovie().stop();
+    gif.previewMovie().setScaledSize(QSize(-1, -1));
+    ui->tnCurrentImage->setMovie(&gif.measureMovie());
+    gif.measureMovie().start();
     for (QMovie *movie : qAsConst(characterMovies)) {
         movie->stop();
-        playPulseGif(*this, *movie);
+        gif.play(*movie);
         movie->setScaledSize(QSize(-1, -1));
     }
 }
@@ -376,9 +264,10 @@ void pelmora::setMovieSpeed()
         movie->stop();
         movie->setSpeed(movieSpeed);
     }
-    pulsePreviewMovie.stop();
-    pulsePreviewMovie.setSpeed(movieSpeed);
-    pulsePreviewMovie.start();
+    QMovie &preview = pictures().pulseGif().previewMovie();
+    preview.stop();
+    preview.setSpeed(movieSpeed);
+    preview.start();
 }
 
 // ---------------------------------------------------------------------------
@@ -621,7 +510,7 @@ void pelmora::allKeysWhole()
         keyUpperLabels.at(k - 1)->show();
     }
     movePicturesHome(*this, 1, charmap::CharacterKeyCount);
-    if (keysImageFlag == QLatin1String("1")) {
+    if (pictures().holds(PictureFace::Keys)) {
         for (QLabel *picture : qAsConst(keyImages))
             picture->show();
     }

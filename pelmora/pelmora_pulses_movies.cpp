@@ -55,39 +55,26 @@ const KeyGif keyGifs[8] = {
 // The key GIFs are shown at the size of a key.
 const QSize keyGifSize(54, 54);
 
-// One picture slot: what the key GIFs load into it.
+// The slots in the order every visit takes them, with the radio that makes
+// each the target and its marker line.
+enum Slot { Keys = PictureFace::Keys, Keypress, Highlight, Mouseover, SlotCount };
+
 struct PictureSlot
 {
     QRadioButton *target;
-    QString &path;
-    QString &flag;
-    QMovie &movie;
-    QLabel *preview;
     QLabel *line;
 };
-
-// The slots in the order every visit takes them: keys, keypress,
-// highlight, mouse-over.
-enum Slot { Keys, Keypress, Highlight, Mouseover, SlotCount };
 
 PictureSlot pictureSlot(pelmora &w, int slot)
 {
     Ui_pelmora *ui = w.ui;
-    switch (slot) {
-    case Keys:
-        return {ui->radioKeys, w.keysImagePath, w.keysImageFlag, w.keysMovie, ui->displayKeys,
-                ui->radioLineKeys};
-    case Keypress:
-        return {ui->radioKeypress, w.keypressImagePath, w.keypressImageFlag, w.keypressMovie,
-                ui->displayKeypress, ui->radioLineKeypress};
-    case Highlight:
-        return {ui->radioHighlight, w.highlightImagePath, w.highlightImageFlag, w.highlightMovie,
-                ui->displayHighlight, ui->radioLineHighlight};
-    default:
-        break;
-    }
-    return {ui->radioMouseover, w.mouseoverImagePath, w.mouseoverImageFlag, w.mouseoverMovie,
-            ui->displayMouseover, ui->radioLineMouseover};
+    const PictureSlot table[SlotCount] = {
+        {ui->radioKeys, ui->radioLineKeys},
+        {ui->radioKeypress, ui->radioLineKeypress},
+        {ui->radioHighlight, ui->radioLineHighlight},
+        {ui->radioMouseover, ui->radioLineMouseover},
+    };
+    return table[slot];
 }
 
 // Only the target slot's marker line shows.
@@ -154,24 +141,12 @@ void pelmora::movie(int n)
 {
     const QString gif = QString::fromLatin1(keyGifs[n - 1].gif);
     for (int slot = 0; slot < SlotCount; ++slot) {
-        PictureSlot s = pictureSlot(*this, slot);
-        if (!s.target->isChecked())
+        if (!pictureSlot(*this, slot).target->isChecked())
             continue;
         // Emptied first (the Keys slot hides its pictures, which come back
-        // below): a playing player must stop before it takes a new file.
+        // with the GIF): a playing player must stop before it takes a new file.
         clearImageSlot(slot);
-        s.preview->setMovie(&s.movie);
-        s.path = gif;
-        s.flag = QStringLiteral("1");
-        pictureshow::playFile(s.movie, s.path);
-        s.movie.setScaledSize(keyGifSize);
-        s.movie.start();
-        if (slot == Keys) {
-            for (QLabel *picture : qAsConst(keyImages))
-                picture->setMovie(&keysMovie);
-            for (QLabel *picture : qAsConst(keyImages))
-                picture->show();
-        }
+        pictures().fillWithGif(slot, gif, keyGifSize);
         showMarkerLine(*this, slot);
         // The highlighted key takes the new picture at once.
         if (slot == Highlight && goldHighlightOn)

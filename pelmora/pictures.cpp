@@ -1,8 +1,16 @@
 #include "pictures.h"
 
+#include "forms/formkit.h"
 #include "logic/filebytes.h"
+#include "logic/gifcheck.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QRadioButton>
+
+#include <utility>
 
 Pictures::Pictures(QObject *context)
     : decoder(std::make_unique<QtPictureDecoder>()), context(context)
@@ -50,16 +58,6 @@ void Pictures::choose(PicturePlace place, const QString &file, qint64 maxBytes, 
         });
 }
 
-void Pictures::forgetWallpaper()
-{
-    replaced(PicturePlace::Wallpaper);
-    sheetAwaitingWallpaper.clear();
-    wallpaperPicture.reset();
-    wallpaperImages = {};
-    wallpaperShown = 0;
-    setTile(QByteArray());
-}
-
 void Pictures::setTile(const QByteArray &bytes)
 {
     if (!tileFile.isEmpty())
@@ -100,4 +98,481 @@ Checked<QString> Pictures::tilePath()
         return Checked<QString>::refused(
             QStringLiteral("its copy cannot be read back safely on this system."));
     return held;
+}
+
+namespace {
+
+const QString blankGif = QStringLiteral(":/new/prefix1/blank.gif");
+const QString pictureFilter = QStringLiteral("Images(*bmp *.gif *.jpg *.png)");
+const QString pulseFilter = QStringLiteral("Images(*.gif)");
+const QString blueBorder = QStringLiteral("border: 1px solid blue;");
+const QString blackBorder = QStringLiteral("border: 1px solid black;");
+
+using picturecheck::keyWidth;
+
+PicturePlace placeOf(int slot)
+{
+    return PicturePlace(int(PicturePlace::Keys) + slot);
+}
+
+// The fit size of a built-in picture (the blank GIF), which needs no bounds.
+QSize fittedBuiltInSize(const QString &path)
+{
+    const QSize size = QImageReader(path).size();
+    if (!size.isValid() || size.width() <= 0)
+        return QSize(0, 0);
+    return QSize(keyWidth, qMax(1, qRound(double(size.height()) * keyWidth / size.width())));
+}
+
+// The image part of the wallpaper's style sheet. The path is quoted; a path
+// that could end the quote or escape from it names no picture.
+QString wallpaperImageCssFor(const QString &path)
+{
+    bool plain = !path.contains(QLatin1Char('"')) && !path.contains(QLatin1Char('\\'));
+    for (const QChar c : path) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            plain = false;
+    }
+    return QStringLiteral("background-image: url(\"") + (plain ? path : QString())
+        + QStringLiteral("\");");
+}
+
+// The nine places a wallpaper's still picture may be laid at, each decoded
+// for by the one decode of its choice.
+const QList<Qt::Alignment> wallpaperAlignments = {
+    Qt::AlignLeft,
+    Qt::AlignHCenter | Qt::AlignTop,
+    Qt::AlignRight | Qt::AlignTop,
+    Qt::AlignLeft | Qt::AlignVCenter,
+    Qt::AlignCenter,
+    Qt::AlignRight | Qt::AlignVCenter,
+    Qt::AlignLeft | Qt::AlignBottom,
+    Qt::AlignHCenter | Qt::AlignBottom,
+    Qt::AlignRight | Qt::AlignBottom,
+};
+
+// The Keys slot's picture shows on all key pictures; a cancelled Keys dialog
+// keeps its picture where it is and only stops the readers using it.
+bool onAllKeys(int slot)
+{
+    return slot == PictureFace::Keys;
+}
+
+} // namespace
+
+std::unique_ptr<PictureFace> makePictures(QObject *context)
+{
+    return std::make_unique<Pictures>(context);
+}
+
+void Pictures::attach(PictureWidgets widgets)
+{
+    w = std::move(widgets);
+}
+
+// --- The one road of a pick ----------------------------------------------------
+
+void Pictures::pick(PicturePlace place, QLabel *note, const QString &filter, qint64 maxBytes,
+                    const std::function<void()> &cancelled, Road road,
+                    const std::function<void(const QString &, const pictureroad::Shown &)> &take)
+{
+    const QString file = w.pick(note, filter);
+    if (file.isEmpty()) {
+        // A picture still on its way stays away.
+        replaced(place);
+        cancelled();
+        return;
+    }
+    // What the place shows stays until the new picture is read, checked and
+    // decoded; a refused one changes nothing and says why.
+    choose(place, file, maxBytes, std::move(road),
+           [note, file, take](const pictureroad::Shown &shown) {
+               if (!shown.taken()) {
+                   formkit::showNote(note, picturecheck::refusedNote(shown.whyNot));
+                   return;
+               }
+               take(file, shown);
+           });
+}
+
+// --- Key picture slots -----------------------------------------------------------
+
+QSize Pictures::pictureSize(int slot) const
+{
+    const KeySlot &state = keySlots[slot];
+    return state.picture ? state.picture->size : QSize();
+}
+
+void Pictures::putOnAllKeys(QMovie *movie)
+{
+    for (QLabel *picture : qAsConst(w.keyImages))
+        picture->setMovie(movie);
+    for (QLabel *picture : qAsConst(w.keyImages))
+        picture->show();
+}
+
+QSize Pictures::largestKeyPicture() const
+{
+    QSize largest(0, 0);
+    for (const QLabel *picture : qAsConst(w.keyImages))
+        largest = largest.expandedTo(picture->size());
+    for (const PictureWidgets::SlotWidgets &slot : w.keySlots)
+        largest = largest.expandedTo(slot.preview->size());
+    return largest;
+}
+
+void Pictures::playSlot(int slot, const QSize &scaled)
+{
+    KeySlot &state = keySlots[slot];
+    // A still picture of the player's plays its frame for that size, both
+    // made by the one decode of its choice.
+    if (state.isStill())
+        pictureshow::playBytes(state.movie, scaled.isValid() ? state.fitFrame : state.naturalFrame,
+                               "png");
+    state.movie.setScaledSize(scaled);
+    w.keySlots[slot].preview->setMovie(&state.movie);
+    if (onAllKeys(slot))
+        putOnAllKeys(&state.movie);
+    state.movie.start();
+}
+
+void Pictures::forgetSlotPicture(KeySlot &state)
+{
+    state.picture.reset();
+    state.fitFrame.clear();
+    state.naturalFrame.clear();
+}
+
+void Pictures::fillSlot(int slot, const QString &file, const pictureroad::Shown *shown)
+{
+    KeySlot &state = keySlots[slot];
+    if (shown) {
+        state.path.clear();
+        state.movie.stop();
+        state.holds = true;
+        state.fit = picturecheck::fittedToKeyWidth(shown->picture.size);
+        state.picture = shown->picture;
+        state.fitFrame = shown->frame;
+        state.naturalFrame = shown->naturalFrame;
+        // An animation plays its checked bytes; a still picture its frames,
+        // both made by its one decode, so its bytes are let go of.
+        if (state.isStill())
+            state.picture->bytes = QByteArray();
+        else
+            pictureshow::playBytes(state.movie, shown->picture.bytes, shown->picture.format);
+    } else {
+        state.holds = false;
+        state.fit = fittedBuiltInSize(blankGif);
+        forgetSlotPicture(state);
+        pictureshow::playFile(state.movie, blankGif);
+    }
+    w.keySlots[slot].preview->clear();
+    state.movie.stop();
+    state.path = file;
+    playSlot(slot, state.fit);
+    if (slot == Highlight)
+        w.relightGold();
+    w.radioNone->setChecked(true);
+}
+
+void Pictures::target(int slot)
+{
+    w.keySlots[slot].targetRadio->setChecked(true);
+    for (int s = Keys; s <= Mouseover; ++s) {
+        if (s != slot)
+            w.keySlots[s].targetRadio->setChecked(false);
+    }
+    for (int s = Keys; s <= Mouseover; ++s)
+        w.keySlots[s].line->setVisible(s == slot);
+    for (int s = Keys; s <= Mouseover; ++s)
+        w.keySlots[s].line->setStyleSheet(s == slot ? blueBorder : blackBorder);
+    for (int s = Keys; s <= Mouseover; ++s)
+        w.keySlots[s].preview->setStyleSheet(s == slot ? blueBorder : blackBorder);
+
+    w.clearSlot(slot);
+
+    // With "None" (or no GIF) checked the slot stays as the clear left it.
+    if (!w.radioNone->isChecked()) {
+        for (const PictureWidgets::SuppliedGif &gif : qAsConst(w.suppliedGifs)) {
+            if (gif.radio->isChecked()) {
+                fillWithGif(slot, gif.resource, gif.size);
+                break;
+            }
+        }
+    }
+    if (onAllKeys(slot))
+        w.allChangeColorBack();
+}
+
+void Pictures::fillWithGif(int slot, const QString &resource, const QSize &size)
+{
+    KeySlot &state = keySlots[slot];
+    replaced(placeOf(slot));
+    forgetSlotPicture(state);
+    state.holds = true;
+    state.path = resource;
+    pictureshow::playFile(state.movie, resource);
+    state.movie.setScaledSize(size.isValid() ? size : QSize(-1, -1));
+    w.keySlots[slot].preview->setMovie(&state.movie);
+    if (onAllKeys(slot))
+        putOnAllKeys(&state.movie);
+    state.movie.start();
+}
+
+void Pictures::clear(int slot)
+{
+    KeySlot &state = keySlots[slot];
+    // A picture still on its way to the slot stays away.
+    replaced(placeOf(slot));
+    w.keySlots[slot].preview->clear();
+    state.path.clear();
+    state.movie.stop();
+    forgetSlotPicture(state);
+    state.holds = false;
+    if (onAllKeys(slot)) {
+        for (QLabel *picture : qAsConst(w.keyImages))
+            picture->hide();
+    }
+}
+
+void Pictures::open(int slot)
+{
+    for (int s = Keys; s <= Mouseover; ++s)
+        w.keySlots[s].folderLine->setVisible(s == slot);
+    for (int s = Keys; s <= Mouseover; ++s)
+        w.keySlots[s].line->hide();
+    w.keySlots[slot].folderLine->setStyleSheet(blueBorder);
+    for (int s = Keys; s <= Mouseover; ++s)
+        w.keySlots[s].preview->setStyleSheet(s == slot ? blueBorder : blackBorder);
+
+    // Every key picture lays its picture centred; a picture no larger than
+    // the window stays whole.
+    const pictureroad::KeyView view{largestKeyPicture(), w.wallpaper->size()};
+    pick(
+        placeOf(slot), w.picturesNote, pictureFilter, picturecheck::maxFileBytes,
+        [this, slot] {
+            if (onAllKeys(slot)) {
+                // The Keys picture stays where it is; the readers just stop
+                // using it.
+                keySlots[slot].holds = false;
+                w.radioNone->setChecked(true);
+            } else {
+                fillSlot(slot, blankGif, nullptr);
+            }
+        },
+        [view](const QByteArray &bytes, const pictureroad::Wanted &wanted) {
+            return pictureroad::forKey(bytes, view, wanted);
+        },
+        [this, slot](const QString &file, const pictureroad::Shown &shown) {
+            fillSlot(slot, file, &shown);
+        });
+}
+
+void Pictures::playAtNaturalSize()
+{
+    for (int s = Keys; s <= Mouseover; ++s) {
+        if (holds(s))
+            playSlot(s, QSize(-1, -1));
+    }
+}
+
+void Pictures::playFitted()
+{
+    for (int s = Keys; s <= Mouseover; ++s) {
+        if (holds(s))
+            playSlot(s, keySlots[s].fit);
+    }
+}
+
+// --- Wallpaper -------------------------------------------------------------------
+
+pictureroad::WallpaperView Pictures::wallpaperView() const
+{
+    const QLabel *label = w.wallpaper;
+    const int margin = label->margin();
+    return {label->size(),
+            label->contentsRect().marginsRemoved(QMargins(margin, margin, margin, margin)).size()};
+}
+
+void Pictures::playWallpaperAnimation(const QByteArray &bytes, const QByteArray &format)
+{
+    pictureshow::playBytes(wallpaper.movie, bytes, format);
+    w.wallpaper->setMovie(&wallpaper.movie);
+    wallpaper.movie.start();
+}
+
+void Pictures::stopWallpaperAnimation()
+{
+    // Stopped, and the bytes it played let go.
+    pictureshow::playFile(wallpaper.movie, QString());
+}
+
+void Pictures::showWallpaperView()
+{
+    const std::optional<picturecheck::Picture> &picture = wallpaper.picture;
+    if (!picture || picture->frames != 1)
+        return;
+    const QLabel *label = w.wallpaper;
+    const QImage image = wallpaper.images.shown(picture->size, wallpaperView(), label->alignment(),
+                                                label->hasScaledContents());
+    if (image.cacheKey() == wallpaper.shown)
+        return;
+    w.wallpaper->setPixmap(QPixmap::fromImage(image));
+    wallpaper.shown = image.cacheKey();
+}
+
+void Pictures::resetWallpaperImageCss()
+{
+    *w.wallpaperImageCss = wallpaperImageCssFor(wallpaper.path);
+}
+
+// When the tile cannot be written or read back safely, the picture still
+// shows as the label's own, Repeat lays no picture, and the note says so and
+// why.
+void Pictures::refreshRepeatTile()
+{
+    if (!hasTile())
+        return;
+    const Checked<QString> path = tilePath();
+    if (!path)
+        formkit::showNote(w.picturesNote,
+                          QStringLiteral("The picture is shown, but \"Repeat\" lays no picture: ")
+                              + path.whyNot());
+    *w.wallpaperImageCss = wallpaperImageCssFor(path ? *path : QString());
+}
+
+// Its Repeat tile is the program's own copy of the part of the picture that a
+// tile laid from the label's top left shows, never the player's file,
+// written only when Repeat lays it.
+void Pictures::takeWallpaperPicture(const QString &file, const pictureroad::Shown &shown)
+{
+    wallpaper.picture = shown.picture;
+    wallpaper.images = shown.wallpaper;
+    wallpaper.path = file;
+    setTile(shown.tile);
+    *w.wallpaperImageCss = wallpaperImageCssFor(QString());
+    if (w.repeatYes->isChecked())
+        refreshRepeatTile();
+    picturecheck::Picture &picture = *wallpaper.picture;
+    if (picture.frames == 1) {
+        // Shown as decoded, every view made by its one decode: the bytes and
+        // whatever the movie played are let go of.
+        picture.bytes = QByteArray();
+        stopWallpaperAnimation();
+        wallpaper.shown = 0;
+        showWallpaperView();
+    } else {
+        // An animation within the window's size plays as it is.
+        playWallpaperAnimation(picture.bytes, picture.format);
+    }
+    releaseTilesUnnamedBy(w.wallpaper->styleSheet());
+    w.wallpaperLine->setStyleSheet(blueBorder);
+}
+
+void Pictures::forgetWallpaper(const QString &path)
+{
+    replaced(PicturePlace::Wallpaper);
+    sheetAwaitingWallpaper.clear();
+    wallpaper.picture.reset();
+    wallpaper.images = {};
+    wallpaper.shown = 0;
+    setTile(QByteArray());
+    wallpaper.path = path;
+    // A later "Repeat" lays no tile of the picture forgotten.
+    *w.wallpaperImageCss = wallpaperImageCssFor(path);
+    stopWallpaperAnimation();
+}
+
+void Pictures::openWallpaper()
+{
+    const pictureroad::WallpaperView view = wallpaperView();
+    pick(
+        PicturePlace::Wallpaper, w.picturesNote, pictureFilter, picturecheck::maxFileBytes,
+        [this] {
+            forgetWallpaper(blankGif);
+            releaseTilesUnnamedBy(w.wallpaper->styleSheet());
+            QFile blank(blankGif);
+            blank.open(QIODevice::ReadOnly);
+            playWallpaperAnimation(blank.readAll(), "gif");
+            w.wallpaperLine->setStyleSheet(blueBorder);
+        },
+        [view](const QByteArray &bytes, const pictureroad::Wanted &wanted) {
+            return pictureroad::forWallpaper(bytes, view, wallpaperAlignments, wanted);
+        },
+        [this](const QString &file, const pictureroad::Shown &shown) {
+            const QString repeatSheet = std::exchange(sheetAwaitingWallpaper, QString());
+            takeWallpaperPicture(file, shown);
+            // A Repeat clicked while the picture was on its way lays it now,
+            // unless something laid another sheet since.
+            if (!repeatSheet.isEmpty() && w.repeatYes->isChecked()
+                && w.wallpaper->styleSheet() == repeatSheet)
+                repeatWallpaper();
+        });
+}
+
+void Pictures::clearWallpaper()
+{
+    // Nothing left to show at the position that the repeat choice applies,
+    // and nothing on its way any more.
+    forgetWallpaper(QString());
+    w.repeatNo->setChecked(true);
+    repeatWallpaper();
+    w.wallpaper->clear();
+    w.wallpaperLine->setStyleSheet(blackBorder);
+}
+
+void Pictures::repeatWallpaper()
+{
+    if (w.repeatYes->isChecked()) {
+        refreshRepeatTile();
+        w.wallpaper->setStyleSheet(w.wallpaperSheet(*w.wallpaperImageCss));
+        if (onItsWay(PicturePlace::Wallpaper))
+            sheetAwaitingWallpaper = w.wallpaper->styleSheet();
+        w.align();
+    }
+    if (w.repeatNo->isChecked()) {
+        w.wallpaper->setStyleSheet(
+            w.wallpaperSheet(QStringLiteral("background-repeat: no-repeat;")));
+        w.align();
+    }
+    releaseTilesUnnamedBy(w.wallpaper->styleSheet());
+}
+
+// --- Pulse GIF -------------------------------------------------------------------
+
+// The uploaded pulse GIF is taken: the preview, the measuring player and the
+// 94 pulse players all read its checked bytes, never the file again.
+void Pictures::takePulseGif(const QString &file, const QByteArray &bytes, const QImage &firstFrame)
+{
+    pulse.take(file, bytes, firstFrame);
+    w.pulsePreview->setMovie(&pulse.previewMovie());
+    pulse.previewMovie().start();
+    w.useUploaded->setEnabled(true);
+    w.useUploaded->setChecked(true);
+    w.useUploadedPulse();
+}
+
+void Pictures::openPulseGif()
+{
+    // Read once within the bound, checked and its first frame decoded off
+    // the GUI thread, like every picture a player picks. A GIF that is
+    // refused changes nothing: the uploaded GIF, its players and its preview
+    // stay as they were.
+    pick(
+        PicturePlace::Pulses, w.pulsesNote, pulseFilter, gifcheck::maxFileBytes,
+        [this] { takePulseGif(QString(), QByteArray(), QImage()); },
+        [](const QByteArray &bytes, const pictureroad::Wanted &wanted) {
+            return pictureroad::forPulses(bytes, wanted);
+        },
+        [this](const QString &file, const pictureroad::Shown &shown) {
+            takePulseGif(file, shown.picture.bytes, shown.image);
+        });
+}
+
+void Pictures::clearPulseGif()
+{
+    // An upload still on its way stays away.
+    replaced(PicturePlace::Pulses);
+    pulse.clear();
+    w.pulsePreview->clear();
 }

@@ -1,53 +1,112 @@
 #ifndef PICTURES_H
 #define PICTURES_H
 
-// The pictures a player picks, and what the program keeps for them: the four
-// key picture slots (one struct each), the wallpaper's picture, its views and
-// its Repeat tile, the uploaded pulse GIF's bytes, and the road every choice
-// takes to get there (the decoder, and the requests that say which results
-// are still wanted).
+// The pictures a player picks, and what the program keeps and does for them:
+// the four key picture slots (filled, emptied, played on their labels), the
+// wallpaper's picture, its views and its Repeat tile, the pulse GIF
+// (pulsegif.h), and the road every choice takes to get there (the decoder,
+// and the requests that say which results are still wanted). The rest of
+// the window sees it through its face (pictureface.h) and gives it its
+// widgets and a few callbacks (PictureWidgets).
 //
 // The rules of that road live here, once:
+// - a pick is refused (its note says why), cancelled, or chosen; a chosen
+//   file goes on the road and its result is applied when it comes back;
 // - a new choice for a place (a file, a supplied GIF, Cancel, Clear) makes
 //   every earlier request for it stale; a request holds the file's name
 //   until its job reads it, so one that goes stale before it begins reads
 //   nothing, and one under way stops at its next step;
 // - a picture is decoded once and that decode serves every view of it;
 // - the Repeat tile is the program's own copy (rows a style sheet reads back
-//   as a copy), written through the folder it holds only when Repeat needs it, made again when a temp cleaner took
-//   it, and named by a path that reads it through that folder.
-//
-// The window (pelmora_pictures.cpp, pelmora_pulses.cpp) puts what comes back
-// on its labels and keeps the names the forms and the theme files use as
-// references into this owner.
+//   as a copy), written through the folder it holds only when Repeat needs
+//   it, made again when a temp cleaner took it, and named by a path that
+//   reads it through that folder.
 
 #include "logic/checked.h"
 #include "logic/picturecheck.h"
 #include "logic/pictureroad.h"
+#include "pictureface.h"
 #include "picturedecoder.h"
 #include "privatefiles.h"
+#include "pulsegif.h"
 
 #include <QByteArray>
 #include <QMovie>
+#include <QSize>
 #include <QStringList>
 #include <QString>
 
 #include <functional>
 #include <memory>
 #include <optional>
-#include <utility>
-#include <vector>
 
+class QImage;
+class QLabel;
 class QObject;
 
-class Pictures
+class Pictures final : public PictureFace
 {
 public:
+    explicit Pictures(QObject *context);
+    // Every request goes stale first, so a decode under way stops at its next
+    // step and nobody waits for it; then the folder goes.
+    ~Pictures() override;
+    Pictures(const Pictures &) = delete;
+    Pictures &operator=(const Pictures &) = delete;
+
+    void attach(PictureWidgets widgets) override;
+    void setDecoder(std::unique_ptr<PictureDecoder> d) override { decoder = std::move(d); }
+
+    bool holds(int slot) const override { return keySlots[slot].holds; }
+    QMovie &movie(int slot) override { return keySlots[slot].movie; }
+    QString path(int slot) const override { return keySlots[slot].path; }
+    QSize fitSize(int slot) const override { return keySlots[slot].fit; }
+    // The checked picture's own size (invalid: none, or a supplied GIF).
+    QSize pictureSize(int slot) const;
+    void target(int slot) override;
+    void fillWithGif(int slot, const QString &resource, const QSize &size) override;
+    void clear(int slot) override;
+    void open(int slot) override;
+    void playAtNaturalSize() override;
+    void playFitted() override;
+
+    QString wallpaperPath() const override { return wallpaper.path; }
+    const QMovie &wallpaperMovie() const override { return wallpaper.movie; }
+    void openWallpaper() override;
+    void clearWallpaper() override;
+    void repeatWallpaper() override;
+    void showWallpaperView() override;
+    void resetWallpaperImageCss() override;
+
+    PulseGifState &pulseGif() override { return pulse; }
+    const PulseGifState &pulseGif() const override { return pulse; }
+    void openPulseGif() override;
+    void clearPulseGif() override;
+
+    QString folder() const override { return files.folder(); }
+
+    // --- The road ---------------------------------------------------------
+    using Road = std::function<pictureroad::Shown(const QByteArray &, const pictureroad::Wanted &)>;
+    using Apply = std::function<void(const pictureroad::Shown &)>;
+
+    // A new picture for the place, the file the player picked: earlier
+    // requests go stale. Off the GUI thread, the file is read once within
+    // `maxBytes` (logic/filebytes.h) and `road` runs on its bytes; `apply`
+    // takes the result on the GUI thread (a file that does not read comes
+    // as refused, with the reason), unless a later choice made it stale
+    // meanwhile. Nothing waiting for the decoder holds the file's bytes, and
+    // a request stale before its job begins reads nothing.
+    void choose(PicturePlace place, const QString &file, qint64 maxBytes, Road road, Apply apply);
+
+private:
+    // Whether a choice for the place is on its way: asked for, neither
+    // applied nor made stale yet.
+    bool onItsWay(PicturePlace place) const { return pending[int(place)]; }
+
     // One key picture slot: Keys, Keypress, Highlight, Mouseover.
     struct KeySlot
     {
-        // "1" while the slot holds a picture, "0" when empty.
-        QString flag = QStringLiteral("0");
+        bool holds = false;
         // The file the picture came from, or the supplied GIF's resource.
         QString path;
         // What the slot's labels play.
@@ -58,63 +117,60 @@ public:
         // its own size.
         QByteArray fitFrame;
         QByteArray naturalFrame;
+        // The size the slot fits its keys at.
+        QSize fit = QSize(54, 54);
 
         bool isStill() const { return picture && picture->frames == 1; }
     };
 
-    explicit Pictures(QObject *context);
-    // Every request goes stale first, so a decode under way stops at its next
-    // step and nobody waits for it; then the folder goes.
-    ~Pictures();
-    Pictures(const Pictures &) = delete;
-    Pictures &operator=(const Pictures &) = delete;
-
-    KeySlot keySlots[4];
-    // The size each slot fits its keys, in the order of the slots.
-    int slotFitSize[4][2] = {{54, 54}, {54, 54}, {54, 54}, {54, 54}};
-
     // The wallpaper: the file it came from, its movie, its checked picture
     // and what one decode of a still picture shows at each view.
-    QString wallpaperPath;
-    QMovie wallpaperMovie;
-    std::optional<picturecheck::Picture> wallpaperPicture;
-    // What one decode of a still picture shows at each of the label's views.
-    pictureroad::WallpaperImages wallpaperImages;
-    // The cache key of the one of them the label shows (0: none).
-    qint64 wallpaperShown = 0;
-    // The wallpaper lets go of its picture, its views and its tile, and of
-    // any picture on its way.
-    void forgetWallpaper();
-    // The uploaded pulse GIF's checked bytes, which its players read.
-    QByteArray pulseGifBytes;
+    struct Wallpaper
+    {
+        QString path;
+        QMovie movie;
+        std::optional<picturecheck::Picture> picture;
+        pictureroad::WallpaperImages images;
+        // The cache key of the view the label shows (0: none).
+        qint64 shown = 0;
+    };
 
-    // --- The road ---------------------------------------------------------
-    using Road = std::function<pictureroad::Shown(const QByteArray &, const pictureroad::Wanted &)>;
-    using Apply = std::function<void(const pictureroad::Shown &)>;
-
-    void setDecoder(std::unique_ptr<PictureDecoder> d) { decoder = std::move(d); }
-    // A new picture for the place, the file the player picked: earlier
-    // requests go stale. Off the GUI thread, the file is read once within
-    // `maxBytes` (logic/filebytes.h) and `road` runs on its bytes; `apply`
-    // takes the result on the GUI thread (a file that does not read comes
-    // as refused, with the reason), unless a later choice made it stale
-    // meanwhile. Nothing waiting for the decoder holds the file's bytes, and
-    // a request stale before its job begins reads nothing.
-    void choose(PicturePlace place, const QString &file, qint64 maxBytes, Road road, Apply apply);
+    // The one road of a pick for a place: asked in `note`; a refused file
+    // said there and a cancel answered by `cancelled`; a chosen file sent
+    // down `road`, its result refused in `note` or given to `take`.
+    void pick(PicturePlace place, QLabel *note, const QString &filter, qint64 maxBytes,
+              const std::function<void()> &cancelled, Road road,
+              const std::function<void(const QString &file, const pictureroad::Shown &)> &take);
     // What the place shows changed without a decode (a supplied GIF, Cancel,
-    // Clear, a result applied): every earlier request goes stale.
+    // Clear): every earlier request goes stale.
     void replaced(PicturePlace place);
-    // Whether a choice for the place is on its way: asked for, neither
-    // applied nor made stale yet.
-    bool onItsWay(PicturePlace place) const { return pending[int(place)]; }
 
-    // --- A Repeat laid while the wallpaper's picture is on its way --------
-    // The sheet a Repeat click laid while the wallpaper's picture was on its
-    // way: when the picture lands under that same sheet, Repeat lays it, as
-    // it would have had the picture come at once. A new choice forgets it.
-    void repeatLaidMeanwhile(const QString &sheet) { sheetAwaitingWallpaper = sheet; }
-    // The sheet remembered, forgotten once asked.
-    QString takeSheetAwaitingWallpaper() { return std::exchange(sheetAwaitingWallpaper, QString()); }
+    // The slot's movie at `scaled` (invalid: the picture's own size) on its
+    // preview and, for Keys, on the key pictures, started.
+    void playSlot(int slot, const QSize &scaled);
+    void putOnAllKeys(QMovie *movie);
+    // What the player picked goes into the slot: a picture that passed the
+    // road, or after a cancel the blank GIF (none).
+    void fillSlot(int slot, const QString &file, const pictureroad::Shown *shown);
+    // The slot's picture and frames let go of.
+    void forgetSlotPicture(KeySlot &state);
+    // The largest label a slot's movie goes on.
+    QSize largestKeyPicture() const;
+
+    // The wallpaper lets go of its picture, its views, its tile, any picture
+    // on its way and its animation; `path` is what it names instead.
+    void forgetWallpaper(const QString &path);
+    void takeWallpaperPicture(const QString &file, const pictureroad::Shown &shown);
+    // The image part of the sheet while Repeat is chosen: the tile, written
+    // (again) when it is not there.
+    void refreshRepeatTile();
+    pictureroad::WallpaperView wallpaperView() const;
+    // The one place the wallpaper's animation starts and stops: `bytes`
+    // played on its label, and the label's animation stopped and let go of.
+    void playWallpaperAnimation(const QByteArray &bytes, const QByteArray &format);
+    void stopWallpaperAnimation();
+
+    void takePulseGif(const QString &file, const QByteArray &bytes, const QImage &firstFrame);
 
     // --- The Repeat tile ---------------------------------------------------
     // The tile file of the wallpaper's picture (pictureshow::tileBytes),
@@ -131,14 +187,18 @@ public:
     // Lets go of the files of earlier tiles that `sheet` (the label's style
     // sheet) no longer names.
     void releaseTilesUnnamedBy(const QString &sheet);
-    // The program's own folder of pictures (empty before a tile is written).
-    QString folder() const { return files.folder(); }
 
-private:
+    PictureWidgets w;
+    KeySlot keySlots[4];
+    Wallpaper wallpaper;
+    PulseGifState pulse;
     std::unique_ptr<PictureDecoder> decoder;
     PictureRequests requests;
     QObject *context;
     bool pending[int(PicturePlace::Count)] = {};
+    // The sheet a Repeat click laid while the wallpaper's picture was on its
+    // way: when the picture lands under that same sheet, Repeat lays it, as
+    // it would have had the picture come at once. A new choice forgets it.
     QString sheetAwaitingWallpaper;
     QByteArray tileBytes;
     QString tileFile; // the kept file of tileBytes, once written

@@ -517,9 +517,10 @@ void BenchPictures::measure(const QString &file, Path path)
     const double choiceDecoder = cpuSeconds() - cpu - choiceGui;
     bool taken = true;
     if (path == Key)
-        taken = w.keysImagePath == file && w.keysImageFlag == QLatin1String("1");
+        taken = w.pictures().path(PictureFace::Keys) == file
+                && w.pictures().holds(PictureFace::Keys);
     else if (path != PulseGif)
-        taken = w.wallpaperImagePath == file;
+        taken = w.pictures().wallpaperPath() == file;
     const QString sees = taken ? QStringLiteral("shown")
                                : QStringLiteral("refused: ") + w.ui->picturesNote->text();
     qint64 clickStall = 0;
@@ -722,7 +723,7 @@ void BenchPictures::quitDuringADecode()
         win.w.openImageMain_Function();
         while (unanswered > 0)
             runFor(1);
-        folder = win.w.pictures.folder();
+        folder = win.w.pictures().folder();
         win.answers << costly;
         pick(win.w, place);
         while (!QtPictureDecoder::anyUnderWay())

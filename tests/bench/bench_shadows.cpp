@@ -131,14 +131,14 @@ private slots:
         pressLabel(*w, QStringLiteral("shadowTheme4"));
         w->ui->radioKeys->setChecked(true);
         w->movie(2);
-        w->keysMovie.setPaused(true);
+        w->pictures().movie(PictureFace::Keys).setPaused(true);
         w->ui->sliderKeyShape->setValue(round ? 1 : 0);
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(w->ui->shield[8], &enter);
         QCoreApplication::processEvents();
         QBENCHMARK
         {
-            w->keysMovie.jumpToNextFrame();
+            w->pictures().movie(PictureFace::Keys).jumpToNextFrame();
             QCoreApplication::processEvents();
         }
     }

@@ -547,8 +547,8 @@ void TestCore::numbersAndFlagsAtStart()
     QCOMPARE(w.evenKeyShadow.offset[0], 4);
     QCOMPARE(w.lowerAbcBgShadow.offset[1], 4);
     QCOMPARE(w.lowerAbcBgShadow.distance, 2);
-    for (const auto &size : w.slotFitSize)
-        QVERIFY(size[0] == 54 && size[1] == 54);
+    for (int slot = PictureFace::Keys; slot <= PictureFace::Mouseover; ++slot)
+        QCOMPARE(w.pictures().fitSize(slot), QSize(54, 54));
     QCOMPARE(w.tabSelectedFlags[0], QStringLiteral("1"));
     QCOMPARE(w.tabSelectedFlags[9], QStringLiteral("0"));
 }

@@ -760,8 +760,8 @@ void TestFades::fadeOptions()
     g.ui()->explosion->click();
     QVERIFY(g.w.pulseEffectOn);
     for (int round = 0; round < 2; ++round) {
-        g.w.keysImageFlag = QStringLiteral("1");
-        g.w.keysImagePath = QStringLiteral(":/new/prefix1/swirl1.gif");
+        g.w.pictures().fillWithGif(PictureFace::Keys, QStringLiteral(":/new/prefix1/swirl1.gif"),
+                                   QSize(54, 54));
         g.ui()->displayKeys->setText(QStringLiteral("x"));
         for (QLabel *picture : qAsConst(g.w.keyImages))
             picture->show();
@@ -769,8 +769,8 @@ void TestFades::fadeOptions()
         g.w.findChild<QRadioButton *>(button)->click();
         for (const char *name : {"fadeOut", "fadeOutIn", "effectNone"})
             QCOMPARE(g.w.findChild<QRadioButton *>(name)->isChecked(), checked == name);
-        QCOMPARE(g.w.keysImageFlag, QStringLiteral("0"));
-        QVERIFY(g.w.keysImagePath.isEmpty());
+        QVERIFY(!g.w.pictures().holds(PictureFace::Keys));
+        QVERIFY(g.w.pictures().path(PictureFace::Keys).isEmpty());
         QVERIFY(g.ui()->displayKeys->text().isEmpty());
         QCOMPARE(g.w.keyImages.size(), 54);
         for (QLabel *picture : qAsConst(g.w.keyImages))
@@ -780,9 +780,10 @@ void TestFades::fadeOptions()
         QCOMPARE(g.ui()->finishedNone->isChecked(), !animationStays);
     }
     // "Clear Keys" does the same.
-    g.w.keysImageFlag = QStringLiteral("1");
+    g.w.pictures().fillWithGif(PictureFace::Keys, QStringLiteral(":/new/prefix1/swirl1.gif"),
+                               QSize(54, 54));
     g.ui()->clearKeysImage->click();
-    QCOMPARE(g.w.keysImageFlag, QStringLiteral("0"));
+    QVERIFY(!g.w.pictures().holds(PictureFace::Keys));
 }
 
 // The example ticks every 5000 ms only while the Vandrix Keyboard panel is

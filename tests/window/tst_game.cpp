@@ -6,6 +6,9 @@
 
 namespace {
 
+// A supplied GIF a key picture slot takes.
+const QString keyGif = QStringLiteral(":/new/prefix1/swirl1.gif");
+
 const QString playAgain = QStringLiteral("Would you like\nto play again?");
 const QString plainCount = QStringLiteral("background-color: transparent; font-style:normal;");
 const QString italicCount = QStringLiteral("background-color: transparent; font-style:italic;");
@@ -473,23 +476,23 @@ void TestGame::stopAndStartAgain()
 void TestGame::stopBringsKeyWidgetsBack_data()
 {
     QTest::addColumn<bool>("running");
-    QTest::addColumn<QString>("keysImageFlag");
+    QTest::addColumn<bool>("keysPicture");
 
-    QTest::newRow("running, key picture chosen") << true << "1";
-    QTest::newRow("running, no key picture") << true << "0";
-    QTest::newRow("running, flag empty") << true << "";
-    QTest::newRow("idle, key picture chosen") << false << "1";
+    QTest::newRow("running, key picture chosen") << true << true;
+    QTest::newRow("running, no key picture") << true << false;
+    QTest::newRow("idle, key picture chosen") << false << true;
 }
 
 void TestGame::stopBringsKeyWidgetsBack()
 {
     QFETCH(bool, running);
-    QFETCH(QString, keysImageFlag);
+    QFETCH(bool, keysPicture);
 
     Game g;
     if (running)
         g.ui()->start->click();
-    g.w.keysImageFlag = keysImageFlag;
+    if (keysPicture)
+        g.w.pictures().fillWithGif(PictureFace::Keys, keyGif, QSize());
     // What the effects of a pass leave behind: hidden key layers, a shown
     // pulse label.
     const QList<QLabel *> hiddenByEffects = {g.w.keyBackgrounds.at(0), g.w.keyShields.at(46),
@@ -506,10 +509,10 @@ void TestGame::stopBringsKeyWidgetsBack()
         QCOMPARE(hiddenByEffects.at(i)->isHidden(), !running);
     QCOMPARE(g.w.keyPulseLabels.at(53)->isHidden(), running);
     // The pictures come back only while a picture is chosen for the keys.
-    const bool picturesShown = running && keysImageFlag == QLatin1String("1");
+    const bool picturesShown = running && keysPicture;
     QCOMPARE(g.w.keyImages.at(0)->isHidden(), !picturesShown);
     QCOMPARE(g.w.keyImages.at(53)->isHidden(), !picturesShown);
-    if (keysImageFlag != QLatin1String("1")) {
+    if (!keysPicture) {
         for (QLabel *picture : qAsConst(g.w.keyImages))
             QVERIFY(picture->isHidden());
     }
@@ -541,7 +544,15 @@ void TestGame::passEndShowsTheLastKeysPicture()
     Game g;
     g.w.findChild<QPushButton *>(walk)->click();
     g.ui()->start->click();
-    g.w.keysImageFlag = QStringLiteral("1");
+    // The keys picture chosen, its labels as the start left them.
+    QList<bool> hiddenAtStart;
+    for (QLabel *label : qAsConst(g.w.keyImages))
+        hiddenAtStart << label->isHidden();
+    g.w.pictures().fillWithGif(PictureFace::Keys, keyGif, QSize());
+    for (int i = 0; i < g.w.keyImages.size(); ++i) {
+        g.w.keyImages.at(i)->clear();
+        g.w.keyImages.at(i)->setHidden(hiddenAtStart.at(i));
+    }
     // Entries go to the evaluators directly: some characters need keys this
     // test does not press.
     while (g.w.game.matchGameOn) {
@@ -560,7 +571,7 @@ void TestGame::passEndShowsTheLastKeysPicture()
     for (QLabel *label : qAsConst(g.w.keyImages)) {
         QCOMPARE(label->isHidden(), label->objectName() != picture);
         if (label->objectName() == picture)
-            QCOMPARE(label->movie(), &g.w.keysMovie);
+            QCOMPARE(label->movie(), &g.w.pictures().movie(PictureFace::Keys));
     }
 }
 

@@ -7,6 +7,9 @@
 
 namespace {
 
+// A supplied GIF a key picture slot takes.
+const QString keyGif = QStringLiteral(":/new/prefix1/swirl1.gif");
+
 using stylesnapshot::changedWidgets;
 using stylesnapshot::styleSnapshot;
 
@@ -219,17 +222,20 @@ void TestHints::pictures()
     QVERIFY(img->isHidden());
     QVERIFY(!img->movie());
 
-    w.highlightImageFlag = QStringLiteral("1");
+    w.pictures().fillWithGif(PictureFace::Highlight, keyGif, QSize());
     w.goldHighOn();
     QVERIFY(!img->isHidden());
-    QCOMPARE(img->movie(), &w.highlightMovie);
+    QCOMPARE(img->movie(), &w.pictures().movie(PictureFace::Highlight));
 
     // The return puts the keys picture back, or hides the label.
-    w.keysImageFlag = QStringLiteral("1");
+    w.pictures().fillWithGif(PictureFace::Keys, keyGif, QSize());
+    img->hide();
+    img->clear();
     w.goldHighOff();
     QVERIFY(!img->isHidden());
-    QCOMPARE(img->movie(), &w.keysMovie);
-    w.keysImageFlag = QString();
+    QCOMPARE(img->movie(), &w.pictures().movie(PictureFace::Keys));
+    w.pictures().clear(PictureFace::Keys);
+    img->show();
     w.goldHighOff();
     QVERIFY(img->isHidden());
 }
@@ -405,7 +411,8 @@ void TestHints::keyGoldHigh()
     pelmora w;
     w.keyGoldHighColorCss = QStringLiteral("color: purple;");
     w.uppercaseFontCss = QStringLiteral("font-family: Upper;");
-    w.keypressImageFlag = keypressPicture ? QStringLiteral("1") : QStringLiteral("0");
+    if (keypressPicture)
+        w.pictures().fillWithGif(PictureFace::Keypress, keyGif, QSize());
     w.ui->checkBox->setChecked(overrides);
     w.ui->leMatch->setText(target);
     const int k = charmap::keyOfCharacter(pressed);
@@ -422,8 +429,9 @@ void TestHints::keyGoldHigh()
     QCOMPARE(w.ui->r[pressed]->styleSheet(), cellLit ? text : QStringLiteral("pressed"));
     QCOMPARE(w.ui->rbg[pressed]->styleSheet(), cellLit ? gold : QStringLiteral("pressed"));
     QCOMPARE(w.ui->bg[k]->styleSheet(), keyLit ? gold : QStringLiteral("pressed"));
-    QMovie *expectedMovie = movie == QLatin1String("highlight") ? &w.highlightMovie
-                            : movie == QLatin1String("keypress") ? &w.keypressMovie
+    QMovie *expectedMovie =
+        movie == QLatin1String("highlight")  ? &w.pictures().movie(PictureFace::Highlight)
+        : movie == QLatin1String("keypress") ? &w.pictures().movie(PictureFace::Keypress)
                                                                  : nullptr;
     QCOMPARE(w.ui->img[k]->movie(), expectedMovie);
 }

@@ -11,6 +11,9 @@
 
 namespace {
 
+// A supplied GIF a key picture slot takes.
+const QString keyGif = QStringLiteral(":/new/prefix1/swirl1.gif");
+
 const QString corners = QStringLiteral("border-radius: 10px;");
 const QString lowerFont = QStringLiteral("font-family: LF;");
 const QString upperFont = QStringLiteral("font-family: UF;");
@@ -187,62 +190,57 @@ void TestKeyFaces::restore()
 void TestKeyFaces::restorePicture_data()
 {
     QTest::addColumn<int>("n");
-    QTest::addColumn<QString>("keysFlag");
-    QTest::addColumn<QString>("keypressFlag");
-    QTest::addColumn<QString>("mouseoverFlag");
+    QTest::addColumn<bool>("keysPicture");
+    QTest::addColumn<bool>("keypressPicture");
+    QTest::addColumn<bool>("mouseoverPicture");
     QTest::addColumn<int>("hidden"); // character whose key is exploded, 0: none
     QTest::addColumn<bool>("shownBefore");
     QTest::addColumn<bool>("shownAfter");
     QTest::addColumn<bool>("keysMovie");
 
-    QTest::newRow("no picture: kept shown") << 3 << "0"
-                                            << "0"
-                                            << "0" << 0 << true << true << false;
-    QTest::newRow("no picture: kept hidden") << 3 << "0"
-                                             << "0"
-                                             << "0" << 0 << false << false << false;
-    QTest::newRow("key-press picture in use") << 3 << "0"
-                                              << "1"
-                                              << "0" << 0 << true << false << false;
-    QTest::newRow("mouse-over picture in use") << 3 << "0"
-                                               << "0"
-                                               << "1" << 0 << true << false << false;
-    QTest::newRow("keys and key-press pictures") << 3 << "1"
-                                                 << "1"
-                                                 << "0" << 0 << false << true << true;
-    QTest::newRow("keys picture, key exploded") << 3 << "1"
-                                                << "0"
-                                                << "0" << 3 << true << false << true;
-    QTest::newRow("keys picture, other character exploded") << 59 << "1"
-                                                            << "0"
-                                                            << "0" << 72 << false << true << true;
-    QTest::newRow("flag with blanks is not set") << 3 << " 1"
-                                                 << "1 "
-                                                 << "" << 0 << true << true << false;
+    QTest::newRow("no picture: kept shown") << 3 << false << false << false << 0 << true << true
+                                            << false;
+    QTest::newRow("no picture: kept hidden") << 3 << false << false << false << 0 << false << false
+                                             << false;
+    QTest::newRow("key-press picture in use") << 3 << false << true << false << 0 << true << false
+                                              << false;
+    QTest::newRow("mouse-over picture in use") << 3 << false << false << true << 0 << true << false
+                                               << false;
+    QTest::newRow("keys and key-press pictures") << 3 << true << true << false << 0 << false << true
+                                                 << true;
+    QTest::newRow("keys picture, key exploded") << 3 << true << false << false << 3 << true << false
+                                                << true;
+    QTest::newRow("keys picture, other character exploded") << 59 << true << false << false << 72
+                                                            << false << true << true;
 }
 
 void TestKeyFaces::restorePicture()
 {
     QFETCH(int, n);
-    QFETCH(QString, keysFlag);
-    QFETCH(QString, keypressFlag);
-    QFETCH(QString, mouseoverFlag);
+    QFETCH(bool, keysPicture);
+    QFETCH(bool, keypressPicture);
+    QFETCH(bool, mouseoverPicture);
     QFETCH(int, hidden);
     QFETCH(bool, shownBefore);
     QFETCH(bool, shownAfter);
     QFETCH(bool, keysMovie);
 
     const int k = charmap::keyOfCharacter(n);
-    w->keysImageFlag = keysFlag;
-    w->keypressImageFlag = keypressFlag;
-    w->mouseoverImageFlag = mouseoverFlag;
+    const bool holds[] = {keysPicture, keypressPicture, mouseoverPicture};
+    const int slotsFilled[] = {PictureFace::Keys, PictureFace::Keypress, PictureFace::Mouseover};
+    for (int i = 0; i < 3; ++i) {
+        if (holds[i])
+            w->pictures().fillWithGif(slotsFilled[i], keyGif, QSize());
+    }
+    // The key's picture label as the restore finds it: only the slots count.
+    w->ui->img[k]->clear();
     if (hidden)
         w->game.keyHidden[hidden - 1] = true;
     w->ui->img[k]->setVisible(shownBefore);
 
     w->changeColorBack(n);
     QCOMPARE(!w->ui->img[k]->isHidden(), shownAfter);
-    QCOMPARE(w->ui->img[k]->movie() == &w->keysMovie, keysMovie);
+    QCOMPARE(w->ui->img[k]->movie() == &w->pictures().movie(PictureFace::Keys), keysMovie);
 }
 
 void TestKeyFaces::bothCharactersOfAKeyShareItsLook()

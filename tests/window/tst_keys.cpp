@@ -11,6 +11,9 @@
 
 namespace {
 
+// A supplied GIF a key picture slot takes.
+const QString keyGif = QStringLiteral(":/new/prefix1/swirl1.gif");
+
 const QString pressedBackground = QStringLiteral("background-color: qlineargradient(x1: 0, y1: 0, "
                                                  "x2: 0, y2: 1, stop: 0 black, stop: .5  black);");
 const QString pressedBorder =
@@ -246,35 +249,33 @@ void TestKeys::sleepingPelmoraRowLosesItsColour()
 
 void TestKeys::keypressPicture_data()
 {
-    QTest::addColumn<QString>("flag");
+    QTest::addColumn<bool>("picture");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<int>("k");
     QTest::addColumn<bool>("shown");
 
-    QTest::newRow("picture chosen") << "1" << int(Qt::Key_G) << int(Qt::NoModifier) << 7 << true;
-    QTest::newRow("picture on E") << "1" << int(Qt::Key_E) << int(Qt::ShiftModifier) << 5 << true;
-    QTest::newRow("picture on ?") << "1" << int(Qt::Key_Question) << int(Qt::ShiftModifier) << 47
+    QTest::newRow("picture chosen") << true << int(Qt::Key_G) << int(Qt::NoModifier) << 7 << true;
+    QTest::newRow("picture on E") << true << int(Qt::Key_E) << int(Qt::ShiftModifier) << 5 << true;
+    QTest::newRow("picture on ?") << true << int(Qt::Key_Question) << int(Qt::ShiftModifier) << 47
                                   << true;
-    QTest::newRow("no picture") << "0" << int(Qt::Key_G) << int(Qt::NoModifier) << 7 << false;
-    QTest::newRow("flag with a blank") << " 1" << int(Qt::Key_G) << int(Qt::NoModifier) << 7
-                                       << false;
-    QTest::newRow("empty flag") << "" << int(Qt::Key_G) << int(Qt::NoModifier) << 7 << false;
+    QTest::newRow("no picture") << false << int(Qt::Key_G) << int(Qt::NoModifier) << 7 << false;
 }
 
 void TestKeys::keypressPicture()
 {
-    QFETCH(QString, flag);
+    QFETCH(bool, picture);
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(int, k);
     QFETCH(bool, shown);
 
-    w->keypressImageFlag = flag;
+    if (picture)
+        w->pictures().fillWithGif(PictureFace::Keypress, keyGif, QSize());
     w->ui->img[k]->hide();
     press(key, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(!w->ui->img[k]->isHidden(), shown);
-    QCOMPARE(w->ui->img[k]->movie() == &w->keypressMovie, shown);
+    QCOMPARE(w->ui->img[k]->movie() == &w->pictures().movie(PictureFace::Keypress), shown);
 }
 
 void TestKeys::goldFollowUpCoversThePressedLook()
@@ -319,7 +320,8 @@ void TestKeys::releaseOrderFollowsShift()
     // The order shows in the key picture: with the keys picture in use each
     // restore shows it unless its own character is exploded, so the picture
     // ends as the second restore leaves it.
-    w->keysImageFlag = QStringLiteral("1");
+    w->pictures().fillWithGif(PictureFace::Keys, keyGif, QSize());
+    w->ui->img[1]->hide();
     w->game.keyHidden[27 - 1] = true;           // A exploded, a not
     release(Qt::Key_A, Qt::ShiftModifier); // A first, then a: ends shown
     QVERIFY(!w->ui->img[1]->isHidden());

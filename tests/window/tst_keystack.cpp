@@ -42,7 +42,7 @@ struct Window : TestWindow
     {
         ui()->radioKeys->setChecked(true);
         w.movie(2);
-        w.keysMovie.setPaused(true);
+        w.pictures().movie(PictureFace::Keys).setPaused(true);
     }
 
     void pointer(int key, QEvent::Type type)
@@ -169,7 +169,7 @@ QString stackAfterRepaintsAround(Window &window, const QString &kind, bool pictu
     // Two frames of the key GIF, which repaint the pictures of the other keys.
     if (pictures) {
         for (int frame = 0; frame < 2; ++frame) {
-            window.w.keysMovie.jumpToNextFrame();
+            window.w.pictures().movie(PictureFace::Keys).jumpToNextFrame();
             window.screen(area);
         }
         const QString unlike = unlikeAFreshRender(window, area, layers);

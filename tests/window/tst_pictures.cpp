@@ -3,6 +3,7 @@
 #include "logic/picturecheck.h"
 #include "logic/pictureshow.h"
 #include "pelmora.h"
+#include "pictures.h"
 #include "picturesupport.h"
 #include "wallpaperlabel.h"
 #include "windowfixture.h"
@@ -244,28 +245,27 @@ qint64 bytesReadSoFar()
     return -1;
 }
 
+// A slot as the tests look at it: what the owner says of it, and its widgets.
 struct SlotView
 {
-    QString *path;
-    QString *flag;
+    pelmora *w;
+    int slot;
     QMovie *movie;
     QLabel *preview;
     QLabel *folderLine;
+
+    QString path() const { return w->pictures().path(slot); }
+    bool holds() const { return w->pictures().holds(slot); }
 };
 
 SlotView slotView(pelmora &w, int s)
 {
     Ui_pelmora *ui = w.ui;
-    const SlotView views[4] = {
-        {&w.keysImagePath, &w.keysImageFlag, &w.keysMovie, ui->displayKeys, ui->radioLineKeys_2},
-        {&w.keypressImagePath, &w.keypressImageFlag, &w.keypressMovie, ui->displayKeypress,
-         ui->radioLineKeypress_2},
-        {&w.highlightImagePath, &w.highlightImageFlag, &w.highlightMovie, ui->displayHighlight,
-         ui->radioLineHighlight_2},
-        {&w.mouseoverImagePath, &w.mouseoverImageFlag, &w.mouseoverMovie, ui->displayMouseover,
-         ui->radioLineMouseover_2},
-    };
-    return views[s];
+    QLabel *const previews[4] = {ui->displayKeys, ui->displayKeypress, ui->displayHighlight,
+                                 ui->displayMouseover};
+    QLabel *const folderLines[4] = {ui->radioLineKeys_2, ui->radioLineKeypress_2,
+                                    ui->radioLineHighlight_2, ui->radioLineMouseover_2};
+    return {&w, s, &w.pictures().movie(s), previews[s], folderLines[s]};
 }
 
 bool allKeysShow(pelmora &w, QMovie *movie)
@@ -353,10 +353,10 @@ void TestPictures::ownPictureIsFittedToTheKeyWidth()
     w.openImageSlot_Function(slot);
 
     const SlotView view = slotView(w, slot);
-    QCOMPARE(*view.flag, QStringLiteral("1"));
-    QCOMPARE(*view.path, path);
-    QCOMPARE(w.slotFitSize[slot][0], 54);
-    QCOMPARE(w.slotFitSize[slot][1], 25);
+    QVERIFY(view.holds());
+    QCOMPARE(view.path(), path);
+    QCOMPARE(w.pictures().fitSize(slot).width(), 54);
+    QCOMPARE(w.pictures().fitSize(slot).height(), 25);
     QCOMPARE(view.movie->scaledSize(), QSize(54, 25));
     QCOMPARE(view.movie->state(), QMovie::Running);
     QCOMPARE(view.preview->movie(), view.movie);
@@ -394,19 +394,19 @@ void TestPictures::cancelledDialogPerSlot()
     w.openImageSlot_Function(slot);
 
     const SlotView view = slotView(w, slot);
-    QCOMPARE(*view.flag, QStringLiteral("0"));
+    QVERIFY(!view.holds());
     if (slot == 0) {
         // The Keys picture stays on the keys and the preview, still playing.
-        QCOMPARE(*view.path, path);
+        QCOMPARE(view.path(), path);
         QCOMPARE(view.movie->currentImage().size(), QSize(54, 108));
         QCOMPARE(view.movie->state(), QMovie::Running);
         QVERIFY(allKeysShow(w, view.movie));
-        QCOMPARE(w.slotFitSize[0][1], 108);
+        QCOMPARE(w.pictures().fitSize(0).height(), 108);
     } else {
-        QCOMPARE(*view.path, blankGif);
+        QCOMPARE(view.path(), blankGif);
         QCOMPARE(view.movie->fileName(), blankGif);
-        QCOMPARE(w.slotFitSize[slot][0], 54);
-        QCOMPARE(w.slotFitSize[slot][1], 54);
+        QCOMPARE(w.pictures().fitSize(slot).width(), 54);
+        QCOMPARE(w.pictures().fitSize(slot).height(), 54);
     }
     QCOMPARE(view.preview->movie(), view.movie);
     QCOMPARE(view.preview->styleSheet(), blue);
@@ -580,19 +580,19 @@ void TestPictures::refusedPictureChangesNothing()
         QIODevice *const source = view.movie->device();
         win.answers << path;
         w.openImageSlot_Function(s);
-        QCOMPARE(*view.flag, QStringLiteral("1"));
-        QCOMPARE(*view.path, good);
+        QVERIFY(view.holds());
+        QCOMPARE(view.path(), good);
         QCOMPARE(view.movie->device(), source);
         QCOMPARE(view.movie->currentImage().size(), QSize(54, 25));
         QCOMPARE(view.preview->movie(), view.movie);
-        QCOMPARE(w.slotFitSize[s][0], 54);
-        QCOMPARE(w.slotFitSize[s][1], 25);
-        QCOMPARE(w.pictures.keySlots[s].picture->size, QSize(108, 50));
+        QCOMPARE(w.pictures().fitSize(s).width(), 54);
+        QCOMPARE(w.pictures().fitSize(s).height(), 25);
+        QCOMPARE(static_cast<const Pictures &>(w.pictures()).pictureSize(s), QSize(108, 50));
         QVERIFY(w.ui->radioRain->isChecked());
         QVERIFY(!note->isHidden());
         QCOMPARE(note->text(), picturecheck::refusedNote(whyKey));
     }
-    QVERIFY(allKeysShow(w, &w.keysMovie));
+    QVERIFY(allKeysShow(w, &w.pictures().movie(PictureFace::Keys)));
     note->hide();
     win.answers << path;
     w.openImageMain_Function();
@@ -600,7 +600,7 @@ void TestPictures::refusedPictureChangesNothing()
     // tell is told by the first decode).
     if (!checkPasses)
         QCOMPARE(win.decoder.decodes, decodes);
-    QCOMPARE(w.wallpaperImagePath, good);
+    QCOMPARE(w.pictures().wallpaperPath(), good);
     QCOMPARE(w.wallpaperImageCss, tile);
     QVERIFY(QFile::exists(namedFile(tile)));
     QCOMPARE(wallpaperPixmap(w).cacheKey(), wallpaperShown);
@@ -649,7 +649,8 @@ void TestPictures::aStillPictureIsDecodedOnce()
         w.openImageMain_Function();
     else
         w.openImageSlot_Function(0);
-    QMovie *movie = wallpaper ? &w.wallpaperMovie : &w.keysMovie;
+    const QMovie *movie =
+        wallpaper ? &w.pictures().wallpaperMovie() : &w.pictures().movie(PictureFace::Keys);
     if (wallpaper && frames == 1) {
         // The wallpaper shows the decoded picture itself; its movie plays nothing.
         QCOMPARE(wallpaperPixmap(w).size(), QSize(200, 100));
@@ -672,7 +673,7 @@ void TestPictures::aStillPictureIsDecodedOnce()
         QCOMPARE(decoded.count(), 0);
     // Shown all the same, on the label that shows the movie.
     QLabel *label = wallpaper ? w.ui->wallpaper : w.ui->img[1];
-    QCOMPARE(label->movie(), movie);
+    QCOMPARE(static_cast<const QMovie *>(label->movie()), movie);
     QVERIFY(!label->movie()->currentPixmap().isNull());
 }
 
@@ -726,9 +727,9 @@ void TestPictures::whatShowsIsUnchanged()
             w.ui->normalSize->click();
         if (choice.endsWith(QLatin1String("filled")))
             w.ui->expandGif->click();
-        const QSize scaled = natural ? QSize(-1, -1) : QSize(w.slotFitSize[0][0], w.slotFitSize[0][1]);
+        const QSize scaled = natural ? QSize(-1, -1) : w.pictures().fitSize(0);
         for (QLabel *label : {w.ui->displayKeys, w.ui->img[1], w.ui->imgSpacebar, w.ui->imgTab}) {
-            QCOMPARE(label->movie(), &w.keysMovie);
+            QCOMPARE(label->movie(), &w.pictures().movie(PictureFace::Keys));
             QVERIFY2(shown(label) == shownFromTheFile(label, path, scaled), qPrintable(label->objectName()));
         }
         return;
@@ -775,10 +776,10 @@ void TestPictures::laterDecodesReadTheCheckedBytes()
     QVERIFY(!picture(dir, QStringLiteral("picture.png"), 40, 30).isEmpty());
 
     w.ui->normalSize->click();
-    QCOMPARE(w.keypressMovie.currentImage().size(), QSize(228, 54));
+    QCOMPARE(w.pictures().movie(PictureFace::Keypress).currentImage().size(), QSize(228, 54));
     QCOMPARE(shown(w.ui->displayKeypress), keyBefore);
     w.ui->setToFit->click();
-    QCOMPARE(w.keypressMovie.currentImage().size(), QSize(54, 32));
+    QCOMPARE(w.pictures().movie(PictureFace::Keypress).currentImage().size(), QSize(54, 32));
     w.ui->stretchYes->click();
     QCOMPARE(wallpaperPixmap(w).size(), QSize(1211, 695));
     w.ui->stretchNo->click();
@@ -841,12 +842,13 @@ void TestPictures::theShownPictureStaysUntilTheNewOneIsReady()
     // What the place shows: its file, and what its label shows it through.
     auto showing = [&]() -> QStringList {
         if (onWallpaper)
-            return {w.wallpaperImagePath, w.wallpaperImageCss,
+            return {w.pictures().wallpaperPath(), w.wallpaperImageCss,
                     QString::number(wallpaperPixmap(w).cacheKey()),
-                    QString::number(quintptr(w.wallpaperMovie.device()))};
+                    QString::number(quintptr(w.pictures().wallpaperMovie().device()))};
         const SlotView view = slotView(w, slot);
-        return {*view.path, *view.flag, QString::number(quintptr(view.movie->device())),
-                QString::number(w.slotFitSize[slot][1])};
+        return {view.path(), QString::number(view.holds()),
+                QString::number(quintptr(view.movie->device())),
+                QString::number(w.pictures().fitSize(slot).height())};
     };
     open(first);
     const QStringList before = showing();
@@ -967,9 +969,9 @@ void TestPictures::theProgramsDecoderWorksOffTheGuiThread()
     win.w.openImageSlot_Function(1);
     win.w.openImageMain_Function();
     QCOMPARE(win.decoder.jobs, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(win.w.keypressImagePath, path, wait);
-    QCOMPARE(win.w.keypressMovie.currentImage().size(), QSize(54, 25));
-    QTRY_COMPARE_WITH_TIMEOUT(win.w.wallpaperImagePath, path, wait);
+    QTRY_COMPARE_WITH_TIMEOUT(win.w.pictures().path(PictureFace::Keypress), path, wait);
+    QCOMPARE(win.w.pictures().movie(PictureFace::Keypress).currentImage().size(), QSize(54, 25));
+    QTRY_COMPARE_WITH_TIMEOUT(win.w.pictures().wallpaperPath(), path, wait);
     QCOMPARE(wallpaperPixmap(win.w).size(), QSize(108, 50));
 }
 
@@ -1146,7 +1148,7 @@ void TestPictures::staleChoicesLetGoOfTheirBytes()
     if (picked.contains(4))
         QCOMPARE(wallpaperPixmap(w).size(), QSize(30, 20));
     else
-        QCOMPARE(w.slotFitSize[places.last()][1], 36);
+        QCOMPARE(w.pictures().fitSize(places.last()).height(), 36);
 
     // Picked again, then cleared everywhere: the stale jobs read nothing.
     QVERIFY(QFile::remove(path));
@@ -1161,7 +1163,7 @@ void TestPictures::staleChoicesLetGoOfTheirBytes()
     win.decoder.runHeld();
     QVERIFY2(bytesReadSoFar() - read < fileBytes, "stale jobs read their file");
     QCOMPARE(win.decoder.decodes, decodes);
-    QVERIFY(w.wallpaperImagePath.isEmpty());
+    QVERIFY(w.pictures().wallpaperPath().isEmpty());
 }
 
 // The Repeat tile is read through the folder the program holds: a folder
@@ -1185,7 +1187,7 @@ void TestPictures::theTileIsMadeAgainAndReadThroughTheHeldFolder()
         return QImage(namedFile(w.wallpaperImageCss)).convertToFormat(QImage::Format_RGB32);
     };
     QCOMPARE(tileShown(), wall);
-    const QString folder = w.pictures.folder();
+    const QString folder = w.pictures().folder();
     QVERIFY(!folder.isEmpty());
     QVERIFY(!w.wallpaperImageCss.contains(folder));
 
@@ -1261,16 +1263,16 @@ void TestPictures::sizesAndPositionsNeedNoDecode()
         win.decoder.held = false;
         QCOMPARE(win.decoder.decodes, decodes);
         if (keys) {
-            QCOMPARE(w.keysMovie.findChildren<QBuffer *>().size(), 1);
+            QCOMPARE(w.pictures().movie(PictureFace::Keys).findChildren<QBuffer *>().size(), 1);
             const QSize scaled = w.ui->normalSize->isChecked()
                                      ? QSize(-1, -1)
-                                     : QSize(w.slotFitSize[0][0], w.slotFitSize[0][1]);
+                                     : w.pictures().fitSize(0);
             QVERIFY2(shown(w.ui->displayKeys) == shownFromTheFile(w.ui->displayKeys, path, scaled),
                      qPrintable(click));
         } else if (!w.ui->wallpaper->hasScaledContents()) {
             // (Stretched, the label shows the picture scaled fast to its
             // contents, as it always did: whatShowsIsUnchanged.)
-            QCOMPARE(w.wallpaperMovie.findChildren<QBuffer *>().size(), 0);
+            QCOMPARE(w.pictures().wallpaperMovie().findChildren<QBuffer *>().size(), 0);
             QLabel *const wallpaper = w.ui->wallpaper;
             const QString sheet = wallpaper->styleSheet();
             wallpaper->setStyleSheet(QString());
@@ -1302,7 +1304,7 @@ void TestPictures::aTileThatCannotBeWrittenIsNoted()
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
     win.answers << path;
     w.openImageMain_Function();
-    const bool takenWithoutRepeat = w.wallpaperImagePath == path
+    const bool takenWithoutRepeat = w.pictures().wallpaperPath() == path
                                     && wallpaperPixmap(w).size() == QSize(40, 30)
                                     && w.ui->picturesNote->isHidden();
     w.ui->repeatYes->click();
@@ -1369,7 +1371,7 @@ void TestPictures::aTileThatCannotBeReadBackIsNoted()
     win.answers << path;
     w.openImageMain_Function();
     w.ui->repeatYes->click();
-    QCOMPARE(w.wallpaperImagePath, path);
+    QCOMPARE(w.pictures().wallpaperPath(), path);
     QCOMPARE(wallpaperPixmap(w).size(), QSize(40, 30));
     QVERIFY(!w.ui->picturesNote->isHidden());
     QCOMPARE(w.ui->picturesNote->text(),
@@ -1480,7 +1482,7 @@ void TestPictures::repeatWhileThePictureDecodes()
     }
     QCOMPARE(win.decoder.pending.size(), 1);
     win.decoder.runHeld();
-    QCOMPARE(w.wallpaperImagePath, chosen);
+    QCOMPARE(w.pictures().wallpaperPath(), chosen);
 
     const QString file = namedFile(w.ui->wallpaper->styleSheet());
     const QImage tile =
@@ -1531,12 +1533,12 @@ void TestPictures::choosingATargetLoadsTheCheckedGif()
         QCOMPARE(slotView(w, s).preview->styleSheet(), s == slot ? blue : black);
     }
     if (file.isEmpty()) {
-        QCOMPARE(*view.flag, QStringLiteral("0"));
-        QVERIFY(view.path->isEmpty());
+        QVERIFY(!view.holds());
+        QVERIFY(view.path().isEmpty());
         QCOMPARE(view.preview->movie(), nullptr);
     } else {
-        QCOMPARE(*view.flag, QStringLiteral("1"));
-        QCOMPARE(*view.path, file);
+        QVERIFY(view.holds());
+        QCOMPARE(view.path(), file);
         QCOMPARE(view.movie->scaledSize(), size);
         QCOMPARE(view.movie->state(), QMovie::Running);
         QCOMPARE(view.preview->movie(), view.movie);
@@ -1558,14 +1560,15 @@ void TestPictures::highlightPictureLightsTheTargetAtOnce()
     const int key = charmap::keyOfCharacter(1);
     win.answers << picture(dir, QStringLiteral("h.png"), 54, 54);
     w.openImageSlot_Function(2);
-    QCOMPARE(w.ui->img[key]->movie(), &w.highlightMovie);
+    QCOMPARE(w.ui->img[key]->movie(), &w.pictures().movie(PictureFace::Highlight));
     QVERIFY(!w.ui->img[key]->isHidden());
 
     // Choosing the Highlight target shows its GIF only from the next highlight.
     w.ui->radioSwirl->setChecked(true);
     w.chooseImageSlot(2);
-    QCOMPARE(w.highlightImageFlag, QStringLiteral("1"));
-    QVERIFY(w.ui->img[key]->movie() != &w.highlightMovie || w.ui->img[key]->isHidden());
+    QVERIFY(w.pictures().holds(PictureFace::Highlight));
+    QVERIFY(w.ui->img[key]->movie() != &w.pictures().movie(PictureFace::Highlight)
+            || w.ui->img[key]->isHidden());
 }
 
 void TestPictures::sizesOnlyTouchFilledSlots()
@@ -1584,10 +1587,10 @@ void TestPictures::sizesOnlyTouchFilledSlots()
     w.ui->radioSwirl->setChecked(true);
     w.chooseImageSlot(0);
     w.normalSize_function();
-    QCOMPARE(w.keysMovie.scaledSize(), QSize(-1, -1));
+    QCOMPARE(w.pictures().movie(PictureFace::Keys).scaledSize(), QSize(-1, -1));
     w.setToFit_function();
-    QCOMPARE(w.keysMovie.scaledSize(), QSize(54, 54));
-    QVERIFY(allKeysShow(w, &w.keysMovie));
+    QCOMPARE(w.pictures().movie(PictureFace::Keys).scaledSize(), QSize(54, 54));
+    QVERIFY(allKeysShow(w, &w.pictures().movie(PictureFace::Keys)));
 }
 
 void TestPictures::clearingASlot()
@@ -1598,9 +1601,9 @@ void TestPictures::clearingASlot()
     w.chooseImageSlot(0);
     w.chooseImageSlot(2);
     w.clearImageSlot(0);
-    QCOMPARE(w.keysImageFlag, QStringLiteral("0"));
-    QVERIFY(w.keysImagePath.isEmpty());
-    QCOMPARE(w.keysMovie.state(), QMovie::NotRunning);
+    QVERIFY(!w.pictures().holds(PictureFace::Keys));
+    QVERIFY(w.pictures().path(PictureFace::Keys).isEmpty());
+    QCOMPARE(w.pictures().movie(PictureFace::Keys).state(), QMovie::NotRunning);
     QCOMPARE(w.ui->displayKeys->movie(), nullptr);
     for (QLabel *picture : qAsConst(w.keyImages))
         QVERIFY(picture->isHidden());
@@ -1611,7 +1614,7 @@ void TestPictures::clearingASlot()
     w.ui->r[94]->setStyleSheet(QStringLiteral("color: red;"));
     w.ui->r[93]->setStyleSheet(QStringLiteral("color: red;"));
     w.clearImageSlot(2);
-    QCOMPARE(w.highlightImageFlag, QStringLiteral("0"));
+    QVERIFY(!w.pictures().holds(PictureFace::Highlight));
     QVERIFY(w.ui->r[94]->styleSheet() != QStringLiteral("color: red;"));
     QCOMPARE(w.ui->r[93]->styleSheet(), QStringLiteral("color: red;"));
     // The target radio, lines and fit size are left alone.
@@ -1658,14 +1661,14 @@ void TestPictures::wallpaperTileIsTheProgramsOwnCopy()
     w.ui->repeatYes->click();
     qputenv("TMPDIR", oldTemporary);
 
-    QCOMPARE(w.wallpaperImagePath, path);
+    QCOMPARE(w.pictures().wallpaperPath(), path);
     QCOMPARE(wallpaperPixmap(w).size(), QSize(20, 10));
     QVERIFY(!w.ui->wallpaper->styleSheet().contains(name));
     const QString tile = namedFile(w.wallpaperImageCss);
     QCOMPARE(!tile.isEmpty(), named);
     if (named) {
         QVERIFY(tile.startsWith(QLatin1String("/proc/self/fd/")));
-        QVERIFY(QFileInfo::exists(QDir(w.pictures.folder()).filePath(QFileInfo(tile).fileName())));
+        QVERIFY(QFileInfo::exists(QDir(w.pictures().folder()).filePath(QFileInfo(tile).fileName())));
         QCOMPARE(QImageReader(tile).format(), QByteArray("bmp"));
         QCOMPARE(QImage(tile).convertToFormat(QImage::Format_RGB32), QImage(path));
         QVERIFY(w.ui->wallpaper->styleSheet().contains(tile));
@@ -1699,7 +1702,7 @@ void TestPictures::wallpaperRepeatStretchAndClear()
     QVERIFY(!QFile::exists(tile));
     QVERIFY(w.ui->repeatNo->isChecked());
     QCOMPARE(w.ui->wallpaper->styleSheet(), fragments + QStringLiteral("background-repeat: no-repeat;"));
-    QVERIFY(w.wallpaperImagePath.isEmpty());
+    QVERIFY(w.pictures().wallpaperPath().isEmpty());
     QCOMPARE(w.wallpaperImageCss, QStringLiteral("background-image: url(\"\");"));
     QCOMPARE(w.ui->wallpaper->movie(), nullptr);
     QVERIFY(wallpaperPixmap(w).isNull());
@@ -1864,11 +1867,11 @@ void TestPictures::pressRows()
         win.answers << path;
         QVERIFY(press(w.findChild<QWidget *>(QLatin1String(folders[s]))));
         QVERIFY(win.answers.isEmpty());
-        QCOMPARE(*slotView(w, s).path, path);
+        QCOMPARE(slotView(w, s).path(), path);
     }
     win.answers << path;
     QVERIFY(press(w.ui->openFolderMain));
-    QCOMPARE(w.wallpaperImagePath, path);
+    QCOMPARE(w.pictures().wallpaperPath(), path);
 
     QRadioButton *const radios[4] = {w.ui->radioKeys, w.ui->radioKeypress, w.ui->radioHighlight,
                                      w.ui->radioMouseover};

@@ -8,6 +8,9 @@
 
 #include <QtTest>
 
+// A supplied GIF a key picture slot takes.
+static const QString keyGif = QStringLiteral(":/new/prefix1/swirl1.gif");
+
 using namespace pointertest;
 
 namespace {
@@ -198,7 +201,7 @@ void TestPointerHover::leaveRestoresInItsOrder()
     Fixture f;
     pelmora &w = f.w;
     QVERIFY(f.shown());
-    w.keysImageFlag = QStringLiteral("1");
+    w.pictures().fillWithGif(PictureFace::Keys, keyGif, QSize());
     w.game.keyHidden[charmap::upperCharacterOfKey(key) - 1] = true;
     QVERIFY(moveTo(w.ui->shield[key]));
     QVERIFY(w.ui->img[key]->isHidden());
@@ -254,37 +257,39 @@ void TestPointerHover::cellHover()
 void TestPointerHover::mouseoverPicture_data()
 {
     QTest::addColumn<bool>("onCell");
-    QTest::addColumn<QString>("flag");
-    QTest::addColumn<QString>("keysFlag");
-    QTest::newRow("key, mouse-over picture") << false << "1" << "0";
-    QTest::newRow("key, none") << false << "0" << "0";
-    QTest::newRow("key, keys picture only") << false << "0" << "1";
-    QTest::newRow("cell, mouse-over picture") << true << "1" << "0";
-    QTest::newRow("cell, keys picture only") << true << "0" << "1";
+    QTest::addColumn<bool>("mouseoverPicture");
+    QTest::addColumn<bool>("keysPicture");
+    QTest::newRow("key, mouse-over picture") << false << true << false;
+    QTest::newRow("key, none") << false << false << false;
+    QTest::newRow("key, keys picture only") << false << false << true;
+    QTest::newRow("cell, mouse-over picture") << true << true << false;
+    QTest::newRow("cell, keys picture only") << true << false << true;
 }
 
 void TestPointerHover::mouseoverPicture()
 {
     QFETCH(bool, onCell);
-    QFETCH(QString, flag);
-    QFETCH(QString, keysFlag);
+    QFETCH(bool, mouseoverPicture);
+    QFETCH(bool, keysPicture);
     Fixture f;
     pelmora &w = f.w;
     QVERIFY(f.shown());
-    w.keysImageFlag = keysFlag;
+    if (keysPicture)
+        w.pictures().fillWithGif(PictureFace::Keys, keyGif, QSize());
     w.allChangeColorBack();
-    w.mouseoverImageFlag = flag;
+    if (mouseoverPicture)
+        w.pictures().fillWithGif(PictureFace::Mouseover, keyGif, QSize());
     QLabel *img = w.ui->img[7];
 
     QVERIFY(moveTo(onCell ? static_cast<QWidget *>(w.ui->r[33]) : w.ui->shield[7]));
-    QCOMPARE(img->isHidden(), flag != "1");
-    if (flag == "1")
-        QCOMPARE(img->movie(), &w.mouseoverMovie);
+    QCOMPARE(img->isHidden(), !mouseoverPicture);
+    if (mouseoverPicture)
+        QCOMPARE(img->movie(), &w.pictures().movie(PictureFace::Mouseover));
 
     QTest::mouseMove(&w, restingSpot);
-    QCOMPARE(img->isHidden(), keysFlag != "1");
-    if (keysFlag == "1")
-        QCOMPARE(img->movie(), &w.keysMovie);
+    QCOMPARE(img->isHidden(), !keysPicture);
+    if (keysPicture)
+        QCOMPARE(img->movie(), &w.pictures().movie(PictureFace::Keys));
 }
 
 // A key restored while the pointer rests on it with its shield hidden: its
@@ -293,23 +298,20 @@ void TestPointerHover::mouseoverPicture()
 // each show; each Leave restores the key again.
 void TestPointerHover::restoringAKeyUnderThePointerEnds_data()
 {
-    QTest::addColumn<QString>("mouseoverFlag");
-    QTest::addColumn<QString>("keypressFlag");
-    QTest::newRow("keys and mouse-over pictures") << "1" << "0";
-    QTest::newRow("keys and key-press pictures") << "0" << "1";
+    QTest::addColumn<int>("otherSlot");
+    QTest::newRow("keys and mouse-over pictures") << int(PictureFace::Mouseover);
+    QTest::newRow("keys and key-press pictures") << int(PictureFace::Keypress);
 }
 
 void TestPointerHover::restoringAKeyUnderThePointerEnds()
 {
-    QFETCH(QString, mouseoverFlag);
-    QFETCH(QString, keypressFlag);
+    QFETCH(int, otherSlot);
     Fixture f;
     pelmora &w = f.w;
     QVERIFY(f.shown());
-    w.keysImageFlag = QStringLiteral("1");
+    w.pictures().fillWithGif(PictureFace::Keys, keyGif, QSize());
     w.allChangeColorBack();
-    w.mouseoverImageFlag = mouseoverFlag;
-    w.keypressImageFlag = keypressFlag;
+    w.pictures().fillWithGif(otherSlot, keyGif, QSize());
     const int key = 7;
     // As an explosion leaves the key once its pulse is over: legends,
     // Pelmora label and shield hidden, the picture the top layer.
@@ -335,7 +337,7 @@ void TestPointerHover::restoringAKeyUnderThePointerEnds()
         QCOMPARE(leaves.count, 2);
     }
     QVERIFY(!w.ui->img[key]->isHidden());
-    QCOMPARE(w.ui->img[key]->movie(), &w.keysMovie);
+    QCOMPARE(w.ui->img[key]->movie(), &w.pictures().movie(PictureFace::Keys));
     QCOMPARE(w.ui->bg[key]->styleSheet(), w.ui->bg[key + 1]->styleSheet());
 }
 

@@ -5,6 +5,7 @@
 #include "logic/pulsetimes.h"
 #include "pelmora.h"
 #include "pointersupport.h"
+#include "pulsegif.h"
 
 #include <QtTest>
 
@@ -189,7 +190,8 @@ void TestPointerPress::labelRows()
         QVERIFY(!w.pulseEffectOn);
         QVERIFY(clickOn(target));
         QVERIFY(w.pulseEffectOn);
-        QCOMPARE(w.pulseGifPath, QString::fromLatin1(pulsetimes::pulseChoice(animation).gif));
+        QCOMPARE(w.pictures().pulseGif().path(),
+                 QString::fromLatin1(pulsetimes::pulseChoice(animation).gif));
         // Its radio button stays as it was.
         QVERIFY(!w.ui->butterfly->isChecked());
         QVERIFY(!w.ui->explosion->isChecked());
@@ -215,11 +217,12 @@ void TestPointerPress::labelRows()
                                     "snowSmall.gif",        "rain.gif",      "bouncingSheepSmall.gif",
                                     "marbleTransparentSmall.gif", "snowfall.gif"};
         w.ui->radioMouseover->setChecked(true);
-        const QString keysPath = w.keysImagePath;
+        const QString keysPath = w.pictures().path(PictureFace::Keys);
         QVERIFY(clickOn(target));
-        QCOMPARE(w.mouseoverImagePath, QStringLiteral(":/new/prefix1/") + gifs[effect - KeyGif1]);
-        QCOMPARE(w.mouseoverImageFlag, QStringLiteral("1"));
-        QCOMPARE(w.keysImagePath, keysPath);
+        QCOMPARE(w.pictures().path(PictureFace::Mouseover),
+                 QStringLiteral(":/new/prefix1/") + gifs[effect - KeyGif1]);
+        QVERIFY(w.pictures().holds(PictureFace::Mouseover));
+        QCOMPARE(w.pictures().path(PictureFace::Keys), keysPath);
         break;
     }
     }

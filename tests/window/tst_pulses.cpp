@@ -5,6 +5,7 @@
 
 #include "forms/ui_pelmora.h"
 #include "pelmora.h"
+#include "pulsegif.h"
 #include "windowfixture.h"
 
 #include <QBuffer>
@@ -84,8 +85,8 @@ QString copyOf(const QString &resource, const QString &dir, const QString &name)
 bool readsTheCheckedBytes(const pelmora &w, QMovie &movie)
 {
     const auto *buffer = qobject_cast<const QBuffer *>(movie.device());
-    return movie.fileName().isEmpty() && buffer && !w.pictures.pulseGifBytes.isEmpty()
-           && buffer->data().constData() == w.pictures.pulseGifBytes.constData();
+    return movie.fileName().isEmpty() && buffer && !w.pictures().pulseGif().bytes().isEmpty()
+           && buffer->data().constData() == w.pictures().pulseGif().bytes().constData();
 }
 
 QString write(const QString &dir, const QString &name, const QByteArray &bytes)
@@ -182,7 +183,7 @@ void TestPulses::explosionOfACharacter()
     if (keysPicture) {
         g.ui()->radioKeys->setChecked(true);
         g.ui()->radioSwirl->click();
-        QCOMPARE(g.w.keysImageFlag, QStringLiteral("1"));
+        QVERIFY(g.w.pictures().holds(PictureFace::Keys));
         QVERIFY(!g.ui()->img[key]->isHidden());
     }
     const bool pictureHidden = g.ui()->img[key]->isHidden();
@@ -508,7 +509,7 @@ void TestPulses::builtInChoices()
     g.ui()->fadeOut->setChecked(true);
     g.w.findChild<QRadioButton *>(radio)->click();
 
-    QCOMPARE(g.w.pulseGifPath, gif);
+    QCOMPARE(g.w.pictures().pulseGif().path(), gif);
     QCOMPARE(g.w.pulseSound, sound);
     QCOMPARE(g.w.pulseEffectSpeed, speed);
     QVERIFY(g.w.pulseEffectOn);
@@ -616,19 +617,19 @@ void TestPulses::upload()
         // Chosen since: a refused file leaves the choice alone too.
         g.ui()->butterfly->click();
     }
-    QIODevice *const previewSource = g.w.pulsePreviewMovie.device();
+    QIODevice *const previewSource = g.w.pictures().pulseGif().previewMovie().device();
     g.answers << (file.isEmpty() ? QString() : dir.filePath(file));
     g.ui()->openImageFinished->click();
 
     if (refused) {
         QVERIFY(!note->isHidden());
         QCOMPARE(note->text(), QStringLiteral("Not a picture this program can show: ") + why);
-        QCOMPARE(g.w.pulseGifFiles, QStringList{good});
-        QCOMPARE(g.w.pulseGifPath, butterflyGif);
+        QCOMPARE(g.w.pictures().pulseGif().files(), QStringList{good});
+        QCOMPARE(g.w.pictures().pulseGif().path(), butterflyGif);
         QVERIFY(g.ui()->butterfly->isChecked());
-        QCOMPARE(g.w.pulsePreviewMovie.device(), previewSource);
-        QCOMPARE(g.ui()->tnCurrentImage->movie(), &g.w.pulsePreviewMovie);
-        QVERIFY(readsTheCheckedBytes(g.w, g.w.pulsePreviewMovie));
+        QCOMPARE(g.w.pictures().pulseGif().previewMovie().device(), previewSource);
+        QCOMPARE(g.ui()->tnCurrentImage->movie(), &g.w.pictures().pulseGif().previewMovie());
+        QVERIFY(readsTheCheckedBytes(g.w, g.w.pictures().pulseGif().previewMovie()));
         // The next GIF taken clears the note.
         g.answers << good;
         g.ui()->openImageFinished->click();
@@ -639,31 +640,32 @@ void TestPulses::upload()
     QVERIFY(note->isHidden());
     const bool usable = !file.isEmpty();
     const QString expected = usable ? dir.filePath(file) : blankGif;
-    QCOMPARE(g.w.pulseGifFiles, QStringList{expected});
-    QCOMPARE(g.w.pulseGifPath, expected);
+    QCOMPARE(g.w.pictures().pulseGif().files(), QStringList{expected});
+    QCOMPARE(g.w.pictures().pulseGif().path(), expected);
     QVERIFY(g.ui()->useUploaded->isEnabled());
     QVERIFY(g.ui()->useUploaded->isChecked());
     QVERIFY(g.w.pulseEffectOn);
     QCOMPARE(g.w.pulseSound, QStringLiteral(":/new/prefix1/silence.wav"));
-    QCOMPARE(g.ui()->tnCurrentImage->movie(), &g.w.pulsePreviewMovie);
+    PulseGifState &gif = g.w.pictures().pulseGif();
+    QCOMPARE(g.ui()->tnCurrentImage->movie(), &gif.previewMovie());
     // The measuring player rests once it has measured.
-    QCOMPARE(g.w.pulseMeasureMovie.state(), QMovie::NotRunning);
+    QCOMPARE(gif.measureMovie().state(), QMovie::NotRunning);
     const QSize natural = usable ? QSize(96, 76) : QSize(1, 1);
     const QSize preview = QImage(natural, QImage::Format_ARGB32).scaledToWidth(54).size();
-    QCOMPARE(QSize(g.w.pulseGifSize[0], g.w.pulseGifSize[1]), preview);
-    QCOMPARE(g.w.pulseUploadedSize[0], 96);
+    QCOMPARE(gif.previewSize(), preview);
+    QCOMPARE(gif.uploadedSize().width(), 96);
     // An upload's first frame came decoded with its check, off the GUI
     // thread: the measuring player has not decoded it again.
-    QCOMPARE(g.w.pulseMeasureMovie.currentImage().size(), usable ? QSize(0, 0) : natural);
-    QCOMPARE(g.w.pulsePreviewMovie.currentImage().size(), preview);
-    for (QMovie *movie : {&g.w.pulseMeasureMovie, &g.w.pulsePreviewMovie})
+    QCOMPARE(gif.measureMovie().currentImage().size(), usable ? QSize(0, 0) : natural);
+    QCOMPARE(gif.previewMovie().currentImage().size(), preview);
+    for (QMovie *movie : {&gif.measureMovie(), &gif.previewMovie()})
         QCOMPARE(readsTheCheckedBytes(g.w, *movie), usable);
     for (QMovie &movie : g.w.pulseMovies) {
         if (usable)
             QVERIFY(readsTheCheckedBytes(g.w, movie));
         else
             QCOMPARE(movie.fileName(), expected);
-        QCOMPARE(movie.scaledSize(), QSize(g.w.pulseUploadedSize[0], g.w.pulseUploadedSize[1]));
+        QCOMPARE(movie.scaledSize(), gif.uploadedSize());
         QCOMPARE(movie.state(), QMovie::NotRunning);
     }
 
@@ -695,22 +697,22 @@ void TestPulses::clearForgetsTheUploadedGif()
     Window g;
     g.answers << own;
     g.ui()->openImageFinished->click();
-    QCOMPARE(g.w.pulseGifFiles, QStringList{own});
+    QCOMPARE(g.w.pictures().pulseGif().files(), QStringList{own});
 
     g.decoder.held = true;
     g.answers << other;
     g.ui()->openImageFinished->click();
     QCOMPARE(g.decoder.pending.size(), 1);
-    QCOMPARE(g.w.pulseGifFiles, QStringList{own});
-    QVERIFY(readsTheCheckedBytes(g.w, g.w.pulsePreviewMovie));
+    QCOMPARE(g.w.pictures().pulseGif().files(), QStringList{own});
+    QVERIFY(readsTheCheckedBytes(g.w, g.w.pictures().pulseGif().previewMovie()));
     g.ui()->clearVanprixKeyboardImage->click();
     g.decoder.runHeld();
-    QVERIFY(g.w.pulseGifFiles.isEmpty());
-    QVERIFY(g.w.pictures.pulseGifBytes.isEmpty());
+    QVERIFY(g.w.pictures().pulseGif().files().isEmpty());
+    QVERIFY(g.w.pictures().pulseGif().bytes().isEmpty());
     QCOMPARE(g.ui()->tnCurrentImage->movie(), nullptr);
 
     g.ui()->useUploaded->click();
-    QCOMPARE(g.w.pulseGifPath, blankGif);
+    QCOMPARE(g.w.pictures().pulseGif().path(), blankGif);
     for (QMovie &movie : g.w.pulseMovies) {
         QCOMPARE(movie.fileName(), blankGif);
         QVERIFY(!readsTheCheckedBytes(g.w, movie));
@@ -889,30 +891,22 @@ void TestPulses::keyGifIntoEachSlot()
     g.w.movie(n == 1 ? 8 : 1);
     g.w.movie(n);
 
-    struct Slot
-    {
-        QString radio;
-        QString &path;
-        QString &flag;
-        QMovie &movie;
-        QLabel *preview;
-        QLabel *line;
-    };
-    const Slot slotTable[] = {
-        {"radioKeys", g.w.keysImagePath, g.w.keysImageFlag, g.w.keysMovie, ui->displayKeys, ui->radioLineKeys},
-        {"radioKeypress", g.w.keypressImagePath, g.w.keypressImageFlag, g.w.keypressMovie, ui->displayKeypress, ui->radioLineKeypress},
-        {"radioHighlight", g.w.highlightImagePath, g.w.highlightImageFlag, g.w.highlightMovie, ui->displayHighlight, ui->radioLineHighlight},
-        {"radioMouseover", g.w.mouseoverImagePath, g.w.mouseoverImageFlag, g.w.mouseoverMovie, ui->displayMouseover, ui->radioLineMouseover}};
-    for (const Slot &slot : slotTable) {
-        const bool chosen = slot.radio == slotRadio;
-        QCOMPARE(slot.path, chosen ? gif : QString());
-        QCOMPARE(slot.flag, chosen ? QStringLiteral("1") : QStringLiteral("0"));
-        QCOMPARE(slot.line->isHidden(), !chosen);
+    const char *slotRadios[] = {"radioKeys", "radioKeypress", "radioHighlight", "radioMouseover"};
+    QLabel *const previews[] = {ui->displayKeys, ui->displayKeypress, ui->displayHighlight,
+                                ui->displayMouseover};
+    QLabel *const lines[] = {ui->radioLineKeys, ui->radioLineKeypress, ui->radioLineHighlight,
+                             ui->radioLineMouseover};
+    for (int s = PictureFace::Keys; s <= PictureFace::Mouseover; ++s) {
+        const bool chosen = QLatin1String(slotRadios[s]) == slotRadio;
+        QMovie &movie = g.w.pictures().movie(s);
+        QCOMPARE(g.w.pictures().path(s), chosen ? gif : QString());
+        QCOMPARE(g.w.pictures().holds(s), chosen);
+        QCOMPARE(lines[s]->isHidden(), !chosen);
         if (chosen) {
-            QCOMPARE(slot.preview->movie(), &slot.movie);
-            QCOMPARE(slot.movie.fileName(), gif);
-            QCOMPARE(slot.movie.scaledSize(), QSize(54, 54));
-            QCOMPARE(slot.movie.state(), QMovie::Running);
+            QCOMPARE(previews[s]->movie(), &movie);
+            QCOMPARE(movie.fileName(), gif);
+            QCOMPARE(movie.scaledSize(), QSize(54, 54));
+            QCOMPARE(movie.state(), QMovie::Running);
         }
     }
     // The keys picture goes on all 54 key pictures at once; the other slots
@@ -921,7 +915,7 @@ void TestPulses::keyGifIntoEachSlot()
     for (int k = 0; k < g.w.keyImages.size(); ++k) {
         QLabel *picture = g.w.keyImages.at(k);
         QCOMPARE(picture->isHidden(), keys ? false : picturesHidden.at(k));
-        QCOMPARE(picture->movie(), keys ? &g.w.keysMovie : nullptr);
+        QCOMPARE(picture->movie(), keys ? &g.w.pictures().movie(PictureFace::Keys) : nullptr);
     }
     QVERIFY(g.w.findChild<QRadioButton *>(gifRadio)->isChecked());
 }
@@ -934,21 +928,21 @@ void TestPulses::noneEmptiesOnlyTheChosenSlot()
     ui->radioRain->click();
     ui->radioKeypress->setChecked(true);
     ui->radioSheep->click();
-    QCOMPARE(g.w.keypressImageFlag, QStringLiteral("1"));
+    QVERIFY(g.w.pictures().holds(PictureFace::Keypress));
 
     ui->radioNone->click();
-    QCOMPARE(g.w.keypressImageFlag, QStringLiteral("0"));
-    QVERIFY(g.w.keypressImagePath.isEmpty());
+    QVERIFY(!g.w.pictures().holds(PictureFace::Keypress));
+    QVERIFY(g.w.pictures().path(PictureFace::Keypress).isEmpty());
     QCOMPARE(ui->displayKeypress->movie(), nullptr);
-    QCOMPARE(g.w.keypressMovie.state(), QMovie::NotRunning);
-    QCOMPARE(g.w.mouseoverImageFlag, QStringLiteral("1"));
-    QCOMPARE(g.w.mouseoverMovie.state(), QMovie::Running);
+    QCOMPARE(g.w.pictures().movie(PictureFace::Keypress).state(), QMovie::NotRunning);
+    QVERIFY(g.w.pictures().holds(PictureFace::Mouseover));
+    QCOMPARE(g.w.pictures().movie(PictureFace::Mouseover).state(), QMovie::Running);
     QVERIFY(ui->radioNone->isChecked());
     QVERIFY(!ui->radioSheep->isChecked());
 
     // The clear buttons empty their slot.
     ui->clearMouseoverImage->click();
-    QCOMPARE(g.w.mouseoverImageFlag, QStringLiteral("0"));
+    QVERIFY(!g.w.pictures().holds(PictureFace::Mouseover));
     QCOMPARE(ui->displayMouseover->movie(), nullptr);
 }
 
@@ -964,7 +958,7 @@ void TestPulses::clearHighlightRestoresThePassEnd()
     ui->radioSwirl->click();
     ui->r[27]->setStyleSheet(QStringLiteral("color: red;"));
     ui->clearHighlightImage->click();
-    QCOMPARE(g.w.highlightImageFlag, QStringLiteral("0"));
+    QVERIFY(!g.w.pictures().holds(PictureFace::Highlight));
     QVERIFY(ui->r[27]->styleSheet() != QStringLiteral("color: red;"));
     QCOMPARE(ui->r[52]->styleSheet(), QStringLiteral("color: red;"));
 
