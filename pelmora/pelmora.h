@@ -26,9 +26,11 @@
 //   pelmora_layouts.cpp             the Pelmora row: its layout, name, look and options, and
 //                                   the default layout
 //   pelmora_fades.cpp               key fades, the shows over key groups, the sample fade
-//   pelmora_pulses.cpp              pulses and explosions on the keyboard
-//   pelmora_pulses_movies.cpp       the built-in key GIFs, the panels' thumbnails, the mascot
-//                                   spin
+//   pelmora_pulses.cpp              pulses and explosions on the keyboard; the pulse GIF's
+//                                   choice, size and speed on the 94 players (what is kept
+//                                   for the pulse GIF is pulsegif.*)
+//   pelmora_pulses_movies.cpp       the built-in key GIFs into the chosen slot, the panels'
+//                                   thumbnails, the mascot spin
 //   pelmora_pointer_hover.cpp       the pointer over watched widgets (the event filter):
 //                                   previews, hover looks, the paint brush
 //   pelmora_pointer_press.cpp       labels that act as buttons: the mouse press table
@@ -45,19 +47,21 @@
 //   pelmora_shadows.cpp             drop shadows: the thirteen shadow groups as one table
 //   pelmora_shadows_presets.cpp     the shadow presets and preset themes as step tables
 //   pelmora_keyshape.cpp            key shapes: rounded squares or circles
-//   pelmora_pictures.cpp            pictures on the keys and the wallpaper put on their labels,
-//                                   X-ray vision (what the pictures keep, and the road every
-//                                   picked picture takes, are pictures.*)
+//   pelmora_pictures.cpp            the pictures panel connected: the widgets and callbacks the
+//                                   pictures' owner is given, its slots handed on to it, the
+//                                   wallpaper's position and stretch, X-ray vision
 //   pelmora_themes.cpp              the keyboard and paint theme files: save and open
 //   pelmora_nonvitals.cpp           what play does not need, hidden and shown; the x-ray views
 //                                   and the bridges
 //
 // The drawing helpers the areas share are effects.*, restyle.* and keylooks.*;
 // the seams to time, sound, dialogs and randomness are in seams.*, the one
-// to decode pictures off the GUI thread in picturedecoder.*; the pictures'
-// state and the rules of their road are pictures.*'s; every file a
-// player picks goes through filechooser.h; the rules that need no widget are
-// in logic/. Below, first the structs the window keeps its looks in, then the
+// to decode pictures off the GUI thread in picturedecoder.*; the pictures a
+// player picks are their owner's (pictures.*: the key slots, the wallpaper,
+// the pulse GIF and the road every picked picture takes), which the window
+// holds and asks through its face (pictureface.h), never its headers; every
+// file a player picks goes through filechooser.h; the rules that need no
+// widget are in logic/. Below, first the structs the window keeps its looks in, then the
 // class, its members grouped by area.
 
 #include "logic/matchgame.h"
@@ -1165,6 +1169,8 @@ public:
     // --- Pictures: the key slots, the wallpaper, the pulse GIF and the road
     //     every picture a player picks takes (pictures.h does them; the
     //     window asks through their face, pictureface.h) ---
+    // Made with the window, so every area may ask it; it is given the
+    // widgets it writes on once they are built (setUpPictureSlots).
     std::unique_ptr<PictureFace> pictureOwner = makePictures(this);
     PictureFace &pictures() const { return *pictureOwner; }
     // Tests and benchmarks decode in their own way.
