@@ -23,7 +23,6 @@
 #include "picturedecoder.h"
 
 #include <QByteArray>
-#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
@@ -31,7 +30,6 @@
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QLabel;
 
@@ -63,6 +61,10 @@ public:
     // end, as a movie, the label keeps the last frame.
     bool isRunning() const { return running; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
     // A decoded frame and how long it shows, and how the label lays it.
     struct Frame;
     // The label's way of laying a frame: stretched over its contents (of
@@ -80,10 +82,6 @@ public:
     // The frames read from the bytes, as a movie reads them.
     class Stream;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     void ask();
     void landed(quint64 play, Frame frame);
     void due(quint64 play);
