@@ -128,8 +128,7 @@ struct Player
     }
 };
 
-// A frame of the second of two labels that show the same: one played by the
-// player, the other by a QMovie of the same bytes at the same frame.
+// What a label shows, painted as it paints itself.
 QImage grabbed(QLabel &label)
 {
     return comparable(label.grab().toImage());
