@@ -141,6 +141,9 @@ void pelmora::setUpPictureSlots()
     };
     widgets.align = [this] { mainAlign(); };
     widgets.useUploadedPulse = [this] { finishedUploaded(); };
+    widgets.scheduleFrame = [this](int ms, std::function<void()> fn) {
+        schedule(ms, QStringLiteral("wallpaperFrame"), std::move(fn));
+    };
     pictures().attach(std::move(widgets));
 
     keyGoldHighColorCss = keypressLowerColorCss;

@@ -75,6 +75,9 @@ struct PictureWidgets
     std::function<void()> align;
     // The uploaded pulse GIF is the pulses' choice (finishedUploaded).
     std::function<void()> useUploadedPulse;
+    // Calls `fn` once after `ms` milliseconds on the GUI thread, under the
+    // window's scheduler (a wallpaper animation's next frame).
+    std::function<void(int ms, std::function<void()> fn)> scheduleFrame;
 };
 
 class PictureFace

@@ -4,7 +4,6 @@
 #include "logic/filebytes.h"
 #include "logic/gifcheck.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
@@ -168,6 +167,7 @@ std::unique_ptr<PictureFace> makePictures(QObject *context)
 void Pictures::attach(PictureWidgets widgets)
 {
     w = std::move(widgets);
+    wallpaperPlayer.setSchedule(w.scheduleFrame);
 }
 
 // --- The one road of a pick ----------------------------------------------------
@@ -396,7 +396,14 @@ pictureroad::WallpaperView Pictures::wallpaperView() const
 
 void Pictures::playWallpaperAnimation(const QByteArray &bytes, const QByteArray &format)
 {
-    pictureshow::playBytes(wallpaper.movie, bytes, format);
+    stopWallpaperAnimation();
+    wallpaperPlayer.play(w.wallpaper, bytes, format);
+}
+
+void Pictures::playBlankWallpaper()
+{
+    stopWallpaperAnimation();
+    pictureshow::playFile(wallpaper.movie, blankGif);
     w.wallpaper->setMovie(&wallpaper.movie);
     wallpaper.movie.start();
 }
@@ -404,6 +411,7 @@ void Pictures::playWallpaperAnimation(const QByteArray &bytes, const QByteArray 
 void Pictures::stopWallpaperAnimation()
 {
     // Stopped, and the bytes it played let go.
+    wallpaperPlayer.stop();
     pictureshow::playFile(wallpaper.movie, QString());
 }
 
@@ -491,9 +499,7 @@ void Pictures::openWallpaper()
         [this] {
             forgetWallpaper(blankGif);
             releaseTilesUnnamedBy(w.wallpaper->styleSheet());
-            QFile blank(blankGif);
-            blank.open(QIODevice::ReadOnly);
-            playWallpaperAnimation(blank.readAll(), "gif");
+            playBlankWallpaper();
             w.wallpaperLine->setStyleSheet(blueBorder);
         },
         [view](const QByteArray &bytes, const pictureroad::Wanted &wanted) {

@@ -22,6 +22,7 @@
 //   it, made again when a temp cleaner took it, and named by a path that
 //   reads it through that folder.
 
+#include "aheadmovie.h"
 #include "logic/checked.h"
 #include "logic/picturecheck.h"
 #include "logic/pictureroad.h"
@@ -63,6 +64,8 @@ public:
     QSize fitSize(int slot) const override { return keySlots[slot].fit; }
     // The checked picture's own size (invalid: none, or a supplied GIF).
     QSize pictureSize(int slot) const;
+    // Whether an animation picked for the wallpaper plays.
+    bool wallpaperAnimating() const { return wallpaperPlayer.isRunning(); }
     void target(int slot) override;
     void fillWithGif(int slot, const QString &resource, const QSize &size) override;
     void clear(int slot) override;
@@ -123,8 +126,9 @@ private:
         bool isStill() const { return picture && picture->frames == 1; }
     };
 
-    // The wallpaper: the file it came from, its movie, its checked picture
-    // and what one decode of a still picture shows at each view.
+    // The wallpaper: the file it came from, its movie (of the blank GIF a
+    // cancelled pick shows), its checked picture and what one decode of a
+    // still picture shows at each view.
     struct Wallpaper
     {
         QString path;
@@ -166,8 +170,11 @@ private:
     void refreshRepeatTile();
     pictureroad::WallpaperView wallpaperView() const;
     // The one place the wallpaper's animation starts and stops: `bytes`
-    // played on its label, and the label's animation stopped and let go of.
+    // played on its label (each next frame decoded off the GUI thread), the
+    // blank GIF a cancelled pick shows, and the label's animation stopped
+    // and let go of.
     void playWallpaperAnimation(const QByteArray &bytes, const QByteArray &format);
+    void playBlankWallpaper();
     void stopWallpaperAnimation();
 
     void takePulseGif(const QString &file, const QByteArray &bytes, const QImage &firstFrame);
@@ -194,6 +201,10 @@ private:
     PulseGifState pulse;
     std::unique_ptr<PictureDecoder> decoder;
     PictureRequests requests;
+    // What plays an animation picked for the wallpaper: its frames decoded
+    // ahead on the decoder, so that a frame of the window's size costs the
+    // GUI thread a pixmap, not a decode.
+    AheadMovie wallpaperPlayer{[this]() -> PictureDecoder & { return *decoder; }};
     QObject *context;
     bool pending[int(PicturePlace::Count)] = {};
     // The sheet a Repeat click laid while the wallpaper's picture was on its

@@ -218,6 +218,12 @@ QImage shownFromTheFile(QLabel *label, const QString &file, QSize scaled)
     return image;
 }
 
+// Whether the wallpaper plays an animation picked for it.
+bool wallpaperAnimating(pelmora &w)
+{
+    return static_cast<const Pictures &>(w.pictures()).wallpaperAnimating();
+}
+
 // The picture the wallpaper label shows as it is (not through a movie).
 QPixmap wallpaperPixmap(pelmora &w)
 {
@@ -294,6 +300,8 @@ private slots:
     void refusedPictureChangesNothing();
     void aStillPictureIsDecodedOnce_data();
     void aStillPictureIsDecodedOnce();
+    void aReplacedWallpaperAnimationStops_data();
+    void aReplacedWallpaperAnimationStops();
     void whatShowsIsUnchanged_data();
     void whatShowsIsUnchanged();
     void laterDecodesReadTheCheckedBytes();
@@ -642,7 +650,7 @@ void TestPictures::aStillPictureIsDecodedOnce()
     const QString path =
         written(dir, QStringLiteral("loop.gif"), loopingGif(QSize(200, 100), frames));
     QVERIFY(!path.isEmpty());
-    TestWindow win(FakeDialogs);
+    TestWindow win(FakeDialogs | FakeClock);
     pelmora &w = win.w;
     win.answers << path;
     if (wallpaper)
@@ -651,13 +659,22 @@ void TestPictures::aStillPictureIsDecodedOnce()
         w.openImageSlot_Function(0);
     const QMovie *movie =
         wallpaper ? &w.pictures().wallpaperMovie() : &w.pictures().movie(PictureFace::Keys);
-    if (wallpaper && frames == 1) {
-        // The wallpaper shows the decoded picture itself; its movie plays nothing.
+    if (wallpaper) {
+        // The wallpaper shows the decoded picture itself, an animation frame
+        // by frame; its movie plays nothing.
         QCOMPARE(wallpaperPixmap(w).size(), QSize(200, 100));
         QCOMPARE(w.ui->wallpaper->movie(), nullptr);
         QVERIFY(movie->fileName().isEmpty());
         QVERIFY(movie->findChildren<QBuffer *>().isEmpty());
         QCOMPARE(movie->state(), QMovie::NotRunning);
+        // A still picture has no frame to come; an animation goes on, each
+        // next frame decoded through the decoder.
+        const qint64 first = wallpaperPixmap(w).cacheKey();
+        const int decodes = win.decoder.decodes;
+        win.clock.advance(1000);
+        QCOMPARE(wallpaperAnimating(w), frames > 1);
+        QCOMPARE(wallpaperPixmap(w).cacheKey() != first, frames > 1);
+        QCOMPARE(win.decoder.decodes > decodes, frames > 1);
         return;
     }
     QCOMPARE(movie->currentImage().size(), wallpaper ? QSize(200, 100) : QSize(54, 27));
@@ -675,6 +692,58 @@ void TestPictures::aStillPictureIsDecodedOnce()
     QLabel *label = wallpaper ? w.ui->wallpaper : w.ui->img[1];
     QCOMPARE(static_cast<const QMovie *>(label->movie()), movie);
     QVERIFY(!label->movie()->currentPixmap().isNull());
+}
+
+void TestPictures::aReplacedWallpaperAnimationStops_data()
+{
+    QTest::addColumn<QString>("later");
+    QTest::newRow("clear") << "clear";
+    QTest::newRow("cancel") << "cancel";
+    QTest::newRow("a still picture") << "still";
+    QTest::newRow("another animation") << "animation";
+}
+
+// A wallpaper animation that another choice replaces stops at once: no frame
+// of it comes later to cover what the new choice shows, and its decodes end.
+void TestPictures::aReplacedWallpaperAnimationStops()
+{
+    QFETCH(QString, later);
+    QTemporaryDir dir;
+    const QString animation =
+        written(dir, QStringLiteral("a.gif"), loopingGif(QSize(200, 100), 2));
+    const QString other = written(dir, QStringLiteral("b.gif"), loopingGif(QSize(100, 50), 2));
+    const QString still = picture(dir, QStringLiteral("c.png"), 108, 50);
+    TestWindow win(FakeDialogs | FakeClock);
+    pelmora &w = win.w;
+    win.answers << animation;
+    w.openImageMain_Function();
+    QVERIFY(wallpaperAnimating(w));
+
+    if (later == QLatin1String("clear")) {
+        w.clearMainImage_function();
+    } else {
+        win.answers << (later == QLatin1String("cancel") ? QString()
+                        : later == QLatin1String("still") ? still
+                                                            : other);
+        w.openImageMain_Function();
+    }
+    const qint64 shown = wallpaperPixmap(w).cacheKey();
+    QMovie *const movie = w.ui->wallpaper->movie();
+    const int decodes = win.decoder.decodes;
+    win.clock.advance(1000);
+    QCOMPARE(w.ui->wallpaper->movie(), movie);
+    if (later == QLatin1String("animation")) {
+        QVERIFY(wallpaperAnimating(w));
+        QCOMPARE(wallpaperPixmap(w).size(), QSize(100, 50));
+        return;
+    }
+    QVERIFY(!wallpaperAnimating(w));
+    QCOMPARE(wallpaperPixmap(w).cacheKey(), shown);
+    QCOMPARE(win.decoder.decodes, decodes);
+    if (later == QLatin1String("cancel"))
+        QCOMPARE(movie, &w.pictures().wallpaperMovie());
+    if (later == QLatin1String("still"))
+        QCOMPARE(wallpaperPixmap(w).size(), QSize(108, 50));
 }
 
 void TestPictures::whatShowsIsUnchanged_data()
