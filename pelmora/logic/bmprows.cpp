@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QVector>
 
+#include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
@@ -67,6 +68,10 @@ struct Layout
     Channel red, green, blue, alpha;
     bool transparent = false;
     int rle = 0; // 8 or 4 of a run-length coded file
+    // Of an uncompressed file, the rows it holds whole (in the file's
+    // order) and the bytes of the one it is cut short in.
+    int rowsHeld = 0;
+    int partBytes = 0;
 };
 
 bool layoutOf(const QByteArray &bytes, Layout &l)
@@ -77,7 +82,8 @@ bool layoutOf(const QByteArray &bytes, Layout &l)
     const quint32 size = le32(bytes, fileHeaderBytes);
     if (size != coreHeader && size != infoHeader && size != v4Header && size != v5Header)
         return false;
-    if (bytes.size() < fileHeaderBytes + qint64(size))
+    // Qt's reader wants a byte after the info header, as after a palette.
+    if (bytes.size() <= fileHeaderBytes + qint64(size))
         return false;
     const qint64 h = fileHeaderBytes + 4;
     qint64 width, height;
@@ -160,10 +166,13 @@ bool layoutOf(const QByteArray &bytes, Layout &l)
     // what was read before them.
     l.start = offset > at ? offset : at;
     l.stride = (qint64(l.width) * n + 31) / 32 * 4;
-    // Codes are read as far as they go.
+    // Codes are read as far as they go; rows as far as the file holds them.
     if (l.rle)
         return true;
-    return l.start + l.stride * l.height <= bytes.size();
+    const qint64 held = qMax<qint64>(0, bytes.size() - l.start);
+    l.rowsHeld = held / l.stride >= l.height ? l.height : int(held / l.stride);
+    l.partBytes = l.rowsHeld < l.height ? int(held % l.stride) : 0;
+    return true;
 }
 
 // Row y of the picture, from its bytes `in`, into `out`.
@@ -461,6 +470,7 @@ DecodedRows decode(const QByteArray &bytes, const QList<QRect> &parts,
     const QSize size(l.width, l.height);
     RowSink sink(size, parts, area, l.transparent);
     QVector<QRgb> row(l.width);
+    QVector<uchar> line(int(l.stride));
     const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
     for (int y = 0; y <= sink.lastRow(); ++y) {
         if (!wanted()) {
@@ -470,7 +480,19 @@ DecodedRows decode(const QByteArray &bytes, const QList<QRect> &parts,
         if (!sink.wants(y))
             continue;
         const int stored = l.bottomUp ? l.height - 1 - y : y;
-        rowOf(l, data + l.start + l.stride * stored, row.data());
+        if (stored < l.rowsHeld) {
+            rowOf(l, data + l.start + l.stride * stored, row.data());
+        } else {
+            // A row the file is cut short of is as Qt's reader leaves it:
+            // of a fresh picture's memory, zeros (index 0, black, or
+            // see-through with alpha), but for the bytes of the row it is
+            // cut in that it reads straight into its picture (1 and 8 bits
+            // a pixel).
+            line.fill(0);
+            if (stored == l.rowsHeld && (l.bits == 1 || l.bits == 8))
+                std::memcpy(line.data(), data + l.start + l.stride * stored, size_t(l.partBytes));
+            rowOf(l, line.constData(), row.data());
+        }
         sink.add(y, row.constData());
     }
     if (!wanted()) {

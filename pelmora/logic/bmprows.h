@@ -34,8 +34,8 @@
 namespace bmprows {
 
 // Whether the BMP in `bytes` is one this decodes: a header Qt's reader
-// takes and, uncompressed, every row's bytes in the file. A cut-short
-// uncompressed file is left to Qt's reader, which decodes it whole.
+// takes, with a byte after it. A file cut short shows the rows it holds as
+// Qt's reader shows them (the rest of a fresh picture's memory: zeros).
 bool decodes(const QByteArray &bytes);
 
 // The parts (a null rect: the whole) of the BMP in `bytes` and, when `area`

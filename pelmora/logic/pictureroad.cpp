@@ -53,9 +53,8 @@ bool isJpeg(const Picture &picture)
 }
 
 // Whether the picture is decoded as a stream of rows into a RowSink: never
-// whole, whatever size and part of it shows. Every PNG, every still GIF
-// (interlaced too) and every BMP but a cut-short uncompressed one, which
-// keeps to the bound of a whole decode (picturecheck::mostPixels).
+// whole, whatever size and part of it shows: every PNG, every still GIF
+// (interlaced too), every BMP (run-length coded and cut short too).
 bool streams(const Picture &picture)
 {
     if (picture.format == "gif")

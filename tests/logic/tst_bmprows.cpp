@@ -165,6 +165,8 @@ private slots:
     void pixelsAsQtReads_data();
     void pixelsAsQtReads();
     void partsAndArea();
+    void cutShortAsQtReads_data();
+    void cutShortAsQtReads();
     void runLengthsAsQtReads_data();
     void runLengthsAsQtReads();
     void runLengthsAveragedOutOfOrder();
@@ -290,6 +292,53 @@ void TestBmpRows::partsAndArea()
     QCOMPARE(rows.area, scale.result());
 }
 
+void TestBmpRows::cutShortAsQtReads_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("shown");
+    // Pictures of more than a kilobyte (see runLengthsAsQtReads_data).
+    Bmp b;
+    b.width = 300;
+    b.height = 40;
+    const auto row = [](const char *name, const Bmp &bmp, int cut, bool shown = true) {
+        QTest::newRow(name) << bmp.bytes().chopped(cut) << shown;
+    };
+    b.bits = 1;
+    row("1 bit, cut in a row: its bytes read", b, 40 * 20 - 7);
+    b.bits = 8;
+    b.height = -40;
+    row("8 bits, top-down, cut in a row: its bytes read", b, 300 * 11 + 5);
+    b.height = 40;
+    b.bits = 4;
+    row("4 bits, cut in a row: the row left", b, 152 * 3 + 1);
+    b.bits = 24;
+    row("24 bits, cut in a row: the row left", b, 900 * 39 + 3);
+    b.bits = 32;
+    b.header = 124;
+    b.compression = 3;
+    b.masks = {0xff0000, 0xff00, 0xff, 0xff000000};
+    row("32 bits with alpha, cut: the rows left see-through", b, 1200 * 7 + 600);
+    b = Bmp();
+    b.bits = 16;
+    b.width = 600;
+    row("no row at all, a byte after the headers", b, 1200 * 5 - 1);
+    row("nothing after the header: no picture", b, 1200 * 5, false);
+}
+
+// A file cut short shows the rows it holds as Qt's reader shows them.
+void TestBmpRows::cutShortAsQtReads()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, shown);
+    const QImage qt = qtRead(bytes);
+    QCOMPARE(!qt.isNull(), shown);
+    QCOMPARE(bmprows::decodes(bytes), shown);
+    const DecodedRows rows = bmprows::decode(bytes, {QRect()}, [] { return true; });
+    QCOMPARE(rows.parts.size(), shown ? 1 : 0);
+    if (shown)
+        QCOMPARE(argb(rows.parts.first()), argb(qt));
+}
+
 void TestBmpRows::runLengthsAsQtReads_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -376,7 +425,6 @@ void TestBmpRows::othersLeftToQt_data()
     QTest::addColumn<QByteArray>("bytes");
     Bmp b;
     b.bits = 8;
-    QTest::newRow("a row short") << b.bytes().chopped(b.width + 1);
     QByteArray v3 = b.bytes();
     put32(v3, 14, 56);
     QTest::newRow("a header Qt does not take") << v3;
