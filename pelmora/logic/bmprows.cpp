@@ -361,6 +361,7 @@ DecodedRows decodeRle(const Layout &l, const QByteArray &bytes, const QList<QRec
     // The last row of codes that writes each row of the picture's memory.
     std::vector<int> lastWrite(size_t(h), -1);
     const auto none = [](qint64, int) {};
+    bool stale = false;
     const bool picture = rle.walk(
         [&](int y, qint64 p, int count) {
             if (count <= 0)
@@ -370,7 +371,11 @@ DecodedRows decodeRle(const Layout &l, const QByteArray &bytes, const QList<QRec
             for (int m = first; m <= last; ++m)
                 lastWrite[size_t(m)] = y;
         },
-        none, [](int) { return true; });
+        none, [&](int) { return !(stale = !wanted()); });
+    if (stale) {
+        out.stopped = true;
+        return out;
+    }
     if (!picture)
         return out;
     // The rows of memory done with once the codes leave each row.
@@ -402,12 +407,16 @@ DecodedRows decodeRle(const Layout &l, const QByteArray &bytes, const QList<QRec
             row[size_t(x)] = l.colours[indices ? indices[x] : 0];
         sink.put(y, 0, 1, row.data(), l.width);
     };
-    bool stale = false;
     int codesRow = 0;
     const auto leave = [&](int to) {
-        // The rows written last by the rows of codes left behind.
+        // The rows written last by the rows of codes left behind, asking
+        // before each (the last row of codes may leave them all).
         for (int y = codesRow; y < qMin(to, h); ++y) {
             for (int i = doneAfter[size_t(y)]; i < doneAfter[size_t(y) + 1]; ++i) {
+                if (i > doneAfter[size_t(codesRow)] && !wanted()) {
+                    stale = true;
+                    return false;
+                }
                 const int m = done[size_t(i)];
                 const auto found = held.find(m);
                 give(m, found == held.end() ? nullptr : found->second.data());
@@ -416,6 +425,7 @@ DecodedRows decodeRle(const Layout &l, const QByteArray &bytes, const QList<QRec
             }
         }
         codesRow = to;
+        return true;
     };
     std::vector<uchar> *last = nullptr;
     int lastRow = -1;
@@ -433,19 +443,22 @@ DecodedRows decodeRle(const Layout &l, const QByteArray &bytes, const QList<QRec
                      stale = true;
                      return false;
                  }
-                 leave(to);
                  lastRow = -1;
-                 return true;
+                 return leave(to);
              });
-    if (stale || !wanted()) {
+    if (stale || !wanted() || !leave(h)) {
         out.stopped = true;
         return out;
     }
-    leave(h);
     // The rows no code writes: index 0, as a fresh picture's memory is.
     for (int m = 0; m < h; ++m) {
-        if (lastWrite[size_t(m)] < 0)
-            give(m, nullptr);
+        if (lastWrite[size_t(m)] >= 0)
+            continue;
+        if (!wanted()) {
+            out.stopped = true;
+            return out;
+        }
+        give(m, nullptr);
     }
     return sink.rows();
 }

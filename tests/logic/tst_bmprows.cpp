@@ -170,6 +170,8 @@ private slots:
     void runLengthsAsQtReads_data();
     void runLengthsAsQtReads();
     void runLengthsAveragedOutOfOrder();
+    void runLengthsStopAtOnce_data();
+    void runLengthsStopAtOnce();
     void othersLeftToQt_data();
     void othersLeftToQt();
     void staleStopsBetweenRows_data();
@@ -418,6 +420,38 @@ void TestBmpRows::runLengthsAveragedOutOfOrder()
     QCOMPARE(rows.area, scale.result());
     // Asked before each row of codes.
     QVERIFY(asks >= 40);
+}
+
+void TestBmpRows::runLengthsStopAtOnce_data()
+{
+    QTest::addColumn<int>("quarter"); // stale after that many quarters of the asks
+    QTest::newRow("stale at once") << 0;
+    QTest::newRow("in the walk without pixels") << 1;
+    QTest::newRow("in the rows the last code row leaves") << 3;
+}
+
+// Whatever the codes, a stale decode stops at the first ask that says no:
+// here the last row's runs go over every row before, so that every row is
+// given after the last code, each asked for.
+void TestBmpRows::runLengthsStopAtOnce()
+{
+    QFETCH(int, quarter);
+    const int w = 40;
+    const int h = 200;
+    QByteArray sweep = QByteArray(2, '\0').repeated(h - 1);
+    for (int i = 0; i * 255 < w * h; ++i)
+        sweep += codes({255, i % 200});
+    const QByteArray bytes = rleOf(w, h, 8, sweep + codes({0, 1}));
+    int all = 0;
+    const DecodedRows whole = bmprows::decode(bytes, {QRect()}, [&] { return ++all > 0; });
+    QCOMPARE(argb(whole.parts.value(0)), argb(qtRead(bytes)));
+    const int yes = all * quarter / 4;
+    int asks = 0;
+    const DecodedRows rows =
+        bmprows::decode(bytes, {QRect()}, [&] { return ++asks <= yes; }, QSize(7, 9));
+    QCOMPARE(asks, yes + 1);
+    QVERIFY(rows.stopped);
+    QVERIFY(rows.parts.isEmpty());
 }
 
 void TestBmpRows::othersLeftToQt_data()
