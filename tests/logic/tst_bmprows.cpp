@@ -445,6 +445,9 @@ void TestBmpRows::runLengthsStopAtOnce()
     int all = 0;
     const DecodedRows whole = bmprows::decode(bytes, {QRect()}, [&] { return ++all > 0; });
     QCOMPARE(argb(whole.parts.value(0)), argb(qtRead(bytes)));
+    // Each walk asks at each of the h rows of codes; the h rows the last
+    // one leaves are each asked for.
+    QCOMPARE(all, 3 * h);
     const int yes = all * quarter / 4;
     int asks = 0;
     const DecodedRows rows =
