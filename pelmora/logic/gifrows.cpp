@@ -476,10 +476,16 @@ DecodedRows decode(const QByteArray &bytes, const QList<QRect> &parts,
         else
             sink.add(y, pixels);
     };
+    // Asking before each: a small frame may leave most of a large screen.
+    bool stale = false;
     const auto giveUnwrittenTo = [&](int end) {
-        for (; nextInOrder < end; ++nextInOrder) {
-            if (lastWrite[size_t(nextInOrder)] < 0)
-                give(nextInOrder, fillRow.data());
+        for (; nextInOrder < end && !stale; ++nextInOrder) {
+            if (lastWrite[size_t(nextInOrder)] < 0 && sink.wants(nextInOrder)) {
+                if (!wanted())
+                    stale = true;
+                else
+                    give(nextInOrder, fillRow.data());
+            }
         }
     };
     const auto giveInTurn = [&](int y, const QRgb *pixels) {
@@ -528,7 +534,7 @@ DecodedRows decode(const QByteArray &bytes, const QList<QRect> &parts,
         // In order, nothing is kept past the sink's last row.
         if (y < 0 || (!inPasses && y > sink.lastRow()))
             break;
-        if (!wanted())
+        if (stale || !wanted())
             return stop(out);
         const int count = k == wholeRows ? partPixels : frameWidth;
         const int got = codes.take(indices.data(), count);
@@ -548,6 +554,8 @@ DecodedRows decode(const QByteArray &bytes, const QList<QRect> &parts,
     if (inPasses)
         nextInOrder = 0;
     giveUnwrittenTo(inPasses ? height : qMin(height, sink.lastRow() + 1));
+    if (stale)
+        return stop(out);
     return sink.rows();
 }
 

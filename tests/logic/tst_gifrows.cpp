@@ -117,6 +117,7 @@ private slots:
     void aStaleDecodeStopsBetweenRows_data();
     void aStaleDecodeStopsBetweenRows();
     void aStillGifsRoadAsksBeforeEveryRow();
+    void rowsNoCodeWritesAreAskedFor();
 };
 
 void TestGifRows::pixelsAreQtReaders_data()
@@ -301,6 +302,30 @@ void TestGifRows::aStillGifsRoadAsksBeforeEveryRow()
     QVERIFY2(wall.taken(), qPrintable(wall.whyNot));
     QCOMPARE(wall.decodes, 1);
     QVERIFY(asked > size.height());
+}
+
+// A small frame on a large screen leaves most rows to the fill: each is
+// asked for, in order and in passes, so that a stale decode stops at once.
+void TestGifRows::rowsNoCodeWritesAreAskedFor()
+{
+    for (const bool interlaced : {false, true}) {
+        GifShape shape = plain(QSize(30, 400));
+        shape.frame = QRect(0, 0, 30, 2);
+        shape.indices = pattern(shape.frame.size(), 4);
+        shape.interlaced = interlaced;
+        const QByteArray bytes = gifOf(shape);
+        int all = 0;
+        const DecodedRows whole = gifrows::decode(bytes, {QRect()}, [&] { return ++all > 0; });
+        QVERIFY(samePixels(whole.parts.value(0), qtRead(bytes)));
+        // 2 rows of codes, the ask after them, 398 rows of the fill.
+        QCOMPARE(all, 2 + 1 + 398);
+        int asks = 0;
+        const DecodedRows rows = gifrows::decode(bytes, {QRect()}, [&] { return ++asks <= 200; },
+                                                 QSize(10, 10));
+        QCOMPARE(asks, 201);
+        QVERIFY(rows.stopped);
+        QVERIFY(rows.parts.isEmpty() && rows.area.isNull());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestGifRows)
