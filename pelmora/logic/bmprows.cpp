@@ -386,7 +386,7 @@ DecodedRows decodeRle(const Layout &l, const QByteArray &bytes, const QList<QRec
     }
     for (int y = 0; y < h; ++y)
         doneAfter[size_t(y) + 1] += doneAfter[size_t(y)];
-    std::vector<int> done(size_t(doneAfter[size_t(h)]));
+    std::vector<int> done(static_cast<size_t>(doneAfter[size_t(h)]));
     {
         std::vector<int> fill(doneAfter.begin(), doneAfter.end() - 1);
         for (int m = 0; m < h; ++m) {
