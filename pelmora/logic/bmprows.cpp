@@ -3,7 +3,10 @@
 #include <QImage>
 #include <QVector>
 
+#include <cstring>
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace bmprows {
 
@@ -12,7 +15,7 @@ namespace {
 // The info headers Qt's reader takes: the old OS/2 core header, and
 // Windows' of 40, 108 and 124 bytes.
 enum : quint32 { coreHeader = 12, infoHeader = 40, v4Header = 108, v5Header = 124 };
-enum : quint32 { plain = 0, bitFields = 3 };
+enum : quint32 { plain = 0, rle8 = 1, rle4 = 2, bitFields = 3 };
 
 const int fileHeaderBytes = 14;
 
@@ -64,6 +67,11 @@ struct Layout
     QVector<QRgb> colours; // 256 of them for a palette picture
     Channel red, green, blue, alpha;
     bool transparent = false;
+    int rle = 0; // 8 or 4 of a run-length coded file
+    // Of an uncompressed file, the rows it holds whole (in the file's
+    // order) and the bytes of the one it is cut short in.
+    int rowsHeld = 0;
+    int partBytes = 0;
 };
 
 bool layoutOf(const QByteArray &bytes, Layout &l)
@@ -74,7 +82,8 @@ bool layoutOf(const QByteArray &bytes, Layout &l)
     const quint32 size = le32(bytes, fileHeaderBytes);
     if (size != coreHeader && size != infoHeader && size != v4Header && size != v5Header)
         return false;
-    if (bytes.size() < fileHeaderBytes + qint64(size))
+    // Qt's reader wants a byte after the info header, as after a palette.
+    if (bytes.size() <= fileHeaderBytes + qint64(size))
         return false;
     const qint64 h = fileHeaderBytes + 4;
     qint64 width, height;
@@ -95,8 +104,10 @@ bool layoutOf(const QByteArray &bytes, Layout &l)
     const int n = l.bits;
     if (!(n == 1 || n == 4 || n == 8 || n == 16 || n == 24 || n == 32) || planes != 1)
         return false;
-    if (!(compression == plain || (compression == bitFields && (n == 16 || n == 32))))
+    if (!(compression == plain || (compression == bitFields && (n == 16 || n == 32))
+          || (compression == rle8 && n == 8) || (compression == rle4 && n == 4)))
         return false;
+    l.rle = compression == rle8 ? 8 : compression == rle4 ? 4 : 0;
     if (width <= 0 || height == 0 || height == qint64(INT_MIN)
         || quint64(width) * quint64(qAbs(height)) > 16384ull * 16384ull)
         return false;
@@ -155,7 +166,13 @@ bool layoutOf(const QByteArray &bytes, Layout &l)
     // what was read before them.
     l.start = offset > at ? offset : at;
     l.stride = (qint64(l.width) * n + 31) / 32 * 4;
-    return l.start + l.stride * l.height <= bytes.size();
+    // Codes are read as far as they go; rows as far as the file holds them.
+    if (l.rle)
+        return true;
+    const qint64 held = qMax<qint64>(0, bytes.size() - l.start);
+    l.rowsHeld = held / l.stride >= l.height ? l.height : int(held / l.stride);
+    l.partBytes = l.rowsHeld < l.height ? int(held % l.stride) : 0;
+    return true;
 }
 
 // Row y of the picture, from its bytes `in`, into `out`.
@@ -190,6 +207,262 @@ void rowOf(const Layout &l, const uchar *in, QRgb *out)
     }
 }
 
+// A run-length coded file's codes run as Qt's reader runs them, into a
+// picture of a byte an index whose rows lie bottom row first (of a top-down
+// file, top row first; Qt's reader turns it over after): a run goes on into
+// the rows after its own in memory, the rows already made (up to the end of
+// the first row's pixels), a delta moves on (never past the last column or
+// row), a code cut short takes the value its byte last held, and absolute
+// bytes cut short of an RLE8 file are no picture. The walk is made twice:
+// first without a pixel, to know after which row of codes each row is
+// written no more (and whether the codes give a picture), then with them,
+// each row given once it is written no more and held only until then.
+class RleWalk
+{
+public:
+    RleWalk(const Layout &l, const QByteArray &bytes)
+        : l(l), bytes(bytes), bpl((qint64(l.width) + 3) / 4 * 4),
+          end((qint64(l.height) - 1) * bpl + l.width)
+    {
+    }
+
+    // Calls touch(row of codes, first byte, bytes) for each span of the
+    // picture the codes write (a byte an index, rows bpl apart), put(at,
+    // index) for each index written, and next(row of codes) as the codes
+    // move on to a later row and every 4096 codes (a false answer ends the
+    // walk). False when the codes are no picture.
+    template<typename Touch, typename Put, typename Next>
+    bool walk(Touch touch, Put put, Next next)
+    {
+        qint64 at = l.start;
+        const qint64 size = bytes.size();
+        const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+        const auto get = [&](int &into) {
+            if (at >= size)
+                return false;
+            into = data[at++];
+            return true;
+        };
+        const int w = l.width;
+        const int h = l.height;
+        int x = 0;
+        int y = 0;
+        qint64 p = (qint64(h) - 1) * bpl;
+        int b = 0;
+        int tmp = 0;
+        bool going = true;
+        const auto moveTo = [&](int row) {
+            if (row != y)
+                going = next(row);
+            y = row;
+        };
+        int ops = 0;
+        while (y < h) {
+            // A row of many codes asks on its way too.
+            if (++ops % 4096 == 0 && !next(y))
+                return true;
+            if (!get(b))
+                break;
+            if (b == 0) {
+                if (!get(b) || b == 1) {
+                    moveTo(h);
+                    break;
+                }
+                if (b == 0) {
+                    x = 0;
+                    moveTo(y + 1);
+                    if (!going)
+                        return true;
+                    p = (qint64(h) - y - 1) * bpl;
+                    continue;
+                }
+                if (b == 2) {
+                    int dx = tmp, dy = tmp;
+                    get(dx);
+                    tmp = dx;
+                    get(dy);
+                    tmp = dy;
+                    x += dx;
+                    int row = y + dy;
+                    if (uint(x) >= uint(w))
+                        x = w - 1;
+                    if (uint(row) >= uint(h))
+                        row = h - 1;
+                    moveTo(row);
+                    if (!going)
+                        return true;
+                    p = (qint64(h) - y - 1) * bpl + x;
+                    continue;
+                }
+                // Absolute: b indices as they are.
+                if (p + b > end)
+                    b = int(end - p);
+                touch(y, p, b);
+                if (l.rle == 8) {
+                    if (size - at < b)
+                        return false;
+                    for (int i = 0; i < b; ++i)
+                        put(p + i, data[at + i]);
+                    at += b;
+                    if (b & 1)
+                        ++at;
+                    x += b;
+                    p += b;
+                } else {
+                    const int c = b;
+                    for (int i = c / 2; i > 0; --i) {
+                        get(b);
+                        put(p++, b >> 4);
+                        put(p++, b & 0x0f);
+                    }
+                    if (c & 1) {
+                        get(tmp);
+                        put(p++, tmp >> 4);
+                    }
+                    if ((((c & 3) + 1) & 2) == 2)
+                        get(b);
+                    x += c;
+                }
+                continue;
+            }
+            // A run of b of one index (of RLE4, of two in turn).
+            if (p + b > end)
+                b = int(end - p);
+            touch(y, p, b);
+            const int c = b;
+            if (l.rle == 8) {
+                get(tmp);
+                for (int i = 0; i < c; ++i)
+                    put(p + i, tmp);
+            } else {
+                get(b);
+                for (int i = 0; i < c; ++i)
+                    put(p + i, (i & 1) ? b & 0x0f : b >> 4);
+            }
+            x += c;
+            p += c;
+        }
+        return true;
+    }
+
+    const Layout &l;
+    const QByteArray &bytes;
+    const qint64 bpl;
+    const qint64 end;
+};
+
+DecodedRows decodeRle(const Layout &l, const QByteArray &bytes, const QList<QRect> &parts,
+                      const std::function<bool()> &wanted, const QSize &area)
+{
+    DecodedRows out;
+    RleWalk rle(l, bytes);
+    const int h = l.height;
+    const qint64 bpl = rle.bpl;
+    // The last row of codes that writes each row of the picture's memory.
+    std::vector<int> lastWrite(size_t(h), -1);
+    const auto none = [](qint64, int) {};
+    bool stale = false;
+    const bool picture = rle.walk(
+        [&](int y, qint64 p, int count) {
+            if (count <= 0)
+                return;
+            const int first = int(p / bpl);
+            const int last = int((p + count - 1) / bpl);
+            for (int m = first; m <= last; ++m)
+                lastWrite[size_t(m)] = y;
+        },
+        none, [&](int) { return !(stale = !wanted()); });
+    if (stale) {
+        out.stopped = true;
+        return out;
+    }
+    if (!picture)
+        return out;
+    // The rows of memory done with once the codes leave each row.
+    std::vector<int> doneAfter(size_t(h) + 1, 0);
+    for (int m = 0; m < h; ++m) {
+        if (lastWrite[size_t(m)] >= 0)
+            ++doneAfter[size_t(lastWrite[size_t(m)]) + 1];
+    }
+    for (int y = 0; y < h; ++y)
+        doneAfter[size_t(y) + 1] += doneAfter[size_t(y)];
+    std::vector<int> done(static_cast<size_t>(doneAfter[size_t(h)]));
+    {
+        std::vector<int> fill(doneAfter.begin(), doneAfter.end() - 1);
+        for (int m = 0; m < h; ++m) {
+            if (lastWrite[size_t(m)] >= 0)
+                done[size_t(fill[size_t(lastWrite[size_t(m)])]++)] = m;
+        }
+    }
+
+    const QSize size(l.width, h);
+    RowSink sink(size, parts, area, l.transparent, true);
+    std::map<int, std::vector<uchar>> held;
+    std::vector<QRgb> row(size_t(l.width));
+    const auto give = [&](int m, const uchar *indices) {
+        const int y = l.bottomUp ? m : h - 1 - m;
+        if (!sink.wants(y))
+            return;
+        for (int x = 0; x < l.width; ++x)
+            row[size_t(x)] = l.colours[indices ? indices[x] : 0];
+        sink.put(y, 0, 1, row.data(), l.width);
+    };
+    int codesRow = 0;
+    const auto leave = [&](int to) {
+        // The rows written last by the rows of codes left behind, asking
+        // before each (the last row of codes may leave them all).
+        for (int y = codesRow; y < qMin(to, h); ++y) {
+            for (int i = doneAfter[size_t(y)]; i < doneAfter[size_t(y) + 1]; ++i) {
+                if (i > doneAfter[size_t(codesRow)] && !wanted()) {
+                    stale = true;
+                    return false;
+                }
+                const int m = done[size_t(i)];
+                const auto found = held.find(m);
+                give(m, found == held.end() ? nullptr : found->second.data());
+                if (found != held.end())
+                    held.erase(found);
+            }
+        }
+        codesRow = to;
+        return true;
+    };
+    std::vector<uchar> *last = nullptr;
+    int lastRow = -1;
+    rle.walk([](int, qint64, int) {},
+             [&](qint64 p, int index) {
+                 const int m = int(p / bpl);
+                 if (m != lastRow) {
+                     last = &held.try_emplace(m, size_t(bpl), uchar(0)).first->second;
+                     lastRow = m;
+                 }
+                 (*last)[size_t(p % bpl)] = uchar(index);
+             },
+             [&](int to) {
+                 if (!wanted()) {
+                     stale = true;
+                     return false;
+                 }
+                 lastRow = -1;
+                 return leave(to);
+             });
+    if (stale || !wanted() || !leave(h)) {
+        out.stopped = true;
+        return out;
+    }
+    // The rows no code writes: index 0, as a fresh picture's memory is.
+    for (int m = 0; m < h; ++m) {
+        if (lastWrite[size_t(m)] >= 0)
+            continue;
+        if (!wanted()) {
+            out.stopped = true;
+            return out;
+        }
+        give(m, nullptr);
+    }
+    return sink.rows();
+}
+
 } // namespace
 
 bool decodes(const QByteArray &bytes)
@@ -205,9 +478,12 @@ DecodedRows decode(const QByteArray &bytes, const QList<QRect> &parts,
     Layout l;
     if (!layoutOf(bytes, l))
         return out;
+    if (l.rle)
+        return decodeRle(l, bytes, parts, wanted, area);
     const QSize size(l.width, l.height);
     RowSink sink(size, parts, area, l.transparent);
     QVector<QRgb> row(l.width);
+    QVector<uchar> line(int(l.stride));
     const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
     for (int y = 0; y <= sink.lastRow(); ++y) {
         if (!wanted()) {
@@ -217,7 +493,19 @@ DecodedRows decode(const QByteArray &bytes, const QList<QRect> &parts,
         if (!sink.wants(y))
             continue;
         const int stored = l.bottomUp ? l.height - 1 - y : y;
-        rowOf(l, data + l.start + l.stride * stored, row.data());
+        if (stored < l.rowsHeld) {
+            rowOf(l, data + l.start + l.stride * stored, row.data());
+        } else {
+            // A row the file is cut short of is as Qt's reader leaves it:
+            // of a fresh picture's memory, zeros (index 0, black, or
+            // see-through with alpha), but for the bytes of the row it is
+            // cut in that it reads straight into its picture (1 and 8 bits
+            // a pixel).
+            line.fill(0);
+            if (stored == l.rowsHeld && (l.bits == 1 || l.bits == 8))
+                std::memcpy(line.data(), data + l.start + l.stride * stored, size_t(l.partBytes));
+            rowOf(l, line.constData(), row.data());
+        }
         sink.add(y, row.constData());
     }
     if (!wanted()) {

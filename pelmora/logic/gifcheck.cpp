@@ -49,8 +49,8 @@ Checked<> verdict(const std::optional<gifread::Shape> &shape, Use use)
     // A movie reads the whole file again on each loop.
     if (gif.unshownBytes > gifread::maxUnshownBytes)
         return refusal(holdsUnshown);
-    // Qt's GIF reader decodes every frame into a picture of the decoded size
-    // and runs over every pixel of each frame's codes.
+    // A still GIF's rows run over every pixel of the screen and of its
+    // frame's codes (gifrows.h); an animation keeps to its use's bounds.
     const qint64 most = picturecheck::mostPixels(QByteArray(), "gif");
     if (!pulse) {
         const Checked<> frames = picturecheck::pixelsFit(gif.screen.expandedTo(gif.largestFrame), most);

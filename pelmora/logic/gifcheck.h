@@ -57,7 +57,7 @@ inline const QString animationTooLarge = QStringLiteral("its animation is too la
 //   frame's own (picturework::dataTooLong; notPlayable for the pulses);
 // - at most gifread::maxUnshownBytes that no frame shows (every use);
 // - on a key or the wallpaper, the screen and every frame within the pixel
-//   bounds of a picture decoded whole (picturecheck::pixelsFit);
+//   bounds of a GIF (picturecheck::pixelsFit, picturecheck::mostPixels);
 // - an animation (more than one frame shown) on a key or the wallpaper
 //   within the frames and frame size of its use (animationTooLarge);
 // - no frame's data longer than gifread::maxDataBytes of its pixels, of an

@@ -67,8 +67,6 @@ qint64 mostPixels(const QByteArray &bytes, const QByteArray &format)
 {
     if (format == "png")
         return qMin(maxPixels, maxStreamedBytes / streamedBytesPerPixel(bytes));
-    if (format == "gif" || format == "bmp")
-        return qMin(maxPixels, maxWholeDecodeBytes / 4);
     return maxPixels;
 }
 

@@ -31,8 +31,8 @@ enum class Use { Key, Wallpaper };
 // A photograph is a few megabytes; the bytes are kept while the picture shows.
 constexpr qint64 maxFileBytes = 32LL * 1024 * 1024;
 constexpr int maxSide = 16384;
-// A picture is decoded as a stream of rows (a JPEG, a PNG) scaled and cut to
-// what shows, so its memory follows the views, not its pixels; what bounds
+// A picture is decoded as a stream of rows (every JPEG, PNG and BMP, every
+// still GIF) scaled and cut to what shows, so its memory follows the views, not its pixels; what bounds
 // its pixels is the work of a decode: a 64-megapixel photo (9248 x 6936)
 // shows, and a refused picture's note names the bound.
 constexpr qint64 maxPixels = 65000000;
@@ -40,11 +40,6 @@ constexpr qint64 maxPixels = 65000000;
 // second of a decode, 64 Mi pixels of 8-bit samples (4 bytes a pixel with
 // alpha), fewer of 16-bit ones (6 bytes a pixel, 8 with alpha).
 constexpr qint64 maxStreamedBytes = 256LL * 1024 * 1024;
-// Qt's GIF and BMP readers decode the whole picture first, at 4 bytes a
-// pixel, whatever size and part of it shows. Those pictures keep to this
-// many bytes decoded, so that a decode stays near 32 MB and a quarter of a
-// second: 8 Mi pixels (a 4K screen of 3840 x 2160 fits).
-constexpr qint64 maxWholeDecodeBytes = 32LL * 1024 * 1024;
 // The width of a key: "Shrink to Fit" scales a picture to it.
 constexpr int keyWidth = 54;
 constexpr int maxFittedHeight = 4096;
@@ -94,8 +89,7 @@ bool isDecodedFormat(const QByteArray &format);
 QSize fittedToKeyWidth(const QSize &size);
 
 // The most pixels a picture of `format` in `bytes` may have: maxPixels, and
-// for a PNG maxStreamedBytes of its samples, for a GIF or a BMP
-// maxWholeDecodeBytes decoded.
+// for a PNG maxStreamedBytes of its samples.
 qint64 mostPixels(const QByteArray &bytes, const QByteArray &format);
 
 // The picture in bytes when it is one we take for use; otherwise why not:

@@ -53,13 +53,15 @@ bool isJpeg(const Picture &picture)
 }
 
 // Whether the picture is decoded as a stream of rows into a RowSink: never
-// whole, whatever size and part of it shows.
+// whole, whatever size and part of it shows: every PNG, every still GIF
+// (interlaced too), every BMP (run-length coded and cut short too).
 bool streams(const Picture &picture)
 {
-    return picture.format == "png"
-           || (picture.format == "gif" && picture.frames == 1
-               && gifrows::streams(picture.bytes, picture.size))
-           || (picture.format == "bmp" && bmprows::decodes(picture.bytes));
+    if (picture.format == "gif")
+        return picture.frames == 1 && gifrows::streams(picture.bytes, picture.size);
+    if (picture.format == "bmp")
+        return bmprows::decodes(picture.bytes);
+    return picture.format == "png";
 }
 
 // One picture's decodes on a road, counted. A PNG, a still GIF not

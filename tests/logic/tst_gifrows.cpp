@@ -1,10 +1,12 @@
 // The first frame of a still GIF decoded row by row: its pixels those of
-// Qt's reader (palettes, transparency, a frame laid at its offset, codes
-// that stop short), its parts cut as asked, and a stale decode stopped
-// between rows.
+// Qt's reader (palettes, transparency, a frame laid at its offset or cut by
+// the screen, codes that stop short or run past the frame, interlaced rows
+// in their passes), its parts cut as asked, its averaged view, and a stale
+// decode stopped between rows.
 
 #include "bytes.h"
 #include "gifcodes.h"
+#include "logic/areascale.h"
 #include "logic/gifrows.h"
 #include "logic/pictureroad.h"
 #include "picturesupport.h"
@@ -110,10 +112,12 @@ private slots:
     void pixelsAreQtReaders_data();
     void pixelsAreQtReaders();
     void partsAreCutOfTheScreen();
-    void interlacedIsLeftToQtsReader();
+    void interlacedAveragesOutOfOrder();
+    void otherScreensAreNotStreamed();
     void aStaleDecodeStopsBetweenRows_data();
     void aStaleDecodeStopsBetweenRows();
     void aStillGifsRoadAsksBeforeEveryRow();
+    void rowsNoCodeWritesAreAskedFor();
 };
 
 void TestGifRows::pixelsAreQtReaders_data()
@@ -164,6 +168,44 @@ void TestGifRows::pixelsAreQtReaders_data()
     GifShape shortOffset = offsetTransparent;
     shortOffset.indices = pattern(shortOffset.frame.size(), 4, 5);
     QTest::newRow("codes cut short, offset, transparent") << gifOf(shortOffset);
+    GifShape below = plain(QSize(6, 9));
+    below.frame = QRect(0, 0, 6, 4);
+    below.indices = pattern(QSize(6, 7), 4);
+    QTest::newRow("codes past the frame, written on down the screen") << gifOf(below);
+    GifShape outside = plain(QSize(6, 9));
+    outside.frame = QRect(2, 3, 6, 9);
+    QTest::newRow("frame past the screen's corner, cut") << gifOf(outside);
+    GifShape noWidth = offset;
+    noWidth.screen = QSize(0, 7);
+    QTest::newRow("a screen of no width, taken from the frame") << gifOf(noWidth);
+
+    // Interlaced: the rows come in four passes (every 8th from 0, every
+    // 8th from 4, every 4th from 2, every 2nd from 1), and until a later
+    // pass comes an earlier pass's row stands in for the rows below it.
+    GifShape interlaced = plain(QSize(11, 21));
+    interlaced.interlaced = true;
+    QTest::newRow("interlaced") << gifOf(interlaced);
+    GifShape inPass2 = interlaced;
+    inPass2.indices = pattern(interlaced.screen, 4, 11 * 4 + 5);
+    QTest::newRow("interlaced, cut short in the second pass") << gifOf(inPass2);
+    GifShape inPass4 = interlaced;
+    inPass4.indices = pattern(interlaced.screen, 4, 11 * 13 + 3);
+    QTest::newRow("interlaced, cut short in the last pass") << gifOf(inPass4);
+    GifShape seeThroughCut = interlaced;
+    seeThroughCut.screen = QSize(13, 23);
+    seeThroughCut.frame = QRect(1, 1, 11, 21);
+    seeThroughCut.transparent = 2;
+    seeThroughCut.indices = inPass2.indices;
+    QTest::newRow("interlaced, transparent, cut short: no row stands in") << gifOf(seeThroughCut);
+    for (const int rows : {1, 2, 3, 4, 5, 6}) {
+        GifShape few = plain(QSize(5, rows));
+        few.interlaced = true;
+        QTest::addRow("interlaced, %d rows", rows) << gifOf(few);
+    }
+    GifShape tallFrame = interlaced;
+    tallFrame.frame = QRect(0, 0, 11, 30);
+    tallFrame.indices = pattern(tallFrame.frame.size(), 4);
+    QTest::newRow("interlaced frame past the screen's bottom") << gifOf(tallFrame);
 }
 
 void TestGifRows::pixelsAreQtReaders()
@@ -192,17 +234,30 @@ void TestGifRows::partsAreCutOfTheScreen()
         QVERIFY(samePixels(rows.parts.at(i), qts.copy(rects.at(i))));
 }
 
-void TestGifRows::interlacedIsLeftToQtsReader()
+// The averaged view of rows that come in passes is summed as they come,
+// into the size asked for: the same as averaging Qt's whole picture.
+void TestGifRows::interlacedAveragesOutOfOrder()
 {
-    GifShape shape = plain(QSize(6, 9));
+    GifShape shape = plain(QSize(37, 29));
     shape.interlaced = true;
-    QVERIFY(!gifrows::streams(gifOf(shape), shape.screen));
-    QVERIFY(gifrows::decode(gifOf(shape), {QRect()}, [] { return true; }).parts.isEmpty());
-    // Nor a screen other than the size Qt's reader decodes to.
+    shape.transparent = 1;
+    const QByteArray bytes = gifOf(shape);
+    const QImage qts = qtRead(bytes);
+    const QList<QRect> rects{QRect(3, 5, 10, 7), QRect(30, 0, 7, 29)};
+    const DecodedRows rows = gifrows::decode(bytes, rects, [] { return true; }, QSize(9, 8));
+    QCOMPARE(rows.parts.size(), rects.size());
+    for (int i = 0; i < rects.size(); ++i)
+        QVERIFY(samePixels(rows.parts.at(i), qts.copy(rects.at(i))));
+    AreaScale scale(qts.size(), QSize(9, 8), false);
+    scale.add(qts);
+    QCOMPARE(rows.area, scale.result());
+}
+
+void TestGifRows::otherScreensAreNotStreamed()
+{
+    // A screen other than the size Qt's reader decodes to.
     QVERIFY(!gifrows::streams(gifOf(plain(QSize(6, 9))), QSize(6, 8)));
-    GifShape outside = plain(QSize(6, 9));
-    outside.frame = QRect(2, 0, 6, 9);
-    QVERIFY(!gifrows::streams(gifOf(outside), outside.screen));
+    QVERIFY(!gifrows::streams(QByteArray("GIF89a\x06\0\x09\0\0\0\0", 13), QSize(6, 9)));
 }
 
 void TestGifRows::aStaleDecodeStopsBetweenRows_data()
@@ -247,6 +302,30 @@ void TestGifRows::aStillGifsRoadAsksBeforeEveryRow()
     QVERIFY2(wall.taken(), qPrintable(wall.whyNot));
     QCOMPARE(wall.decodes, 1);
     QVERIFY(asked > size.height());
+}
+
+// A small frame on a large screen leaves most rows to the fill: each is
+// asked for, in order and in passes, so that a stale decode stops at once.
+void TestGifRows::rowsNoCodeWritesAreAskedFor()
+{
+    for (const bool interlaced : {false, true}) {
+        GifShape shape = plain(QSize(30, 400));
+        shape.frame = QRect(0, 0, 30, 2);
+        shape.indices = pattern(shape.frame.size(), 4);
+        shape.interlaced = interlaced;
+        const QByteArray bytes = gifOf(shape);
+        int all = 0;
+        const DecodedRows whole = gifrows::decode(bytes, {QRect()}, [&] { return ++all > 0; });
+        QVERIFY(samePixels(whole.parts.value(0), qtRead(bytes)));
+        // 2 rows of codes, the ask after them, 398 rows of the fill.
+        QCOMPARE(all, 2 + 1 + 398);
+        int asks = 0;
+        const DecodedRows rows = gifrows::decode(bytes, {QRect()}, [&] { return ++asks <= 200; },
+                                                 QSize(10, 10));
+        QCOMPARE(asks, 201);
+        QVERIFY(rows.stopped);
+        QVERIFY(rows.parts.isEmpty() && rows.area.isNull());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestGifRows)

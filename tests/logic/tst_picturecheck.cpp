@@ -659,15 +659,14 @@ void TestPictureCheck::check_data()
         << deep(QSize(8192, 4096), 6) << wall << 1 << taken;
     QTest::newRow("16-bit RGBA PNG of 8192 x 4097")
         << deep(QSize(8192, 4097), 6) << wall << 0 << moreThan("33.55");
-    // A GIF or a BMP is decoded whole by Qt's reader: 32 MB decoded, 8 Mi
-    // pixels at 4 bytes.
-    const QSize wholeMost(4096, 2048);
-    const QSize wholeOver(4096, 2049);
+    // A GIF or a BMP is decoded as rows too: 65 million pixels are the most.
+    const QSize rowsMost(10000, 6500);
+    const QSize rowsOver(10000, 6501);
     const auto oneBit = [](QSize size) {
         return bmp(size, 0, 1, QByteArray((size.width() + 31) / 32 * 4 * size.height(), '\0'), 2);
     };
-    QTest::newRow("BMP of 4096 x 2048") << oneBit(wholeMost) << wall << 1 << taken;
-    QTest::newRow("BMP of 4096 x 2049") << oneBit(wholeOver) << wall << 0 << moreThan("8.38");
+    QTest::newRow("BMP of 10000 x 6500") << oneBit(rowsMost) << wall << 1 << taken;
+    QTest::newRow("BMP of 10000 x 6501") << oneBit(rowsOver) << wall << 0 << moreThan("65");
 
     // A GIF of one shown frame is a still picture whatever it declares: its
     // frames keep to the still bounds, a loop block or not.
@@ -678,14 +677,16 @@ void TestPictureCheck::check_data()
         << gif(screen, 1, QSize(), loop) << key << 1 << taken;
     QTest::newRow("two frames of 4000 x 2000")
         << gif(screen, 2, QSize(), loop) << wall << 0 << animationTooLarge;
-    QTest::newRow("one frame of 8000 x 4000, looping")
-        << gif(QSize(8000, 4000), 1, QSize(), loop) << wall << 0 << moreThan("8.38");
-    QTest::newRow("one frame of 4096 x 2048 on 8 x 8")
-        << gif(eight, 1, wholeMost) << wall << 1 << taken;
+    QTest::newRow("one frame of 10000 x 6500, looping")
+        << gif(rowsMost, 1, QSize(), loop) << wall << 1 << taken;
+    QTest::newRow("one frame of 10000 x 6501, looping")
+        << gif(rowsOver, 1, QSize(), loop) << wall << 0 << moreThan("65");
+    QTest::newRow("one frame of 10000 x 6500 on 8 x 8")
+        << gif(eight, 1, rowsMost) << wall << 1 << taken;
     QTest::newRow("one frame of 16385 x 1 on 8 x 8")
         << gif(eight, 1, QSize(16385, 1)) << wall << 0 << tooWide;
-    QTest::newRow("one frame of 4096 x 2049 on 8 x 8")
-        << gif(eight, 1, wholeOver) << wall << 0 << moreThan("8.38");
+    QTest::newRow("one frame of 10000 x 6501 on 8 x 8")
+        << gif(eight, 1, rowsOver) << wall << 0 << moreThan("65");
     // A frame cut short before its data is not shown: one frame is a still.
     const QByteArray cut = gif(screen, 2, QSize(), loop);
     QTest::newRow("4000 x 2000, the second frame cut before its data")
@@ -792,10 +793,10 @@ void TestPictureCheck::gifSize_data()
         << QSize(8, 8) << QSize(4, 4) << QSize(8, 8) << QString();
     QTest::newRow("1 x 1 on 4000 x 2000") << QSize(4000, 2000) << QSize(1, 1) << QSize(4000, 2000)
                                           << QString();
-    QTest::newRow("1 x 1 on 4000 x 4000") << QSize(4000, 4000) << QSize(1, 1) << QSize()
-                                          << moreThan("8.38");
+    QTest::newRow("1 x 1 on 4000 x 4000") << QSize(4000, 4000) << QSize(1, 1) << QSize(4000, 4000)
+                                          << QString();
     QTest::newRow("1 x 1 on 16384 x 16384") << QSize(16384, 16384) << QSize(1, 1) << QSize()
-                                            << moreThan("8.38");
+                                            << moreThan("65");
     QTest::newRow("50 x 50 on 0 x 10")
         << QSize(0, 10) << QSize(50, 50) << QSize(50, 10) << QString();
     QTest::newRow("16 x 0 on 16 x 2576") << QSize(16, 2576) << QSize(16, 0) << QSize() << tooTall;

@@ -441,13 +441,21 @@ void TestPictureRoad::oneDecodeServesEveryView()
         if (!distinct.contains(part))
             distinct << part;
         const QImage shown = wall.wallpaper.shown(size, wallpaperView, alignment, false);
-        QVERIFY2(shown == whole.copy(part), qPrintable(QString::number(int(alignment), 16)));
+        // An RLE BMP's rows come as 32-bit pixels, where Qt's reader gives indices.
+        const QImage expected = kind == QLatin1String("rle bmp")
+                                    ? whole.copy(part).convertToFormat(shown.format())
+                                    : whole.copy(part);
+        QVERIFY2(shown == expected, qPrintable(QString::number(int(alignment), 16)));
     }
     QCOMPARE(wall.wallpaper.parts.size(), distinct.size());
     // Stretched: the picture at most the label's size, then laid fast over
     // the label's contents, as the label scaled a movie's frame.
     const QSize bounded = size.boundedTo(window);
-    const QImage atMost = bounded == size ? whole : smaller(bounded, false);
+    const QImage atMost = bounded == size
+                              ? (kind == QLatin1String("rle bmp") ? whole.convertToFormat(
+                                     wall.wallpaper.stretched.format())
+                                                                   : whole)
+                              : smaller(bounded, false);
     const QImage stretched = wall.wallpaper.shown(size, wallpaperView, Qt::AlignCenter, true);
     const QImage laid =
         atMost.scaled(wallpaperView.contents, Qt::IgnoreAspectRatio, Qt::FastTransformation);

@@ -379,16 +379,55 @@ inline QByteArray rleBmpAtBound()
     return rleBmp(size, row.repeated(size.height()));
 }
 
+// An RLE8 BMP at the pixel bound (10000 x 6500) whose codes cost its
+// decode the most memory: every row passed over with an end of line but
+// the last, whose runs go on past its end over every row before (as Qt's
+// reader writes them), so that no row is done with before the last code.
+inline QByteArray rleBmpAtPixelBound()
+{
+    const QSize size(10000, 6500);
+    QByteArray codes = QByteArray(2, '\0').repeated(size.height() - 1);
+    const qint64 pixels = qint64(size.width()) * size.height();
+    for (qint64 run = 0; run * 255 < pixels; ++run)
+        codes += char('\xff') + char(run % 200);
+    return rleBmp(size, codes + QByteArray("\0\1", 2));
+}
+
+// A 5K screenshot (5120 x 2880) as a BMP of 16-bit pixels (29.5 MB; of 24
+// bits it would pass the file bound).
+inline QByteArray screenshot5kBmp()
+{
+    const QSize size(5120, 2880);
+    const int stride = size.width() * 2;
+    const int offset = 54;
+    QByteArray bmp = "BM" + le32(quint32(offset + stride * size.height())) + le32(0)
+                     + le32(quint32(offset)) + le32(40) + le32(quint32(size.width()))
+                     + le32(quint32(size.height())) + le16(1) + le16(16) + le32(0) + le32(0)
+                     + le32(2835) + le32(2835) + le32(0) + le32(0);
+    bmp.reserve(offset + stride * size.height());
+    QByteArray row(stride, '\0');
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            // A window's flat colours, a gradient behind them.
+            const quint16 pixel = (x / 640 + y / 360) % 3 ? quint16(((y >> 5) & 31) << 10 | ((x >> 5) & 31))
+                                                          : quint16(0x7fff);
+            row[2 * x] = char(pixel & 0xff);
+            row[2 * x + 1] = char(pixel >> 8);
+        }
+        bmp += row;
+    }
+    return bmp;
+}
+
 // ---------------------------------------------------------------- GIF
 
-// A still GIF of 4096 x 2048 (the most pixels decoded whole) whose one
-// frame's codes stand for its pixels and 4096 more, in the longest strings.
-inline QByteArray largestGif()
+// A still GIF of `size` whose one frame (interlaced or not) has codes that
+// stand for its pixels and 4096 more, in the longest strings.
+inline QByteArray stillGif(QSize size, bool interlaced)
 {
-    const QSize size(4096, 2048);
     QByteArray gif = "GIF89a" + le16(size.width()) + le16(size.height()) + QByteArray("\x80\0\0", 3)
         + QByteArray("\0\0\0\xff\xff\xff", 6) + ',' + le16(0) + le16(0) + le16(size.width())
-        + le16(size.height()) + '\0';
+        + le16(size.height()) + (interlaced ? '\x40' : '\0');
     // Codes of 2-bit literals: a clear code, then ever longer strings of
     // colour 1 up to the full table, then its longest string again.
     QByteArray codes;
@@ -420,6 +459,27 @@ inline QByteArray largestGif()
     for (int i = 0; i < codes.size(); i += 255)
         gif += char(qMin(255, codes.size() - i)) + codes.mid(i, 255);
     return gif + QByteArray(1, '\0') + ';';
+}
+
+// A still GIF of 4096 x 2048 (the most pixels an earlier bound decoded
+// whole), not interlaced.
+inline QByteArray largestGif()
+{
+    return stillGif(QSize(4096, 2048), false);
+}
+
+// An interlaced GIF at the pixel bound (10000 x 6500): its rows come in
+// passes, each put where it falls.
+inline QByteArray interlacedGifAtBound()
+{
+    return stillGif(QSize(10000, 6500), true);
+}
+
+// A 10-megapixel GIF (4000 x 2600), as a large animation's still or a
+// converted photo is.
+inline QByteArray tenMegapixelGif()
+{
+    return stillGif(QSize(4000, 2600), false);
 }
 
 // ---------------------------------------------------------------- past the bounds

@@ -74,6 +74,13 @@ int main(int argc, char **argv)
         // The other readers' worst: the GIF of the most pixels as it is.
         {"most-pixels.gif", wp::largestGif()},
         {"rle-bmp.bmp", wp::rleBmp(QSize(2048, 2048), QByteArray("\0\1", 2))},
+        // Rows out of order: an interlaced GIF, an RLE BMP whose last row's
+        // runs go on over every row before.
+        {"interlaced.gif", wp::stillGif(QSize(2000, 1500), true)},
+        {"rle-runs-past-rows.bmp",
+         wp::rleBmp(QSize(300, 40), QByteArray(2, '\0').repeated(39)
+                                        + QByteArray("\xff\x07\xff\x09", 4).repeated(24)
+                                        + QByteArray("\0\1", 2))},
         {"png-rows.png", wp::png(QSize(64, 64))},
     };
     for (const auto &seed : seeds) {
