@@ -157,6 +157,21 @@ bool onAllKeys(int slot)
     return slot == PictureFace::Keys;
 }
 
+// The wallpaper's views in the formats a pixmap keeps (opaque: 32 bits a
+// pixel; see-through: premultiplied), converted here, off the GUI thread:
+// a view of straight alpha would otherwise be converted each time a click
+// shows it, on the GUI thread.
+void inPixmapFormats(pictureroad::WallpaperImages &images)
+{
+    const auto convert = [](QImage &image) {
+        if (image.format() == QImage::Format_ARGB32)
+            image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    };
+    for (QPair<QRect, QImage> &part : images.parts)
+        convert(part.second);
+    convert(images.stretched);
+}
+
 } // namespace
 
 std::unique_ptr<PictureFace> makePictures(QObject *context)
@@ -503,7 +518,10 @@ void Pictures::openWallpaper()
             w.wallpaperLine->setStyleSheet(blueBorder);
         },
         [view](const QByteArray &bytes, const pictureroad::Wanted &wanted) {
-            return pictureroad::forWallpaper(bytes, view, wallpaperAlignments, wanted);
+            pictureroad::Shown shown =
+                pictureroad::forWallpaper(bytes, view, wallpaperAlignments, wanted);
+            inPixmapFormats(shown.wallpaper);
+            return shown;
         },
         [this](const QString &file, const pictureroad::Shown &shown) {
             const QString repeatSheet = std::exchange(sheetAwaitingWallpaper, QString());
