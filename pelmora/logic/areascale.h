@@ -32,10 +32,13 @@ private:
     QSize from;
     QSize to;
     QImage scaled;
-    // Where each pixel of a row goes: its column and the share of it that
-    // column takes (of to.width() shares; the rest goes to the next one).
-    QVector<int> column;
-    QVector<int> share;
+    // Where the pixels of a row go: the run of them wholly in each column
+    // of the result, and the pixel (or -1) that gives only `splitShare` of
+    // its to.width() shares to it, the rest to the next column.
+    QVector<int> runBegin;
+    QVector<int> runEnd;
+    QVector<int> split;
+    QVector<int> splitShare;
     QVector<quint32> across; // a row summed across, 4 channels a column
     QVector<quint64> down;   // the rows summed into the result's row
     int rowsLeft;            // shares of the picture's rows the result's row still takes
