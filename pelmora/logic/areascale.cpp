@@ -33,6 +33,8 @@ AreaScale::AreaScale(const QSize &from, const QSize &to, bool opaque)
       scaled(to, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied),
       runBegin(to.width()), runEnd(to.width()), split(to.width(), -1),
       splitShare(to.width()), across(4 * to.width()), down(4 * to.width()),
+      stackLow(from.width()), stackHigh(from.width()),
+      mostStacked(int(qBound<quint64>(1, 0xffffffffu / (quint64(from.width()) * 255), 256))),
       rowsLeft(from.height())
 {
     // Each pixel of a row counts to.width() shares; each column of the
@@ -67,6 +69,35 @@ void AreaScale::add(const QRgb *line)
 {
     if (row >= to.height())
         return;
+    // The row counts to.height() shares; the result's row takes
+    // from.height() of them. A row wholly in the result's row is only
+    // summed down, at the picture's width: summed across once for the many.
+    const int shares = to.height();
+    if (shares <= rowsLeft) {
+        stack(line);
+        rowsLeft -= shares;
+        if (rowsLeft == 0)
+            finishRow();
+        return;
+    }
+    // A row across the edge of two of the result's rows gives each its
+    // share (the rows stacked so far first, as `across` holds one row).
+    unstack();
+    sumAcross(line);
+    int have = shares;
+    while (have > 0 && row < to.height()) {
+        const int take = qMin(have, rowsLeft);
+        for (int i = 0; i < across.size(); ++i)
+            down[i] += quint64(take) * across[i];
+        have -= take;
+        rowsLeft -= take;
+        if (rowsLeft == 0)
+            finishRow();
+    }
+}
+
+void AreaScale::sumAcross(const QRgb *line)
+{
     const int last = to.width() - 1;
     const quint32 whole = quint32(to.width());
     quint32 carried[4] = {0, 0, 0, 0};
@@ -90,28 +121,76 @@ void AreaScale::add(const QRgb *line)
                 carried[k] = (whole - first) * channels[k];
         }
     }
-    // The row counts to.height() shares; the result's row takes
-    // from.height() of them.
-    int have = to.height();
-    while (have > 0 && row < to.height()) {
-        const int take = qMin(have, rowsLeft);
-        for (int i = 0; i < across.size(); ++i)
-            down[i] += quint64(take) * across[i];
-        have -= take;
-        rowsLeft -= take;
-        if (rowsLeft > 0)
-            continue;
-        const quint64 whole = quint64(from.width()) * quint64(from.height());
-        auto *out = reinterpret_cast<QRgb *>(scaled.scanLine(row));
-        for (int c = 0; c < to.width(); ++c) {
-            const quint64 *sum = &down[4 * c];
-            out[c] = qRgba(int((sum[2] + whole / 2) / whole), int((sum[1] + whole / 2) / whole),
-                           int((sum[0] + whole / 2) / whole), int((sum[3] + whole / 2) / whole));
-        }
-        std::fill(down.begin(), down.end(), 0);
-        rowsLeft = from.height();
-        ++row;
+}
+
+void AreaScale::stack(const QRgb *line)
+{
+    quint32 *low = stackLow.data();
+    quint32 *high = stackHigh.data();
+    const int width = from.width();
+    for (int x = 0; x < width; ++x) {
+        low[x] += line[x] & 0x00ff00ffu;
+        high[x] += (line[x] >> 8) & 0x00ff00ffu;
     }
+    if (++stacked == mostStacked)
+        unstack();
+}
+
+void AreaScale::unstack()
+{
+    if (stacked == 0)
+        return;
+    const quint32 *low = stackLow.constData();
+    const quint32 *high = stackHigh.constData();
+    const int last = to.width() - 1;
+    const quint32 whole = quint32(to.width());
+    quint32 carried[4] = {0, 0, 0, 0};
+    for (int c = 0; c <= last; ++c) {
+        quint32 sums[4] = {0, 0, 0, 0};
+        for (int x = runBegin[c]; x < runEnd[c]; ++x) {
+            sums[0] += low[x] & 0xffffu;
+            sums[1] += high[x] & 0xffffu;
+            sums[2] += low[x] >> 16;
+            sums[3] += high[x] >> 16;
+        }
+        quint32 *into = &across[4 * c];
+        for (int k = 0; k < 4; ++k) {
+            into[k] = carried[k] + whole * sums[k];
+            carried[k] = 0;
+        }
+        if (split[c] >= 0) {
+            const int x = split[c];
+            const quint32 channels[4] = {low[x] & 0xffffu, high[x] & 0xffffu, low[x] >> 16,
+                                         high[x] >> 16};
+            const quint32 first = quint32(splitShare[c]);
+            for (int k = 0; k < 4; ++k) {
+                into[k] += first * channels[k];
+                if (c < last)
+                    carried[k] = (whole - first) * channels[k];
+            }
+        }
+    }
+    const quint64 shares = quint64(to.height());
+    for (int i = 0; i < across.size(); ++i)
+        down[i] += shares * across[i];
+    stackLow.fill(0);
+    stackHigh.fill(0);
+    stacked = 0;
+}
+
+void AreaScale::finishRow()
+{
+    unstack();
+    const quint64 whole = quint64(from.width()) * quint64(from.height());
+    auto *out = reinterpret_cast<QRgb *>(scaled.scanLine(row));
+    for (int c = 0; c < to.width(); ++c) {
+        const quint64 *sum = &down[4 * c];
+        out[c] = qRgba(int((sum[2] + whole / 2) / whole), int((sum[1] + whole / 2) / whole),
+                       int((sum[0] + whole / 2) / whole), int((sum[3] + whole / 2) / whole));
+    }
+    std::fill(down.begin(), down.end(), 0);
+    rowsLeft = from.height();
+    ++row;
 }
 
 void AreaScale::add(const QImage &rows)

@@ -160,9 +160,10 @@ struct Store
         format = components == 1 ? QImage::Format_Grayscale8
                  : compact       ? QImage::Format_RGB888
                                  : QImage::Format_RGB32;
-        // A part of fewer than 4 bytes a pixel shared from a box would start
-        // off the 4-byte bounds QImage asks of its lines.
-        KeptParts kept = keptParts(size, rects, format, format == QImage::Format_RGB32);
+        // A part of 1 byte a pixel shared from a box would start off the
+        // 4-byte bounds QImage asks of its lines (a compact box is made
+        // QRgb's before its parts are shared).
+        KeptParts kept = keptParts(size, rects, format, components != 1);
         rects = std::move(kept.rects);
         box = kept.box;
         boxed = kept.boxed;
@@ -277,7 +278,8 @@ struct Store
             QList<QImage> out;
             while (!images.isEmpty())
                 out << images.takeFirst().convertToFormat(QImage::Format_RGB32);
-            return out;
+            images = out;
+            format = QImage::Format_RGB32;
         }
         if (!boxed)
             return images;

@@ -121,16 +121,20 @@ struct RowSink::QtScale
     {
         const auto *in = reinterpret_cast<const uchar *>(row);
         const int bytes = acc.size();
+        quint32 *sums = acc.data();
         const quint32 fact = qMin(oysz, quint32(remaining));
         for (int i = 0; i < bytes; ++i)
-            acc[i] += fact * in[i];
+            sums[i] += fact * in[i];
         remaining -= qint32(oysz);
+        if (remaining > 0)
+            return;
         std::memcpy(last.data(), in, size_t(bytes));
         while (remaining <= 0 && oy < int(oysz)) {
             const qint32 rest = -remaining;
             finishRow();
+            const uchar *kept = last.constData();
             for (int i = 0; i < bytes; ++i)
-                acc[i] = quint32(rest) * last[i];
+                sums[i] = quint32(rest) * kept[i];
             remaining = qint32(iysz) - rest;
         }
     }
@@ -218,9 +222,11 @@ void RowSink::add(int y, const QRgb *row)
         qtScale->add(row);
     if (areaScale) {
         if (alpha) {
-            for (int x = 0; x < size.width(); ++x)
-                premultiplied[x] = qPremultiply(row[x]);
-            areaScale->add(premultiplied.constData());
+            QRgb *out = premultiplied.data();
+            const int width = size.width();
+            for (int x = 0; x < width; ++x)
+                out[x] = qPremultiply(row[x]);
+            areaScale->add(out);
         } else {
             areaScale->add(row);
         }
