@@ -455,7 +455,8 @@ void TestPictureRoad::realPicturesShowAtBothPlaces_data()
 // The PNGs players have, which a whole decode refused, show on a key and as
 // the wallpaper, each place of one decode: each view Qt's reader's pixels, the stretched view averaged
 // down from them, and the fit frame as Qt's reader scales it while it reads
-// (8-bit colour), or averaged down where Qt's reader decodes whole first.
+// (8-bit colour), or averaged down where Qt's reader decodes whole first:
+// within a level of what Qt's reader gives.
 void TestPictureRoad::realPicturesShowAtBothPlaces()
 {
     QFETCH(QByteArray, bytes);
@@ -477,6 +478,7 @@ void TestPictureRoad::realPicturesShowAtBothPlaces()
     QVERIFY(samePixels(fromPng(key.frame), pngrows::qtScalesAsItReads(bytes, fit)
                                                ? read(bytes, picturesupport::fitted(fit))
                                                : averagedTo(fit)));
+    QVERIFY(nearPixels(fromPng(key.frame), read(bytes, picturesupport::fitted(fit))));
     const pictureshow::Decode natural =
         pictureshow::natural(size, keyView.largestLabel, Qt::AlignCenter, keyView.keptWhole);
     QVERIFY(samePixels(fromPng(key.naturalFrame), whole.copy(natural.part)));
