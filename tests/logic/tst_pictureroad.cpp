@@ -7,6 +7,7 @@
 #include "logic/pictureroad.h"
 #include "logic/pictureshow.h"
 #include "picturesupport.h"
+#include "processcost.h"
 #include "realpictures.h"
 #include "wallpaperlabel.h"
 #include "worstpictures.h"
@@ -17,6 +18,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <malloc.h>
 
 namespace {
 
@@ -269,6 +271,8 @@ private slots:
     void smallerViewsOfAJpegAreItsMean();
     void playersPhotosShown_data();
     void playersPhotosShown();
+    void progressiveWallpapersKeepToTheirMemory_data();
+    void progressiveWallpapersKeepToTheirMemory();
     void aStaleRoadStopsAtItsNextStep_data();
     void aStaleRoadStopsAtItsNextStep();
 };
@@ -569,6 +573,40 @@ void TestPictureRoad::playersPhotosShown()
     QCOMPARE(wall.wallpaper.shown(size, wallpaperView, Qt::AlignCenter, true).size(),
              wallpaperView.contents);
     QCOMPARE(fromTile(wall.tile).size(), window);
+}
+
+void TestPictureRoad::progressiveWallpapersKeepToTheirMemory_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("largest progressive CMYK, 3000 x 3000")
+        << worstpictures::largestProgressiveCmyk();
+    QTest::newRow("24 MP progressive photo, 6000 x 4000, 4:2:0") << jpegmaker::progressivePhoto();
+}
+
+// A progressive JPEG's coefficients are all held while its rows are made
+// (72 MB of these two): the wallpaper's nine parts, made meanwhile, keep
+// the choice within 100 MB over what the process held with the file's
+// bytes.
+void TestPictureRoad::progressiveWallpapersKeepToTheirMemory()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address sanitizer holds freed memory back");
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    QSKIP("the address sanitizer holds freed memory back");
+#endif
+#endif
+    QFETCH(QByteArray, bytes);
+    const auto yes = [] { return true; };
+    malloc_trim(0);
+    const qint64 before = residentKilobytes();
+    if (before < 0 || !resetPeakMemory())
+        QSKIP("the system keeps no high-water mark of this process's memory");
+    const Shown wall = pictureroad::forWallpaper(bytes, wallpaperView, nineAlignments, yes);
+    const qint64 peak = statusKilobytes("VmHWM:") - before;
+    QVERIFY2(wall.taken(), qPrintable(wall.whyNot));
+    QCOMPARE(wall.wallpaper.parts.size(), 9);
+    QVERIFY2(peak <= 100 * 1024, qPrintable(QStringLiteral("+%1 KiB").arg(peak)));
 }
 
 void TestPictureRoad::aStaleRoadStopsAtItsNextStep_data()
