@@ -3,9 +3,11 @@
 
 // A JPEG decoded row by row with libjpeg, as Qt's reader decodes it (the same
 // library, scale and colour conversion, so the same pixels), keeping only the
-// parts of each row that are asked for. Qt's reader decodes the file's whole
-// coded data for every part it cuts; here one pass gives every part, and
-// the rows nobody asked for are never held.
+// parts of each row that are asked for, and the whole averaged down where a
+// smaller size is asked for with them. Qt's reader decodes the file's whole
+// coded data for every part it cuts, and again for each size; here one pass
+// gives every part and the size, and the rows nobody asked for are never
+// held.
 //
 // A pass asks `wanted` at every read of the bytes and at every step libjpeg
 // reports (a row of blocks of a scan, a row of pixels) and stops there once
