@@ -313,11 +313,13 @@ bool run(jpeg_decompress_struct *info, Errors *errors, Store *store, bool alone,
     info->scale_num = JDIMENSION(alone ? qtScale(size, store->scaled) : 8);
     info->scale_denom = 8;
     const bool compact = multiScan && !alone;
+    // QRgb's own bytes, opaque (libjpeg leaves the fourth byte of its X
+    // layouts undefined).
     if (info->out_color_space == JCS_RGB && !compact) {
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-        info->out_color_space = JCS_EXT_BGRX;
+        info->out_color_space = JCS_EXT_BGRA;
 #else
-        info->out_color_space = JCS_EXT_XRGB;
+        info->out_color_space = JCS_EXT_ARGB;
 #endif
     }
     jpeg_calc_output_dimensions(info);
