@@ -290,8 +290,8 @@ Shown forKey(const QByteArray &bytes, const KeyView &view, const Wanted &wanted)
         // Both frames of one pass: the natural part, and the whole picture
         // at its fit size made of the same rows (averaged down, or as Qt's
         // PNG reader scales while it reads, where it does so). A fit size
-        // larger than the picture either way is scaled of the whole, which
-        // holds less than the frame it makes.
+        // no smaller than the picture is the whole scaled up as Qt's reader
+        // scales it: the whole holds less than the frame made of it.
         const bool shrinks = fitSize != size && fitSize.width() <= size.width()
                              && fitSize.height() <= size.height();
         if (shrinks) {
