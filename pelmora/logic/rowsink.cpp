@@ -2,8 +2,13 @@
 
 #include "logic/areascale.h"
 
+#include <atomic>
 #include <cstring>
 #include <utility>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -167,6 +172,77 @@ struct RowSink::QtScale
     }
 };
 
+namespace {
+
+// The bytes of a line of an image of `width` pixels of `format`, as QImage
+// lays its own (whole 32-bit words).
+qint64 lineBytes(int width, QImage::Format format)
+{
+    const int depth = QImage::toPixelFormat(format).bitsPerPixel();
+    return (qint64(width) * depth + 31) / 32 * 4;
+}
+
+// Images of `sizes`, all in `format`, whose pixels are written once as a
+// decoder's rows come. Each page of fresh memory costs a fault when it is
+// first written, and a wallpaper's parts are tens of megabytes: where the
+// system has them, the images share one mapping of large pages (a fault
+// each 2 MiB instead of each 4 KiB), which the last of them to go unmaps.
+QList<QImage> freshImages(const QList<QSize> &sizes, QImage::Format format)
+{
+    QList<QImage> images;
+#ifdef Q_OS_LINUX
+    constexpr qint64 large = 2 * 1024 * 1024;
+    qint64 total = 0;
+    for (const QSize &size : sizes)
+        total += lineBytes(size.width(), format) * size.height();
+    if (total >= large) {
+        struct Mapping
+        {
+            void *start;
+            size_t length;
+            std::atomic<int> users;
+        };
+        const auto length = size_t(total + large);
+        void *start =
+            mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (start != MAP_FAILED) {
+            // The large pages start at the first 2 MiB bound in the mapping.
+            const auto first = (quintptr(start) + large - 1) & ~quintptr(large - 1);
+            madvise(reinterpret_cast<void *>(first), size_t(total), MADV_HUGEPAGE);
+            int users = 0;
+            for (const QSize &size : sizes)
+                users += size.isEmpty() ? 0 : 1;
+            auto *mapping = new Mapping{start, length, {users}};
+            const auto release = [](void *held) {
+                auto *mapping = static_cast<Mapping *>(held);
+                if (--mapping->users == 0) {
+                    munmap(mapping->start, mapping->length);
+                    delete mapping;
+                }
+            };
+            auto *next = reinterpret_cast<uchar *>(first);
+            for (const QSize &size : sizes) {
+                // An image of no pixels is null, and never releases the mapping.
+                if (size.isEmpty()) {
+                    images << QImage();
+                    continue;
+                }
+                const qint64 line = lineBytes(size.width(), format);
+                images << QImage(next, size.width(), size.height(), int(line), format, release,
+                                 mapping);
+                next += line * size.height();
+            }
+            return images;
+        }
+    }
+#endif
+    for (const QSize &size : sizes)
+        images << QImage(size, format);
+    return images;
+}
+
+} // namespace
+
 KeptParts keptParts(const QSize &size, QList<QRect> rects, QImage::Format format, bool shareBox)
 {
     KeptParts kept;
@@ -180,12 +256,14 @@ KeptParts keptParts(const QSize &size, QList<QRect> rects, QImage::Format format
     }
     kept.boxed = shareBox && rects.size() > 1
                  && qint64(kept.box.width()) * kept.box.height() < apart;
+    QList<QSize> sizes;
     if (kept.boxed) {
-        kept.images << QImage(kept.box.size(), format);
+        sizes << kept.box.size();
     } else {
         for (const QRect &rect : qAsConst(rects))
-            kept.images << QImage(rect.size(), format);
+            sizes << rect.size();
     }
+    kept.images = freshImages(sizes, format);
     kept.rects = std::move(rects);
     return kept;
 }
