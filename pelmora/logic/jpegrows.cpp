@@ -270,14 +270,24 @@ struct Store
     }
 
     // The parts, as Qt's reader gives them: shared from the box, whose
-    // memory the last of them frees; parts kept compact made QRgb's one at
-    // a time, each let go of as its copy is made.
+    // memory the last of them frees; parts kept compact made QRgb's once
+    // libjpeg let go of its coefficients.
     QList<QImage> parts()
     {
         if (format == QImage::Format_RGB888) {
-            QList<QImage> out;
-            while (!images.isEmpty())
-                out << images.takeFirst().convertToFormat(QImage::Format_RGB32);
+            QList<QSize> sizes;
+            for (const QImage &image : qAsConst(images))
+                sizes << image.size();
+            QList<QImage> out = freshImages(sizes, QImage::Format_RGB32);
+            for (int i = 0; i < images.size(); ++i) {
+                const QImage &from = images.at(i);
+                for (int y = 0; y < from.height(); ++y) {
+                    const uchar *in = from.constScanLine(y);
+                    auto *pixel = reinterpret_cast<QRgb *>(out[i].scanLine(y));
+                    for (int x = 0; x < from.width(); ++x, in += 3)
+                        pixel[x] = qRgb(in[0], in[1], in[2]);
+                }
+            }
             images = out;
             format = QImage::Format_RGB32;
         }

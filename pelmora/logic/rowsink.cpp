@@ -182,11 +182,12 @@ qint64 lineBytes(int width, QImage::Format format)
     return (qint64(width) * depth + 31) / 32 * 4;
 }
 
-// Images of `sizes`, all in `format`, whose pixels are written once as a
-// decoder's rows come. Each page of fresh memory costs a fault when it is
-// first written, and a wallpaper's parts are tens of megabytes: where the
-// system has them, the images share one mapping of large pages (a fault
-// each 2 MiB instead of each 4 KiB), which the last of them to go unmaps.
+} // namespace
+
+// Each page of fresh memory costs a fault when it is first written, and a
+// wallpaper's parts are tens of megabytes: where the system has them, the
+// images share one mapping of large pages (a fault each 2 MiB instead of
+// each 4 KiB), which the last of them to go unmaps.
 QList<QImage> freshImages(const QList<QSize> &sizes, QImage::Format format)
 {
     QList<QImage> images;
@@ -240,8 +241,6 @@ QList<QImage> freshImages(const QList<QSize> &sizes, QImage::Format format)
         images << QImage(size, format);
     return images;
 }
-
-} // namespace
 
 KeptParts keptParts(const QSize &size, QList<QRect> rects, QImage::Format format, bool shareBox)
 {

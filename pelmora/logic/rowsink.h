@@ -45,6 +45,10 @@ struct KeptParts
 };
 KeptParts keptParts(const QSize &size, QList<QRect> rects, QImage::Format format, bool shareBox);
 
+// Images of `sizes`, all in `format`, their pixels undefined: for pixels a
+// decoder writes once as its rows come, or a copy of them.
+QList<QImage> freshImages(const QList<QSize> &sizes, QImage::Format format);
+
 class RowSink
 {
 public:
