@@ -3,6 +3,7 @@
 #include "logic/areascale.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -32,6 +33,53 @@ void sharesOf(int from, int to, QVector<int> &index, QVector<int> &share)
     }
 }
 
+// Zeroed memory whose pages are made as they are first written, not all
+// at once: a picture's sums are tens of megabytes, which a decode that
+// went stale before its first row would otherwise spend a tenth of a
+// second zeroing; in large pages where the system has them.
+class ZeroedMemory
+{
+public:
+    explicit ZeroedMemory(size_t bytes)
+    {
+#ifdef Q_OS_LINUX
+        constexpr size_t large = 2 * 1024 * 1024;
+        length = bytes + large;
+        start = bytes < large ? MAP_FAILED
+                              : mmap(nullptr, length, PROT_READ | PROT_WRITE,
+                                     MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (start != MAP_FAILED) {
+            const auto first = (quintptr(start) + large - 1) & ~quintptr(large - 1);
+            madvise(reinterpret_cast<void *>(first), bytes, MADV_HUGEPAGE);
+            pointer = reinterpret_cast<void *>(first);
+            return;
+        }
+        start = nullptr;
+#endif
+        pointer = std::calloc(bytes, 1);
+        Q_CHECK_PTR(pointer);
+    }
+    ~ZeroedMemory()
+    {
+#ifdef Q_OS_LINUX
+        if (start) {
+            munmap(start, length);
+            return;
+        }
+#endif
+        std::free(pointer);
+    }
+    ZeroedMemory(const ZeroedMemory &) = delete;
+    ZeroedMemory &operator=(const ZeroedMemory &) = delete;
+
+    void *data() const { return pointer; }
+
+private:
+    void *pointer = nullptr;
+    void *start = nullptr;
+    size_t length = 0;
+};
+
 } // namespace
 
 // The sums are exact integers, so the result is AreaScale's to the bit
@@ -41,10 +89,13 @@ struct RowSink::Sums
     QSize from;
     QSize to;
     QVector<int> column, columnShare, row, rowShare;
-    QVector<quint64> sum; // 4 channels a pixel of the result
+    ZeroedMemory sums; // 4 channels a pixel of the result
+    quint64 *sum;
 
     Sums(const QSize &from, const QSize &to)
-        : from(from), to(to), sum(4 * qint64(to.width()) * to.height())
+        : from(from), to(to),
+          sums(4 * size_t(to.width()) * size_t(to.height()) * sizeof(quint64)),
+          sum(static_cast<quint64 *>(sums.data()))
     {
         sharesOf(from.width(), to.width(), column, columnShare);
         sharesOf(from.height(), to.height(), row, rowShare);
