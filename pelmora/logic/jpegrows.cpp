@@ -163,7 +163,9 @@ struct Store
         // A part of 1 byte a pixel shared from a box would start off the
         // 4-byte bounds QImage asks of its lines (a compact box is made
         // QRgb's before its parts are shared).
-        KeptParts kept = keptParts(size, rects, format, components != 1);
+        // Compact, the parts are made beside every coefficient: in small
+        // pages, not to hold a large one more than they write.
+        KeptParts kept = keptParts(size, rects, format, components != 1, !compact);
         rects = std::move(kept.rects);
         box = kept.box;
         boxed = kept.boxed;

@@ -239,7 +239,7 @@ qint64 lineBytes(int width, QImage::Format format)
 // wallpaper's parts are tens of megabytes: where the system has them, the
 // images share one mapping of large pages (a fault each 2 MiB instead of
 // each 4 KiB), which the last of them to go unmaps.
-QList<QImage> freshImages(const QList<QSize> &sizes, QImage::Format format)
+QList<QImage> freshImages(const QList<QSize> &sizes, QImage::Format format, bool largePages)
 {
     QList<QImage> images;
 #ifdef Q_OS_LINUX
@@ -247,7 +247,7 @@ QList<QImage> freshImages(const QList<QSize> &sizes, QImage::Format format)
     qint64 total = 0;
     for (const QSize &size : sizes)
         total += lineBytes(size.width(), format) * size.height();
-    if (total >= large) {
+    if (largePages && total >= large) {
         struct Mapping
         {
             void *start;
@@ -293,7 +293,8 @@ QList<QImage> freshImages(const QList<QSize> &sizes, QImage::Format format)
     return images;
 }
 
-KeptParts keptParts(const QSize &size, QList<QRect> rects, QImage::Format format, bool shareBox)
+KeptParts keptParts(const QSize &size, QList<QRect> rects, QImage::Format format, bool shareBox,
+                    bool largePages)
 {
     KeptParts kept;
     qint64 apart = 0;
@@ -313,7 +314,7 @@ KeptParts keptParts(const QSize &size, QList<QRect> rects, QImage::Format format
         for (const QRect &rect : qAsConst(rects))
             sizes << rect.size();
     }
-    kept.images = freshImages(sizes, format);
+    kept.images = freshImages(sizes, format, largePages);
     kept.rects = std::move(rects);
     return kept;
 }
