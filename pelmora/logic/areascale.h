@@ -29,15 +29,31 @@ public:
     static QImage::Format formatFor(const QImage &image);
 
 private:
+    void sumAcross(const QRgb *row);
+    void stack(const QRgb *row);
+    void unstack();
+    void finishRow();
+
     QSize from;
     QSize to;
     QImage scaled;
-    // Where each pixel of a row goes: its column and the share of it that
-    // column takes (of to.width() shares; the rest goes to the next one).
-    QVector<int> column;
-    QVector<int> share;
+    // Where the pixels of a row go: the run of them wholly in each column
+    // of the result, and the pixel (or -1) that gives only `splitShare` of
+    // its to.width() shares to it, the rest to the next column.
+    QVector<int> runBegin;
+    QVector<int> runEnd;
+    QVector<int> split;
+    QVector<int> splitShare;
     QVector<quint32> across; // a row summed across, 4 channels a column
     QVector<quint64> down;   // the rows summed into the result's row
+    // The rows wholly in the result's row summed down, two channels a word
+    // in lanes of 16 bits (blue and red, green and alpha): `mostStacked`
+    // rows at most (256, fewer where a wide picture's sums across would
+    // not fit 32 bits), then summed across into `down`.
+    QVector<quint32> stackLow;
+    QVector<quint32> stackHigh;
+    int stacked = 0;
+    int mostStacked;
     int rowsLeft;            // shares of the picture's rows the result's row still takes
     int row = 0;             // the result's row being summed
 };

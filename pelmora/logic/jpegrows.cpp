@@ -105,12 +105,18 @@ void askWanted(j_common_ptr info)
         stop(info);
 }
 
+// How libjpeg gives a row: grey, one byte a pixel; RGB as QRgb's own
+// bytes (its colour conversion, to the same values as to RGB); RGB of three
+// bytes a pixel; or CMYK, four bytes, converted here.
+enum class Samples { Grey, Qrgb, Rgb, Cmyk };
+
 // Where the decoded rows go: one image per part, or one box holding them all,
 // and the whole picture averaged down where it is asked for so.
 struct Store
 {
     QList<QRect> rects; // in the decoded picture
     QImage::Format format = QImage::Format_RGB32;
+    Samples samples = Samples::Qrgb;
     bool boxed = false;
     QRect box;
     QList<QImage> images; // the box alone, or one per rect
@@ -120,39 +126,46 @@ struct Store
     std::unique_ptr<AreaScale> area;
     std::vector<QRgb> pixels; // a row for the area, converted
 
-    // The first pass's plan for the whole picture at `scaled`: where Qt's
-    // reader decodes it at full size, it is a part of this pass (its index
-    // in `wholeAt`); of a progressive file it is averaged in this pass;
-    // otherwise it takes a pass of its own at `scaledPass` eighths.
+    // The pass's plan for the whole picture at `scaled`: where Qt's reader
+    // decodes it at full size, it is a part of this pass (its index in
+    // `wholeAt`); otherwise it is averaged in this pass.
     QSize scaled;
     int wholeAt = -1;
-    int scaledPass = 0;
 
-    void plan(const QSize &size, bool multiScan)
+    void plan(const QSize &size)
     {
         if (!scaled.isValid())
             return;
-        const int scale = qtScale(size, scaled);
-        if (scale == 8) {
+        if (qtScale(size, scaled) == 8) {
             wholeAt = rects.size();
             rects << QRect();
-        } else if (multiScan) {
-            areaSize = scaled;
         } else {
-            scaledPass = scale;
+            areaSize = scaled;
         }
     }
 
-    void make(const QSize &size, int components)
+    // `compact`: the parts are kept at three bytes a pixel while the pass
+    // runs (a progressive file's coefficients are held then), and made
+    // QRgb's once libjpeg let go of them.
+    void make(const QSize &size, int components, bool compact)
     {
         if (areaSize.isValid()) {
             area = std::make_unique<AreaScale>(size, areaSize.boundedTo(size), true);
             pixels.resize(size_t(size.width()));
         }
-        format = components == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB32;
+        samples = components == 1 ? Samples::Grey
+                  : components == 4 ? Samples::Cmyk
+                  : compact         ? Samples::Rgb
+                                    : Samples::Qrgb;
+        format = components == 1 ? QImage::Format_Grayscale8
+                 : compact       ? QImage::Format_RGB888
+                                 : QImage::Format_RGB32;
         // A part of 1 byte a pixel shared from a box would start off the
-        // 4-byte bounds QImage asks of its lines.
-        KeptParts kept = keptParts(size, rects, format, components != 1);
+        // 4-byte bounds QImage asks of its lines (a compact box is made
+        // QRgb's before its parts are shared).
+        // Compact, the parts are made beside every coefficient: in small
+        // pages, not to hold a large one more than they write.
+        KeptParts kept = keptParts(size, rects, format, components != 1, !compact);
         rects = std::move(kept.rects);
         box = kept.box;
         boxed = kept.boxed;
@@ -171,57 +184,115 @@ struct Store
         return next;
     }
 
-    void put(int y, const JSAMPLE *row, int components)
+    void put(int y, const JSAMPLE *row)
     {
+        // Averaged, a row is whole (no columns cut): converted once, the
+        // parts copy of that.
+        const JSAMPLE *from = row;
+        Samples given = samples;
         if (area) {
-            if (components == 1) {
-                for (size_t x = 0; x < pixels.size(); ++x)
-                    pixels[x] = qRgb(row[x], row[x], row[x]);
+            if (samples == Samples::Qrgb) {
+                area->add(reinterpret_cast<const QRgb *>(row));
             } else {
                 convert(reinterpret_cast<uchar *>(pixels.data()), row, 0, int(pixels.size()),
-                        components);
+                        samples, QImage::Format_RGB32);
+                area->add(pixels.data());
+                if (samples == Samples::Cmyk && format == QImage::Format_RGB32) {
+                    from = reinterpret_cast<const JSAMPLE *>(pixels.data());
+                    given = Samples::Qrgb;
+                }
             }
-            area->add(pixels.data());
         }
         if (y < box.top() || y > box.bottom())
             return;
         if (boxed) {
-            convert(images[0].scanLine(y - box.top()), row, box.left() - rowLeft, box.width(),
-                    components);
+            convert(images[0].scanLine(y - box.top()), from, box.left() - rowLeft, box.width(),
+                    given, format);
             return;
         }
         for (int i = 0; i < rects.size(); ++i) {
             const QRect &rect = rects.at(i);
             if (y >= rect.top() && y <= rect.bottom())
-                convert(images[i].scanLine(y - rect.top()), row, rect.left() - rowLeft,
-                        rect.width(), components);
+                convert(images[i].scanLine(y - rect.top()), from, rect.left() - rowLeft,
+                        rect.width(), given, format);
         }
     }
 
     // Qt's reader's colour conversion: RGB as it is, grey as it is, and
-    // CMYK (which libjpeg gives as Adobe writes it, inverted) by its key.
-    static void convert(uchar *out, const JSAMPLE *row, int left, int width, int components)
+    // CMYK (which libjpeg gives as Adobe writes it, inverted) by its key;
+    // into `format`'s pixels (grey into grey).
+    static void convert(uchar *out, const JSAMPLE *row, int left, int width, Samples samples,
+                        QImage::Format format)
     {
-        const JSAMPLE *in = row + left * components;
-        if (components == 1) {
-            std::memcpy(out, in, size_t(width));
+        switch (samples) {
+        case Samples::Grey: {
+            const JSAMPLE *in = row + left;
+            if (format == QImage::Format_Grayscale8) {
+                std::memcpy(out, in, size_t(width));
+                return;
+            }
+            auto *pixel = reinterpret_cast<QRgb *>(out);
+            for (int x = 0; x < width; ++x)
+                pixel[x] = qRgb(in[x], in[x], in[x]);
             return;
         }
-        auto *pixel = reinterpret_cast<QRgb *>(out);
-        if (components == 3) {
+        case Samples::Qrgb:
+            std::memcpy(out, row + 4 * left, size_t(width) * 4);
+            return;
+        case Samples::Rgb: {
+            const JSAMPLE *in = row + 3 * left;
+            if (format == QImage::Format_RGB888) {
+                std::memcpy(out, in, size_t(width) * 3);
+                return;
+            }
+            auto *pixel = reinterpret_cast<QRgb *>(out);
             for (int x = 0; x < width; ++x, in += 3)
                 pixel[x] = qRgb(in[0], in[1], in[2]);
             return;
         }
-        for (int x = 0; x < width; ++x, in += 4) {
-            const int k = in[3];
-            pixel[x] = qRgb(k * in[0] / 255, k * in[1] / 255, k * in[2] / 255);
+        case Samples::Cmyk: {
+            const JSAMPLE *in = row + 4 * left;
+            if (format == QImage::Format_RGB888) {
+                for (int x = 0; x < width; ++x, in += 4, out += 3) {
+                    const int k = in[3];
+                    out[0] = uchar(k * in[0] / 255);
+                    out[1] = uchar(k * in[1] / 255);
+                    out[2] = uchar(k * in[2] / 255);
+                }
+                return;
+            }
+            auto *pixel = reinterpret_cast<QRgb *>(out);
+            for (int x = 0; x < width; ++x, in += 4) {
+                const int k = in[3];
+                pixel[x] = qRgb(k * in[0] / 255, k * in[1] / 255, k * in[2] / 255);
+            }
+            return;
+        }
         }
     }
 
-    // The parts: shared from the box, whose memory the last of them frees.
-    QList<QImage> parts() const
+    // The parts, as Qt's reader gives them: shared from the box, whose
+    // memory the last of them frees; parts kept compact made QRgb's once
+    // libjpeg let go of its coefficients.
+    QList<QImage> parts()
     {
+        if (format == QImage::Format_RGB888) {
+            QList<QSize> sizes;
+            for (const QImage &image : qAsConst(images))
+                sizes << image.size();
+            QList<QImage> out = freshImages(sizes, QImage::Format_RGB32);
+            for (int i = 0; i < images.size(); ++i) {
+                const QImage &from = images.at(i);
+                for (int y = 0; y < from.height(); ++y) {
+                    const uchar *in = from.constScanLine(y);
+                    auto *pixel = reinterpret_cast<QRgb *>(out[i].scanLine(y));
+                    for (int x = 0; x < from.width(); ++x, in += 3)
+                        pixel[x] = qRgb(in[0], in[1], in[2]);
+                }
+            }
+            images = out;
+            format = QImage::Format_RGB32;
+        }
         if (!boxed)
             return images;
         QList<QImage> out;
@@ -239,23 +310,37 @@ struct Store
 
 // The pass itself; only plain values live in its frame, as libjpeg's
 // errors and stops leave it by longjmp. True when the store is filled.
-bool run(jpeg_decompress_struct *info, Errors *errors, Store *store, int scale,
+bool run(jpeg_decompress_struct *info, Errors *errors, Store *store, bool alone,
          std::vector<JSAMPLE> *row)
 {
     if (setjmp(errors->jump))
         return false;
     jpeg_read_header(info, TRUE);
     const QSize size(int(info->image_width), int(info->image_height));
-    // A scale of 0: the pass of the scaled picture alone, at Qt's scale.
-    if (scale != 0)
-        store->plan(size, jpeg_has_multiple_scans(info));
-    info->scale_num = JDIMENSION(scale != 0 ? scale : qtScale(size, store->scaled));
+    // Alone: the pass of the scaled picture, at Qt's scale; else the parts
+    // at full size, and the scaled picture of the same rows.
+    const bool multiScan = jpeg_has_multiple_scans(info);
+    if (!alone)
+        store->plan(size);
+    info->scale_num = JDIMENSION(alone ? qtScale(size, store->scaled) : 8);
     info->scale_denom = 8;
+    const bool compact = multiScan && !alone;
+    // QRgb's own bytes, opaque (libjpeg leaves the fourth byte of its X
+    // layouts undefined).
+    if (info->out_color_space == JCS_RGB && !compact) {
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        info->out_color_space = JCS_EXT_BGRA;
+#else
+        info->out_color_space = JCS_EXT_ARGB;
+#endif
+    }
     jpeg_calc_output_dimensions(info);
     const int components = info->output_components;
     if (components != 1 && components != 3 && components != 4)
         return false;
-    store->make(QSize(int(info->output_width), int(info->output_height)), components);
+    const bool rgb = info->out_color_space != JCS_CMYK && components != 1;
+    store->make(QSize(int(info->output_width), int(info->output_height)), rgb ? 3 : components,
+                compact);
     jpeg_start_decompress(info);
     // Parts in a narrow band of the picture: libjpeg decodes only the
     // columns around it, and passes over the rows no part holds (decoding
@@ -272,7 +357,7 @@ bool run(jpeg_decompress_struct *info, Errors *errors, Store *store, int scale,
         jpeg_crop_scanline(info, &left, &width);
         store->rowLeft = int(left);
     }
-    row->resize(size_t(info->output_width) * size_t(components));
+    row->resize(size_t(info->output_width) * size_t(info->output_components));
     JSAMPROW rows[1] = {row->data()};
     while (int(info->output_scanline) <= store->lastRow) {
         const int y = int(info->output_scanline);
@@ -284,14 +369,14 @@ bool run(jpeg_decompress_struct *info, Errors *errors, Store *store, int scale,
         }
         if (jpeg_read_scanlines(info, rows, 1) != 1)
             return false;
-        store->put(y, row->data(), components);
+        store->put(y, row->data());
     }
     return true;
 }
 
-// One pass of libjpeg over the bytes at `scale` eighths into the store;
-// true when it is filled. `stopped` tells a pass no longer wanted.
-bool pass(const QByteArray &bytes, int scale, Store *store,
+// One pass of libjpeg over the bytes into the store (alone: the scaled
+// picture at Qt's scale; else at full size); true when it is filled. `stopped` tells a pass no longer wanted.
+bool pass(const QByteArray &bytes, bool alone, Store *store,
           const std::function<bool()> &wanted, bool *stopped)
 {
     jpeg_decompress_struct info;
@@ -319,7 +404,7 @@ bool pass(const QByteArray &bytes, int scale, Store *store,
     info.progress = &progress.pub;
 
     std::vector<JSAMPLE> row;
-    const bool done = run(&info, &errors, store, scale, &row);
+    const bool done = run(&info, &errors, store, alone, &row);
     jpeg_destroy_decompress(&info);
     *stopped = errors.stopped || !wanted();
     return done && !*stopped;
@@ -348,37 +433,22 @@ Rows decode(const QByteArray &bytes, const QList<QRect> &parts, const QSize &sca
             const std::function<bool()> &wanted)
 {
     Rows rows;
-    int scaledPass = 0; // Qt's scale
-    if (!parts.isEmpty()) {
-        Store store;
-        store.rects = parts;
-        store.scaled = scaled;
-        ++rows.passes;
-        if (!pass(bytes, 8, &store, wanted, &rows.stopped))
-            return rows;
-        QList<QImage> images = store.parts();
-        if (store.wholeAt >= 0)
-            rows.scaled = scaledAsQt(images.takeAt(store.wholeAt), scaled);
-        else if (store.area)
-            rows.scaled = store.area->result();
-        if (!scaled.isValid() || store.scaledPass == 0) {
-            rows.parts = images;
-            return rows;
-        }
-        scaledPass = store.scaledPass;
-        rows.parts = images;
-    }
-    if (!scaled.isValid())
-        return rows;
     Store store;
-    store.rects = {QRect()};
     store.scaled = scaled;
+    const bool alone = parts.isEmpty();
+    store.rects = alone ? QList<QRect>{QRect()} : parts;
     ++rows.passes;
-    if (!pass(bytes, scaledPass, &store, wanted, &rows.stopped)) {
-        rows.parts.clear();
+    if (!pass(bytes, alone, &store, wanted, &rows.stopped))
         return rows;
-    }
-    rows.scaled = scaledAsQt(store.parts().value(0), scaled);
+    QList<QImage> images = store.parts();
+    if (alone)
+        rows.scaled = scaledAsQt(images.value(0), scaled);
+    else if (store.wholeAt >= 0)
+        rows.scaled = scaledAsQt(images.takeAt(store.wholeAt), scaled);
+    else if (store.area)
+        rows.scaled = store.area->result();
+    if (!alone)
+        rows.parts = images;
     return rows;
 }
 

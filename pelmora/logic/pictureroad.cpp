@@ -65,18 +65,16 @@ bool streams(const Picture &picture)
 }
 
 // One picture's decodes on a road, counted. A PNG, a still GIF not
-// interlaced and an uncompressed BMP are decoded row by row (pngrows.h,
-// gifrows.h, bmprows.h) into a RowSink: one pass gives every part and the
-// whole averaged down to a smaller size, and no whole picture is held but
-// where a view needs it (a GIF's or a BMP's key, scaled of its whole as
-// Qt's reader scales it). Qt's GIF reader (an animation's first frame, an
-// interlaced one) and its BMP reader (a run-length coded BMP) decode the
-// whole picture for any part of it: that is done once, and every part is
-// cut of it; a size is scaled of it too, as Qt's reader would scale it. A
-// JPEG is decoded row by row (jpegrows.h): one pass gives every unscaled
-// part, and a smaller size comes at the scale Qt's reader takes (of a
-// progressive file, from the same pass). Each returns nothing when the
-// picture does not decode (`whyNot` says so) or is no longer wanted.
+// interlaced, an uncompressed BMP and a JPEG are decoded row by row
+// (pngrows.h, gifrows.h, bmprows.h into a RowSink; jpegrows.h): one pass
+// gives every part at the picture's own size and the whole made smaller
+// of the same rows, and no whole picture is held but where a view is of
+// it. Qt's GIF reader (an animation's first frame, an interlaced one) and
+// its BMP reader (a run-length coded BMP) decode the whole picture for any
+// part of it: that is done once, and every part is cut of it; a size is
+// scaled of it too, as Qt's reader would scale it. Each returns nothing
+// when the picture does not decode (`whyNot` says so) or is no longer
+// wanted.
 class Decoder
 {
 public:
@@ -84,10 +82,12 @@ public:
 
     // The picture's parts at its own size (a null rect: the whole), and
     // when `area` is a size smaller than the picture, the whole picture
-    // scaled down to it into `averaged`: averaged (areascale.h) from the
-    // same decode, or of a JPEG as jpegrows::decode gives it.
+    // scaled down to it into `averaged`, of the same decode: averaged
+    // (areascale.h; `how` a PNG's), or of a JPEG as jpegrows::decode
+    // gives it.
     QList<QImage> parts(QList<QRect> rects, const QSize &area = QSize(),
-                        QImage *averaged = nullptr)
+                        QImage *averaged = nullptr,
+                        pngrows::Area how = pngrows::Area::Averaged)
     {
         const QRect all(QPoint(0, 0), shown.picture.size);
         for (QRect &rect : rects)
@@ -101,7 +101,7 @@ public:
             return fromJpeg(rows);
         }
         if (streams(shown.picture)) {
-            const DecodedRows rows = decodeRows(rects, area);
+            const DecodedRows rows = decodeRows(rects, area, how);
             if (averaged)
                 *averaged = rows.area;
             return fromRows(rows);
@@ -119,34 +119,12 @@ public:
         return pictureshow::partsOf(whole, rects);
     }
 
-    // The whole picture scaled to `size`, as Qt's reader scales it.
+    // The whole picture scaled to `size`, as Qt's reader scales it: of a
+    // picture decoded whole (not a stream of rows).
     QImage scaled(const QSize &size)
     {
         if (size == shown.picture.size)
             return parts({QRect()}).value(0);
-        if (isJpeg(shown.picture)) {
-            const jpegrows::Rows rows = jpegrows::decode(shown.picture.bytes, {}, size, wanted);
-            shown.decodes += rows.passes;
-            if (rows.scaled.isNull() && !rows.stopped)
-                refuse();
-            return rows.scaled;
-        }
-        if (streams(shown.picture)) {
-            // As Qt's reader scales while it reads, where it does; else
-            // smaller: averaged as it decodes; larger (a picture narrower
-            // than a key), the whole of a small picture scaled up.
-            const bool asQt = shown.picture.format == "png"
-                              && pngrows::qtScalesAsItReads(shown.picture.bytes, size);
-            if (asQt || shown.picture.size.expandedTo(size) == shown.picture.size) {
-                const DecodedRows rows = decodeRows(
-                    {}, size, asQt ? pngrows::Area::AsQtReader : pngrows::Area::Averaged);
-                fromRows(rows);
-                return rows.area;
-            }
-            const QImage all = parts({QRect()}).value(0);
-            return all.isNull() ? all
-                                : all.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        }
         if (!decodeWhole())
             return QImage();
         // QImage scales a picture of 8 bits a pixel or less, or of straight
@@ -310,21 +288,27 @@ Shown forKey(const QByteArray &bytes, const KeyView &view, const Wanted &wanted)
     const QSize fitSize = picturecheck::fittedToKeyWidth(size);
     QImage fit;
     QList<QImage> frames;
-    // A GIF or a BMP decoded as rows: its fit frame is scaled of its whole as
-    // Qt's reader scales it, which averaging rows would miss by a rounding.
-    const bool wholeRows = (shown.picture.format == "gif" || shown.picture.format == "bmp")
-                           && streams(shown.picture);
-    if (isJpeg(shown.picture) || wholeRows) {
-        // Both frames of one decode: the natural part, and the whole
-        // picture at its fit size (a JPEG's scaled down as jpegrows::decode
-        // scales; else scaled from the whole).
-        if (!wholeRows && fitSize.width() < size.width() && fitSize.height() < size.height()) {
-            frames = decoder.parts({natural.part}, fitSize, &fit);
+    if (isJpeg(shown.picture) || streams(shown.picture)) {
+        // Both frames of one pass: the natural part, and the whole picture
+        // at its fit size made of the same rows (averaged down, or as Qt's
+        // PNG reader scales while it reads, where it does so). A fit size
+        // no smaller than the picture is the whole scaled up as Qt's reader
+        // scales it: the whole holds less than the frame made of it.
+        const bool shrinks = fitSize != size && fitSize.width() <= size.width()
+                             && fitSize.height() <= size.height();
+        if (shrinks) {
+            const bool asQt = shown.picture.format == "png"
+                              && pngrows::qtScalesAsItReads(shown.picture.bytes, fitSize);
+            frames = decoder.parts({natural.part}, fitSize, &fit,
+                                   asQt ? pngrows::Area::AsQtReader : pngrows::Area::Averaged);
         } else {
             frames = decoder.parts({natural.part, QRect()});
-            if (frames.size() == 2)
-                fit = frames.takeLast().scaled(fitSize, Qt::IgnoreAspectRatio,
-                                               Qt::SmoothTransformation);
+            if (frames.size() == 2) {
+                const QImage whole = frames.takeLast();
+                fit = whole.size() == fitSize ? whole
+                                              : whole.scaled(fitSize, Qt::IgnoreAspectRatio,
+                                                             Qt::SmoothTransformation);
+            }
         }
     } else {
         fit = decoder.scaled(fitSize);

@@ -55,10 +55,13 @@ struct WallpaperImages
     // pixels Qt's reader gives of that part; null for a position the road
     // was not asked for. Or stretched: a picture no larger than the label
     // as Qt's reader gives it; a larger one first brought down to the
-    // label's size, as Qt's reader scales a JPEG (a sequential one; a
-    // progressive one is averaged down from its full-size decode, within a
-    // level of the plain area mean: see jpegrows.h), averaged down from the
-    // decode of any other picture; then laid fast over the contents.
+    // label's size of the same decode as the parts: the area mean of its
+    // pixels (within a level of the plain mean), but a JPEG less than 8/7
+    // of the label's size, which Qt's reader decodes at full size and
+    // scales as it does (jpegrows.h); then laid fast over the contents.
+    // Qt's reader would bring a larger JPEG down at a smaller DCT scale
+    // first: that differs from the mean by a few levels on a photo, and by
+    // up to a hundred on sharp black text on white.
     QImage shown(const QSize &picture, const WallpaperView &view, Qt::Alignment alignment,
                  bool stretched) const;
 };
@@ -81,11 +84,14 @@ struct Shown
     picturecheck::Picture picture;
     // The first frame of a pulse GIF.
     QImage image;
-    // A still key picture's movie frame at its fit size (a stored PNG):
-    // of a JPEG, of the same decode as the other frame, smaller than the
-    // picture brought down as the wallpaper's stretched view is
-    // (WallpaperImages::shown), otherwise scaled from the whole as Qt's
-    // reader scales it; of another format, as Qt's reader scales it;
+    // A still key picture's movie frame at its fit size (a stored PNG), of
+    // the same decode as the other frame: smaller than the picture, brought
+    // down as the wallpaper's stretched view is (WallpaperImages::shown),
+    // but an 8-bit RGB or RGBA PNG not interlaced, scaled as Qt's reader
+    // scales it while it reads; no smaller, scaled of the whole as Qt's
+    // reader scales it. Brought down, a GIF's, a BMP's or another PNG's
+    // frame is within a level of Qt's reader's (which scales its whole
+    // decode smoothly), a JPEG's within a few levels on a photo;
     QByteArray frame;
     // and at its natural size, as pictureshow::natural says.
     QByteArray naturalFrame;
@@ -102,10 +108,9 @@ struct Shown
 };
 
 // Bytes picked for a key slot: checked for a key; a still picture decoded
-// into its movie's frame at its fit size and at its natural size as `view`
-// lays it (once, but for a PNG, whose fit size Qt's reader scales as it
-// reads); of an animation, which its movie decodes as it plays, the first
-// frame must decode.
+// once into its movie's frame at its fit size and at its natural size as
+// `view` lays it; of an animation, which its movie decodes as it plays, the
+// first frame must decode.
 Shown forKey(const QByteArray &bytes, const KeyView &view, const Wanted &wanted);
 
 // Bytes picked for the wallpaper: checked for the wallpaper; of a still

@@ -2,8 +2,14 @@
 
 #include "logic/areascale.h"
 
+#include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -27,6 +33,53 @@ void sharesOf(int from, int to, QVector<int> &index, QVector<int> &share)
     }
 }
 
+// Zeroed memory whose pages are made as they are first written, not all
+// at once: a picture's sums are tens of megabytes, which a decode that
+// went stale before its first row would otherwise spend a tenth of a
+// second zeroing; in large pages where the system has them.
+class ZeroedMemory
+{
+public:
+    explicit ZeroedMemory(size_t bytes)
+    {
+#ifdef Q_OS_LINUX
+        constexpr size_t large = 2 * 1024 * 1024;
+        length = bytes + large;
+        start = bytes < large ? MAP_FAILED
+                              : mmap(nullptr, length, PROT_READ | PROT_WRITE,
+                                     MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (start != MAP_FAILED) {
+            const auto first = (quintptr(start) + large - 1) & ~quintptr(large - 1);
+            madvise(reinterpret_cast<void *>(first), bytes, MADV_HUGEPAGE);
+            pointer = reinterpret_cast<void *>(first);
+            return;
+        }
+        start = nullptr;
+#endif
+        pointer = std::calloc(bytes, 1);
+        Q_CHECK_PTR(pointer);
+    }
+    ~ZeroedMemory()
+    {
+#ifdef Q_OS_LINUX
+        if (start) {
+            munmap(start, length);
+            return;
+        }
+#endif
+        std::free(pointer);
+    }
+    ZeroedMemory(const ZeroedMemory &) = delete;
+    ZeroedMemory &operator=(const ZeroedMemory &) = delete;
+
+    void *data() const { return pointer; }
+
+private:
+    void *pointer = nullptr;
+    void *start = nullptr;
+    size_t length = 0;
+};
+
 } // namespace
 
 // The sums are exact integers, so the result is AreaScale's to the bit
@@ -36,10 +89,13 @@ struct RowSink::Sums
     QSize from;
     QSize to;
     QVector<int> column, columnShare, row, rowShare;
-    QVector<quint64> sum; // 4 channels a pixel of the result
+    ZeroedMemory sums; // 4 channels a pixel of the result
+    quint64 *sum;
 
     Sums(const QSize &from, const QSize &to)
-        : from(from), to(to), sum(4 * qint64(to.width()) * to.height())
+        : from(from), to(to),
+          sums(4 * size_t(to.width()) * size_t(to.height()) * sizeof(quint64)),
+          sum(static_cast<quint64 *>(sums.data()))
     {
         sharesOf(from.width(), to.width(), column, columnShare);
         sharesOf(from.height(), to.height(), row, rowShare);
@@ -121,16 +177,20 @@ struct RowSink::QtScale
     {
         const auto *in = reinterpret_cast<const uchar *>(row);
         const int bytes = acc.size();
+        quint32 *sums = acc.data();
         const quint32 fact = qMin(oysz, quint32(remaining));
         for (int i = 0; i < bytes; ++i)
-            acc[i] += fact * in[i];
+            sums[i] += fact * in[i];
         remaining -= qint32(oysz);
+        if (remaining > 0)
+            return;
         std::memcpy(last.data(), in, size_t(bytes));
         while (remaining <= 0 && oy < int(oysz)) {
             const qint32 rest = -remaining;
             finishRow();
+            const uchar *kept = last.constData();
             for (int i = 0; i < bytes; ++i)
-                acc[i] = quint32(rest) * last[i];
+                sums[i] = quint32(rest) * kept[i];
             remaining = qint32(iysz) - rest;
         }
     }
@@ -163,7 +223,78 @@ struct RowSink::QtScale
     }
 };
 
-KeptParts keptParts(const QSize &size, QList<QRect> rects, QImage::Format format, bool shareBox)
+namespace {
+
+// The bytes of a line of an image of `width` pixels of `format`, as QImage
+// lays its own (whole 32-bit words).
+qint64 lineBytes(int width, QImage::Format format)
+{
+    const int depth = QImage::toPixelFormat(format).bitsPerPixel();
+    return (qint64(width) * depth + 31) / 32 * 4;
+}
+
+} // namespace
+
+// Each page of fresh memory costs a fault when it is first written, and a
+// wallpaper's parts are tens of megabytes: where the system has them, the
+// images share one mapping of large pages (a fault each 2 MiB instead of
+// each 4 KiB), which the last of them to go unmaps.
+QList<QImage> freshImages(const QList<QSize> &sizes, QImage::Format format, bool largePages)
+{
+    QList<QImage> images;
+#ifdef Q_OS_LINUX
+    constexpr qint64 large = 2 * 1024 * 1024;
+    qint64 total = 0;
+    for (const QSize &size : sizes)
+        total += lineBytes(size.width(), format) * size.height();
+    if (largePages && total >= large) {
+        struct Mapping
+        {
+            void *start;
+            size_t length;
+            std::atomic<int> users;
+        };
+        const auto length = size_t(total + large);
+        void *start =
+            mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (start != MAP_FAILED) {
+            // The large pages start at the first 2 MiB bound in the mapping.
+            const auto first = (quintptr(start) + large - 1) & ~quintptr(large - 1);
+            madvise(reinterpret_cast<void *>(first), size_t(total), MADV_HUGEPAGE);
+            int users = 0;
+            for (const QSize &size : sizes)
+                users += size.isEmpty() ? 0 : 1;
+            auto *mapping = new Mapping{start, length, {users}};
+            const auto release = [](void *held) {
+                auto *mapping = static_cast<Mapping *>(held);
+                if (--mapping->users == 0) {
+                    munmap(mapping->start, mapping->length);
+                    delete mapping;
+                }
+            };
+            auto *next = reinterpret_cast<uchar *>(first);
+            for (const QSize &size : sizes) {
+                // An image of no pixels is null, and never releases the mapping.
+                if (size.isEmpty()) {
+                    images << QImage();
+                    continue;
+                }
+                const qint64 line = lineBytes(size.width(), format);
+                images << QImage(next, size.width(), size.height(), int(line), format, release,
+                                 mapping);
+                next += line * size.height();
+            }
+            return images;
+        }
+    }
+#endif
+    for (const QSize &size : sizes)
+        images << QImage(size, format);
+    return images;
+}
+
+KeptParts keptParts(const QSize &size, QList<QRect> rects, QImage::Format format, bool shareBox,
+                    bool largePages)
 {
     KeptParts kept;
     qint64 apart = 0;
@@ -176,12 +307,14 @@ KeptParts keptParts(const QSize &size, QList<QRect> rects, QImage::Format format
     }
     kept.boxed = shareBox && rects.size() > 1
                  && qint64(kept.box.width()) * kept.box.height() < apart;
+    QList<QSize> sizes;
     if (kept.boxed) {
-        kept.images << QImage(kept.box.size(), format);
+        sizes << kept.box.size();
     } else {
         for (const QRect &rect : qAsConst(rects))
-            kept.images << QImage(rect.size(), format);
+            sizes << rect.size();
     }
+    kept.images = freshImages(sizes, format, largePages);
     kept.rects = std::move(rects);
     return kept;
 }
@@ -218,9 +351,11 @@ void RowSink::add(int y, const QRgb *row)
         qtScale->add(row);
     if (areaScale) {
         if (alpha) {
-            for (int x = 0; x < size.width(); ++x)
-                premultiplied[x] = qPremultiply(row[x]);
-            areaScale->add(premultiplied.constData());
+            QRgb *out = premultiplied.data();
+            const int width = size.width();
+            for (int x = 0; x < width; ++x)
+                out[x] = qPremultiply(row[x]);
+            areaScale->add(out);
         } else {
             areaScale->add(row);
         }

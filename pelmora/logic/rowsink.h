@@ -43,7 +43,16 @@ struct KeptParts
     bool boxed = false;
     QList<QImage> images;
 };
-KeptParts keptParts(const QSize &size, QList<QRect> rects, QImage::Format format, bool shareBox);
+// `largePages`: as freshImages.
+KeptParts keptParts(const QSize &size, QList<QRect> rects, QImage::Format format, bool shareBox,
+                    bool largePages = true);
+
+// Images of `sizes`, all in `format`, their pixels undefined: for pixels a
+// decoder writes once as its rows come, or a copy of them. In large pages
+// where the system has them and `largePages` allows (fewer faults, a page
+// of up to 2 MiB more held).
+QList<QImage> freshImages(const QList<QSize> &sizes, QImage::Format format,
+                          bool largePages = true);
 
 class RowSink
 {

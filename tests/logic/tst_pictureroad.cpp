@@ -7,6 +7,7 @@
 #include "logic/pictureroad.h"
 #include "logic/pictureshow.h"
 #include "picturesupport.h"
+#include "processcost.h"
 #include "realpictures.h"
 #include "wallpaperlabel.h"
 #include "worstpictures.h"
@@ -17,6 +18,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <malloc.h>
 
 namespace {
 
@@ -265,10 +267,12 @@ private slots:
     void oneDecodeServesEveryView();
     void realPicturesShowAtBothPlaces_data();
     void realPicturesShowAtBothPlaces();
-    void smallerViewsOfAJpegAreQtsScale_data();
-    void smallerViewsOfAJpegAreQtsScale();
+    void smallerViewsOfAJpegAreItsMean_data();
+    void smallerViewsOfAJpegAreItsMean();
     void playersPhotosShown_data();
     void playersPhotosShown();
+    void progressiveWallpapersKeepToTheirMemory_data();
+    void progressiveWallpapersKeepToTheirMemory();
     void aStaleRoadStopsAtItsNextStep_data();
     void aStaleRoadStopsAtItsNextStep();
 };
@@ -290,17 +294,12 @@ void TestPictureRoad::jpegRowsAreQtsPixels_data()
     }
 }
 
-bool isProgressive(const QString &kind)
-{
-    return kind.startsWith(QLatin1String("progressive"));
-}
-
 // Decoded row by row, a JPEG is what Qt's reader makes of it, whole and
 // scaled; parts cut from the rows are parts of that, also where the rows
 // between two parts are passed over. Asked for parts and a smaller size
-// at once, a sequential JPEG gives the size as Qt's reader scales it (a
-// pass of its own, unless Qt's reader takes the full size); a progressive
-// one gives it averaged down from its one full-size pass.
+// at once, any JPEG gives both of one full-size pass: the size averaged
+// down from it, or as Qt's reader scales it where Qt's reader takes the
+// full size. Asked for the size alone, it is Qt's reader's.
 void TestPictureRoad::jpegRowsAreQtsPixels()
 {
     QFETCH(QString, kind);
@@ -320,14 +319,11 @@ void TestPictureRoad::jpegRowsAreQtsPixels()
         const jpegrows::Rows both = jpegrows::decode(bytes, {corner}, scaled, yes);
         const QImage whole = read(bytes, {});
         QVERIFY(both.parts.value(0) == whole.copy(corner));
-        const bool fullScale = jpegrows::qtScale(size, scaled) == 8;
-        if (isProgressive(kind) && !fullScale) {
-            QCOMPARE(both.passes, 1);
-            QVERIFY(nearPixels(both.scaled, averaged(whole, scaled)));
-        } else {
-            QCOMPARE(both.passes, fullScale ? 1 : 2);
+        QCOMPARE(both.passes, 1);
+        if (jpegrows::qtScale(size, scaled) == 8)
             QVERIFY(both.scaled == qt);
-        }
+        else
+            QVERIFY(nearPixels(both.scaled, averaged(whole, scaled)));
         return;
     }
     const QList<QRect> parts{QRect(), QRect(0, 0, 54, 54), QRect(100, 77, 120, 80),
@@ -355,86 +351,76 @@ void TestPictureRoad::oneDecodeServesEveryView_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<int>("keyDecodes");
-    QTest::addColumn<int>("wallpaperDecodes");
+    // What the key's fit frame is: "qt", Qt's reader's pixels asked for
+    // that size; "near qt", within a level of them (the picture averaged
+    // down as it decodes, where Qt's reader scales its whole decode);
+    // "mean", the plain area mean of Qt's full-size decode, within a level
+    // (a JPEG, which Qt's reader would decode at a smaller scale).
+    QTest::addColumn<QString>("fitFrame");
     const QSize small(300, 200);
     const QSize large(1500, 900);
     const QSize wide(2000, 300); // stretched, no taller than the label: Qt's reader takes it whole
-    // The wallpaper's every view comes of one decode. So does a key's of a
-    // BMP or a GIF, which Qt's reader scales from its whole decode, and of a
-    // progressive JPEG, whose one pass keeps every coefficient; a PNG's fit
-    // frame is scaled as Qt's reader scales while it reads, and a sequential
-    // JPEG's view smaller than the picture is decoded at the scale Qt's
-    // reader takes: a pass of its own. See-through pictures stay see-through
-    // in every view, scaled and averaged too.
-    for (const char *kind : {"bmp", "rle bmp", "gif", "transparent gif", "progressive jpeg"}) {
-        QTest::addRow("%s, 300 x 200", kind) << kind << small << 1 << 1;
-        QTest::addRow("%s, 1500 x 900", kind) << kind << large << 1 << 1;
-        QTest::addRow("%s, 2000 x 300", kind) << kind << wide << 1 << 1;
+    // See-through pictures stay see-through in every view, scaled and
+    // averaged too.
+    const struct
+    {
+        const char *kind;
+        const char *fitFrame;
+    } kinds[] = {
+        {"bmp", "near qt"},          {"rle bmp", "near qt"},   {"gif", "near qt"},
+        {"transparent gif", "near qt"}, {"png", "qt"},    {"transparent png", "qt"},
+        {"jpeg", "mean"},            {"grey jpeg", "mean"}, {"cmyk jpeg", "mean"},
+        {"progressive jpeg", "mean"},
+    };
+    for (const auto &k : kinds) {
+        QTest::addRow("%s, 300 x 200", k.kind) << k.kind << small << k.fitFrame;
+        QTest::addRow("%s, 1500 x 900", k.kind) << k.kind << large << k.fitFrame;
+        QTest::addRow("%s, 2000 x 300", k.kind) << k.kind << wide << k.fitFrame;
     }
-    for (const char *kind : {"png", "transparent png"}) {
-        QTest::addRow("%s, 300 x 200", kind) << kind << small << 2 << 1;
-        QTest::addRow("%s, 1500 x 900", kind) << kind << large << 2 << 1;
-        QTest::addRow("%s, 2000 x 300", kind) << kind << wide << 2 << 1;
-    }
-    for (const char *kind : {"jpeg", "grey jpeg", "cmyk jpeg"}) {
-        QTest::addRow("%s, 300 x 200", kind) << kind << small << 2 << 1;
-        QTest::addRow("%s, 1500 x 900", kind) << kind << large << 2 << 2;
-        QTest::addRow("%s, 2000 x 300", kind) << kind << wide << 2 << 1;
-    }
-    QTest::addRow("jpeg, 40 x 30, fit larger") << "jpeg" << QSize(40, 30) << 1 << 1;
+    QTest::addRow("jpeg, 40 x 30, fit larger") << "jpeg" << QSize(40, 30) << "qt";
     QTest::addRow("progressive jpeg, 40 x 30, fit larger")
-        << "progressive jpeg" << QSize(40, 30) << 1 << 1;
-    QTest::addRow("bmp, 40 x 30, fit larger") << "bmp" << QSize(40, 30) << 1 << 1;
+        << "progressive jpeg" << QSize(40, 30) << "qt";
+    QTest::addRow("bmp, 40 x 30, fit larger") << "bmp" << QSize(40, 30) << "qt";
 }
 
-// Every view a place may show comes from the choice's decodes: the key's
-// natural frame, the wallpaper at each of the nine positions and the
+// Every view a place may show comes from one decode of the choice: the
+// key's natural frame, the wallpaper at each of the nine positions and the
 // repeated background's tile pixel for pixel what Qt's reader gave for that
 // view alone. A view smaller than the picture (the key's fit frame, the
-// wallpaper stretched) is what Qt's reader gives of a sequential JPEG; of
-// a progressive JPEG (where Qt's reader would take a smaller scale) the
-// picture averaged down (a channel may round one off), and so is the
-// stretched view of the other formats, whose fit frame is what Qt's reader
-// gives. A fit frame no smaller than the picture is scaled as Qt's reader
-// scales.
+// wallpaper stretched) is made of the same rows: averaged down (a channel
+// may round one off), but where Qt's reader takes the whole picture's
+// pixels at full size (a JPEG a little larger than the view), or scales a
+// PNG as it reads: there it is Qt's reader's own. A fit frame no smaller
+// than the picture is scaled as Qt's reader scales.
 void TestPictureRoad::oneDecodeServesEveryView()
 {
     QFETCH(QString, kind);
     QFETCH(QSize, size);
-    QFETCH(int, keyDecodes);
-    QFETCH(int, wallpaperDecodes);
+    QFETCH(QString, fitFrame);
     const QByteArray bytes = bytesOf(kind, size);
     const auto yes = [] { return true; };
     const QImage whole = read(bytes, {});
-    const bool qtScales = kind.endsWith(QLatin1String("jpeg")) && !isProgressive(kind);
-    // The view of the picture at `scaled` as the road makes it: a key's fit
-    // frame no smaller than the picture both ways as Qt's reader scales it.
-    const auto smaller = [&](const QSize &scaled, bool key) {
-        const bool shrinks = scaled.width() < size.width() && scaled.height() < size.height();
-        const bool qtsOwn = qtScales
-                            || (isProgressive(kind) && jpegrows::qtScale(size, scaled) == 8);
-        const bool jpeg = kind.endsWith(QLatin1String("jpeg"));
-        return (key && (!shrinks || !jpeg)) || qtsOwn ? read(bytes, {QRect(), scaled})
-                                                      : averaged(whole, scaled);
-    };
+    const bool jpeg = kind.endsWith(QLatin1String("jpeg"));
 
     const Shown key = pictureroad::forKey(bytes, keyView, yes);
     QVERIFY2(key.taken(), qPrintable(key.whyNot));
     QCOMPARE(key.picture.size, size);
-    QCOMPARE(key.decodes, keyDecodes);
+    QCOMPARE(key.decodes, 1);
     const QSize fit = picturecheck::fittedToKeyWidth(size);
-    if (isProgressive(kind))
-        QVERIFY(nearPixels(fromPng(key.frame), smaller(fit, true)));
+    const QImage qtFit = read(bytes, picturesupport::fitted(fit));
+    if (fitFrame == QLatin1String("qt"))
+        QVERIFY(samePixels(fromPng(key.frame), qtFit));
+    else if (fitFrame == QLatin1String("near qt"))
+        QVERIFY(nearPixels(fromPng(key.frame), qtFit));
     else
-        QVERIFY(samePixels(fromPng(key.frame), read(bytes, picturesupport::fitted(fit))));
+        QVERIFY(nearPixels(fromPng(key.frame), averaged(whole, fit)));
     const pictureshow::Decode natural =
         pictureshow::natural(size, keyView.largestLabel, Qt::AlignCenter, keyView.keptWhole);
     QVERIFY(samePixels(fromPng(key.naturalFrame), read(bytes, natural)));
 
     const Shown wall = pictureroad::forWallpaper(bytes, wallpaperView, nineAlignments, yes);
     QVERIFY2(wall.taken(), qPrintable(wall.whyNot));
-    QCOMPARE(wall.decodes, wallpaperDecodes);
+    QCOMPARE(wall.decodes, 1);
     QList<QRect> distinct;
     for (const Qt::Alignment alignment : nineAlignments) {
         const QRect part = pictureshow::shownPart(size, window, alignment);
@@ -451,16 +437,16 @@ void TestPictureRoad::oneDecodeServesEveryView()
     // Stretched: the picture at most the label's size, then laid fast over
     // the label's contents, as the label scaled a movie's frame.
     const QSize bounded = size.boundedTo(window);
-    const QImage atMost = bounded == size
-                              ? (kind == QLatin1String("rle bmp") ? whole.convertToFormat(
-                                     wall.wallpaper.stretched.format())
-                                                                   : whole)
-                              : smaller(bounded, false);
+    const bool qtsOwn = bounded == size || (jpeg && jpegrows::qtScale(size, bounded) == 8);
+    QImage atMost = qtsOwn ? read(bytes, {QRect(), bounded}) : averaged(whole, bounded);
+    // An RLE BMP's rows come as 32-bit pixels, where Qt's reader gives indices.
+    if (kind == QLatin1String("rle bmp"))
+        atMost = atMost.convertToFormat(wall.wallpaper.stretched.format());
     const QImage stretched = wall.wallpaper.shown(size, wallpaperView, Qt::AlignCenter, true);
     const QImage laid =
         atMost.scaled(wallpaperView.contents, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QVERIFY(nearPixels(stretched, laid));
-    if (qtScales)
+    if (qtsOwn)
         QVERIFY(samePixels(stretched, laid));
     QVERIFY(samePixels(fromTile(wall.tile), whole.copy(pictureshow::tile(size, window).part.isNull()
                                                           ? whole.rect()
@@ -478,9 +464,10 @@ void TestPictureRoad::realPicturesShowAtBothPlaces_data()
 }
 
 // The PNGs players have, which a whole decode refused, show on a key and as
-// the wallpaper: each view Qt's reader's pixels, the stretched view averaged
+// the wallpaper, each place of one decode: each view Qt's reader's pixels, the stretched view averaged
 // down from them, and the fit frame as Qt's reader scales it while it reads
-// (8-bit colour), or averaged down where Qt's reader decodes whole first.
+// (8-bit colour), or averaged down where Qt's reader decodes whole first:
+// within a level of what Qt's reader gives.
 void TestPictureRoad::realPicturesShowAtBothPlaces()
 {
     QFETCH(QByteArray, bytes);
@@ -497,10 +484,12 @@ void TestPictureRoad::realPicturesShowAtBothPlaces()
     const Shown key = pictureroad::forKey(bytes, keyView, yes);
     QVERIFY2(key.taken(), qPrintable(key.whyNot));
     QCOMPARE(key.picture.size, size);
+    QCOMPARE(key.decodes, 1);
     const QSize fit = picturecheck::fittedToKeyWidth(size);
     QVERIFY(samePixels(fromPng(key.frame), pngrows::qtScalesAsItReads(bytes, fit)
                                                ? read(bytes, picturesupport::fitted(fit))
                                                : averagedTo(fit)));
+    QVERIFY(nearPixels(fromPng(key.frame), read(bytes, picturesupport::fitted(fit))));
     const pictureshow::Decode natural =
         pictureshow::natural(size, keyView.largestLabel, Qt::AlignCenter, keyView.keptWhole);
     QVERIFY(samePixels(fromPng(key.naturalFrame), whole.copy(natural.part)));
@@ -519,7 +508,7 @@ void TestPictureRoad::realPicturesShowAtBothPlaces()
     QVERIFY(samePixels(fromTile(wall.tile), whole.copy(pictureshow::tile(size, window).part)));
 }
 
-void TestPictureRoad::smallerViewsOfAJpegAreQtsScale_data()
+void TestPictureRoad::smallerViewsOfAJpegAreItsMean_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QSize>("size");
@@ -532,70 +521,99 @@ void TestPictureRoad::smallerViewsOfAJpegAreQtsScale_data()
 }
 
 // A sequential JPEG larger than the label, stretched, and its key's fit
-// frame, are what Qt's reader gives asked for that size: decoded at the
-// scale it takes (libjpeg's own smaller pictures, sharper than an average
-// of the full-size decode), then scaled the rest of the way.
-void TestPictureRoad::smallerViewsOfAJpegAreQtsScale()
+// frame, are the area mean of the pixels Qt's reader gives at full size,
+// made of the one pass that gives the parts (not Qt's reader's smaller
+// decode, which libjpeg makes sharper: text differs most).
+void TestPictureRoad::smallerViewsOfAJpegAreItsMean()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QSize, size);
     const auto yes = [] { return true; };
+    const QImage whole = read(bytes, {});
     const Shown wall = pictureroad::forWallpaper(bytes, wallpaperView, nineAlignments, yes);
     QVERIFY2(wall.taken(), qPrintable(wall.whyNot));
-    const QImage qt = read(bytes, {QRect(), size.boundedTo(window)});
-    QVERIFY(samePixels(wall.wallpaper.shown(size, wallpaperView, Qt::AlignCenter, true),
-                       qt.scaled(wallpaperView.contents, Qt::IgnoreAspectRatio,
-                                 Qt::FastTransformation)));
+    QCOMPARE(wall.decodes, 1);
+    const QImage stretched = wall.wallpaper.shown(size, wallpaperView, Qt::AlignCenter, true);
+    QVERIFY(nearPixels(stretched, averaged(whole, size.boundedTo(window))
+                                      .scaled(wallpaperView.contents, Qt::IgnoreAspectRatio,
+                                              Qt::FastTransformation)));
     const Shown key = pictureroad::forKey(bytes, keyView, yes);
     QVERIFY2(key.taken(), qPrintable(key.whyNot));
-    QVERIFY(samePixels(fromPng(key.frame),
-                       read(bytes, {QRect(), picturecheck::fittedToKeyWidth(size)})));
+    QCOMPARE(key.decodes, 1);
+    const QSize fit = picturecheck::fittedToKeyWidth(size);
+    QVERIFY(nearPixels(fromPng(key.frame), averaged(whole, fit)));
 }
 
 void TestPictureRoad::playersPhotosShown_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<int>("keyDecodes");
-    QTest::addColumn<int>("wallpaperDecodes");
-    // A sequential JPEG: a pass at 1/8 for the smaller view, one for the
-    // parts; a progressive one: one pass.
-    QTest::newRow("48 MP phone photo, 8064 x 6048")
-        << jpegmaker::phonePhoto() << QSize(8064, 6048) << 2 << 2;
+    QTest::newRow("48 MP phone photo, 8064 x 6048") << jpegmaker::phonePhoto() << QSize(8064, 6048);
     QTest::newRow("24 MP progressive photo, 6000 x 4000, 4:2:0")
-        << jpegmaker::progressivePhoto() << QSize(6000, 4000) << 1 << 1;
+        << jpegmaker::progressivePhoto() << QSize(6000, 4000);
     QTest::newRow("6 MP progressive photo, 3000 x 2000, 4:4:4")
-        << jpegmaker::progressiveFullColour() << QSize(3000, 2000) << 1 << 1;
-    QTest::newRow("8192 x 4096 wallpaper photo")
-        << jpegmaker::wallpaperPhoto() << QSize(8192, 4096) << 2 << 2;
+        << jpegmaker::progressiveFullColour() << QSize(3000, 2000);
+    QTest::newRow("8192 x 4096 wallpaper photo") << jpegmaker::wallpaperPhoto() << QSize(8192, 4096);
 }
 
 // The photographs players have are taken at both places, and every view is
-// made: the key's two frames, the wallpaper at each position, stretched and
-// as a tile.
+// made of one pass: the key's two frames, the wallpaper at each position,
+// stretched and as a tile.
 void TestPictureRoad::playersPhotosShown()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QSize, size);
-    QFETCH(int, keyDecodes);
-    QFETCH(int, wallpaperDecodes);
     const auto yes = [] { return true; };
     const Shown key = pictureroad::forKey(bytes, keyView, yes);
     QVERIFY2(key.taken(), qPrintable(key.whyNot));
     QCOMPARE(key.picture.size, size);
-    QCOMPARE(key.decodes, keyDecodes);
+    QCOMPARE(key.decodes, 1);
     QCOMPARE(fromPng(key.frame).size(), picturecheck::fittedToKeyWidth(size));
     QCOMPARE(fromPng(key.naturalFrame).size(), keyView.largestLabel);
 
     const Shown wall = pictureroad::forWallpaper(bytes, wallpaperView, nineAlignments, yes);
     QVERIFY2(wall.taken(), qPrintable(wall.whyNot));
-    QCOMPARE(wall.decodes, wallpaperDecodes);
+    QCOMPARE(wall.decodes, 1);
     QCOMPARE(wall.wallpaper.parts.size(), 9);
     for (const Qt::Alignment alignment : nineAlignments)
         QCOMPARE(wall.wallpaper.shown(size, wallpaperView, alignment, false).size(), window);
     QCOMPARE(wall.wallpaper.shown(size, wallpaperView, Qt::AlignCenter, true).size(),
              wallpaperView.contents);
     QCOMPARE(fromTile(wall.tile).size(), window);
+}
+
+void TestPictureRoad::progressiveWallpapersKeepToTheirMemory_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("largest progressive CMYK, 3000 x 3000")
+        << worstpictures::largestProgressiveCmyk();
+    QTest::newRow("24 MP progressive photo, 6000 x 4000, 4:2:0") << jpegmaker::progressivePhoto();
+}
+
+// A progressive JPEG's coefficients are all held while its rows are made
+// (72 MB of these two): the wallpaper's nine parts, made meanwhile, keep
+// the choice within 100 MB over what the process held with the file's
+// bytes.
+void TestPictureRoad::progressiveWallpapersKeepToTheirMemory()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address sanitizer holds freed memory back");
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    QSKIP("the address sanitizer holds freed memory back");
+#endif
+#endif
+    QFETCH(QByteArray, bytes);
+    const auto yes = [] { return true; };
+    malloc_trim(0);
+    const qint64 before = residentKilobytes();
+    if (before < 0 || !resetPeakMemory())
+        QSKIP("the system keeps no high-water mark of this process's memory");
+    const Shown wall = pictureroad::forWallpaper(bytes, wallpaperView, nineAlignments, yes);
+    const qint64 peak = statusKilobytes("VmHWM:") - before;
+    QVERIFY2(wall.taken(), qPrintable(wall.whyNot));
+    QCOMPARE(wall.wallpaper.parts.size(), 9);
+    QVERIFY2(peak <= 100 * 1024, qPrintable(QStringLiteral("+%1 KiB").arg(peak)));
 }
 
 void TestPictureRoad::aStaleRoadStopsAtItsNextStep_data()

@@ -181,8 +181,8 @@ void TestPictureShow::partsAreThoseTheReaderCuts_data()
     QTest::addColumn<int>("decodes");
     QTest::newRow("png: decoded whole, once") << QByteArray("png") << 1;
     QTest::newRow("bmp: decoded whole, once") << QByteArray("bmp") << 1;
-    // and a pass at the scale Qt's reader takes for the stretched view.
-    QTest::newRow("jpeg: one pass over its rows, one scaled") << QByteArray("jpeg") << 2;
+    // its stretched view averaged down of the same pass.
+    QTest::newRow("jpeg: one pass over its rows") << QByteArray("jpeg") << 1;
 }
 
 // A wallpaper picture's part on the label and the repeated background's
