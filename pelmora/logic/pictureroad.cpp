@@ -64,17 +64,14 @@ bool streams(const Picture &picture)
     return picture.format == "png";
 }
 
-// One picture's decodes on a road, counted. A PNG, a still GIF not
-// interlaced, an uncompressed BMP and a JPEG are decoded row by row
-// (pngrows.h, gifrows.h, bmprows.h into a RowSink; jpegrows.h): one pass
-// gives every part at the picture's own size and the whole made smaller
-// of the same rows, and no whole picture is held but where a view is of
-// it. Qt's GIF reader (an animation's first frame, an interlaced one) and
-// its BMP reader (a run-length coded BMP) decode the whole picture for any
-// part of it: that is done once, and every part is cut of it; a size is
-// scaled of it too, as Qt's reader would scale it. Each returns nothing
-// when the picture does not decode (`whyNot` says so) or is no longer
-// wanted.
+// One picture's decodes on a road, counted. Every still picture is decoded
+// row by row (pngrows.h, gifrows.h, bmprows.h into a RowSink; jpegrows.h):
+// one pass gives every part at the picture's own size and the whole made
+// smaller of the same rows, and no whole picture is held but where a view
+// is of it. What no row decoder takes (an animation's first frame) Qt's
+// reader decodes whole, once.
+// Each returns nothing when the picture does not decode (`whyNot` says so)
+// or is no longer wanted.
 class Decoder
 {
 public:
