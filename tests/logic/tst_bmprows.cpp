@@ -178,11 +178,28 @@ private slots:
     void staleStopsBetweenRows();
 };
 
-// Memory handed out is of zeros, as a large picture's fresh memory is.
+// Memory handed out is of zeros, as a large picture's fresh memory is: Qt's
+// reader leaves the pixels no code writes as the memory was. glibc's
+// allocator fills it with M_PERTURB; AddressSanitizer's, which replaces it
+// in the sanitized build, with its own fill, set below.
 void TestBmpRows::initTestCase()
 {
     mallopt(M_PERTURB, 0xff);
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+#define PELMORA_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PELMORA_ASAN 1
+#endif
+#endif
+#ifdef PELMORA_ASAN
+extern "C" const char *__asan_default_options()
+{
+    return "malloc_fill_byte=0:max_malloc_fill_size=1073741824";
+}
+#endif
 
 void TestBmpRows::pixelsAsQtReads_data()
 {
