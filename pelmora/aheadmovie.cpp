@@ -1,5 +1,7 @@
 #include "aheadmovie.h"
 
+#include "logic/pictureshow.h"
+
 #include <QBuffer>
 #include <QEvent>
 #include <QImageReader>
@@ -29,32 +31,6 @@ protected:
 private:
     std::function<bool()> wanted;
 };
-
-bool opaque(const QImage &image)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) != 255)
-                return false;
-        }
-    }
-    return true;
-}
-
-// The frame in the format a pixmap of the raster platform keeps (what
-// QPixmap::fromImage would convert it to on the GUI thread): opaque frames
-// as RGB32, those with a transparent pixel premultiplied. A screen of
-// another depth converts again when the pixmap is made, as it would anyway.
-QImage inPixmapFormat(const QImage &image)
-{
-    if (!image.hasAlphaChannel())
-        return image.convertToFormat(QImage::Format_RGB32);
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    if (opaque(argb))
-        return argb.convertToFormat(QImage::Format_RGB32);
-    return argb.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
 
 // A frame over stretched contents as the label lays a movie's frame there:
 // scaled to the contents without smoothing (a label smooths a pixmap it
@@ -254,7 +230,7 @@ void AheadMovie::ask()
             if (out->end)
                 return shown;
             ++shown.decodes;
-            out->image = inPixmapFormat(out->image);
+            out->image = pictureshow::inPixmapFormat(out->image);
             out->imageFor(layout);
             return shown;
         },

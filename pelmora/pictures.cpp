@@ -157,19 +157,13 @@ bool onAllKeys(int slot)
     return slot == PictureFace::Keys;
 }
 
-// The wallpaper's views in the formats a pixmap keeps (opaque: 32 bits a
-// pixel; see-through: premultiplied), converted here, off the GUI thread:
-// a view of straight alpha would otherwise be converted each time a click
-// shows it, on the GUI thread.
+// The wallpaper's views in the format a pixmap keeps, converted here, off
+// the GUI thread, so that a click that shows one only shares its pixels.
 void inPixmapFormats(pictureroad::WallpaperImages &images)
 {
-    const auto convert = [](QImage &image) {
-        if (image.format() == QImage::Format_ARGB32)
-            image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    };
     for (QPair<QRect, QImage> &part : images.parts)
-        convert(part.second);
-    convert(images.stretched);
+        part.second = pictureshow::inPixmapFormat(part.second);
+    images.stretched = pictureshow::inPixmapFormat(images.stretched);
 }
 
 } // namespace
@@ -327,11 +321,7 @@ void Pictures::fillWithGif(int slot, const QString &resource, const QSize &size)
     state.holds = true;
     state.path = resource;
     pictureshow::playFile(state.movie, resource);
-    state.movie.setScaledSize(size.isValid() ? size : QSize(-1, -1));
-    w.keySlots[slot].preview->setMovie(&state.movie);
-    if (onAllKeys(slot))
-        putOnAllKeys(&state.movie);
-    state.movie.start();
+    playSlot(slot, size.isValid() ? size : QSize(-1, -1));
 }
 
 void Pictures::clear(int slot)

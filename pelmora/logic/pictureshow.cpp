@@ -250,4 +250,19 @@ void playFile(QMovie &movie, const QString &fileName)
     qDeleteAll(old);
 }
 
+QImage inPixmapFormat(const QImage &image)
+{
+    if (!image.hasAlphaChannel())
+        return image.convertToFormat(QImage::Format_RGB32);
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return argb.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        }
+    }
+    return argb.convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace pictureshow

@@ -95,6 +95,13 @@ QByteArray pngBytes(const QImage &image, bool compressed, const std::function<bo
 // took tens of milliseconds there, every time a sheet laid it).
 QByteArray tileBytes(const QImage &image);
 
+// The image in the format a pixmap of the raster platform keeps (what
+// QPixmap::fromImage would convert it to on the GUI thread): opaque images
+// as RGB32, those with a see-through pixel premultiplied. Made off the GUI
+// thread, it makes the pixmap a share of its pixels; a screen of another
+// depth converts again when the pixmap is made, as it would anyway.
+QImage inPixmapFormat(const QImage &image);
+
 // The movie plays these bytes (of Qt's image format `format`) from a buffer
 // the movie owns, which shares them without a copy. Stopped first: a movie
 // given a new source while it runs would wait for a frame that never comes.

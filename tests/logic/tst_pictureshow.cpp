@@ -89,6 +89,8 @@ private slots:
     void aPictureThatDoesNotDecodeIsRefused();
     void uploadedGifCheck_data();
     void uploadedGifCheck();
+    void inPixmapFormat_data();
+    void inPixmapFormat();
 };
 
 void TestPictureShow::shownPartIsWhatTheLabelShows_data()
@@ -362,4 +364,40 @@ void TestPictureShow::uploadedGifCheck()
 }
 
 QTEST_MAIN(TestPictureShow)
+void TestPictureShow::inPixmapFormat_data()
+{
+    QTest::addColumn<QImage>("image");
+    QTest::addColumn<int>("format");
+    QImage opaqueArgb(3, 2, QImage::Format_ARGB32);
+    opaqueArgb.fill(qRgba(10, 20, 30, 255));
+    QImage seeThrough = opaqueArgb;
+    seeThrough.setPixel(2, 1, qRgba(200, 100, 50, 128));
+    QImage indexed(3, 2, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(1, 2, 3), qRgb(250, 0, 9)});
+    indexed.fill(1);
+    QImage indexedSeeThrough = indexed;
+    indexedSeeThrough.setColorTable({qRgb(1, 2, 3), qRgba(0, 0, 0, 0)});
+    QImage rgb888(3, 2, QImage::Format_RGB888);
+    rgb888.fill(QColor(7, 8, 9));
+    QTest::newRow("opaque with an alpha channel") << opaqueArgb << int(QImage::Format_RGB32);
+    QTest::newRow("one see-through pixel") << seeThrough << int(QImage::Format_ARGB32_Premultiplied);
+    QTest::newRow("opaque indices") << indexed << int(QImage::Format_RGB32);
+    QTest::newRow("see-through indices") << indexedSeeThrough
+                                         << int(QImage::Format_ARGB32_Premultiplied);
+    QTest::newRow("24-bit") << rgb888 << int(QImage::Format_RGB32);
+}
+
+// An image made ready for a pixmap off the GUI thread keeps its pixels in
+// the format the pixmap would have converted it to.
+void TestPictureShow::inPixmapFormat()
+{
+    QFETCH(QImage, image);
+    QFETCH(int, format);
+    const QImage ready = pictureshow::inPixmapFormat(image);
+    QCOMPARE(int(ready.format()), format);
+    // Compared as the pixmap keeps them: premultiplied.
+    QCOMPARE(ready.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
+
 #include "tst_pictureshow.moc"
