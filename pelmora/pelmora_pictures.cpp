@@ -141,8 +141,8 @@ void pelmora::setUpPictureSlots()
     };
     widgets.align = [this] { mainAlign(); };
     widgets.useUploadedPulse = [this] { finishedUploaded(); };
-    widgets.scheduleFrame = [this](int ms, std::function<void()> fn) {
-        schedule(ms, QStringLiteral("wallpaperFrame"), std::move(fn));
+    widgets.schedule = [this](int ms, const QString &what, std::function<void()> fn) {
+        schedule(ms, what, std::move(fn));
     };
     pictures().attach(std::move(widgets));
 

@@ -76,8 +76,9 @@ struct PictureWidgets
     // The uploaded pulse GIF is the pulses' choice (finishedUploaded).
     std::function<void()> useUploadedPulse;
     // Calls `fn` once after `ms` milliseconds on the GUI thread, under the
-    // window's scheduler (a wallpaper animation's next frame).
-    std::function<void(int ms, std::function<void()> fn)> scheduleFrame;
+    // window's scheduler, `what` naming it there (a wallpaper animation's
+    // next frame, the Repeat tile's write).
+    std::function<void(int ms, const QString &what, std::function<void()> fn)> schedule;
 };
 
 class PictureFace

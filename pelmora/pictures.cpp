@@ -7,9 +7,38 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
+#include <QPixmapCache>
 #include <QRadioButton>
 
 #include <utility>
+
+namespace {
+
+// The key under which QPixmap::load, as a style sheet's url() loads a file,
+// looks for the file's pixmap in the pixmap cache before it reads it, and
+// files it after: "qt_pixmap", the absolute path, then the file's
+// modification time in seconds, its size and the pixmap type (0), each as
+// the bytes of the value, low nibble first. A pixmap filed under it is what
+// the sheet draws; were the key ever to differ, the sheet reads the file,
+// which holds the same pixels.
+QString loadedPixmapKey(const QFileInfo &file)
+{
+    auto hex = [](auto value) {
+        static const char digits[] = "0123456789abcdef";
+        QString text;
+        const auto *bytes = reinterpret_cast<const unsigned char *>(&value);
+        for (size_t i = 0; i < sizeof(value); ++i) {
+            text += QLatin1Char(digits[bytes[i] & 0xf]);
+            text += QLatin1Char(digits[bytes[i] >> 4]);
+        }
+        return text;
+    };
+    return QStringLiteral("qt_pixmap") + file.absoluteFilePath()
+           + hex(uint(file.lastModified().toSecsSinceEpoch())) + hex(quint64(file.size()))
+           + hex(uint(0));
+}
+
+} // namespace
 
 Pictures::Pictures(QObject *context)
     : decoder(std::make_unique<QtPictureDecoder>()), context(context)
@@ -57,12 +86,27 @@ void Pictures::choose(PicturePlace place, const QString &file, qint64 maxBytes, 
         });
 }
 
-void Pictures::setTile(const QByteArray &bytes)
+void Pictures::setTile(const QByteArray &bytes, const QImage &image)
 {
     if (!tileFile.isEmpty())
         earlierTileFiles << tileFile;
     tileFile.clear();
     tileBytes = bytes;
+    tileImage = image;
+}
+
+// Writing a window-sized tile holds the GUI thread about 9 ms: done on its
+// own, a moment after the picture shows, it leaves the Repeat click only the
+// sheet to lay. A write that fails here says nothing: Repeat tries again and
+// notes why it cannot.
+void Pictures::writeTileSoon()
+{
+    if (!hasTile())
+        return;
+    w.schedule(tileWriteDelayMs, QStringLiteral("wallpaperTile"), [this] {
+        if (hasTile() && tileFile.isEmpty())
+            tileFile = files.keep(tileBytes, QStringLiteral(".bmp"));
+    });
 }
 
 void Pictures::releaseTilesUnnamedBy(const QString &sheet)
@@ -93,9 +137,14 @@ Checked<QString> Pictures::tilePath()
                 QStringLiteral("its copy cannot be written to any temporary folder."));
     }
     const QString held = files.heldPath(tileFile);
-    if (held.isEmpty() || !QFileInfo(held).isReadable())
+    const QFileInfo info(held);
+    if (held.isEmpty() || !info.isReadable())
         return Checked<QString>::refused(
             QStringLiteral("its copy cannot be read back safely on this system."));
+    // The sheet that names the file finds its pixmap made: the GUI thread
+    // reads no tile (a window-sized one took it 12 ms).
+    if (!tileImage.isNull())
+        QPixmapCache::insert(loadedPixmapKey(info), QPixmap::fromImage(tileImage));
     return held;
 }
 
@@ -159,11 +208,12 @@ bool onAllKeys(int slot)
 
 // The wallpaper's views in the format a pixmap keeps, converted here, off
 // the GUI thread, so that a click that shows one only shares its pixels.
-void inPixmapFormats(pictureroad::WallpaperImages &images)
+void inPixmapFormats(pictureroad::Shown &shown)
 {
-    for (QPair<QRect, QImage> &part : images.parts)
+    for (QPair<QRect, QImage> &part : shown.wallpaper.parts)
         part.second = pictureshow::inPixmapFormat(part.second);
-    images.stretched = pictureshow::inPixmapFormat(images.stretched);
+    shown.wallpaper.stretched = pictureshow::inPixmapFormat(shown.wallpaper.stretched);
+    shown.tileImage = pictureshow::inPixmapFormat(shown.tileImage);
 }
 
 } // namespace
@@ -176,7 +226,9 @@ std::unique_ptr<PictureFace> makePictures(QObject *context)
 void Pictures::attach(PictureWidgets widgets)
 {
     w = std::move(widgets);
-    wallpaperPlayer.setSchedule(w.scheduleFrame);
+    wallpaperPlayer.setSchedule([this](int ms, std::function<void()> fn) {
+        w.schedule(ms, QStringLiteral("wallpaperFrame"), std::move(fn));
+    });
 }
 
 // --- The one road of a pick ----------------------------------------------------
@@ -455,17 +507,20 @@ void Pictures::refreshRepeatTile()
 }
 
 // Its Repeat tile is the program's own copy of the part of the picture that a
-// tile laid from the label's top left shows, never the player's file,
-// written only when Repeat lays it.
+// tile laid from the label's top left shows, never the player's file:
+// written as the picture is taken when Repeat is chosen, otherwise a moment
+// after, quietly (writeTileSoon).
 void Pictures::takeWallpaperPicture(const QString &file, const pictureroad::Shown &shown)
 {
     wallpaper.picture = shown.picture;
     wallpaper.images = shown.wallpaper;
     wallpaper.path = file;
-    setTile(shown.tile);
+    setTile(shown.tile, shown.tileImage);
     *w.wallpaperImageCss = wallpaperImageCssFor(QString());
     if (w.repeatYes->isChecked())
         refreshRepeatTile();
+    else
+        writeTileSoon();
     picturecheck::Picture &picture = *wallpaper.picture;
     if (picture.frames == 1) {
         // Shown as decoded, every view made by its one decode: the bytes and
@@ -489,7 +544,7 @@ void Pictures::forgetWallpaper(const QString &path)
     wallpaper.picture.reset();
     wallpaper.images = {};
     wallpaper.shown = 0;
-    setTile(QByteArray());
+    setTile(QByteArray(), QImage());
     wallpaper.path = path;
     // A later "Repeat" lays no tile of the picture forgotten.
     *w.wallpaperImageCss = wallpaperImageCssFor(path);
@@ -510,7 +565,7 @@ void Pictures::openWallpaper()
         [view](const QByteArray &bytes, const pictureroad::Wanted &wanted) {
             pictureroad::Shown shown =
                 pictureroad::forWallpaper(bytes, view, wallpaperAlignments, wanted);
-            inPixmapFormats(shown.wallpaper);
+            inPixmapFormats(shown);
             return shown;
         },
         [this](const QString &file, const pictureroad::Shown &shown) {

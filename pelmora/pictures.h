@@ -18,9 +18,10 @@
 //   nothing, and one under way stops at its next step;
 // - a picture is decoded once and that decode serves every view of it;
 // - the Repeat tile is the program's own copy (rows a style sheet reads back
-//   as a copy), written through the folder it holds only when Repeat needs
-//   it, made again when a temp cleaner took it, and named by a path that
-//   reads it through that folder.
+//   as a copy), written through the folder it holds when Repeat needs it or
+//   a moment after its picture shows, made again when a temp cleaner took
+//   it, named by a path that reads it through that folder, and its pixmap
+//   made ahead so the sheet that names it reads nothing.
 
 #include "aheadmovie.h"
 #include "logic/checked.h"
@@ -32,6 +33,7 @@
 #include "pulsegif.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QMovie>
 #include <QSize>
 #include <QStringList>
@@ -41,7 +43,6 @@
 #include <memory>
 #include <optional>
 
-class QImage;
 class QLabel;
 class QObject;
 
@@ -64,6 +65,9 @@ public:
     QSize fitSize(int slot) const override { return keySlots[slot].fit; }
     // The checked picture's own size (invalid: none, or a supplied GIF).
     QSize pictureSize(int slot) const;
+    // How long after its picture shows the Repeat tile's file is written
+    // when Repeat does not need it at once (writeTileSoon).
+    static constexpr int tileWriteDelayMs = 100;
     // Whether an animation picked for the wallpaper plays.
     bool wallpaperAnimating() const { return wallpaperPlayer.isRunning(); }
     void target(int slot) override;
@@ -180,17 +184,24 @@ private:
     void takePulseGif(const QString &file, const QByteArray &bytes, const QImage &firstFrame);
 
     // --- The Repeat tile ---------------------------------------------------
-    // The tile file of the wallpaper's picture (pictureshow::tileBytes),
-    // kept in memory until Repeat needs its file; none clears it.
-    void setTile(const QByteArray &bytes);
+    // The tile file of the wallpaper's picture (pictureshow::tileBytes) and
+    // its pixels in a pixmap's format, kept in memory; its file is written
+    // when Repeat needs it or a moment after the picture shows
+    // (writeTileSoon), whichever comes first. None clears it.
+    void setTile(const QByteArray &bytes, const QImage &image);
     bool hasTile() const { return !tileBytes.isEmpty(); }
     // The path a style sheet names the tile by: its file written (or written
     // again) through the folder the program holds, and read through it;
     // empty when there is no tile. Refused, with the reason, when no
     // temporary folder takes the file, or when the path through the held
     // folder does not read it (a system without /proc): a path by the
-    // folder's name could read what someone else put there.
+    // folder's name could read what someone else put there. The pixmap of
+    // the path is filed in the pixmap cache, so the sheet that names it
+    // reads nothing.
     Checked<QString> tilePath();
+    // The tile's file written in an event of its own a moment from now,
+    // unless Repeat needed it first (the tile then is whichever is current).
+    void writeTileSoon();
     // Lets go of the files of earlier tiles that `sheet` (the label's style
     // sheet) no longer names.
     void releaseTilesUnnamedBy(const QString &sheet);
@@ -212,6 +223,7 @@ private:
     // it would have had the picture come at once. A new choice forgets it.
     QString sheetAwaitingWallpaper;
     QByteArray tileBytes;
+    QImage tileImage;
     QString tileFile; // the kept file of tileBytes, once written
     // Files of earlier tiles, kept while the label's sheet may name them.
     QStringList earlierTileFiles;

@@ -380,6 +380,8 @@ Shown forWallpaper(const QByteArray &bytes, const WallpaperView &view,
         return stopped(shown);
     // Rows a style sheet reads back as a copy on the GUI thread.
     shown.tile = wanted() ? pictureshow::tileBytes(tileImage) : QByteArray();
+    if (!shown.tile.isEmpty())
+        shown.tileImage = tileImage;
     return wanted() ? shown : stopped(shown);
 }
 

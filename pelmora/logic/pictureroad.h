@@ -101,6 +101,9 @@ struct Shown
     // uncompressed BMP (pictureshow::tileBytes), which a style sheet reads
     // back on the GUI thread as a copy of its rows.
     QByteArray tile;
+    // The same tile as an image (of the picture's own format), which the
+    // window makes the pixmap a sheet reading the tile's file would make.
+    QImage tileImage;
     // Pictures decoded on the way (what a test counts).
     int decodes = 0;
 

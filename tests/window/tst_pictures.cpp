@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QPixmapCache>
 #include <QProcess>
 #include <QSemaphore>
 #include <QSet>
@@ -337,6 +338,9 @@ private slots:
     void staleChoicesLetGoOfTheirBytes_data();
     void staleChoicesLetGoOfTheirBytes();
     void theTileIsMadeAgainAndReadThroughTheHeldFolder();
+    void aLaidTileIsDrawnWithoutReadingItsFile_data();
+    void theTileIsWrittenBeforeRepeatNeedsIt();
+    void aLaidTileIsDrawnWithoutReadingItsFile();
     void sizesAndPositionsNeedNoDecode_data();
     void sizesAndPositionsNeedNoDecode();
     void aTileThatCannotBeWrittenIsNoted();
@@ -1308,6 +1312,105 @@ void TestPictures::theTileIsMadeAgainAndReadThroughTheHeldFolder()
     QVERIFY(w.ui->wallpaper->styleSheet().endsWith(w.wallpaperImageCss));
 }
 
+void TestPictures::aLaidTileIsDrawnWithoutReadingItsFile_data()
+{
+    QTest::addColumn<bool>("cacheEmptied"); // the pixmap cache emptied before the drawing
+    QTest::newRow("as Repeat laid it") << false;
+    QTest::newRow("the pixmap cache emptied since") << true;
+}
+
+// The sheet Repeat lays names the tile's file; drawing it finds the tile's
+// pixmap made, so the GUI thread reads no file of the window's size (a
+// window-sized tile took 12 ms to read). Only a pixmap cache emptied since
+// sends it to the file, which shows the same pixels.
+void TestPictures::aLaidTileIsDrawnWithoutReadingItsFile()
+{
+    QFETCH(bool, cacheEmptied);
+    QTemporaryDir dir;
+    const QString path = patterned(dir, QStringLiteral("wall.png"), QSize(1500, 900), "png");
+    TestWindow win(FakeDialogs);
+    pelmora &w = win.w;
+    win.answers << path;
+    w.openImageMain_Function();
+    w.ui->stretchNo->click();
+    w.findChild<QRadioButton *>(QStringLiteral("leftTop"))->click();
+    w.ui->repeatYes->click();
+    const QString tile = namedFile(w.wallpaperImageCss);
+    QVERIFY(!tile.isEmpty());
+    const qint64 tileBytes = QFileInfo(tile).size();
+    QVERIFY(tileBytes > 3000000);
+    if (cacheEmptied)
+        QPixmapCache::clear();
+    const qint64 readBefore = bytesReadSoFar();
+    const QImage drawn = w.ui->wallpaper->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qint64 read = bytesReadSoFar() - readBefore;
+    if (readBefore < 0)
+        QSKIP("the system does not count the bytes read");
+    if (cacheEmptied)
+        QVERIFY2(read >= tileBytes, qPrintable(QString::number(read)));
+    else
+        QVERIFY2(read < tileBytes / 4, qPrintable(QString::number(read)));
+    // The tile lies from the label's top left, under the picture laid there.
+    const QImage wall(path);
+    for (const QPoint at : {QPoint(0, 0), QPoint(600, 300), QPoint(1200, 690)})
+        QCOMPARE(drawn.pixel(at), wall.pixel(at));
+}
+
+// What this process has written to files so far (the kernel's count), or -1
+// where the system does not say.
+qint64 bytesWrittenSoFar()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("wchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
+// Writing a window-sized tile holds the GUI thread about 9 ms: it is written
+// in an event of its own a moment after the picture shows, so the Repeat
+// click only lays the sheet. A picture replaced before that moment never has
+// its tile written.
+void TestPictures::theTileIsWrittenBeforeRepeatNeedsIt()
+{
+    if (bytesWrittenSoFar() < 0)
+        QSKIP("the system does not count the bytes written");
+    QTemporaryDir dir;
+    const QString first = patterned(dir, QStringLiteral("first.png"), QSize(1500, 900), "png");
+    const QString second = picture(dir, QStringLiteral("second.png"), 1300, 800);
+    TestWindow win(FakeDialogs | FakeClock);
+    pelmora &w = win.w;
+    // The program's folder is made with its first file.
+    auto filesKept = [&w] {
+        const QString folder = w.pictures().folder();
+        return folder.isEmpty() ? 0 : QDir(folder).entryList(QDir::Files).size();
+    };
+    const int keptAtStart = filesKept();
+
+    win.answers << first;
+    w.openImageMain_Function();
+    win.clock.advance(Pictures::tileWriteDelayMs - 1);
+    QCOMPARE(filesKept(), keptAtStart);
+    win.answers << second;
+    w.openImageMain_Function();
+    win.clock.advance(Pictures::tileWriteDelayMs);
+    // The first picture's tile was never written; the second's is.
+    QCOMPARE(filesKept(), keptAtStart + 1);
+
+    const qint64 written = bytesWrittenSoFar();
+    w.ui->repeatYes->click();
+    QVERIFY2(bytesWrittenSoFar() - written < 100000,
+             qPrintable(QString::number(bytesWrittenSoFar() - written)));
+    QCOMPARE(filesKept(), keptAtStart + 1);
+    const QImage laid(namedFile(w.wallpaperImageCss));
+    QVERIFY(!laid.isNull());
+    QCOMPARE(laid.convertToFormat(QImage::Format_RGB32),
+             QImage(second).copy(QRect(QPoint(0, 0), laid.size())));
+}
+
 void TestPictures::sizesAndPositionsNeedNoDecode_data()
 {
     QTest::addColumn<QSize>("size");
@@ -1379,7 +1482,7 @@ void TestPictures::sizesAndPositionsNeedNoDecode()
 }
 
 // The repeated background is a copy the program writes when "Repeat" lays
-// it: a wallpaper without "Repeat" needs none, so a temporary folder that
+// it (or quietly, a moment after the picture shows): a temporary folder that
 // takes no file keeps no picture from the wallpaper. When "Repeat" cannot
 // have its tile, the note says why and the background lays no picture; the
 // next "Repeat" that can writes it. What fails here is the write itself: a
