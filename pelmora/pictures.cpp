@@ -76,7 +76,13 @@ void Pictures::choose(PicturePlace place, const QString &file, qint64 maxBytes, 
                 shown.whyNot = bytes.whyNot();
             if (!bytes || !ticket.wanted())
                 return shown;
-            return road(*bytes, [&ticket] { return ticket.wanted(); });
+            // The decode reads the file's bytes once: what it has passed
+            // goes back to the system as it goes on.
+            const filebytes::ReadOnce once(*bytes);
+            shown = road(*bytes, [&ticket] { return ticket.wanted(); });
+            if (once.gaveBack())
+                shown.picture.bytes = QByteArray();
+            return shown;
         },
         [this, place, ticket, apply = std::move(apply)](const pictureroad::Shown &shown) {
             if (!ticket.wanted())

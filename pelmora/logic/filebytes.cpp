@@ -7,13 +7,17 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <mutex>
+#include <vector>
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
 #ifdef Q_OS_LINUX
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 #endif
 
@@ -265,6 +269,79 @@ Checked<> write(const QString &fileName, const QByteArray &bytes)
         return refusal(saveReason(fileName, errno, file.errorString()));
     removeLeftovers(fileName);
     return passed();
+}
+
+namespace {
+
+// The bytes ReadOnce holds, each with the end of the pages given back so far.
+struct HeldOnce
+{
+    const char *data;
+    qint64 size;
+    std::uintptr_t givenBackTo;
+};
+
+std::mutex heldOnceLock;
+std::vector<HeldOnce> heldOnce;
+
+std::vector<HeldOnce>::iterator heldOnceOf(const char *data)
+{
+    return std::find_if(heldOnce.begin(), heldOnce.end(),
+                        [data](const HeldOnce &held) { return held.data == data; });
+}
+
+} // namespace
+
+ReadOnce::ReadOnce(const QByteArray &bytes) : data(bytes.isEmpty() ? nullptr : bytes.constData())
+{
+    if (!data)
+        return;
+    const std::lock_guard<std::mutex> lock(heldOnceLock);
+    heldOnce.push_back({data, bytes.size(), std::uintptr_t(data)});
+}
+
+ReadOnce::~ReadOnce()
+{
+    if (!data)
+        return;
+    const std::lock_guard<std::mutex> lock(heldOnceLock);
+    const auto held = heldOnceOf(data);
+    if (held != heldOnce.end())
+        heldOnce.erase(held);
+}
+
+bool ReadOnce::gaveBack() const
+{
+    if (!data)
+        return false;
+    const std::lock_guard<std::mutex> lock(heldOnceLock);
+    const auto held = heldOnceOf(data);
+    return held != heldOnce.end() && held->givenBackTo > std::uintptr_t(data);
+}
+
+void passedUpTo(const QByteArray &bytes, qint64 offset)
+{
+#ifdef Q_OS_LINUX
+    if (bytes.isEmpty() || offset <= 0)
+        return;
+    const std::lock_guard<std::mutex> lock(heldOnceLock);
+    const auto held = heldOnceOf(bytes.constData());
+    if (held == heldOnce.end())
+        return;
+    // Whole pages inside the bytes only: the allocator's own words lie
+    // around them.
+    static const std::uintptr_t page = std::uintptr_t(::sysconf(_SC_PAGESIZE));
+    const std::uintptr_t start = std::uintptr_t(held->data);
+    const std::uintptr_t first = std::max((start + page - 1) / page * page, held->givenBackTo);
+    const std::uintptr_t end = (start + std::uintptr_t(std::min(offset, held->size))) / page * page;
+    if (end <= first)
+        return;
+    if (::madvise(reinterpret_cast<void *>(first), end - first, MADV_DONTNEED) == 0)
+        held->givenBackTo = end;
+#else
+    Q_UNUSED(bytes);
+    Q_UNUSED(offset);
+#endif
 }
 
 QString couldNotOpen(const QString &why)

@@ -29,6 +29,31 @@ Checked<QByteArray> read(const QString &fileName, qint64 maxBytes);
 // that nobody has open) are removed; nothing else is.
 Checked<> write(const QString &fileName, const QByteArray &bytes);
 
+// Bytes read for a decoder that goes through them once, front to back, and
+// that nobody reads again (a picture's file on its way to its one decode):
+// while a ReadOnce holds them, passedUpTo() gives the whole pages the decoder
+// has passed back to the system, so that what it has read costs no memory
+// while it goes on (a large progressive JPEG holds every coefficient as it
+// reads on, 72 MB, beside a file of up to 32). Where pages went back the
+// bytes read as zeros: whoever holds them drops them (gaveBack()). Bytes no
+// ReadOnce holds are never touched.
+class ReadOnce
+{
+public:
+    explicit ReadOnce(const QByteArray &bytes);
+    ~ReadOnce();
+    ReadOnce(const ReadOnce &) = delete;
+    ReadOnce &operator=(const ReadOnce &) = delete;
+
+    bool gaveBack() const;
+
+private:
+    const char *data;
+};
+
+// The reader of `bytes` has passed every byte before `offset`.
+void passedUpTo(const QByteArray &bytes, qint64 offset);
+
 // The notes a window shows for a failed open or save, from such a reason.
 QString couldNotOpen(const QString &why);
 QString couldNotSave(const QString &why);

@@ -1,6 +1,7 @@
 #include "logic/jpegrows.h"
 
 #include "logic/areascale.h"
+#include "logic/filebytes.h"
 #include "logic/rowsink.h"
 
 #include <QtMath>
@@ -66,6 +67,8 @@ boolean fillInput(j_decompress_ptr info)
     auto *source = reinterpret_cast<Source *>(info->src);
     if (!(*source->wanted)())
         stop(reinterpret_cast<j_common_ptr>(info));
+    // libjpeg never reads a chunk again once it asks for the next.
+    filebytes::passedUpTo(*source->bytes, source->next);
     const qint64 left = source->bytes->size() - source->next;
     if (left <= 0) {
         source->pub.next_input_byte = source->end;

@@ -10,6 +10,9 @@
 #include "logic/rowsink.h"
 
 #include <cstring>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace pictureroad {
 
@@ -40,6 +43,13 @@ Shown stopped(const Shown &road)
 Shown checkedFor(const QByteArray &bytes, picturecheck::Use use, const Wanted &wanted)
 {
     Checked<Picture> checked = picturecheck::check(bytes, use, wanted);
+#ifdef __GLIBC__
+    // Qt's reader copies a JPEG's comments and profile several times as it
+    // reads the size (up to 20 MB): freed, the heap would keep them beside
+    // what the decode takes next (a progressive file's 72 MB of
+    // coefficients), so they go back to the system first.
+    malloc_trim(0);
+#endif
     if (!checked)
         return checked.whyNot() == picturework::notWanted ? Shown() : refused(checked.whyNot());
     Shown shown;

@@ -1,7 +1,7 @@
 // The program's one way to a file's bytes (filebytes): what a read takes
 // and refuses, a write that fails leaving the old file whole and saying why,
-// and the copies killed saves left beside a file removed by its next save,
-// nothing else.
+// the copies killed saves left beside a file removed by its next save,
+// nothing else, and bytes read once given back as their reader passes them.
 
 #include "logic/filebytes.h"
 #include "logic/settingsfile.h"
@@ -10,8 +10,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdint>
+#include <optional>
+#include <vector>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,6 +42,8 @@ private slots:
     void failedWriteKeepsTheOldFile();
     void leftoversOfKilledSavesGoWithTheNextSave_data();
     void leftoversOfKilledSavesGoWithTheNextSave();
+    void passedPagesGoBackOnlyWhileReadOnce_data();
+    void passedPagesGoBackOnlyWhileReadOnce();
 };
 
 void TestFileBytes::readsOnlySmallRegularFiles_data()
@@ -348,6 +355,70 @@ void TestFileBytes::leftoversOfKilledSavesGoWithTheNextSave()
     QCOMPARE(after.isDir(), kind == "folder");
     if (kind == "file" || kind == "open" || kind == "other user" || kind == "saved through a link")
         QCOMPARE(*filebytes::read(path, readBound), kept);
+}
+
+// How many of the pages of `bytes` lie in memory.
+int residentPages(const QByteArray &bytes)
+{
+    const long page = ::sysconf(_SC_PAGESIZE);
+    const auto start = reinterpret_cast<std::uintptr_t>(bytes.constData()) / page * page;
+    const auto end = reinterpret_cast<std::uintptr_t>(bytes.constData()) + bytes.size();
+    std::vector<unsigned char> resident((end - start + page - 1) / page);
+    if (::mincore(reinterpret_cast<void *>(start), end - start, resident.data()) != 0)
+        return -1;
+    return int(std::count_if(resident.begin(), resident.end(), [](unsigned char r) { return r & 1; }));
+}
+
+void TestFileBytes::passedPagesGoBackOnlyWhileReadOnce_data()
+{
+    QTest::addColumn<bool>("readOnce");
+    QTest::addColumn<QList<qint64>>("passed"); // the offsets the reader passed, in turn
+    const qint64 page = ::sysconf(_SC_PAGESIZE);
+    QTest::newRow("not held: nothing goes") << false << QList<qint64>{page * 40};
+    QTest::newRow("within the first page") << true << QList<qint64>{page / 2};
+    QTest::newRow("half way") << true << QList<qint64>{page * 20 + 5};
+    QTest::newRow("in steps, one back") << true << QList<qint64>{page * 3, page * 9, page * 5, page * 30};
+    QTest::newRow("to the end and past it") << true << QList<qint64>{page * 64};
+}
+
+// Under a ReadOnce, the whole pages before what the reader passed go back
+// (they read as zeros), and every byte from there on, and every byte of
+// bytes no ReadOnce holds, stays as it was.
+void TestFileBytes::passedPagesGoBackOnlyWhileReadOnce()
+{
+    QFETCH(bool, readOnce);
+    QFETCH(QList<qint64>, passed);
+    const qint64 page = ::sysconf(_SC_PAGESIZE);
+    // 40 pages and a bit, not on a page's bound.
+    QByteArray bytes(int(page * 40 + 123), '\0');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(1 + i % 251);
+    const QByteArray copy(bytes.constData(), bytes.size());
+    std::optional<filebytes::ReadOnce> once;
+    if (readOnce)
+        once.emplace(bytes);
+    qint64 furthest = 0;
+    for (const qint64 offset : qAsConst(passed)) {
+        filebytes::passedUpTo(bytes, offset);
+        furthest = qMax(furthest, qMin(offset, qint64(bytes.size())));
+    }
+    // The whole pages inside the bytes, before the furthest offset passed.
+    const auto start = qint64(reinterpret_cast<std::uintptr_t>(bytes.constData()));
+    const qint64 givenFrom = (start + page - 1) / page * page - start;
+    const qint64 givenTo = (start + furthest) / page * page - start;
+    const bool gave = readOnce && givenTo > givenFrom;
+    if (once)
+        QCOMPARE(once->gaveBack(), gave);
+    // Looked at before the bytes are read: a page read again is the zero
+    // page, in memory.
+    const qint64 spanned = (start + bytes.size() + page - 1) / page - start / page;
+    if (gave)
+        QCOMPARE(residentPages(bytes), int(spanned - (givenTo - givenFrom) / page));
+    for (int i = 0; i < bytes.size(); ++i) {
+        const bool gone = gave && i >= givenFrom && i < givenTo;
+        if (bytes.at(i) != (gone ? '\0' : copy.at(i)))
+            QFAIL(qPrintable(QStringLiteral("byte %1").arg(i)));
+    }
 }
 
 QTEST_MAIN(TestFileBytes)

@@ -1,6 +1,7 @@
 #include "bytes.h"
 #include "gifcodes.h"
 #include "logic/areascale.h"
+#include "logic/filebytes.h"
 #include "jpegmaker.h"
 #include "logic/jpegrows.h"
 #include "logic/pngrows.h"
@@ -140,6 +141,19 @@ QImage read(const QByteArray &bytes, const pictureshow::Decode &how)
     return reader.read();
 }
 
+// The progressive JPEGs whose coefficients take the most memory the check
+// takes, beside the costliest files: the crafted ones of the most bytes, and
+// the photo a camera writes.
+const QList<QPair<const char *, QByteArray (*)()>> &costliestProgressive()
+{
+    static const QList<QPair<const char *, QByteArray (*)()>> files{
+        {"largest progressive CMYK, 3000 x 3000", worstpictures::largestProgressiveCmyk},
+        {"largest progressive grey, 6000 x 6000", worstpictures::largestProgressiveGrey},
+        {"24 MP progressive photo, 6000 x 4000, 4:2:0", jpegmaker::progressivePhoto},
+    };
+    return files;
+}
+
 QImage fromPng(const QByteArray &png)
 {
     return QImage::fromData(png, "png");
@@ -271,6 +285,8 @@ private slots:
     void smallerViewsOfAJpegAreItsMean();
     void playersPhotosShown_data();
     void playersPhotosShown();
+    void aJpegReadOnceShowsTheSame_data();
+    void aJpegReadOnceShowsTheSame();
     void progressiveWallpapersKeepToTheirMemory_data();
     void progressiveWallpapersKeepToTheirMemory();
     void aStaleRoadStopsAtItsNextStep_data();
@@ -582,18 +598,69 @@ void TestPictureRoad::playersPhotosShown()
     QCOMPARE(fromTile(wall.tile).size(), window);
 }
 
+void TestPictureRoad::aJpegReadOnceShowsTheSame_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"jpeg", "grey jpeg", "progressive jpeg", "cmyk jpeg"})
+        QTest::addRow("%s", kind) << kind;
+}
+
+// A JPEG's decode gives back the file's pages it has passed when its bytes
+// are read once (filebytes::ReadOnce, as the program reads a picked file):
+// nothing on either road reads them again, so every view is what it is of
+// bytes kept whole.
+void TestPictureRoad::aJpegReadOnceShowsTheSame()
+{
+    QFETCH(QString, kind);
+    const QByteArray kept = bytesOf(kind, QSize(1601, 1203));
+    const auto yes = [] { return true; };
+    const Shown key = pictureroad::forKey(kept, keyView, yes);
+    const Shown wall = pictureroad::forWallpaper(kept, wallpaperView, nineAlignments, yes);
+    QVERIFY(key.taken() && wall.taken());
+
+    auto readOnce = [&kept](const std::function<Shown(const QByteArray &)> &road) {
+        const QByteArray bytes(kept.constData(), kept.size());
+        const filebytes::ReadOnce once(bytes);
+        Shown shown = road(bytes);
+        // The file's pages went back: the bytes read as zeros there now.
+        if (!once.gaveBack())
+            shown.whyNot = QStringLiteral("nothing given back");
+        return shown;
+    };
+    const Shown keyOnce = readOnce(
+        [&yes](const QByteArray &bytes) { return pictureroad::forKey(bytes, keyView, yes); });
+    QVERIFY2(keyOnce.taken(), qPrintable(keyOnce.whyNot));
+    QVERIFY(keyOnce.frame == key.frame);
+    QVERIFY(keyOnce.naturalFrame == key.naturalFrame);
+    const Shown wallOnce = readOnce([&yes](const QByteArray &bytes) {
+        return pictureroad::forWallpaper(bytes, wallpaperView, nineAlignments, yes);
+    });
+    QVERIFY2(wallOnce.taken(), qPrintable(wallOnce.whyNot));
+    QCOMPARE(wallOnce.wallpaper.parts.size(), wall.wallpaper.parts.size());
+    for (int i = 0; i < wall.wallpaper.parts.size(); ++i) {
+        QCOMPARE(wallOnce.wallpaper.parts.at(i).first, wall.wallpaper.parts.at(i).first);
+        QVERIFY(wallOnce.wallpaper.parts.at(i).second == wall.wallpaper.parts.at(i).second);
+    }
+    QVERIFY(wallOnce.wallpaper.stretched == wall.wallpaper.stretched);
+    QVERIFY(wallOnce.tile == wall.tile);
+}
+
 void TestPictureRoad::progressiveWallpapersKeepToTheirMemory_data()
 {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("largest progressive CMYK, 3000 x 3000")
-        << worstpictures::largestProgressiveCmyk();
-    QTest::newRow("24 MP progressive photo, 6000 x 4000, 4:2:0") << jpegmaker::progressivePhoto();
+    QTest::addColumn<int>("file"); // in costliestProgressive()
+    QTest::addColumn<bool>("wallpaper");
+    for (int file = 0; file < costliestProgressive().size(); ++file) {
+        QTest::addRow("%s, key", costliestProgressive().at(file).first) << file << false;
+        QTest::addRow("%s, wallpaper", costliestProgressive().at(file).first) << file << true;
+    }
 }
 
 // A progressive JPEG's coefficients are all held while its rows are made
-// (72 MB of these two): the wallpaper's nine parts, made meanwhile, keep
-// the choice within 100 MB over what the process held with the file's
-// bytes.
+// (72 MB of the largest), beside the file's bytes and the parts a place
+// makes meanwhile (the wallpaper's nine: 23 MB). Read once, as the program
+// reads a picked file, the pages of the file the decode has passed go back
+// (filebytes::ReadOnce): the choice keeps within 100 MiB over what the
+// process held before the file was read.
 void TestPictureRoad::progressiveWallpapersKeepToTheirMemory()
 {
 #if defined(__SANITIZE_ADDRESS__)
@@ -603,16 +670,23 @@ void TestPictureRoad::progressiveWallpapersKeepToTheirMemory()
     QSKIP("the address sanitizer holds freed memory back");
 #endif
 #endif
-    QFETCH(QByteArray, bytes);
+    QFETCH(int, file);
+    QFETCH(bool, wallpaper);
     const auto yes = [] { return true; };
+    const QByteArray bytes = costliestProgressive().at(file).second();
+    // What making the file left in the heap goes back first.
     malloc_trim(0);
-    const qint64 before = residentKilobytes();
+    const qint64 before = residentKilobytes() - bytes.size() / 1024;
     if (before < 0 || !resetPeakMemory())
         QSKIP("the system keeps no high-water mark of this process's memory");
-    const Shown wall = pictureroad::forWallpaper(bytes, wallpaperView, nineAlignments, yes);
+    Shown shown;
+    {
+        const filebytes::ReadOnce once(bytes);
+        shown = wallpaper ? pictureroad::forWallpaper(bytes, wallpaperView, nineAlignments, yes)
+                          : pictureroad::forKey(bytes, keyView, yes);
+    }
     const qint64 peak = statusKilobytes("VmHWM:") - before;
-    QVERIFY2(wall.taken(), qPrintable(wall.whyNot));
-    QCOMPARE(wall.wallpaper.parts.size(), 9);
+    QVERIFY2(shown.taken(), qPrintable(shown.whyNot));
     QVERIFY2(peak <= 100 * 1024, qPrintable(QStringLiteral("+%1 KiB").arg(peak)));
 }
 
