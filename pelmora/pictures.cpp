@@ -41,7 +41,8 @@ QString loadedPixmapKey(const QFileInfo &file)
 } // namespace
 
 Pictures::Pictures(QObject *context)
-    : decoder(std::make_unique<QtPictureDecoder>()), context(context)
+    : decoder(std::make_unique<QtPictureDecoder>()),
+      frameDecoder(std::make_unique<QtPictureDecoder>()), context(context)
 {
 }
 

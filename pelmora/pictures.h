@@ -57,7 +57,15 @@ public:
     Pictures &operator=(const Pictures &) = delete;
 
     void attach(PictureWidgets widgets) override;
-    void setDecoder(std::unique_ptr<PictureDecoder> d) override { decoder = std::move(d); }
+    // A decoder given from outside (tests, benchmarks) decodes the wallpaper
+    // animation's frames too, so that every decode goes where they look,
+    // unless a frame decoder of its own is given after it.
+    void setDecoder(std::unique_ptr<PictureDecoder> d) override
+    {
+        decoder = std::move(d);
+        frameDecoder.reset();
+    }
+    void setFrameDecoder(std::unique_ptr<PictureDecoder> d) { frameDecoder = std::move(d); }
 
     bool holds(int slot) const override { return keySlots[slot].holds; }
     QMovie &movie(int slot) override { return keySlots[slot].movie; }
@@ -211,11 +219,17 @@ private:
     Wallpaper wallpaper;
     PulseGifState pulse;
     std::unique_ptr<PictureDecoder> decoder;
+    // The wallpaper animation's frames decode on a thread of their own, so
+    // that a choice being decoded (up to a second of a costly file) never
+    // holds a frame back.
+    std::unique_ptr<PictureDecoder> frameDecoder;
     PictureRequests requests;
     // What plays an animation picked for the wallpaper: its frames decoded
-    // ahead on the decoder, so that a frame of the window's size costs the
-    // GUI thread a pixmap, not a decode.
-    AheadMovie wallpaperPlayer{[this]() -> PictureDecoder & { return *decoder; }};
+    // ahead on the frame decoder, so that a frame of the window's size costs
+    // the GUI thread a pixmap, not a decode.
+    AheadMovie wallpaperPlayer{[this]() -> PictureDecoder & {
+        return frameDecoder ? *frameDecoder : *decoder;
+    }};
     QObject *context;
     bool pending[int(PicturePlace::Count)] = {};
     // The sheet a Repeat click laid while the wallpaper's picture was on its

@@ -324,6 +324,7 @@ private slots:
     void aStillPictureIsDecodedOnce();
     void aReplacedWallpaperAnimationStops_data();
     void aReplacedWallpaperAnimationStops();
+    void theWallpaperAnimationPlaysWhileAChoiceDecodes();
     void whatShowsIsUnchanged_data();
     void whatShowsIsUnchanged();
     void laterDecodesReadTheCheckedBytes();
@@ -769,6 +770,38 @@ void TestPictures::aReplacedWallpaperAnimationStops()
         QCOMPARE(movie, &w.pictures().wallpaperMovie());
     if (later == QLatin1String("still"))
         QCOMPARE(wallpaperPixmap(w).size(), QSize(108, 50));
+}
+
+// The wallpaper animation's frames decode apart from the choices: a key
+// picture whose decode takes its time (held here) holds no frame back.
+void TestPictures::theWallpaperAnimationPlaysWhileAChoiceDecodes()
+{
+    QTemporaryDir dir;
+    const QString animation =
+        written(dir, QStringLiteral("a.gif"), loopingGif(QSize(200, 100), 2));
+    const QString key = picture(dir, QStringLiteral("key.png"), 108, 50);
+    TestWindow win(FakeDialogs | FakeClock);
+    pelmora &w = win.w;
+    FakeDecoder frames;
+    static_cast<Pictures &>(w.pictures()).setFrameDecoder(frames.handle());
+    win.answers << animation;
+    w.openImageMain_Function();
+    QVERIFY(wallpaperAnimating(w));
+
+    win.decoder.held = true;
+    win.answers << key;
+    w.openImageSlot_Function(0);
+    QList<qint64> shown{wallpaperPixmap(w).cacheKey()};
+    for (int step = 0; step < 4; ++step) {
+        win.clock.advance(200);
+        shown << wallpaperPixmap(w).cacheKey();
+    }
+    QVERIFY(!slotView(w, 0).holds());
+    // A new frame at every step.
+    QCOMPARE(QSet<qint64>(shown.begin(), shown.end()).size(), shown.size());
+    win.decoder.runHeld();
+    QVERIFY(slotView(w, 0).holds());
+    QVERIFY(wallpaperAnimating(w));
 }
 
 void TestPictures::whatShowsIsUnchanged_data()
