@@ -24,11 +24,13 @@
 // mark, reset per row), what is still held at the end and what is held once
 // malloc_trim gave back what the heap kept; the longest stall of the event
 // loop (the longest the window did not answer) over the choice and over the
-// clicks after it.
+// clicks after it, and the most a click held the GUI thread with the paint
+// of what it changed.
 // First, what the window costs at rest, the panel open: the GUI CPU of a row
 // holds that for each second the row waits for a decode.
-// The aim: the GUI thread held at most 1 s in all, at most 100 MB over the
-// window, whatever the file; at most 3 s of CPU to decode it.
+// The aim, on a quiet machine: no choice or click holds the GUI thread more
+// than 16 ms, at most 100 MB over the window and at most 1 s of the
+// decoder's CPU, whatever the file.
 
 #include "forms/ui_pelmora.h"
 #include "jpegmaker.h"
@@ -534,6 +536,21 @@ void BenchPictures::measure(const QString &file, Path path)
     }
     const double clicksDecoder =
         cpuSeconds() - clicksCpu - (cpuSeconds(RUSAGE_THREAD) - clicksGui);
+    // Each click again, with the paint of what it changed made at once:
+    // what it holds the GUI thread by itself, apart from whatever else the
+    // event loop ran beside it (the panel's thumbnails) and from the
+    // ticks' 5 ms; the most of two rounds.
+    qint64 clickAndPaintNs = 0;
+    QWidget *const painted = path == Key ? static_cast<QWidget *>(&w) : w.ui->wallpaper;
+    for (int round = 0; round < 2; ++round) {
+        for (const std::function<void()> &click : qAsConst(clicks)) {
+            QElapsedTimer held;
+            held.start();
+            click();
+            painted->repaint();
+            clickAndPaintNs = qMax(clickAndPaintNs, held.nsecsElapsed());
+        }
+    }
     // What laying the repeated background costs the GUI thread by itself
     // (its tile read as a sheet reads a new one, nothing cached), apart from
     // what the panel at rest costs meanwhile; the least of five, as the
@@ -559,10 +576,10 @@ void BenchPictures::measure(const QString &file, Path path)
     std::printf("%s%-52s GUI CPU %5.2f s (choice %5.2f s, a click at most %5.2f s)  all CPU %5.2f s"
                 "  other threads: choice %5.2f s, clicks %5.2f s"
                 "  peak +%4lld MB  held +%4lld MB (+%4lld MB trimmed)  longest stall: choice %5lld"
-                " ms, clicks %5lld ms  %s\n",
+                " ms, clicks %5lld ms; a click and its paint %5.1f ms  %s\n",
                 measuredMark, QTest::currentDataTag(), gui, choiceGui, clickGui, seconds,
                 choiceDecoder, clicksDecoder, peak / 1024, held / 1024, kept / 1024, choiceStall,
-                clickStall, qPrintable(sees));
+                clickStall, clickAndPaintNs / 1e6, qPrintable(sees));
     if (layGui >= 0)
         std::printf("%s%-52s Repeat laid and drawn: GUI CPU %.1f ms\n", measuredMark,
                     QTest::currentDataTag(), layGui * 1000);
