@@ -259,18 +259,28 @@ QString namedFile(const QString &css)
     return start < 5 ? QString() : css.mid(start, css.indexOf(QLatin1Char('"'), start) - start);
 }
 
-// What this process has read from files so far (the kernel's count), or -1
-// where the system does not say.
-qint64 bytesReadSoFar()
+// What this process has read ("rchar:") or written ("wchar:") through files
+// so far (the kernel's count), or -1 where the system does not say.
+qint64 ioSoFar(const QByteArray &count)
 {
     QFile io(QStringLiteral("/proc/self/io"));
     if (!io.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : io.readAll().split('\n')) {
-        if (line.startsWith("rchar:"))
-            return line.mid(6).trimmed().toLongLong();
+        if (line.startsWith(count))
+            return line.mid(count.size()).trimmed().toLongLong();
     }
     return -1;
+}
+
+qint64 bytesReadSoFar()
+{
+    return ioSoFar("rchar:");
+}
+
+qint64 bytesWrittenSoFar()
+{
+    return ioSoFar("wchar:");
 }
 
 // A slot as the tests look at it: what the owner says of it, and its widgets.
@@ -1387,20 +1397,6 @@ void TestPictures::aLaidTileIsDrawnWithoutReadingItsFile()
     const QImage wall(path);
     for (const QPoint at : {QPoint(0, 0), QPoint(600, 300), QPoint(1200, 690)})
         QCOMPARE(drawn.pixel(at), wall.pixel(at));
-}
-
-// What this process has written to files so far (the kernel's count), or -1
-// where the system does not say.
-qint64 bytesWrittenSoFar()
-{
-    QFile io(QStringLiteral("/proc/self/io"));
-    if (!io.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : io.readAll().split('\n')) {
-        if (line.startsWith("wchar:"))
-            return line.mid(6).trimmed().toLongLong();
-    }
-    return -1;
 }
 
 // Writing a window-sized tile holds the GUI thread about 9 ms: it is written
