@@ -217,10 +217,18 @@ bool onAllKeys(int slot)
 // the GUI thread, so that a click that shows one only shares its pixels.
 void inPixmapFormats(pictureroad::Shown &shown)
 {
-    for (QPair<QRect, QImage> &part : shown.wallpaper.parts)
+    // The tile is mostly the part laid at the top left, the same pixels:
+    // converted once for both.
+    const qint64 tile = shown.tileImage.cacheKey();
+    for (QPair<QRect, QImage> &part : shown.wallpaper.parts) {
+        const bool isTile = part.second.cacheKey() == tile;
         part.second = pictureshow::inPixmapFormat(part.second);
+        if (isTile)
+            shown.tileImage = part.second;
+    }
     shown.wallpaper.stretched = pictureshow::inPixmapFormat(shown.wallpaper.stretched);
-    shown.tileImage = pictureshow::inPixmapFormat(shown.tileImage);
+    if (shown.tileImage.cacheKey() == tile)
+        shown.tileImage = pictureshow::inPixmapFormat(shown.tileImage);
 }
 
 } // namespace
