@@ -207,20 +207,7 @@ QImage averaged(const QImage &picture, const QSize &size)
 // The same size, and no channel of a pixel (premultiplied) more than one off.
 bool nearPixels(const QImage &a, const QImage &b)
 {
-    if (a.isNull() || a.size() != b.size())
-        return false;
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (int row = 0; row < x.height(); ++row) {
-        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
-        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
-        for (int i = 0; i < x.width(); ++i) {
-            if (qAbs(qRed(p[i]) - qRed(q[i])) > 1 || qAbs(qGreen(p[i]) - qGreen(q[i])) > 1
-                || qAbs(qBlue(p[i]) - qBlue(q[i])) > 1 || qAbs(qAlpha(p[i]) - qAlpha(q[i])) > 1)
-                return false;
-        }
-    }
-    return true;
+    return picturesupport::withinLevels(a, b, 1, QImage::Format_ARGB32_Premultiplied);
 }
 
 // A `wanted` that says yes `yes` times, then no, counting how often it was asked.

@@ -5,7 +5,8 @@
 // checked (the program's roads are given bytes, never a path), a decode of
 // checked bytes that says why it gives no picture, and two views as the
 // road asks them of pictureshow::decode (a whole picture at a size, the
-// part a label shows unscaled).
+// part a label shows unscaled), and two pictures compared within a few
+// levels.
 
 #include "logic/filebytes.h"
 #include "logic/gifcheck.h"
@@ -66,6 +67,28 @@ inline Checked<picturecheck::Picture> readChecked(const QString &path, picturech
     if (!bytes)
         return Checked<picturecheck::Picture>::refused(bytes);
     return picturecheck::check(*bytes, use);
+}
+
+// Whether two pictures of one size differ in no channel of a pixel by more
+// than `levels`, both seen in `format` (straight or premultiplied alpha).
+inline bool withinLevels(const QImage &a, const QImage &b, int levels,
+                         QImage::Format format = QImage::Format_ARGB32)
+{
+    if (a.isNull() || a.size() != b.size())
+        return false;
+    const QImage x = a.convertToFormat(format);
+    const QImage y = b.convertToFormat(format);
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int i = 0; i < x.width(); ++i) {
+            if (qAbs(qRed(p[i]) - qRed(q[i])) > levels || qAbs(qGreen(p[i]) - qGreen(q[i])) > levels
+                || qAbs(qBlue(p[i]) - qBlue(q[i])) > levels
+                || qAbs(qAlpha(p[i]) - qAlpha(q[i])) > levels)
+                return false;
+        }
+    }
+    return true;
 }
 
 // An uploaded pulse GIF read once and checked as gifcheck::check does.

@@ -225,27 +225,6 @@ bool wallpaperAnimating(pelmora &w)
     return static_cast<const Pictures &>(w.pictures()).wallpaperAnimating();
 }
 
-// Whether two pictures of one size differ in no channel of a pixel by more
-// than `levels`.
-bool withinLevels(const QImage &a, const QImage &b, int levels)
-{
-    if (a.isNull() || a.size() != b.size())
-        return false;
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
-    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
-    for (int row = 0; row < x.height(); ++row) {
-        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
-        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
-        for (int i = 0; i < x.width(); ++i) {
-            if (qAbs(qRed(p[i]) - qRed(q[i])) > levels || qAbs(qGreen(p[i]) - qGreen(q[i])) > levels
-                || qAbs(qBlue(p[i]) - qBlue(q[i])) > levels
-                || qAbs(qAlpha(p[i]) - qAlpha(q[i])) > levels)
-                return false;
-        }
-    }
-    return true;
-}
-
 // The picture the wallpaper label shows as it is (not through a movie).
 QPixmap wallpaperPixmap(pelmora &w)
 {
@@ -871,7 +850,7 @@ void TestPictures::whatShowsIsUnchanged()
         const int levels = format == QLatin1String("jpeg") && !natural ? 31 : 0;
         for (QLabel *label : {w.ui->displayKeys, w.ui->img[1], w.ui->imgSpacebar, w.ui->imgTab}) {
             QCOMPARE(label->movie(), &w.pictures().movie(PictureFace::Keys));
-            QVERIFY2(withinLevels(shown(label), shownFromTheFile(label, path, scaled), levels),
+            QVERIFY2(picturesupport::withinLevels(shown(label), shownFromTheFile(label, path, scaled), levels),
                      qPrintable(label->objectName()));
         }
         return;
