@@ -59,6 +59,21 @@ constexpr LineMetrics kTimesLines = {891, 216, 42};
 // metrics (hhea, OS/2) the ascent, descent and line gap of Times New Roman;
 // the forms name Chaparral Pro Light in italic only, so the italic is copied.
 //
+// Emboldened by the font engine: Wine's Tahoma bold (fonts-wine 8.0) holds
+// the regular letters, stems and all, at the wider advances of a bold, so a
+// bold caption came out regular and spaced wider. Its copy is filed one
+// weight below bold (OS/2 weight class 600, and no bold bit in OS/2
+// fsSelection or in head's macStyle): a bold caption still takes it, as the
+// nearest weight of the family, and Qt's FreeType engine emboldens a face
+// asked for in bold whose file neither says bold nor weighs 700 (under 64 px,
+// by a 24th of the em, each advance kept). The letters thicken and the bold's
+// advances stay, so bold captions take the room they took; the regular face
+// is another file and does not change. Emboldening the letters themselves in
+// the copy would mean rewriting every TrueType outline; the engine does it at
+// each glyph's drawing, at no cost at start. The font test checks that the
+// bold file still holds the regular letters: a package with a real bold
+// would be emboldened twice.
+//
 // Shaped by the fallback: Carlito has no Devanagari. A text of the Devanagari
 // layout in a Calibri caption is drawn by the fallback font made for the
 // script (Noto Sans Devanagari), which shapes it with its own tables; but Qt
@@ -77,11 +92,14 @@ struct FontCopy
     // start window: the font database reads every glyph of a registered
     // font (Carlito's copy: 11 ms), and no start window shows such a text.
     bool withLayouts = false;
+    // A bold file holding the regular letters: filed for the engine to
+    // embolden.
+    bool emboldened = false;
 };
 
 const FontCopy kFontCopies[] = {
     {"/usr/share/wine/fonts/tahoma.ttf", 0.95, kFileLines, nullptr, nullptr},
-    {"/usr/share/wine/fonts/tahomabd.ttf", 0.89, kFileLines, nullptr, nullptr},
+    {"/usr/share/wine/fonts/tahomabd.ttf", 0.89, kFileLines, nullptr, nullptr, false, true},
     {"/usr/share/fonts/opentype/urw-base35/P052-Italic.otf", 0.92, kFileLines, "P052 Narrow",
      nullptr},
     {"/usr/share/fonts/opentype/urw-base35/Z003-MediumItalic.otf", 0.92, kFileLines,
@@ -223,6 +241,46 @@ QFont formDefaultFont()
 
 namespace {
 
+// Files a font one weight below bold, marked neither bold nor weighing 700,
+// so that the font engine emboldens it when asked for bold (why: the comment
+// above kFontCopies). Its bytes are changed where they lie, before the copy
+// is made (which sums the tables again): 5 us at start, where taking the
+// copy's tables apart and putting them together once more took ten times as
+// much. False when its OS/2 or head table is missing or short.
+bool fileForTheEngineToEmbolden(QByteArray &font)
+{
+    const auto u16 = [&](int at) { return (uchar(font.at(at)) << 8) | uchar(font.at(at + 1)); };
+    const auto u32 = [&](int at) { return (quint32(u16(at)) << 16) | u16(at + 2); };
+    // Where a table of the directory starts, or -1 when it has fewer bytes.
+    const auto table = [&](const char *tag, int bytes) {
+        if (font.size() < 12)
+            return -1;
+        for (int i = 0; i < u16(4) && 12 + 16 * (i + 1) <= font.size(); ++i) {
+            const int record = 12 + 16 * i;
+            if (qstrncmp(font.constData() + record, tag, 4) != 0)
+                continue;
+            const quint32 offset = u32(record + 8);
+            const quint32 length = u32(record + 12);
+            if (length < quint32(bytes) || font.size() < bytes
+                || offset > quint32(font.size() - bytes))
+                return -1;
+            return int(offset);
+        }
+        return -1;
+    };
+    // OS/2: usWeightClass at 4, fsSelection at 62; head: macStyle at 44.
+    const int os2 = table("OS/2", 64);
+    const int head = table("head", 46);
+    if (os2 < 0 || head < 0)
+        return false;
+    constexpr int kSemiBold = 600;
+    font[os2 + 4] = char(kSemiBold >> 8);
+    font[os2 + 5] = char(kSemiBold & 0xff);
+    font[os2 + 63] = char(uchar(font[os2 + 63]) & ~0x20); // fsSelection's BOLD
+    font[head + 45] = char(uchar(font[head + 45]) & ~0x01); // macStyle's bold
+    return true;
+}
+
 // The copies that could not be made or registered, each with why.
 QStringList &copyFailures()
 {
@@ -261,7 +319,12 @@ void registerFontCopies(bool withLayouts)
             changes.family = QString::fromLatin1(copy.family);
         if (copy.addScript)
             changes.addScript = QByteArray(copy.addScript);
-        const Checked<QByteArray> font = opentype::copyOf(file.readAll(), changes);
+        QByteArray bytes = file.readAll();
+        if (copy.emboldened && !fileForTheEngineToEmbolden(bytes)) {
+            fail(QStringLiteral("its OS/2 or head table is missing or short."));
+            continue;
+        }
+        const Checked<QByteArray> font = opentype::copyOf(bytes, changes);
         if (!font) {
             fail(font.whyNot());
             continue;

@@ -36,9 +36,10 @@ QFont formDefaultFont();
 
 // Registers the program's symbol fonts and the copies of installed fonts the
 // forms are drawn with (Wine's Tahoma, which Debian installs outside the font
-// folders, and the families set tighter, set closer or given a script;
-// fonts.cpp says why each), maps every missing family of the table onto its
-// first available stand-in, and makes formDefaultFont() the application font.
+// folders, its bold filed for the font engine to embolden, and the families
+// set tighter, set closer or given a script; fonts.cpp says why each), maps
+// every missing family of the table onto its first available stand-in, and
+// makes formDefaultFont() the application font.
 // Needs the application object; call it before any window is built. Later
 // calls do nothing. The main window's resource set-up (initPelmoraResources)
 // calls it, so every user of the window has the fonts. The copies a

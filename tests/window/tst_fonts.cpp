@@ -4,11 +4,12 @@
 // characters all have glyphs, the symbol captions come out as the program's
 // own glyphs, every caption of every window fits the room its widget gives
 // it, the Devanagari layout is drawn without Qt refusing a family for it on
-// the terminal, and every changed copy of an installed font is made and draws
-// its letters and lines as its table says. The inventory of families and characters is read off the
-// windows as the program builds them (the editor's form and the colour and
-// file dialogs included) and off the 20 built-in layouts loaded into the
-// Pelmora row, so it follows the forms.
+// the terminal, every changed copy of an installed font is made and draws
+// its letters and lines as its table says, and every bold run in the dialog
+// font comes out heavier than its regular. The inventory of families and
+// characters is read off the windows as the program builds them (the
+// editor's form and the colour and file dialogs included) and off the 20
+// built-in layouts loaded into the Pelmora row, so it follows the forms.
 
 #include "aboutwindow.h"
 #include "fonts.h"
@@ -33,6 +34,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRawFont>
@@ -509,6 +511,8 @@ private slots:
     void everyFontCopyIsMade();
     void copiesSetTheirLettersAndLines_data();
     void copiesSetTheirLettersAndLines();
+    void boldDialogTextIsBold_data();
+    void boldDialogTextIsBold();
 
 private:
     // Adds the captions, fonts and style texts of a window and its children.
@@ -1228,6 +1232,109 @@ void TestFonts::copiesSetTheirLettersAndLines()
     QCOMPARE(qRound(drawn.leading()), ascent ? thousandths(gap) : qRound(installed.leading()));
     if (!script.isEmpty())
         QVERIFY(gsubScripts(drawn.fontTable("GSUB")).contains(script));
+}
+
+namespace {
+
+// The pixels of a text drawn black on white that come out darker than mid
+// grey: the ink a reader sees as the letters' weight.
+int darkPixels(const QFont &font, const QString &text)
+{
+    const QFontMetrics metrics(font);
+    QImage image(metrics.horizontalAdvance(text) + 2 * metrics.height(), 2 * metrics.height(),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(image.rect(), Qt::AlignCenter, text);
+    p.end();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(line[x]) < 128;
+    }
+    return dark;
+}
+
+} // namespace
+
+void TestFonts::boldDialogTextIsBold_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<QString>("text");
+    // Wine's Tahoma bold holds the regular letters, and the program has the
+    // font engine embolden them: were the package to bring real bold letters,
+    // they would be emboldened twice, and the copy's change would have to go.
+    QFile regularFile(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
+    QFile boldFile(QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf"));
+    if (regularFile.open(QIODevice::ReadOnly) && boldFile.open(QIODevice::ReadOnly)) {
+        QRawFont regular(regularFile.readAll(), 12, QFont::PreferNoHinting);
+        QRawFont bold(boldFile.readAll(), 12, QFont::PreferNoHinting);
+        QVERIFY(regular.isValid() && bold.isValid());
+        regular.setPixelSize(regular.unitsPerEm());
+        bold.setPixelSize(bold.unitsPerEm());
+        const QString letters = QStringLiteral("Wallpaper Hinted Boxs");
+        const QVector<quint32> plainGlyphs = regular.glyphIndexesForString(letters);
+        const QVector<quint32> boldGlyphs = bold.glyphIndexesForString(letters);
+        for (int i = 0; i < letters.size(); ++i)
+            QVERIFY2(bold.pathForGlyph(boldGlyphs.at(i)) == regular.pathForGlyph(plainGlyphs.at(i)),
+                     qPrintable(QStringLiteral("'%1' of the bold file is not the regular letter")
+                                    .arg(letters.at(i))));
+    }
+
+    // Every bold run of the forms and help documents drawn in the dialog
+    // font's stand-in, whatever family it names.
+    const QString dialog = fontStandInFor(QStringLiteral("MS Shell Dlg 2"));
+    // The information windows build their help documents when first shown.
+    QList<Caption> runs = inventory;
+    for (QWidget *top : {static_cast<QWidget *>(window->instructionsWin),
+                         static_cast<QWidget *>(window->selfExploreWin),
+                         static_cast<QWidget *>(window->aboutWin)}) {
+        if (top->isHidden()) {
+            top->show();
+            top->hide();
+        }
+        runs += inventoryOf(top);
+    }
+    int labels = 0;
+    int documents = 0;
+    for (const Caption &c : qAsConst(runs)) {
+        if (c.font.weight() < QFont::Bold || drawnCharacters(c.text).isEmpty()
+            || QFontInfo(c.font).family() != dialog)
+            continue;
+        ++(qobject_cast<QTextEdit *>(c.widget) ? documents : labels);
+        const QString text = c.text.simplified().left(40);
+        QTest::newRow(qPrintable(QStringLiteral("%1 \"%2\"").arg(c.where, text)))
+            << c.font << text;
+    }
+    // The panels' bold titles and headings (the Wallpaper panel's among
+    // them: 40 runs), and the headings of the help pages (33).
+    QVERIFY(labels >= 30);
+    QVERIFY(documents >= 30);
+}
+
+void TestFonts::boldDialogTextIsBold()
+{
+    // A bold run is drawn heavier than the same text in the regular face of
+    // its size. With the bold file's regular letters set at the bold's wider
+    // advances, the dark pixels of the 73 runs came out between 0.81 and
+    // 1.13 times the regular's (the letters only stand at other fractions of
+    // a pixel); emboldened, between 1.34 and 1.83. A quarter more lies
+    // between the two with room on either side.
+    QFETCH(QFont, font);
+    QFETCH(QString, text);
+    QFont regular = font;
+    regular.setWeight(QFont::Normal);
+    const int bold = darkPixels(font, text);
+    const int plain = darkPixels(regular, text);
+    QVERIFY(plain > 0);
+    QVERIFY2(bold >= 1.25 * plain,
+             qPrintable(QStringLiteral("%1 dark pixels in bold, %2 in regular (%3 px)")
+                            .arg(bold)
+                            .arg(plain)
+                            .arg(QFontInfo(font).pixelSize())));
 }
 
 QTEST_MAIN(TestFonts)
