@@ -274,7 +274,7 @@ bool PrivateFiles::restore()
         else
             whole = false;
     }
-    // The handler may release files: it gets the names first.
+    // Told once every file is written: the handler may release files.
     if (writtenAgain) {
         for (const QString &path : qAsConst(rewritten))
             writtenAgain(path);
