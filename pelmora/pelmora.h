@@ -189,7 +189,11 @@ public:
     matchgame::MatchGame &gameAsChosen();
 
     void setScheduler(std::unique_ptr<Scheduler> s) { scheduler = std::move(s); }
-    void setSoundPlayer(std::unique_ptr<SoundPlayer> s) { soundPlayer = std::move(s); }
+    void setSoundPlayer(std::unique_ptr<SoundPlayer> s)
+    {
+        soundPlayer = std::move(s);
+        listenToSoundPlayer();
+    }
     void setFileDialogs(std::unique_ptr<FileDialogs> d) { fileDialogs = std::move(d); }
     void setRandomSource(std::function<int()> r) { randomSource = std::move(r); }
     FileDialogs &dialogs() { return *fileDialogs; }
@@ -877,6 +881,18 @@ private:
     void dropSoundCopyIfUnnamed(const QString &copy);
     // The lists and sounds take a copy's new path when its folder moved.
     void followMovedSoundCopy(const QString &from, const QString &to);
+    // A copy written again (its folder moved from `from` to `to`, or made
+    // again where it lay: from and to the same) is loaded anew on its next
+    // play: what the sound player kept for it goes, and a note that it
+    // could not be loaded with it.
+    void loadSoundCopyAnew(const QString &from, const QString &to);
+    // The notes of the panels whose sound or list names file: the key
+    // sound's, the pulse sound's.
+    QList<QLabel *> soundNotes(const QString &file) const;
+    // The sound player tells the window of a sound that could not be loaded.
+    void listenToSoundPlayer();
+    // Its panels say that the sound could not be loaded.
+    void soundNotLoaded(const QString &file);
 
     // --- Building: the form's parts, then the constructor steps ---
     static constexpr int BuildSteps = 6; // the form's five parts, then the steps
@@ -945,7 +961,8 @@ private:
     void connectFadeOptions();
     void lowerShadowSamples();
     // The silent sound chosen, the sound radios and file buttons connected,
-    // the sounds told of their copies' moves.
+    // the sounds told of their copies' moves and of the sound player's
+    // failed loads.
     void setUpSounds();
     void connectKeyShapeAndTricks();
     void connectGamePlayHeader();

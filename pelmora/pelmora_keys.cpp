@@ -37,6 +37,7 @@ const QString copyGoneNote =
 const QString copyUnreadNote =
     QStringLiteral("The sound is not played: its copy cannot be read back from the program's "
                    "folder.");
+const QString notLoadedNote = QStringLiteral("The sound is not played: it could not be loaded.");
 
 // Characters whose press leaves their key background with its corners only:
 // E and F (keys 5 and 6) have always shown no fill while held.
@@ -186,11 +187,14 @@ bool pelmora::chooseSoundFile(QLabel *note, QStringList &files, QString &sound,
         const Checked<QByteArray> bytes = wavcheck::readChecked(file);
         if (!bytes)
             return Checked<QString>::refused(bytes);
-        // The same bytes chosen again, for either sound, are the copy kept
-        // (and loaded) already.
-        QString copy = soundCopies.holding(*bytes, wavSuffix);
+        // The copy holds the checked sound in the plain form Qt's loader
+        // reads whole, whatever other chunks the file had. The same sound
+        // chosen again, for either sound, is the copy kept (and loaded)
+        // already.
+        const QByteArray plain = wavcheck::plainForm(*bytes);
+        QString copy = soundCopies.holding(plain, wavSuffix);
         if (copy.isEmpty())
-            copy = soundCopies.keep(*bytes, wavSuffix);
+            copy = soundCopies.keep(plain, wavSuffix);
         if (copy.isEmpty())
             return Checked<QString>::refused(
                 QStringLiteral("the program could not keep a copy of it."));
@@ -231,11 +235,7 @@ QString pelmora::soundToPlay(QString &file)
     const bool readable = !source.isEmpty() && QFileInfo::exists(source);
     if (!readable)
         source.clear();
-    const bool key = keySound == file || keySoundFiles.contains(file);
-    const bool pulse = pulseSound == file || pulseSoundFiles.contains(file);
-    for (QLabel *note : {key ? ui->audioNote : nullptr, pulse ? ui->vandrixNote : nullptr}) {
-        if (!note)
-            continue;
+    for (QLabel *note : soundNotes(file)) {
         if (!whole)
             formkit::showNote(note, copyGoneNote);
         else if (!readable)
@@ -267,7 +267,37 @@ void pelmora::followMovedSoundCopy(const QString &from, const QString &to)
         if (*sound == from)
             *sound = to;
     }
+    loadSoundCopyAnew(from, to);
+}
+
+void pelmora::loadSoundCopyAnew(const QString &from, const QString &to)
+{
     soundPlayer->unload(from);
+    for (QLabel *note : soundNotes(to)) {
+        if (note->text() == notLoadedNote)
+            formkit::clearNote(note);
+    }
+}
+
+QList<QLabel *> pelmora::soundNotes(const QString &file) const
+{
+    QList<QLabel *> notes;
+    if (keySound == file || keySoundFiles.contains(file))
+        notes << ui->audioNote;
+    if (pulseSound == file || pulseSoundFiles.contains(file))
+        notes << ui->vandrixNote;
+    return notes;
+}
+
+void pelmora::listenToSoundPlayer()
+{
+    soundPlayer->onLoadFailed([this](const QString &file) { soundNotLoaded(file); });
+}
+
+void pelmora::soundNotLoaded(const QString &file)
+{
+    for (QLabel *note : soundNotes(file))
+        formkit::showNote(note, notLoadedNote);
 }
 
 void pelmora::openAudio_Function()
@@ -401,4 +431,6 @@ void pelmora::setUpSounds()
             &pelmora::applyAudioToPulse_function);
     soundCopies.onMove(
         [this](const QString &from, const QString &to) { followMovedSoundCopy(from, to); });
+    soundCopies.onWrittenAgain([this](const QString &copy) { loadSoundCopyAnew(copy, copy); });
+    listenToSoundPlayer();
 }

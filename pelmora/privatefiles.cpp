@@ -265,9 +265,19 @@ bool PrivateFiles::restore()
     if (!folderStands() && !makeFolderAgain())
         return moveToNewFolder(QString(), QByteArray(), false);
     bool whole = true;
+    QStringList rewritten;
     for (const auto &file : files) {
-        if (!fileStands(file.first, file.second.size()))
-            whole = writeFile(file.first, file.second) && whole;
+        if (fileStands(file.first, file.second.size()))
+            continue;
+        if (writeFile(file.first, file.second))
+            rewritten << dir + QLatin1Char('/') + file.first;
+        else
+            whole = false;
+    }
+    // Told once every file is written: the handler may release files.
+    if (writtenAgain) {
+        for (const QString &path : qAsConst(rewritten))
+            writtenAgain(path);
     }
     // A full disk: every file moves to a temporary folder that takes them.
     return whole || moveToNewFolder(QString(), QByteArray(), true);
@@ -282,6 +292,11 @@ QString PrivateFiles::pathNow(const QString &path) const
 void PrivateFiles::onMove(std::function<void(const QString &, const QString &)> handler)
 {
     moved = std::move(handler);
+}
+
+void PrivateFiles::onWrittenAgain(std::function<void(const QString &)> handler)
+{
+    writtenAgain = std::move(handler);
 }
 
 QString PrivateFiles::folder() const

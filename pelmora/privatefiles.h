@@ -77,10 +77,11 @@ public:
     QString heldPath(const QString &kept) const;
 
     // Makes the folder and every file kept in it again, from the kept bytes,
-    // where they are gone; true when all of them are there (again). When the
-    // name is someone else's now, or a file cannot be written whole again,
-    // the files move to a new folder (as keep() moves them); a move is told
-    // to the move handler, file by file, before it returns.
+    // where they are gone; true when all of them are there (again). A file
+    // written again where it lay is told to the handler onWrittenAgain gave.
+    // When the name is someone else's now, or a file cannot be written whole
+    // again, the files move to a new folder (as keep() moves them); a move is
+    // told to the move handler, file by file, before it returns.
     bool restore();
 
     // Where the file handed out as path lies now (path itself unless the
@@ -90,6 +91,11 @@ public:
     // Told (old path, new path) for every file kept when the folder had to
     // move, so the holders of the old paths take the new ones.
     void onMove(std::function<void(const QString &from, const QString &to)> handler);
+
+    // Told the path of every file restore() wrote again where it lay (a
+    // cleaner had taken it or its folder), so what was read from it before
+    // can be read again.
+    void onWrittenAgain(std::function<void(const QString &path)> handler);
 
     // The folder, or an empty path before the first keep().
     QString folder() const;
@@ -134,6 +140,7 @@ private:
     std::map<QString, QByteArray> files; // by file name: the bytes written there
     int lastNumber = 0;
     std::function<void(const QString &, const QString &)> moved;
+    std::function<void(const QString &)> writtenAgain;
 };
 
 #endif

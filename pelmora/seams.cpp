@@ -56,8 +56,12 @@ std::atomic<bool> soundsLoaded{false};
 
 QtSoundPlayer::~QtSoundPlayer()
 {
-    if (effects->backend)
-        endedPlayersSounds().push_back(std::move(effects->backend));
+    if (!effects->backend)
+        return;
+    // Its sounds outlive the player: a failure they tell later has nobody
+    // to tell.
+    effects->backend->onLoadFailed({});
+    endedPlayersSounds().push_back(std::move(effects->backend));
 }
 
 void QtSoundPlayer::endIfSoundsLoaded(int code)
@@ -103,6 +107,8 @@ void QtSoundPlayer::play(const QString &file, const QString &source)
     if (!effects->backendLoaded) {
         effects->backendLoaded = true;
         effects->backend = loadSoundBackend(effects->pluginDir);
+        if (effects->backend)
+            effects->backend->onLoadFailed([this](const QString &name) { tellLoadFailed(name); });
     }
     if (effects->backend)
         effects->backend->play(file, source);

@@ -45,6 +45,22 @@ public:
     // The file is named nowhere any more: what was kept for it goes (a sound
     // of it still playing stops). A later play of the name loads it again.
     virtual void unload(const QString &file) = 0;
+
+    // Told the name of a sound whose source could not be loaded: it plays
+    // nothing until its name is unloaded and played again. Told on the GUI
+    // thread once the load failed, within the play that started it or later;
+    // the listener may play or unload anything.
+    void onLoadFailed(std::function<void(const QString &file)> told) { loadFailed = std::move(told); }
+
+protected:
+    void tellLoadFailed(const QString &file) const
+    {
+        if (loadFailed)
+            loadFailed(file);
+    }
+
+private:
+    std::function<void(const QString &file)> loadFailed;
 };
 
 // Plays through the sound plugin (soundbackend.h), loaded on the first sound
@@ -54,11 +70,13 @@ public:
 // silence plays nothing.
 //
 // Qt's sound classes may wait at their end: a sound effect's end waits for
-// Qt's sample loader thread, which a sample that failed to load can keep
-// running for good, and the audio server's connection is closed with the
-// process. So the player's end never ends the plugin's sounds (they are kept
-// until the process ends), and a program that heard a sound ends at once
-// once its windows are gone: endIfSoundsLoaded().
+// Qt's sample loader thread, which a sample that failed to load, or is still
+// loading, can keep running for good, and the audio server's connection is
+// closed with the process. So the plugin ends no sound that is not loaded
+// (SoundsByName), the player's end never ends the plugin's sounds (they are
+// kept until the process ends), and a program that heard a sound ends at
+// once once its windows are gone: endIfSoundsLoaded(). A sound that fails to
+// load is told to onLoadFailed's listener.
 class QtSoundPlayer : public SoundPlayer
 {
 public:

@@ -35,6 +35,8 @@ const QString damagedFormat = QStringLiteral("its format header is damaged.");
 // one sample on every channel) they make. The body lies inside the bytes.
 struct PcmFormat
 {
+    quint16 channels = 0;
+    quint32 rate = 0;
     int blockSize = 0;
     int sampleBytes = 0;
 };
@@ -63,16 +65,15 @@ Checked<PcmFormat> pcmFormat(const QByteArray &bytes, qint64 at, quint32 size)
         return refuse(QStringLiteral("its sample rate is not 8,000 to 48,000 Hz."));
     if (blockAlign != channels * (bits / 8))
         return refuse(damagedFormat);
-    return PcmFormat{blockAlign, bits / 8};
+    return PcmFormat{channels, rate, blockAlign, bits / 8};
 }
 
-// Where a PCM WAV's samples lie: the data chunk's body, and the bytes of one
-// sample on one channel.
+// Where a PCM WAV's samples lie (the data chunk's body) and what they are.
 struct PcmData
 {
     qint64 at = 0;
     qint64 size = 0;
-    int sampleBytes = 0;
+    PcmFormat format;
 };
 
 // The samples of bytes, or why there are none to play.
@@ -99,7 +100,7 @@ Checked<PcmData> findPcmData(const QByteArray &bytes)
                 return refuse(QStringLiteral("it holds no sound."));
             if (chunkSize % quint32(format->blockSize) != 0)
                 return refuse(QStringLiteral("its sound data ends in part of a sample."));
-            return PcmData{body, qint64(chunkSize), format->sampleBytes};
+            return PcmData{body, qint64(chunkSize), *format};
         }
         // RIFF pads an odd chunk to an even size, but Qt's WAV reader skips
         // no pad byte: past an odd chunk the two would read different chunks
@@ -133,6 +134,41 @@ Checked<QByteArray> check(const QByteArray &bytes)
     return bytes;
 }
 
+QByteArray plainForm(const QByteArray &checked)
+{
+    const Checked<PcmData> data = findPcmData(checked);
+    if (!data)
+        return QByteArray();
+    const PcmFormat &format = data->format;
+    const bool padded = data->size % 2 != 0;
+    const qint64 riffSize = 4 + (8 + 16) + (8 + data->size + (padded ? 1 : 0));
+    QByteArray plain;
+    plain.reserve(int(8 + riffSize));
+    const auto put16 = [&plain](quint16 value) {
+        plain.append(char(value & 0xFF)).append(char(value >> 8));
+    };
+    const auto put32 = [&put16](quint32 value) {
+        put16(quint16(value & 0xFFFF));
+        put16(quint16(value >> 16));
+    };
+    plain.append("RIFF", 4);
+    put32(quint32(riffSize));
+    plain.append("WAVEfmt ", 8);
+    put32(16);
+    put16(1); // PCM
+    put16(format.channels);
+    put32(format.rate);
+    put32(format.rate * quint32(format.blockSize)); // bytes a second
+    put16(quint16(format.blockSize));
+    put16(quint16(format.sampleBytes * 8));
+    plain.append("data", 4);
+    put32(quint32(data->size));
+    plain.append(checked.constData() + data->at, int(data->size));
+    if (padded)
+        plain.append('\0');
+    return plain;
+}
+
 Checked<QByteArray> readChecked(const QString &path)
 {
     const Checked<QByteArray> bytes = filebytes::read(path, maxFileBytes);
@@ -152,7 +188,7 @@ bool isSilentPcmWave(const QByteArray &bytes)
     if (!data)
         return false;
     // 8-bit samples are unsigned, centred on 128; 16-bit ones are signed.
-    const char silence = data->sampleBytes == 1 ? char(0x80) : char(0);
+    const char silence = data->format.sampleBytes == 1 ? char(0x80) : char(0);
     const char *p = bytes.constData() + data->at;
     return std::all_of(p, p + data->size, [silence](char c) { return c == silence; });
 }

@@ -33,6 +33,18 @@ constexpr quint32 maxRate = 48000;
 // few plain words for a note ("it is not a PCM WAV file.").
 Checked<QByteArray> check(const QByteArray &bytes);
 
+// The plain form of bytes that check() takes, the form the program's copy of
+// a chosen sound is written in: "RIFF", its size, "WAVE", a "fmt " chunk of
+// 16 bytes naming PCM with the channels, rate and sample size the check
+// accepted, and a "data" chunk of exactly the checked samples (with the pad
+// byte RIFF puts after an odd size), whatever other chunks the bytes held.
+// Qt's WAV reader skips a chunk it does not need by at most 16 KiB at each
+// read, then waits for more of the file to come, which a file already read
+// whole never sends: a chunk of 16 KiB or more before "data" (a LIST of
+// tags, a JUNK pad) keeps the sound loading for good. Empty when check()
+// refuses the bytes.
+QByteArray plainForm(const QByteArray &checked);
+
 // The file at path read once (a regular file, links followed, of at most
 // maxFileBytes) when check() takes its bytes; otherwise the reason
 // (filebytes's for a file that does not open: "it is a folder.").

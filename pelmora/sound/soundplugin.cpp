@@ -1,7 +1,6 @@
-// The sound plugin: one loaded QSoundEffect per sound until its name is
-// unloaded, so a key press plays what is already decoded. It asks once
-// whether the machine has an audio output, and plays nothing (and says
-// nothing) when it has none.
+// The sound plugin: the sounds kept by name as SoundsByName keeps them, each
+// a QSoundEffect. It asks once whether the machine has an audio output, and
+// plays nothing (and says nothing) when it has none.
 
 #include "soundbackend.h"
 
@@ -9,61 +8,73 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-#include <map>
-#include <memory>
-#include <vector>
-
 namespace {
 
-class MultimediaSoundBackend : public SoundBackend
+class EffectSound : public LoadedSound
 {
 public:
-    void play(const QString &name, const QString &source) override
+    EffectSound(const QString &source, std::function<void(const LoadedSound &)> changed)
+        : sourceName(source)
+    {
+        // The effect's signals come on the thread it lives on, and die with it.
+        QObject::connect(&effect, &QSoundEffect::statusChanged, &effect,
+                         [this, changed] { changed(*this); });
+        effect.setSource(source.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + source)
+                                                             : QUrl::fromLocalFile(source));
+    }
+
+    Status status() const override
+    {
+        switch (effect.status()) {
+        case QSoundEffect::Ready:
+            return Ready;
+        case QSoundEffect::Error:
+            return Failed;
+        case QSoundEffect::Null:
+        case QSoundEffect::Loading:
+            break;
+        }
+        return Loading;
+    }
+
+    QString source() const override { return sourceName; }
+
+    void play() override
+    {
+        // A sound still playing starts again from its beginning, as a new
+        // press of the key should.
+        effect.stop();
+        effect.play();
+    }
+
+    void stop() override { effect.stop(); }
+
+private:
+    QString sourceName;
+    QSoundEffect effect;
+};
+
+class MultimediaSoundBackend : public SoundsByName
+{
+protected:
+    std::unique_ptr<LoadedSound> load(const QString &source,
+                                      std::function<void(const LoadedSound &)> changed) override
+    {
+        return std::make_unique<EffectSound>(source, std::move(changed));
+    }
+
+    bool canPlay() override
     {
         if (!outputChecked) {
             outputChecked = true;
             outputPresent = !QAudioDeviceInfo::defaultOutputDevice().isNull();
         }
-        if (!outputPresent)
-            return;
-        const QUrl url = source.startsWith(QLatin1Char(':'))
-                             ? QUrl(QStringLiteral("qrc") + source)
-                             : QUrl::fromLocalFile(source);
-        std::unique_ptr<QSoundEffect> &effect = byName[name];
-        // A sound loaded once plays from memory; one that could not be read
-        // (its folder made again since, under another path) is read anew.
-        if (effect && effect->status() == QSoundEffect::Error && effect->source() != url)
-            parked.push_back(std::move(effect));
-        if (!effect) {
-            effect = std::make_unique<QSoundEffect>();
-            effect->setSource(url);
-        }
-        // A sound still playing starts again from its beginning, as a new
-        // press of the key should.
-        effect->stop();
-        effect->play();
-    }
-
-    void unload(const QString &name) override
-    {
-        const auto effect = byName.find(name);
-        if (effect == byName.end())
-            return;
-        // The effect's end releases its decoded samples. One whose file
-        // failed to load holds none, and its end is where Qt's sample cache
-        // may wait for its loader thread for good: it is kept aside.
-        if (effect->second->status() == QSoundEffect::Error)
-            parked.push_back(std::move(effect->second));
-        byName.erase(effect);
+        return outputPresent;
     }
 
 private:
     bool outputChecked = false;
     bool outputPresent = false;
-    std::map<QString, std::unique_ptr<QSoundEffect>> byName;
-    // Effects whose file failed to load, stopped and never ended while the
-    // program runs (they hold no samples).
-    std::vector<std::unique_ptr<QSoundEffect>> parked;
 };
 
 } // namespace

@@ -56,6 +56,8 @@ class TestWavCheck : public QObject
 private slots:
     void header_data();
     void header();
+    void plainForm_data();
+    void plainForm();
     void file_data();
     void file();
     void theProgramsOwnSoundsPass();
@@ -213,6 +215,82 @@ void TestWavCheck::header()
     QCOMPARE(checked.whyNot(), why);
     if (checked)
         QCOMPARE(*checked, bytes);
+    // What the check refuses has no plain form; what it takes has one the
+    // check takes again (plainForm's rows say what it holds).
+    const QByteArray plain = wavcheck::plainForm(bytes);
+    QCOMPARE(plain.isEmpty(), !checked);
+    if (checked)
+        QVERIFY(wavcheck::check(plain));
+}
+
+void TestWavCheck::plainForm_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("plain");
+
+    // 16-bit stereo, 16-bit mono, 8-bit stereo, and an odd count of 8-bit
+    // mono samples (RIFF pads the data chunk to an even size).
+    const QByteArray fmt16s = chunk("fmt ", fmtBody(1, 2, 44100, 16));
+    const QByteArray fmt16m = chunk("fmt ", fmtBody(1, 1, 22050, 16));
+    const QByteArray fmt8s = chunk("fmt ", fmtBody(1, 2, 11025, 8));
+    const QByteArray fmt8m = chunk("fmt ", fmtBody(1, 1, 8000, 8));
+    const QByteArray odd("\x81\x7f\x90", 3);
+    const QByteArray data = chunk("data", samples);
+    const QByteArray plain16s = riff(fmt16s + data);
+    const QByteArray plain8m = riff(fmt8m + chunk("data", odd));
+    // Qt's reader skips at most 16 KiB of a chunk at each read of the file.
+    const QByteArray list16k = chunk("LIST", "INFO" + QByteArray(16 * 1024 - 4, 't'));
+    const QByteArray junk64k = chunk("JUNK", QByteArray(64 * 1024, '\0'));
+
+    QTest::newRow("already plain") << plain16s << plain16s;
+    QTest::newRow("a 16 KiB LIST before data, 16-bit stereo") << riff(fmt16s + list16k + data) << plain16s;
+    QTest::newRow("a 16 KiB LIST before fmt, 16-bit mono")
+        << riff(list16k + fmt16m + data) << riff(fmt16m + data);
+    QTest::newRow("a 64 KiB JUNK before fmt, 8-bit stereo")
+        << riff(junk64k + fmt8s + data) << riff(fmt8s + data);
+    QTest::newRow("a 64 KiB JUNK before data, odd 8-bit mono")
+        << riff(fmt8m + junk64k + chunk("data", odd)) << plain8m;
+    const QByteArray quiet = chunk("data", QByteArray(9, '\x80'));
+    QTest::newRow("silence behind a 16 KiB LIST") << riff(fmt8m + list16k + quiet) << riff(fmt8m + quiet);
+    QTest::newRow("bext, fact and LIST before data")
+        << riff(chunk("bext", QByteArray(602, 'b')) + fmt16s + chunk("fact", le32(24))
+                + chunk("LIST", "INFOabcd") + data)
+        << plain16s;
+    QTest::newRow("an odd chunk with its pad byte after data")
+        << riff(fmt16s + data + chunk("LIST", "INFOabc") + chunk("junk", "xy")) << plain16s;
+    QTest::newRow("odd data with its pad byte, then a chunk")
+        << riff(fmt8m + chunk("data", odd) + chunk("LIST", "INFO")) << plain8m;
+    QTest::newRow("odd data without its pad byte") << riff(fmt8m) + "data" + le32(3) + odd << plain8m;
+    QTest::newRow("bytes after the data that are no chunk")
+        << riff(fmt16s + data) + QByteArray(5, 'z') << plain16s;
+    QTest::newRow("fmt of 18 bytes")
+        << riff(chunk("fmt ", fmtBody(1, 2, 44100, 16) + le16(0)) + data) << plain16s;
+    QTest::newRow("fmt of 40 bytes, 8-bit mono")
+        << riff(chunk("fmt ", fmtBody(1, 1, 8000, 8) + le16(22) + QByteArray(22, 'e'))
+                + chunk("data", odd))
+        << plain8m;
+    // The header's fields that the check does not read are written anew.
+    QByteArray wrongByteRate = plain16s;
+    wrongByteRate.replace(12 + 8 + 8, 4, le32(0));
+    QTest::newRow("a byte rate of 0") << wrongByteRate << plain16s;
+    QByteArray wrongRiffSize = riff(fmt16s + list16k + data);
+    wrongRiffSize.replace(4, 4, le32(0xFFFFFFFFu));
+    QTest::newRow("a RIFF size past the end") << wrongRiffSize << plain16s;
+}
+
+// The program's copy of a chosen sound: RIFF, a 16-byte PCM "fmt " chunk and
+// a "data" chunk of the same samples, nothing else; the check and the
+// silence test read it as they read the file.
+void TestWavCheck::plainForm()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, plain);
+    QVERIFY(wavcheck::check(bytes));
+    const QByteArray made = wavcheck::plainForm(bytes);
+    QCOMPARE(made, plain);
+    QVERIFY(wavcheck::check(made));
+    QCOMPARE(wavcheck::plainForm(made), made);
+    QCOMPARE(wavcheck::isSilentPcmWave(made), wavcheck::isSilentPcmWave(bytes));
 }
 
 void TestWavCheck::file_data()

@@ -1,14 +1,20 @@
-// A stand-in for the sound plugin that counts the ends of its sounds instead
-// of playing them. Qt's sound classes may wait at their end for good: a sound
-// effect whose sample failed to load waits for Qt's sample loader thread, and
-// at a process's ordinary end Qt ends its sample cache and its audio server's
-// connection. Each end that would run is told, one byte on the file
-// descriptor that PELMORA_FAKE_SOUND_ENDS names (when set): 'p' for a
-// player's sounds ended, 'x' for what a process's ordinary end ends.
+// A stand-in for the sound plugin: its sounds are kept by the plugin's rules
+// (SoundsByName), but they play nothing, load as a test says
+// (fakesoundplugin.h) and count their ends. Qt's sound classes may wait at
+// their end for good: a sound effect whose sample is not loaded (still
+// loading, or failed) waits for Qt's sample loader thread, and at a
+// process's ordinary end Qt ends its sample cache and its audio server's
+// connection. Each end of a player's sounds or of what a process's ordinary
+// end ends is told, one byte on the file descriptor that
+// PELMORA_FAKE_SOUND_ENDS names (when set): 'p' for a player's sounds ended,
+// 'x' for what a process's ordinary end ends.
 
-#include "soundbackend.h"
+#include "fakesoundplugin.h"
 
 #include <QtGlobal>
+
+#include <algorithm>
+#include <vector>
 
 #include <unistd.h>
 
@@ -22,23 +28,91 @@ void tell(char what)
         ::_exit(99);
 }
 
-// As Qt's sample cache and audio server connection: made on the first play,
+// As Qt's sample cache and audio server connection: made on the first load,
 // ended at the process's ordinary end.
 struct EndedWithTheProcess
 {
     ~EndedWithTheProcess() { tell('x'); }
 };
 
-class CountingBackend : public SoundBackend
+FakeSounds &fakeSounds();
+
+class FakeSound : public LoadedSound
+{
+public:
+    FakeSound(const QString &source, std::function<void(const LoadedSound &)> changed)
+        : sourceName(source), changed(std::move(changed))
+    {
+        FakeSounds &sounds = fakeSounds();
+        sounds.sources << source;
+        if (!sounds.loadAtOnce) {
+            now = Loading;
+            stillLoading().push_back(this);
+        }
+    }
+
+    ~FakeSound() override
+    {
+        if (now != Ready)
+            ++fakeSounds().endedNotLoaded;
+        std::vector<FakeSound *> &loading = stillLoading();
+        loading.erase(std::remove(loading.begin(), loading.end(), this), loading.end());
+    }
+
+    Status status() const override { return now; }
+    QString source() const override { return sourceName; }
+    void play() override {}
+    void stop() override {}
+
+    // Ends the load of every sound still loading.
+    static void finishLoading(bool loaded)
+    {
+        // A listener told may end other sounds: each is looked up again.
+        const std::vector<FakeSound *> loading = stillLoading();
+        for (FakeSound *sound : loading) {
+            std::vector<FakeSound *> &left = stillLoading();
+            const auto at = std::find(left.begin(), left.end(), sound);
+            if (at == left.end())
+                continue;
+            left.erase(at);
+            sound->now = loaded ? Ready : Failed;
+            sound->changed(*sound);
+        }
+    }
+
+private:
+    static std::vector<FakeSound *> &stillLoading()
+    {
+        static std::vector<FakeSound *> sounds;
+        return sounds;
+    }
+
+    QString sourceName;
+    std::function<void(const LoadedSound &)> changed;
+    Status now = Ready;
+};
+
+FakeSounds &fakeSounds()
+{
+    static FakeSounds sounds{true, {}, 0, FakeSound::finishLoading};
+    return sounds;
+}
+
+class CountingBackend : public SoundsByName
 {
 public:
     ~CountingBackend() override { tell('p'); }
-    void play(const QString &, const QString &) override
+
+protected:
+    std::unique_ptr<LoadedSound> load(const QString &source,
+                                      std::function<void(const LoadedSound &)> changed) override
     {
         static EndedWithTheProcess shared;
         Q_UNUSED(shared);
+        return std::make_unique<FakeSound>(source, std::move(changed));
     }
-    void unload(const QString &) override {}
+
+    bool canPlay() override { return true; }
 };
 
 } // namespace
@@ -46,4 +120,9 @@ public:
 extern "C" Q_DECL_EXPORT SoundBackend *pelmoraCreateSoundBackend()
 {
     return new CountingBackend;
+}
+
+extern "C" Q_DECL_EXPORT FakeSounds *pelmoraFakeSounds()
+{
+    return &fakeSounds();
 }

@@ -1,4 +1,5 @@
 #include "fakeseams.h"
+#include "fakesoundplugin.h"
 #include "openingwindow.h"
 #include "pelmora.h"
 #include "windowfixture.h"
@@ -22,6 +23,8 @@ private slots:
     void sound();
     void aQuitEndsNoneOfTheSounds();
     void soundPluginLoadsForTheFirstHeardSound();
+    // After the test above: it sees a library of the plugin's name mapped.
+    void aFailedLoadIsToldWhileThePlayerLives();
     void randomSourceAndDialogs();
 };
 
@@ -194,6 +197,41 @@ void TestSeams::soundPluginLoadsForTheFirstHeardSound()
     player.unload(QStringLiteral(":/new/prefix1/bark.wav"));
     player.unload(QStringLiteral(":/new/prefix1/meow.wav"));
     player.play(QStringLiteral(":/new/prefix1/bark.wav"));
+}
+
+// The player tells its listener of a sound that could not be loaded, and
+// loads the name again only once it was unloaded; what is still loading or
+// failed is never ended, and a failure after the player's end tells nobody.
+void TestSeams::aFailedLoadIsToldWhileThePlayerLives()
+{
+    FakeSounds *fake = fakeSoundPlugin(QStringLiteral(PELMORA_FAKE_SOUND_PLUGIN_DIR));
+    QVERIFY(fake);
+    fake->reset();
+    const QString bark = QStringLiteral(":/new/prefix1/bark.wav");
+    const QString quack = QStringLiteral(":/new/prefix1/quack1.wav");
+    QStringList told;
+    {
+        QtSoundPlayer player(QStringLiteral(PELMORA_FAKE_SOUND_PLUGIN_DIR));
+        player.onLoadFailed([&](const QString &file) { told << file; });
+        fake->loadAtOnce = false;
+        player.play(bark);
+        player.play(quack);
+        player.play(bark);
+        QCOMPARE(fake->sources, QStringList({bark, quack}));
+        // Let go while loading: its failure is nobody's now.
+        player.unload(quack);
+        fake->finishLoading(false);
+        QCOMPARE(told, QStringList{bark});
+        player.play(bark);
+        QCOMPARE(fake->sources.size(), 2);
+        player.unload(bark);
+        player.play(bark);
+        QCOMPARE(fake->sources, QStringList({bark, quack, bark}));
+        QCOMPARE(fake->endedNotLoaded, 0);
+    }
+    fake->finishLoading(false);
+    QCOMPARE(told, QStringList{bark});
+    QCOMPARE(fake->endedNotLoaded, 0);
 }
 
 void TestSeams::randomSourceAndDialogs()

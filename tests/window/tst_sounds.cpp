@@ -3,6 +3,7 @@
 // whatever becomes of the file; a file the check refuses changes nothing and
 // its panel's note says why.
 
+#include "fakesoundplugin.h"
 #include "forms/ui_pelmora.h"
 #include "pelmora.h"
 #include "smallfolders.h"
@@ -58,13 +59,25 @@ const QByteArray notAWave("just some text, saved as .wav\n");
 // (Vandrix Keyboard panel).
 enum Sound { KeySound, PulseSound };
 
+// The window's sound player: one that records what it is told, or the
+// program's own through the stand-in sound plugin.
+enum Player { Recording, ThroughFakePlugin };
+
 struct Window : TestWindow
 {
     QTemporaryDir dir;
-    // The window's sound player: what it has loaded, and what it was told to unload.
-    RecordingSound *player = new RecordingSound(&sounds);
+    // The recording player: what it has loaded, and what it was told to unload.
+    RecordingSound *player = nullptr;
 
-    Window() { w.setSoundPlayer(std::unique_ptr<SoundPlayer>(player)); }
+    explicit Window(Player kind = Recording)
+    {
+        if (kind == ThroughFakePlugin) {
+            w.setSoundPlayer(std::make_unique<QtSoundPlayer>(QStringLiteral(PELMORA_FAKE_SOUND_PLUGIN_DIR)));
+            return;
+        }
+        player = new RecordingSound(&sounds);
+        w.setSoundPlayer(std::unique_ptr<SoundPlayer>(player));
+    }
 
     QString file(const QString &name, const QByteArray &bytes)
     {
@@ -148,6 +161,10 @@ private slots:
     void aCopyThatCannotBeMadeAgainIsNotPlayed_data();
     void aCopyThatCannotBeMadeAgainIsNotPlayed();
     void aCopyThatCannotBeReadBackIsNotPlayed();
+    void aSoundStillLoadingIsNeverEnded_data();
+    void aSoundStillLoadingIsNeverEnded();
+    void aSoundThatFailedToLoadSaysSoAndLoadsWhenWrittenAgain_data();
+    void aSoundThatFailedToLoadSaysSoAndLoadsWhenWrittenAgain();
 };
 
 void TestSounds::theCheckedCopyPlaysWhateverBecomesOfTheFile_data()
@@ -608,6 +625,136 @@ void TestSounds::aCopyThatCannotBeReadBackIsNotPlayed()
     QCOMPARE(QString::fromUtf8(*seen),
              QStringLiteral("The sound is not played: its copy cannot be read back from the "
                             "program's folder."));
+}
+
+void TestSounds::aSoundStillLoadingIsNeverEnded_data()
+{
+    QTest::addColumn<int>("sound");
+    QTest::addColumn<QString>("then"); // what lets the first sound go
+
+    for (const QString &then : {QStringLiteral("another file chosen"),
+                                QStringLiteral("the dialog cancelled"),
+                                QStringLiteral("the folder moved")}) {
+        QTest::addRow("key sound, %s", qPrintable(then)) << int(KeySound) << then;
+        QTest::addRow("pulse sound, %s", qPrintable(then)) << int(PulseSound) << then;
+    }
+}
+
+// A WAV with 16 KiB of tags before its samples: Qt's loader read such a copy
+// for good, and ending its sound effect (another choice, a cancel, the
+// folder's move) held the GUI thread for good. The copy the sound loads is
+// the plain form of the checked sound, and a sound still loading is let go
+// without being ended.
+void TestSounds::aSoundStillLoadingIsNeverEnded()
+{
+    QFETCH(int, sound);
+    QFETCH(QString, then);
+    const Sound s = Sound(sound);
+    FakeSounds *fake = fakeSoundPlugin(QStringLiteral(PELMORA_FAKE_SOUND_PLUGIN_DIR));
+    QVERIFY(fake);
+    fake->reset();
+
+    Window t(ThroughFakePlugin);
+    QVERIFY(t.dir.isValid());
+    const QByteArray format = fmtChunk(1, 2, 22050, 16);
+    const QByteArray samples = chunk("data", QByteArray(400, '\x22'));
+    const QByteArray tags = chunk("LIST", "INFO" + QByteArray(16 * 1024, 't'));
+    t.choose(s, t.file(QStringLiteral("tagged.wav"), riff(format + tags + samples)));
+    QVERIFY(t.note(s)->isHidden());
+    const QString copy = t.chosen(s).value(0);
+    fake->loadAtOnce = false;
+    t.play(s);
+    QCOMPARE(fake->sources.size(), 1);
+    QCOMPARE(readBytes(fake->sources.at(0)), riff(format + samples));
+
+    QString taker; // a file that took the folder's name
+    const auto removeTaker = qScopeGuard([&] {
+        if (!taker.isEmpty())
+            QFile::remove(taker);
+    });
+    fake->loadAtOnce = true;
+    const QByteArray other = wave('\x33');
+    if (then == "another file chosen") {
+        t.choose(s, t.file(QStringLiteral("other.wav"), other));
+    } else if (then == "the dialog cancelled") {
+        t.choose(s, QString());
+    } else {
+        // A temp cleaner takes the folder, and a file its name: the next
+        // play writes the copy in a new folder.
+        taker = QFileInfo(copy).absolutePath();
+        QVERIFY(QDir(taker).removeRecursively());
+        writeBytes(taker, "someone else's");
+    }
+    t.play(s);
+    QCOMPARE(fake->endedNotLoaded, 0);
+
+    // The window goes on: the sound chosen now is loaded and played (the
+    // cancel's silence is never played).
+    if (then == "another file chosen") {
+        QCOMPARE(fake->sources.size(), 2);
+        QCOMPARE(readBytes(fake->sources.at(1)), other);
+    } else if (then == "the dialog cancelled") {
+        QCOMPARE(fake->sources.size(), 1);
+        QCOMPARE(t.current(s), silence);
+    } else {
+        QCOMPARE(fake->sources.size(), 2);
+        QCOMPARE(readBytes(fake->sources.at(1)), riff(format + samples));
+        QVERIFY(QFileInfo(t.chosen(s).value(0)).absolutePath() != taker);
+    }
+    QCOMPARE(fake->endedNotLoaded, 0);
+}
+
+void TestSounds::aSoundThatFailedToLoadSaysSoAndLoadsWhenWrittenAgain_data()
+{
+    QTest::addColumn<int>("sound");
+    QTest::addColumn<bool>("folderTaken"); // else the copy alone is taken
+
+    QTest::newRow("key sound, its copy taken") << int(KeySound) << false;
+    QTest::newRow("key sound, its folder taken") << int(KeySound) << true;
+    QTest::newRow("pulse sound, its copy taken") << int(PulseSound) << false;
+    QTest::newRow("pulse sound, its folder taken") << int(PulseSound) << true;
+}
+
+// A sound whose copy could not be loaded says so in its panel and is not
+// loaded again while its copy stays as it was; once a temp cleaner took the
+// copy and the next play wrote it again (at the same path), it loads anew.
+void TestSounds::aSoundThatFailedToLoadSaysSoAndLoadsWhenWrittenAgain()
+{
+    QFETCH(int, sound);
+    QFETCH(bool, folderTaken);
+    const Sound s = Sound(sound);
+    FakeSounds *fake = fakeSoundPlugin(QStringLiteral(PELMORA_FAKE_SOUND_PLUGIN_DIR));
+    QVERIFY(fake);
+    fake->reset();
+
+    Window t(ThroughFakePlugin);
+    QVERIFY(t.dir.isValid());
+    const QByteArray mine = wave('\x44');
+    t.choose(s, t.file(QStringLiteral("mine.wav"), mine));
+    const QString copy = t.chosen(s).value(0);
+    fake->loadAtOnce = false;
+    t.play(s);
+    QCOMPARE(fake->sources.size(), 1);
+    QVERIFY(t.note(s)->isHidden());
+
+    fake->finishLoading(false);
+    QVERIFY(!t.note(s)->isHidden());
+    QCOMPARE(t.note(s)->text(), QStringLiteral("The sound is not played: it could not be loaded."));
+    t.play(s);
+    QCOMPARE(fake->sources.size(), 1);
+    QVERIFY(!t.note(s)->isHidden());
+
+    if (folderTaken)
+        QVERIFY(QDir(QFileInfo(copy).absolutePath()).removeRecursively());
+    else
+        QVERIFY(QFile::remove(copy));
+    fake->loadAtOnce = true;
+    t.play(s);
+    QCOMPARE(t.chosen(s).value(0), copy);
+    QCOMPARE(fake->sources.size(), 2);
+    QCOMPARE(readBytes(fake->sources.at(1)), mine);
+    QVERIFY(t.note(s)->isHidden());
+    QCOMPARE(fake->endedNotLoaded, 0);
 }
 
 QTEST_MAIN(TestSounds)
