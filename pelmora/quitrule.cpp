@@ -1,0 +1,48 @@
+#include "quitrule.h"
+
+#include "openingwindow.h"
+#include "pelmora.h"
+
+#include <QApplication>
+#include <QEvent>
+
+namespace {
+
+// Watches the closes of the main window and the start window. A close is
+// judged once it is done, on the next turn of the event loop: the window's
+// own close handler may still refuse it, and the main window is hidden only
+// once its close is through.
+class QuitRule : public QObject
+{
+public:
+    explicit QuitRule(pelmora &window) : QObject(&window), window(window)
+    {
+        window.installEventFilter(this);
+        window.openingWin->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close) {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (!window.isVisible())
+                        QCoreApplication::quit();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    pelmora &window;
+};
+
+} // namespace
+
+void installQuitRule(pelmora &window)
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    new QuitRule(window);
+}
