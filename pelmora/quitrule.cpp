@@ -5,8 +5,22 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QThread>
 
 namespace {
+
+// Ends the program. A quit asked for before the event loop runs (a close
+// while the splash screen still waits for the main window, which goes on
+// handling events) would be lost, the loop starting afresh: it is asked
+// again on each turn of the events until the loop runs.
+void endProgram()
+{
+    if (QThread::currentThread()->loopLevel() == 0) {
+        QMetaObject::invokeMethod(qApp, &endProgram, Qt::QueuedConnection);
+        return;
+    }
+    QCoreApplication::quit();
+}
 
 // Watches the closes of the main window and the start window. A close is
 // judged once it is done, on the next turn of the event loop: the window's
@@ -28,7 +42,7 @@ public:
                 this,
                 [this] {
                     if (!window.isVisible())
-                        QCoreApplication::quit();
+                        endProgram();
                 },
                 Qt::QueuedConnection);
         }

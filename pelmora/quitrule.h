@@ -14,6 +14,8 @@ class pelmora;
 // the player sees is a child of the hidden main window, so a file dialog or
 // a question, which have no parent so that the windows' style sheets do not
 // reach them, would be that last window and end the program as it closed.
+// An end that comes before the event loop runs (the start window is up while
+// the splash screen still waits) ends the program as the loop starts.
 // Installed on the window the program runs, before its event loop runs.
 void installQuitRule(pelmora &window);
 

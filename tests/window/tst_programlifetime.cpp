@@ -288,14 +288,37 @@ void TestProgramLifetime::aQuitDuringADecodeWaitsForNone()
 
 void TestProgramLifetime::onlyThePlayersEndEndsIt_data()
 {
-    QTest::addColumn<QString>("end");
-    QTest::newRow("the start window's Exit") << "Exit";
-    QTest::newRow("the start window closed") << "close start";
-    QTest::newRow("Start, then the main window's Quit") << "Start,Quit";
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QStringList>("log");
+    // The keyboard editor's file dialogs answered in every way, on the
+    // program's event loop.
+    const QStringList dialogs{QStringLiteral("up"),
+                              QStringLiteral("editor on page Custom"),
+                              QStringLiteral("file dialog: Mine"),
+                              QStringLiteral("file dialog: Cancel"),
+                              QStringLiteral("file dialog: Mine.txt"),
+                              QStringLiteral("file dialog: Cancel"),
+                              QStringLiteral("file dialog: Mine"),
+                              QStringLiteral("question: Yes"),
+                              QStringLiteral("file dialog: Mine"),
+                              QStringLiteral("question: No"),
+                              QStringLiteral("file dialog: Cancel"),
+                              QStringLiteral("dialogs")};
+    QTest::newRow("the dialogs, the start window's Exit")
+        << "up,dialogs,Exit" << dialogs + QStringList{"Exit", "ended"};
+    QTest::newRow("the dialogs, the start window closed")
+        << "up,dialogs,close start" << dialogs + QStringList{"close start", "ended"};
+    QTest::newRow("the dialogs, Start, the main window's Quit")
+        << "up,dialogs,Start,Quit" << dialogs + QStringList{"Start", "Quit", "ended"};
     // Help brings the start window back over the game: its Exit closes it
     // alone, and the main window's close ends the program.
-    QTest::newRow("Start, Help, the start window's Exit, the main window closed")
-        << "Start,Help,Exit,close main";
+    QTest::newRow("the dialogs, Start, Help, the start window's Exit, the main window closed")
+        << "up,dialogs,Start,Help,Exit,close main"
+        << dialogs + QStringList{"Start", "Help", "Exit", "close main", "ended"};
+    // The start window is up before the splash screen has done waiting, and
+    // the player may end the program at once.
+    QTest::newRow("the start window's Exit at once")
+        << "early,Exit" << QStringList{"before the event loop", "Exit", "ended"};
 }
 
 // A player in the program (the dialogplayer plugin) answers the keyboard
@@ -303,13 +326,15 @@ void TestProgramLifetime::onlyThePlayersEndEndsIt_data()
 // are the only windows up and both are children of the hidden main window,
 // then ends the program one of the player's ways. Each dialog closing would
 // have been Qt's last window closing: the program goes on through all of
-// them, Qt never asks it to quit, and it ends on the player's end alone.
+// them, Qt never asks it to quit, and it ends on the player's end alone,
+// even one that comes before the program's event loop runs.
 void TestProgramLifetime::onlyThePlayersEndEndsIt()
 {
-    QFETCH(QString, end);
+    QFETCH(QString, steps);
+    QFETCH(QStringList, log);
     QTemporaryDir temporary;
     QVERIFY(temporary.isValid());
-    const QString log = temporary.filePath(QStringLiteral("player.log"));
+    const QString logFile = temporary.filePath(QStringLiteral("player.log"));
 
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -317,8 +342,8 @@ void TestProgramLifetime::onlyThePlayersEndEndsIt()
     environment.insert(QStringLiteral("TMPDIR"), temporary.path());
     environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(PELMORA_TEST_PLUGINS));
     environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("dialogplayer"));
-    environment.insert(QStringLiteral("DIALOGPLAYER_LOG"), log);
-    environment.insert(QStringLiteral("DIALOGPLAYER_END"), end);
+    environment.insert(QStringLiteral("DIALOGPLAYER_LOG"), logFile);
+    environment.insert(QStringLiteral("DIALOGPLAYER_STEPS"), steps);
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(temporary.path());
     program.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -332,24 +357,13 @@ void TestProgramLifetime::onlyThePlayersEndEndsIt()
     });
 
     // It ends by itself (two minutes at the most, however busy the machine).
-    QVERIFY(program.waitForFinished(120000));
+    const bool ended = program.waitForFinished(120000);
+    QFile written(logFile);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(written.readAll()), log.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    QVERIFY(ended);
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
-    QFile written(log);
-    QVERIFY(written.open(QIODevice::ReadOnly));
-    const QStringList expected =
-        QStringList{QStringLiteral("editor on page Custom"),
-                    QStringLiteral("file dialog: Mine"),
-                    QStringLiteral("file dialog: Cancel"),
-                    QStringLiteral("file dialog: Mine.txt"),
-                    QStringLiteral("file dialog: Cancel"),
-                    QStringLiteral("file dialog: Mine"),
-                    QStringLiteral("question: Yes"),
-                    QStringLiteral("file dialog: Mine"),
-                    QStringLiteral("question: No"),
-                    QStringLiteral("file dialog: Cancel")}
-        + end.split(QLatin1Char(',')) + QStringList{QStringLiteral("ended")};
-    QCOMPARE(QString::fromUtf8(written.readAll()), expected.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
 QTEST_GUILESS_MAIN(TestProgramLifetime)

@@ -1,18 +1,20 @@
 // A plugin that the program's lifetime test loads into the built program
 // (QT_QPA_GENERIC_PLUGINS=dialogplayer, from QT_PLUGIN_PATH): it plays a
-// player who, before Start, opens the keyboard editor on its Custom page and
-// answers its file dialogs in every way (a save, a save cancelled, an open,
-// an open cancelled, a save over a file the program asks about, replaced,
-// then kept), and then plays the steps DIALOGPLAYER_END names, comma
-// separated: "Exit" (the start window's button), "Start", "Help" (the main
-// window's button, which brings the start window back), "Quit" (the main
-// window's button), "close start" and "close main" (the window's own close,
-// as its title bar's close asks for it). What it did is written, a line
-// each, to the file DIALOGPLAYER_LOG names: each answer as it is given, each
-// step once done, "quit asked" when Qt asks the program to quit on its own
-// (as it does when its last window closes) and "ended" when the program
-// leaves its event loop. A program that ends before the player is done
-// leaves the rest unwritten.
+// player through the steps DIALOGPLAYER_STEPS names, comma separated, one a
+// tick: "up" (waits until the program's event loop runs: the splash screen's
+// wait for the main window is over), "early" (says whether the loop runs
+// yet: "before the event loop" or "in the event loop"), "dialogs" (opens the keyboard editor on
+// its Custom page and answers its file dialogs in every way: a save, a save
+// cancelled, an open, an open cancelled, a save over a file the program asks
+// about, replaced, then kept), "Exit" (the start window's button), "Start",
+// "Help" (the main window's button, which brings the start window back),
+// "Quit" (the main window's button), "close start" and "close main" (the
+// window's own close, as its title bar's close asks for it). What it did is
+// written, a line each, to the file DIALOGPLAYER_LOG names: each step once
+// done, each answer as it is given, "quit asked" when Qt asks the program to
+// quit on its own (as it does when its last window closes) and "ended" when
+// the program leaves its event loop. A program that ends before the player is
+// done leaves the rest unwritten.
 //
 // It knows the program only as a player does: its buttons by their names,
 // its file dialogs and questions, the files it saves in its working folder.
@@ -26,10 +28,9 @@
 #include <QGenericPlugin>
 #include <QMessageBox>
 #include <QTabWidget>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
-
-#include <utility>
 
 namespace {
 
@@ -49,19 +50,21 @@ struct Round
     QStringList answers;
 };
 
+const QList<Round> dialogRounds = {
+    {"saveCustomKeyboard", {QStringLiteral("Mine")}},
+    {"saveCustomKeyboard", {QStringLiteral("Cancel")}},
+    {"openCustomKeyboard", {QStringLiteral("Mine.txt")}},
+    {"openCustomKeyboard", {QStringLiteral("Cancel")}},
+    // "Mine" is saved as "Mine.txt", which is there by now.
+    {"saveCustomKeyboard", {QStringLiteral("Mine"), QStringLiteral("Yes")}},
+    {"saveCustomKeyboard", {QStringLiteral("Mine"), QStringLiteral("No"), QStringLiteral("Cancel")}},
+};
+
 class Player : public QObject
 {
 public:
     Player()
-        : rounds({{"saveCustomKeyboard", {QStringLiteral("Mine")}},
-                  {"saveCustomKeyboard", {QStringLiteral("Cancel")}},
-                  {"openCustomKeyboard", {QStringLiteral("Mine.txt")}},
-                  {"openCustomKeyboard", {QStringLiteral("Cancel")}},
-                  // "Mine" is saved as "Mine.txt", which is there by now.
-                  {"saveCustomKeyboard", {QStringLiteral("Mine"), QStringLiteral("Yes")}},
-                  {"saveCustomKeyboard",
-                   {QStringLiteral("Mine"), QStringLiteral("No"), QStringLiteral("Cancel")}}}),
-          ends(QString::fromLocal8Bit(qgetenv("DIALOGPLAYER_END")).split(QLatin1Char(',')))
+        : steps(QString::fromLocal8Bit(qgetenv("DIALOGPLAYER_STEPS")).split(QLatin1Char(',')))
     {
         qApp->installEventFilter(this);
         connect(qApp, &QCoreApplication::aboutToQuit, [] { say(QStringLiteral("ended")); });
@@ -95,26 +98,35 @@ private:
         return nullptr;
     }
 
-    // Answers the dialog on screen with the next answer.
+    // Answers the dialog on screen with the next answer; one past the
+    // answers is said and cancelled.
     void answer(QWidget *modal)
     {
-        if (answers.isEmpty())
+        auto *dialog = qobject_cast<QDialog *>(modal);
+        if (answers.isEmpty()) {
+            say(QStringLiteral("unasked: ") + QLatin1String(modal->metaObject()->className()));
+            if (dialog)
+                dialog->reject();
+            else
+                modal->close();
             return;
+        }
         const QString reply = answers.takeFirst();
-        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+        if (auto *files = qobject_cast<QFileDialog *>(modal)) {
             say(QStringLiteral("file dialog: ") + reply);
-            if (reply == QLatin1String("Cancel")) {
-                static_cast<QDialog *>(dialog)->reject();
-            } else {
-                dialog->selectFile(QDir::current().filePath(reply));
-                static_cast<QDialog *>(dialog)->accept();
-            }
+            if (reply != QLatin1String("Cancel"))
+                files->selectFile(QDir::current().filePath(reply));
+            if (reply == QLatin1String("Cancel"))
+                dialog->reject();
+            else
+                dialog->accept(); // its own Save or Open
         } else if (auto *question = qobject_cast<QMessageBox *>(modal)) {
             say(QStringLiteral("question: ") + reply);
             question->button(reply == QLatin1String("Yes") ? QMessageBox::Yes : QMessageBox::No)
                 ->click();
         } else {
             say(QStringLiteral("unexpected: ") + QLatin1String(modal->metaObject()->className()));
+            modal->close();
         }
     }
 
@@ -140,21 +152,71 @@ private:
         QCoreApplication::sendEvent(window->windowHandle(), &close);
     }
 
-    void end(const QString &what)
+    // The editor on its Custom page, the page of the file buttons, once the
+    // form is up; false until then.
+    bool customPage()
     {
-        if (what == QLatin1String("Exit"))
-            button("owExitPushButton")->click();
-        else if (what == QLatin1String("Start"))
-            button("startLearnRussianTyping")->click();
-        else if (what == QLatin1String("Help"))
-            button("helpButton")->click();
-        else if (what == QLatin1String("Quit"))
-            button("pbQuit")->click();
-        else if (what == QLatin1String("close start"))
-            closeWindow(window("openingWindow"));
-        else if (what == QLatin1String("close main"))
-            closeWindow(window("pelmora"));
-        say(what);
+        QWidget *editor = window("makeKeyboard");
+        auto *pages = editor ? editor->findChild<QTabWidget *>() : nullptr;
+        QWidget *save =
+            editor ? editor->findChild<QWidget *>(QStringLiteral("saveCustomKeyboard")) : nullptr;
+        if (!pages || !save || !editor->isVisible())
+            return false;
+        for (int page = 0; page < pages->count(); ++page) {
+            if (pages->widget(page)->isAncestorOf(save))
+                pages->setCurrentIndex(page);
+        }
+        say(QStringLiteral("editor on page ") + pages->tabText(pages->currentIndex()));
+        return true;
+    }
+
+    // The step under way, a part a tick; true once it is done.
+    bool play(const QString &what)
+    {
+        if (what == QLatin1String("up"))
+            return QThread::currentThread()->loopLevel() > 0;
+        if (what == QLatin1String("early")) {
+            say(QThread::currentThread()->loopLevel() == 0 ? QStringLiteral("before the event loop")
+                                                            : QStringLiteral("in the event loop"));
+            return true;
+        }
+        if (what == QLatin1String("dialogs")) {
+            if (!editorOpened) {
+                editorOpened = true;
+                button("openMakeKeyboard")->click();
+                return false;
+            }
+            if (!onCustomPage) {
+                onCustomPage = customPage();
+                rounds = dialogRounds;
+                return false;
+            }
+            if (rounds.isEmpty())
+                return true;
+            play(rounds.takeFirst());
+            return false;
+        }
+        const struct
+        {
+            const char *step;
+            const char *button;
+        } buttons[] = {{"Exit", "owExitPushButton"},
+                       {"Start", "startLearnRussianTyping"},
+                       {"Help", "helpButton"},
+                       {"Quit", "pbQuit"}};
+        for (const auto &b : buttons) {
+            if (what == QLatin1String(b.step)) {
+                QAbstractButton *found = button(b.button);
+                if (found)
+                    found->click();
+                return found;
+            }
+        }
+        QWidget *closed = what == QLatin1String("close start") ? window("openingWindow")
+                                                                : window("pelmora");
+        if (closed)
+            closeWindow(closed);
+        return closed;
     }
 
     void step()
@@ -165,43 +227,24 @@ private:
         }
         if (clicking)
             return;
-        if (stage == 0) { // the keyboard editor, from the start window
-            if (!button("openMakeKeyboard"))
-                return;
-            ++stage;
-            button("openMakeKeyboard")->click();
+        if (steps.isEmpty()) {
+            tick.stop();
             return;
         }
-        if (stage == 1) { // its Custom page, the page of the file buttons
-            QWidget *editor = window("makeKeyboard");
-            auto *pages = editor ? editor->findChild<QTabWidget *>() : nullptr;
-            QWidget *save = editor ? editor->findChild<QWidget *>(QStringLiteral("saveCustomKeyboard")) : nullptr;
-            if (!pages || !save || !editor->isVisible())
-                return;
-            ++stage;
-            for (int page = 0; page < pages->count(); ++page) {
-                if (pages->widget(page)->isAncestorOf(save))
-                    pages->setCurrentIndex(page);
-            }
-            say(QStringLiteral("editor on page ") + pages->tabText(pages->currentIndex()));
+        const QString what = steps.first();
+        if (!play(what))
             return;
-        }
-        if (!rounds.isEmpty()) {
-            play(rounds.takeFirst());
-            return;
-        }
-        if (!ends.isEmpty()) {
-            end(ends.takeFirst());
-            return;
-        }
-        tick.stop();
+        // "early" has said what it found.
+        if (steps.takeFirst() != QLatin1String("early"))
+            say(what);
     }
 
     QTimer tick;
-    int stage = 0;
-    bool clicking = false;
+    QStringList steps;
+    bool editorOpened = false;
+    bool onCustomPage = false;
     QList<Round> rounds;
-    QStringList ends;
+    bool clicking = false;
     QStringList answers;
 };
 
