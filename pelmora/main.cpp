@@ -3,6 +3,7 @@
 #include "picturedecoder.h"
 #include "platformstyle.h"
 #include "privatefiles.h"
+#include "quitrule.h"
 #include "quitsignals.h"
 #include "resourcesinit.h"
 #include "seams.h"
@@ -39,6 +40,9 @@ int main(int argc, char *argv[])
         // first, and its "Start" shows the main window. The main window is built
         // behind the start window.
         pelmora window(nullptr, pelmora::StartUp::StartWindowFirst);
+        // Only the player's own ends end the program: no dialog's close does,
+        // even while the start window is the only window up.
+        installQuitRule(window);
         splash->finish(&window);
         // Never shown again: its picture and backing store go.
         splash.reset();

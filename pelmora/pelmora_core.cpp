@@ -65,8 +65,8 @@ void pelmora::showOW()
 
 void pelmora::openDevanagari()
 {
-    // Shown first: closing the other windows must not close the last visible
-    // window, which would end the program.
+    // Shown first: the start window, which closes next, ends the program
+    // when it closes while the main window is hidden.
     show();
     centerWindow();
     instructionsWin->close();

@@ -10,11 +10,15 @@
 #include "makekeyboard.h"
 #include "openingwindow.h"
 #include "pelmora.h"
+#include "programloop.h"
+#include "quitrule.h"
 #include "selfexplore.h"
 #include "windowfixture.h"
 
+#include <QCloseEvent>
 #include <QFile>
 #include <QScreen>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -77,6 +81,8 @@ private slots:
     void closeWindowButtons_data();
     void closeWindowButtons();
     void helpShowsTheStartWindow();
+    void onlyThePlayersEndsEndTheProgram_data();
+    void onlyThePlayersEndsEndTheProgram();
 
     void defaultLayoutLine_data();
     void defaultLayoutLine();
@@ -607,8 +613,8 @@ void TestCore::startShowsTheMainWindowCentred()
     QVERIFY(w.openingWin->isHidden());
 }
 
-// Qt ends the program when the last visible top-level window closes: the start
-// window must close only once the main window is visible.
+// The start window closed while the main window is hidden ends the program:
+// it must close only once the main window is visible.
 void TestCore::startWindowClosesAfterTheMainWindowShows()
 {
     pelmora w;
@@ -699,6 +705,60 @@ void TestCore::helpShowsTheStartWindow()
     w.openingWin->ui->owExitPushButton->click();
     QVERIFY(w.openingWin->isHidden());
     QVERIFY(w.isVisible());
+}
+
+void TestCore::onlyThePlayersEndsEndTheProgram_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("the start window's Exit") << QStringList{"Exit"} << true;
+    QTest::newRow("the start window closed") << QStringList{"close start"} << true;
+    QTest::newRow("Start") << QStringList{"Start"} << false;
+    QTest::newRow("Start, the main window's Quit") << QStringList{"Start", "Quit"} << true;
+    QTest::newRow("Start, the main window closed") << QStringList{"Start", "close main"} << true;
+    // Help brings the start window back over the game.
+    QTest::newRow("Start, Help, the start window's Exit")
+        << QStringList{"Start", "Help", "Exit"} << false;
+    QTest::newRow("Start, Help, the start window closed")
+        << QStringList{"Start", "Help", "close start"} << false;
+    QTest::newRow("Start, Help, the main window closed")
+        << QStringList{"Start", "Help", "close main"} << true;
+}
+
+// The program's rule for its end, installed as main installs it, on the
+// application's own loop: a close of the main window, or of the start window
+// while the main window is hidden, ends the program; Start and a start window
+// closed over the game go on.
+void TestCore::onlyThePlayersEndsEndTheProgram()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, ends);
+    pelmora w;
+    installQuitRule(w);
+    // The window's own close, as its title bar's close asks for it.
+    const auto closeWindow = [](QWidget *window) {
+        QCloseEvent close;
+        QCoreApplication::sendEvent(window->windowHandle(), &close);
+        QVERIFY(window->isHidden());
+    };
+    const bool wentOn = programGoesOnAfter([&] {
+        const Ui_openingWindow *ow = w.openingWin->ui;
+        for (const QString &step : steps) {
+            if (step == QLatin1String("Exit"))
+                ow->owExitPushButton->click();
+            else if (step == QLatin1String("Start"))
+                ow->startLearnRussianTyping->click();
+            else if (step == QLatin1String("Help"))
+                w.ui->helpButton->click();
+            else if (step == QLatin1String("Quit"))
+                w.ui->pbQuit->click();
+            else if (step == QLatin1String("close start"))
+                closeWindow(w.openingWin);
+            else
+                closeWindow(&w);
+        }
+    });
+    QCOMPARE(!wentOn, ends);
 }
 
 void TestCore::defaultLayoutLine_data()

@@ -7,11 +7,19 @@
 // before a save replaces a file the dialog did not ask about, whose No brings
 // the dialog back with the name typed. And the names a save writes, through
 // scripted dialogs: never a hidden file because the name typed showed nothing.
+// Before Start, when the dialogs are the only windows without a parent, no
+// dialog's close ends the program.
 
 #include "bytes.h"
 #include "forms/ui_makekeyboard.h"
+#include "forms/ui_openingwindow.h"
+#include "logic/customlayoutfile.h"
+#include "logic/layoutcatalogue.h"
 #include "makekeyboard.h"
+#include "openingwindow.h"
 #include "pelmora.h"
+#include "programloop.h"
+#include "quitrule.h"
 #include "windowfixture.h"
 
 #include <QApplication>
@@ -22,6 +30,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -189,6 +198,8 @@ private slots:
     void nameThatShowsNothingSavesTheProposedName();
     void noBringsTheDialogBackWithTheNameTyped_data();
     void noBringsTheDialogBackWithTheNameTyped();
+    void noDialogEndsTheProgramBeforeStart_data();
+    void noDialogEndsTheProgramBeforeStart();
 
 private:
     std::unique_ptr<pelmora> window;
@@ -453,6 +464,82 @@ void TestFileDialogs::noBringsTheDialogBackWithTheNameTyped()
     QCOMPARE(readBytes(folder.filePath(there)) == old, written != there);
     if (!written.isEmpty())
         QVERIFY(readBytes(folder.filePath(written)) != old);
+}
+
+void TestFileDialogs::noDialogEndsTheProgramBeforeStart_data()
+{
+    QTest::addColumn<QString>("button");
+    // The dialogs that come up, in turn, and their answers: the file
+    // dialog's own Save or Open of a name in the folder, its Cancel, the
+    // question's Yes or No.
+    QTest::addColumn<QStringList>("answers");
+    QTest::newRow("save") << "saveCustomKeyboard" << QStringList{"file: New"};
+    QTest::newRow("save, cancelled") << "saveCustomKeyboard" << QStringList{"file: Cancel"};
+    QTest::newRow("open") << "openCustomKeyboard" << QStringList{"file: Mine.txt"};
+    QTest::newRow("open, cancelled") << "openCustomKeyboard" << QStringList{"file: Cancel"};
+    // "Mine" is saved as "Mine.txt", which is there: the program asks.
+    QTest::newRow("save over a file, replaced")
+        << "saveCustomKeyboard" << QStringList{"file: Mine", "question: Yes"};
+    QTest::newRow("save over a file, kept")
+        << "saveCustomKeyboard" << QStringList{"file: Mine", "question: No", "file: Cancel"};
+}
+
+// Before Start the windows the player sees, the start window and the
+// keyboard editor here, are children of the hidden main window, and the
+// dialogs have none: each dialog that closes is the last window without a
+// parent to close, which Qt alone would take for the end of the program. The
+// program's own rule, installed as main installs it, on the application's own
+// loop: whatever the answer, the program goes on.
+void TestFileDialogs::noDialogEndsTheProgramBeforeStart()
+{
+    QFETCH(QString, button);
+    QFETCH(QStringList, answers);
+    // The shared window is hidden meanwhile, as the main window is before
+    // Start.
+    window->hide();
+    const auto showAgain = qScopeGuard([this] { window->show(); });
+    QTemporaryDir folder;
+    customlayoutfile::CustomLayout mine;
+    for (int key = 1; key <= customlayoutfile::CellCount; ++key)
+        mine.cells << QString();
+    mine.name = QStringLiteral("Mine");
+    writeBytes(folder.filePath(QStringLiteral("Mine.txt")), customlayoutfile::writeCustomLayout(mine));
+
+    TestWindow game(EveryFake & ~FakeDialogs);
+    installQuitRule(game.w);
+    QVERIFY(game.w.isHidden());
+    QStringList given;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        auto *fileDialog = qobject_cast<QFileDialog *>(modal);
+        auto *question = qobject_cast<QMessageBox *>(modal);
+        const QString kind = fileDialog ? QStringLiteral("file")
+                             : question ? QStringLiteral("question")
+                                        : QString::fromLatin1(modal->metaObject()->className());
+        const QString reply = answers.value(given.size()).section(QLatin1String(": "), 1);
+        given << kind + QLatin1String(": ") + (reply.isEmpty() ? QStringLiteral("none") : reply);
+        if (question)
+            question->button(reply == QLatin1String("Yes") ? QMessageBox::Yes : QMessageBox::No)->click();
+        else if (fileDialog && !reply.isEmpty() && reply != QLatin1String("Cancel")) {
+            fileDialog->selectFile(folder.filePath(reply));
+            static_cast<QDialog *>(fileDialog)->accept(); // its own Save or Open
+        } else if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    });
+    answer.start(0);
+    const bool wentOn = programGoesOnAfter([&] {
+        game.w.openingWin->ui->openMakeKeyboard->click();
+        game.w.keyboardEditor->setCurrentPage(layoutcatalogue::CustomPage);
+        named<QPushButton>(*game.w.keyboardEditor, button)->click();
+    });
+    answer.stop();
+    QCOMPARE(given, answers);
+    QVERIFY2(wentOn, "the program ended as a dialog closed");
 }
 
 QTEST_MAIN(TestFileDialogs)

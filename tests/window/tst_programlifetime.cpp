@@ -4,6 +4,8 @@
 // it returns from its event loop and takes its private folder with it. A
 // signal it was started to ignore (nohup) stays ignored, and a program that
 // does not end on the first request ends on the second, the system's way.
+// Only the player's own ends end it: the file dialogs and questions that come
+// up before Start, whatever their answer, leave it running.
 
 #include "endedprocess.h"
 #include "quitsignals.h"
@@ -111,6 +113,8 @@ private slots:
     void aHungProgramEndsOnTheSecondRequest();
     void aQuitDuringADecodeWaitsForNone_data();
     void aQuitDuringADecodeWaitsForNone();
+    void onlyThePlayersEndEndsIt_data();
+    void onlyThePlayersEndEndsIt();
 };
 
 void TestProgramLifetime::aSignalEndsItAsCloseDoes_data()
@@ -280,6 +284,86 @@ void TestProgramLifetime::aQuitDuringADecodeWaitsForNone()
     // The decode never ran on: the program ended before it was done.
     QCOMPARE(logged(), QByteArray("held\n"));
     QVERIFY2(!QFileInfo::exists(folder), qPrintable(folder));
+}
+
+void TestProgramLifetime::onlyThePlayersEndEndsIt_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QStringList>("log");
+    // The keyboard editor's file dialogs answered in every way, on the
+    // program's event loop.
+    const QStringList dialogs{QStringLiteral("up"),
+                              QStringLiteral("editor on page Custom"),
+                              QStringLiteral("file dialog: Mine"),
+                              QStringLiteral("file dialog: Cancel"),
+                              QStringLiteral("file dialog: Mine.txt"),
+                              QStringLiteral("file dialog: Cancel"),
+                              QStringLiteral("file dialog: Mine"),
+                              QStringLiteral("question: Yes"),
+                              QStringLiteral("file dialog: Mine"),
+                              QStringLiteral("question: No"),
+                              QStringLiteral("file dialog: Cancel"),
+                              QStringLiteral("dialogs")};
+    QTest::newRow("the dialogs, the start window's Exit")
+        << "up,dialogs,Exit" << dialogs + QStringList{"Exit", "ended"};
+    QTest::newRow("the dialogs, the start window closed")
+        << "up,dialogs,close start" << dialogs + QStringList{"close start", "ended"};
+    QTest::newRow("the dialogs, Start, the main window's Quit")
+        << "up,dialogs,Start,Quit" << dialogs + QStringList{"Start", "Quit", "ended"};
+    // Help brings the start window back over the game: its Exit closes it
+    // alone, and the main window's close ends the program.
+    QTest::newRow("the dialogs, Start, Help, the start window's Exit, the main window closed")
+        << "up,dialogs,Start,Help,Exit,close main"
+        << dialogs + QStringList{"Start", "Help", "Exit", "close main", "ended"};
+    // The start window is up before the splash screen has done waiting, and
+    // the player may end the program at once.
+    QTest::newRow("the start window's Exit at once")
+        << "early,Exit" << QStringList{"before the event loop", "Exit", "ended"};
+}
+
+// A player in the program (the dialogplayer plugin) answers the keyboard
+// editor's file dialogs before Start, while the start window and the editor
+// are the only windows up and both are children of the hidden main window,
+// then ends the program one of the player's ways. Each dialog closing would
+// have been Qt's last window closing: the program goes on through all of
+// them, Qt never asks it to quit, and it ends on the player's end alone,
+// even one that comes before the program's event loop runs.
+void TestProgramLifetime::onlyThePlayersEndEndsIt()
+{
+    QFETCH(QString, steps);
+    QFETCH(QStringList, log);
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QString logFile = temporary.filePath(QStringLiteral("player.log"));
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(PELMORA_TEST_PLUGINS));
+    environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("dialogplayer"));
+    environment.insert(QStringLiteral("DIALOGPLAYER_LOG"), logFile);
+    environment.insert(QStringLiteral("DIALOGPLAYER_STEPS"), steps);
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(temporary.path());
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(PELMORA_PROGRAM), QStringList());
+    QVERIFY(program.waitForStarted());
+    const auto stop = qScopeGuard([&program] {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished();
+        }
+    });
+
+    // It ends by itself (two minutes at the most, however busy the machine).
+    const bool ended = program.waitForFinished(120000);
+    QFile written(logFile);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(written.readAll()), log.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    QVERIFY(ended);
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestProgramLifetime)
