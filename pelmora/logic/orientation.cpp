@@ -1,6 +1,5 @@
 #include "logic/orientation.h"
 
-#include <QTransform>
 #include <QtEndian>
 
 #include <cstring>
@@ -54,6 +53,79 @@ private:
 bool isTurn(int value)
 {
     return value >= Normal && value <= Rotate270;
+}
+
+// Where the stored pixel an upright pixel (u, v) shows lies: at
+// origin + u * across + v * down, in a stored picture of `size`.
+struct Walk
+{
+    QPoint origin;
+    QPoint across;
+    QPoint down;
+
+    QPoint at(int u, int v) const { return origin + u * across + v * down; }
+};
+
+Walk walkOf(const QSize &size, Turn turn)
+{
+    const int right = size.width() - 1;
+    const int bottom = size.height() - 1;
+    switch (turn) {
+    case MirrorHorizontal:
+        return {{right, 0}, {-1, 0}, {0, 1}};
+    case Rotate180:
+        return {{right, bottom}, {-1, 0}, {0, -1}};
+    case MirrorVertical:
+        return {{0, bottom}, {1, 0}, {0, -1}};
+    case Transpose:
+        return {{0, 0}, {0, 1}, {1, 0}};
+    case Rotate90:
+        return {{0, bottom}, {0, -1}, {1, 0}};
+    case Transverse:
+        return {{right, bottom}, {0, -1}, {-1, 0}};
+    case Rotate270:
+        return {{right, 0}, {0, 1}, {-1, 0}};
+    case Normal:
+        break;
+    }
+    return {{0, 0}, {1, 0}, {0, 1}};
+}
+
+// A pixel of three bytes.
+struct Bytes3
+{
+    uchar b[3];
+};
+
+// Every pixel of `out` from where the walk finds it in `from`, in square
+// blocks, so that the rows read down a column of the stored picture stay
+// in the cache for the next columns.
+template <typename Pixel>
+void turnPixels(const QImage &from, QImage &out, Turn turn)
+{
+    const Walk walk = walkOf(from.size(), turn);
+    const qptrdiff line = from.bytesPerLine();
+    const qptrdiff across = walk.across.x() * qptrdiff(sizeof(Pixel)) + walk.across.y() * line;
+    const qptrdiff down = walk.down.x() * qptrdiff(sizeof(Pixel)) + walk.down.y() * line;
+    const uchar *origin = from.constBits() + walk.origin.y() * line
+                          + walk.origin.x() * qptrdiff(sizeof(Pixel));
+    uchar *const outBits = out.bits();
+    const qptrdiff outLine = out.bytesPerLine();
+    const int width = out.width();
+    const int height = out.height();
+    constexpr int block = 64;
+    for (int v0 = 0; v0 < height; v0 += block) {
+        const int v1 = qMin(height, v0 + block);
+        for (int u0 = 0; u0 < width; u0 += block) {
+            const int u1 = qMin(width, u0 + block);
+            for (int v = v0; v < v1; ++v) {
+                auto *to = reinterpret_cast<Pixel *>(outBits + v * outLine);
+                const uchar *in = origin + v * down + u0 * across;
+                for (int u = u0; u < u1; ++u, in += across)
+                    std::memcpy(&to[u], in, sizeof(Pixel));
+            }
+        }
+    }
 }
 
 } // namespace
@@ -162,59 +234,55 @@ QSize stored(const QSize &upright, Turn turn)
 
 QRect storedPart(const QRect &part, const QSize &storedSize, Turn turn)
 {
-    const int w = storedSize.width();
-    const int h = storedSize.height();
-    // The stored pixel an upright pixel (u, v) shows.
-    const auto from = [w, h, turn](int u, int v) {
-        switch (turn) {
-        case MirrorHorizontal:
-            return QPoint(w - 1 - u, v);
-        case Rotate180:
-            return QPoint(w - 1 - u, h - 1 - v);
-        case MirrorVertical:
-            return QPoint(u, h - 1 - v);
-        case Transpose:
-            return QPoint(v, u);
-        case Rotate90:
-            return QPoint(v, h - 1 - u);
-        case Transverse:
-            return QPoint(w - 1 - v, h - 1 - u);
-        case Rotate270:
-            return QPoint(w - 1 - v, u);
-        case Normal:
-            break;
-        }
-        return QPoint(u, v);
-    };
     if (part.isEmpty())
         return part;
-    const QPoint a = from(part.left(), part.top());
-    const QPoint b = from(part.right(), part.bottom());
+    const Walk walk = walkOf(storedSize, turn);
+    const QPoint a = walk.at(part.left(), part.top());
+    const QPoint b = walk.at(part.right(), part.bottom());
     return QRect(QPoint(qMin(a.x(), b.x()), qMin(a.y(), b.y())),
                  QPoint(qMax(a.x(), b.x()), qMax(a.y(), b.y())));
 }
 
 QImage upright(const QImage &stored, Turn turn)
 {
-    switch (turn) {
-    case Normal:
+    if (stored.isNull() || turn == Normal)
         return stored;
-    case MirrorHorizontal:
-        return stored.mirrored(true, false);
-    case Rotate180:
-        return stored.mirrored(true, true);
-    case MirrorVertical:
-        return stored.mirrored(false, true);
-    case Transpose:
-        return stored.mirrored(false, true).transformed(QTransform().rotate(90));
-    case Rotate90:
-        return stored.transformed(QTransform().rotate(90));
-    case Transverse:
-        return stored.mirrored(true, false).transformed(QTransform().rotate(90));
-    case Rotate270:
-        return stored.transformed(QTransform().rotate(270));
+    // Fewer bits a pixel than a byte (never given by the row decoders) are
+    // turned as 32-bit pixels.
+    const QImage from = stored.depth() >= 8
+                            ? stored
+                            : stored.convertToFormat(stored.hasAlphaChannel()
+                                                         ? QImage::Format_ARGB32
+                                                         : QImage::Format_RGB32);
+    QImage out(upright(from.size(), turn), from.format());
+    upright(from, turn, out);
+    return out;
+}
+
+void upright(const QImage &stored, Turn turn, QImage &out)
+{
+    if (stored.isNull() || out.isNull())
+        return;
+    Q_ASSERT(out.size() == upright(stored.size(), turn) && out.format() == stored.format()
+             && stored.depth() >= 8);
+    out.setColorTable(stored.colorTable());
+    switch (stored.depth()) {
+    case 32:
+        turnPixels<quint32>(stored, out, turn);
+        break;
+    case 8:
+        turnPixels<quint8>(stored, out, turn);
+        break;
+    case 16:
+        turnPixels<quint16>(stored, out, turn);
+        break;
+    case 64:
+        turnPixels<quint64>(stored, out, turn);
+        break;
+    default:
+        turnPixels<Bytes3>(stored, out, turn);
+        break;
     }
-    return stored;
 }
 
 } // namespace orientation

@@ -59,10 +59,14 @@ QSize stored(const QSize &upright, Turn turn);
 // pixels of `part` of the upright picture.
 QRect storedPart(const QRect &part, const QSize &storedSize, Turn turn);
 
-// A stored picture, or any part of it, turned upright: as Qt's reader
-// turns what it decodes when asked to (mirrored first, then turned a
-// quarter clockwise where the turn has one).
+// A stored picture, or any part of it, turned upright: the pixels Qt's
+// reader gives when asked to turn what it decodes, in the same format.
 QImage upright(const QImage &stored, Turn turn);
+
+// As above, into `out`: an image of the upright size and the stored
+// format, of 8 bits a pixel or more, its pixels all written (memory the
+// caller chose: see freshImages in rowsink.h).
+void upright(const QImage &stored, Turn turn, QImage &out);
 
 } // namespace orientation
 

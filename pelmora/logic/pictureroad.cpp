@@ -264,17 +264,31 @@ private:
         return rects;
     }
 
-    QImage upright(const QImage &image) const
+    // Turned into fresh memory in large pages, as the decoders keep their
+    // parts (rowsink.h): each page of fresh memory costs a fault when it
+    // is first written. Nothing once no longer wanted: each turn is a step.
+    QList<QImage> upright(const QList<QImage> &images) const
     {
-        return orientation::upright(image, shown.picture.orientation);
+        const orientation::Turn turn = shown.picture.orientation;
+        if (turn == orientation::Normal || images.isEmpty())
+            return images;
+        QList<QSize> sizes;
+        for (const QImage &image : images)
+            sizes << orientation::upright(image.size(), turn);
+        QList<QImage> turned = freshImages(sizes, images.first().format());
+        for (int i = 0; i < images.size(); ++i) {
+            if (!wanted())
+                return {};
+            const QImage &image = images.at(i);
+            if (image.format() == turned.at(i).format() && image.depth() >= 8)
+                orientation::upright(image, turn, turned[i]);
+            else
+                turned[i] = orientation::upright(image, turn);
+        }
+        return turned;
     }
 
-    QList<QImage> upright(QList<QImage> images) const
-    {
-        for (QImage &image : images)
-            image = upright(image);
-        return images;
-    }
+    QImage upright(const QImage &image) const { return upright(QList<QImage>{image}).value(0); }
 
     Shown &shown;
     const Wanted &wanted;
