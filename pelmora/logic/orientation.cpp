@@ -31,8 +31,8 @@ public:
         return true;
     }
 
-    // Whether `bytes` bytes from `at` lie inside (at, from a 32-bit offset
-    // plus a little, never overflows 64 bits).
+    // Whether the `bytes` bytes from `at` lie inside the structure (`at`
+    // is a 32-bit offset and a few entries past it: no overflow in 64 bits).
     bool holds(qint64 at, qint64 bytes) const { return at >= 0 && at <= size - bytes; }
 
     quint16 u16(qint64 at) const

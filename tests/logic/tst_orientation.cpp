@@ -29,7 +29,8 @@ QByteArray jpegWith(const QByteArray &exif, const QSize &size = QSize(30, 20))
 // after its data.
 QByteArray pngWith(const QByteArray &chunks, const QByteArray &after = QByteArray())
 {
-    QByteArray png = realpictures::png(QSize(30, 20), 2, 8, false, realpictures::pattern(8), chunks);
+    QByteArray png =
+        realpictures::png(QSize(30, 20), 2, 8, false, realpictures::pattern(8), chunks);
     png.insert(png.size() - 12, after); // before IEND
     return png;
 }
@@ -88,7 +89,8 @@ void TestOrientation::readsTheOrientation_data()
     QTest::addColumn<int>("turn");
     using jpegmaker::exifTiff;
     for (int turn = 1; turn <= 8; ++turn) {
-        QTest::addRow("jpeg, %d, Motorola", turn) << jpegWith(exifTiff(turn)) << QByteArray("jpeg") << turn;
+        QTest::addRow("jpeg, %d, Motorola", turn)
+            << jpegWith(exifTiff(turn)) << QByteArray("jpeg") << turn;
         QTest::addRow("jpeg, %d, Intel", turn)
             << jpegWith(exifTiff(turn, false)) << QByteArray("jpeg") << turn;
         QTest::addRow("png, %d, Motorola", turn)
@@ -164,7 +166,8 @@ void TestOrientation::readsNothingPastTheBytes_data()
     const int entryEnd = orientationEntry + 12;
     // SOI, APP1's marker and length, "Exif\0\0"; the signature, IHDR, eXIf's length and type.
     QTest::newRow("jpeg") << jpegWith(tiff) << QByteArray("jpeg") << 2 + 4 + 6 + entryEnd;
-    QTest::newRow("png") << pngWith(pngChunk("eXIf", tiff)) << QByteArray("png") << 8 + 25 + 8 + entryEnd;
+    QTest::newRow("png")
+        << pngWith(pngChunk("eXIf", tiff)) << QByteArray("png") << 8 + 25 + 8 + entryEnd;
 }
 
 // The bytes cut anywhere, and the rest of the file still in memory beyond

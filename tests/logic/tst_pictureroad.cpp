@@ -283,9 +283,15 @@ QImage readUpright(const QByteArray &bytes)
 QImage turnedByQt(const QImage &image, int turn)
 {
     const QTransform matrices[] = {
-        QTransform(),                   QTransform(),                  QTransform(-1, 0, 0, 1, 0, 0),
-        QTransform(-1, 0, 0, -1, 0, 0), QTransform(1, 0, 0, -1, 0, 0), QTransform(0, 1, 1, 0, 0, 0),
-        QTransform(0, 1, -1, 0, 0, 0),  QTransform(0, -1, -1, 0, 0, 0), QTransform(0, -1, 1, 0, 0, 0),
+        QTransform(),
+        QTransform(),
+        QTransform(-1, 0, 0, 1, 0, 0),  // mirrored across
+        QTransform(-1, 0, 0, -1, 0, 0), // half a turn
+        QTransform(1, 0, 0, -1, 0, 0),  // mirrored down
+        QTransform(0, 1, 1, 0, 0, 0),   // about the main diagonal
+        QTransform(0, 1, -1, 0, 0, 0),  // a quarter clockwise
+        QTransform(0, -1, -1, 0, 0, 0), // about the other diagonal
+        QTransform(0, -1, 1, 0, 0, 0),  // a quarter counter-clockwise
     };
     return turn == 1 ? image : image.transformed(matrices[turn]);
 }
@@ -890,12 +896,13 @@ void TestPictureRoad::turnedPhotosShowUpright()
     // Qt's PNG reader scales an 8-bit PNG as it reads it: of the stored
     // rows, then turned.
     const QSize storedFit = turn >= 5 ? fit.transposed() : fit;
-    QVERIFY(nearPixels(fromPng(key.frame), png ? turnedByQt(read(bytes, picturesupport::fitted(storedFit)), turn)
-                                         : smaller(fit)));
+    QVERIFY(nearPixels(fromPng(key.frame),
+                       png ? turnedByQt(read(bytes, picturesupport::fitted(storedFit)), turn)
+                           : smaller(fit)));
     const pictureshow::Decode natural =
         pictureshow::natural(size, keyView.largestLabel, Qt::AlignCenter, keyView.keptWhole);
     QVERIFY(same(fromPng(key.naturalFrame),
-                       natural.part.isNull() ? upright : upright.copy(natural.part)));
+                 natural.part.isNull() ? upright : upright.copy(natural.part)));
 
     const Shown wall = pictureroad::forWallpaper(bytes, wallpaperView, nineAlignments, yes);
     QVERIFY2(wall.taken(), qPrintable(wall.whyNot));
@@ -903,7 +910,7 @@ void TestPictureRoad::turnedPhotosShowUpright()
     for (const Qt::Alignment alignment : nineAlignments) {
         const QRect part = pictureshow::shownPart(size, window, alignment);
         QVERIFY2(same(wall.wallpaper.shown(size, wallpaperView, alignment, false),
-                            upright.copy(part)),
+                      upright.copy(part)),
                  qPrintable(QString::number(int(alignment), 16)));
     }
     const QImage stretched = wall.wallpaper.shown(size, wallpaperView, Qt::AlignCenter, true);
