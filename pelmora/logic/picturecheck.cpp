@@ -103,12 +103,14 @@ Checked<Picture> check(const QByteArray &bytes, Use use, const std::function<boo
     const Checked<> work = picturework::check(bytes, wanted);
     if (!work)
         return Checked<Picture>::refused(work);
-    // The size from the header, which Qt's reader reads without a pixel.
-    const QSize size = reader.size();
+    // The size from the header, which Qt's reader reads without a pixel,
+    // with the sides swapped of a photo that shows turned a quarter.
+    const orientation::Turn turn = orientation::of(bytes, format);
+    const QSize size = orientation::upright(reader.size(), turn);
     const Checked<> fits = sizeFits(size, mostPixels(bytes, format));
     if (!fits)
         return Checked<Picture>::refused(fits);
-    return Picture{bytes, format, size, 1};
+    return Picture{bytes, format, size, 1, turn};
 }
 
 QString refusedNote(const QString &why)

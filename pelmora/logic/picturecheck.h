@@ -15,6 +15,7 @@
 
 #include "checked.h"
 #include "gifcheck.h"
+#include "orientation.h"
 #include "pictureshow.h"
 
 #include <QByteArray>
@@ -73,13 +74,16 @@ struct Picture
 {
     QByteArray bytes;  // the file's bytes as read once: what is decoded later
     QByteArray format; // Qt's name of its format, from the content: bmp, gif, jpeg, png
-    // The picture's own size; of a GIF, the size Qt decodes its frames to
-    // (its screen), which Qt's reader does not always report.
+    // The picture's own size, upright (a photo turned a quarter by its
+    // orientation: its stored sides swapped); of a GIF, the size Qt decodes
+    // its frames to (its screen), which Qt's reader does not always report.
     QSize size;
     // The frames Qt's reader shows of a GIF (gifread::Shape::shownFrames);
     // 1 for the other formats. One is a still picture, to be decoded once and
     // never given to a movie; only more than one keeps to the animation bounds.
     int frames = 1;
+    // How its stored pixels show upright: a JPEG's Exif, a PNG's eXIf.
+    orientation::Turn orientation = orientation::Normal;
 };
 
 // The formats a chosen picture may be decoded as (QImageReader's names).
@@ -97,7 +101,7 @@ qint64 mostPixels(const QByteArray &bytes, const QByteArray &format);
 // to decode than its size (picturework.h), with a header Qt's reader does
 // not read, over maxSide or mostPixels (a still GIF's frames too: "it has
 // more than 65 megapixels."), of no pixels (a GIF: no frame Qt's reader
-// shows), too tall once fitted, or an animation over its
+// shows), too tall once fitted (upright), or an animation over its
 // bounds (its frames, their sizes, their data: gifread::maxDataBytes); the
 // reason in a few plain words for a note ("it is not a BMP, GIF, JPEG or PNG
 // picture.").

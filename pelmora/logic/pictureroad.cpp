@@ -4,6 +4,7 @@
 #include "logic/gifcheck.h"
 #include "logic/gifrows.h"
 #include "logic/jpegrows.h"
+#include "logic/orientation.h"
 #include "logic/picturework.h"
 #include "logic/bmprows.h"
 #include "logic/pngrows.h"
@@ -91,7 +92,9 @@ public:
     // when `area` is a size smaller than the picture, the whole picture
     // scaled down to it into `averaged`, of the same decode: averaged
     // (areascale.h; `how` a PNG's), or of a JPEG as jpegrows::decode
-    // gives it.
+    // gives it. Parts and size are of the picture upright: a turned photo
+    // is decoded as it is stored, of the stored rectangles and size that
+    // hold them, and only what is kept turned upright.
     QList<QImage> parts(QList<QRect> rects, const QSize &area = QSize(),
                         QImage *averaged = nullptr,
                         pngrows::Area how = pngrows::Area::Averaged)
@@ -101,17 +104,18 @@ public:
             rect = rect.isNull() ? all : rect;
         if (isJpeg(shown.picture)) {
             const jpegrows::Rows rows =
-                jpegrows::decode(shown.picture.bytes, rects, averaged ? area : QSize(), wanted);
+                jpegrows::decode(shown.picture.bytes, storedParts(rects),
+                                 averaged ? storedSize(area) : QSize(), wanted);
             shown.decodes += rows.passes;
             if (averaged)
-                *averaged = rows.scaled;
-            return fromJpeg(rows);
+                *averaged = upright(rows.scaled);
+            return upright(fromJpeg(rows));
         }
         if (streams(shown.picture)) {
-            const DecodedRows rows = decodeRows(rects, area, how);
+            const DecodedRows rows = decodeRows(storedParts(rects), storedSize(area), how);
             if (averaged)
-                *averaged = rows.area;
-            return fromRows(rows);
+                *averaged = upright(rows.area);
+            return upright(fromRows(rows));
         }
         if (!decodeWhole())
             return {};
@@ -208,7 +212,7 @@ private:
         return scale.result();
     }
 
-    // One pass of a streamed picture's rows.
+    // One pass of a streamed picture's rows (of the stored picture).
     DecodedRows decodeRows(const QList<QRect> &rects, const QSize &area,
                            pngrows::Area how = pngrows::Area::Averaged)
     {
@@ -216,7 +220,7 @@ private:
             return {};
         ++shown.decodes;
         const QSize bounded = area.isValid() && how == pngrows::Area::Averaged
-                                  ? area.boundedTo(shown.picture.size)
+                                  ? area.boundedTo(storedSize(shown.picture.size))
                                   : area;
         if (shown.picture.format == "gif")
             return gifrows::decode(shown.picture.bytes, rects, wanted, bounded);
@@ -244,6 +248,47 @@ private:
         shown.whyNot = doesNotDecode;
         return {};
     }
+
+    // Of the picture upright: the stored picture's size and rectangles
+    // that hold it, and what was kept of the stored picture, turned.
+    QSize storedSize(const QSize &size) const
+    {
+        return orientation::stored(size, shown.picture.orientation);
+    }
+
+    QList<QRect> storedParts(QList<QRect> rects) const
+    {
+        const QSize stored = storedSize(shown.picture.size);
+        for (QRect &rect : rects)
+            rect = orientation::storedPart(rect, stored, shown.picture.orientation);
+        return rects;
+    }
+
+    // Turned into fresh memory in large pages, as the decoders keep their
+    // parts (rowsink.h): each page of fresh memory costs a fault when it
+    // is first written. Nothing once no longer wanted: each turn is a step.
+    QList<QImage> upright(const QList<QImage> &images) const
+    {
+        const orientation::Turn turn = shown.picture.orientation;
+        if (turn == orientation::Normal || images.isEmpty())
+            return images;
+        QList<QSize> sizes;
+        for (const QImage &image : images)
+            sizes << orientation::upright(image.size(), turn);
+        QList<QImage> turned = freshImages(sizes, images.first().format());
+        for (int i = 0; i < images.size(); ++i) {
+            if (!wanted())
+                return {};
+            const QImage &image = images.at(i);
+            if (image.format() == turned.at(i).format() && image.depth() >= 8)
+                orientation::upright(image, turn, turned[i]);
+            else
+                turned[i] = orientation::upright(image, turn);
+        }
+        return turned;
+    }
+
+    QImage upright(const QImage &image) const { return upright(QList<QImage>{image}).value(0); }
 
     Shown &shown;
     const Wanted &wanted;
@@ -305,7 +350,9 @@ Shown forKey(const QByteArray &bytes, const KeyView &view, const Wanted &wanted)
                              && fitSize.height() <= size.height();
         if (shrinks) {
             const bool asQt = shown.picture.format == "png"
-                              && pngrows::qtScalesAsItReads(shown.picture.bytes, fitSize);
+                              && pngrows::qtScalesAsItReads(
+                                  shown.picture.bytes,
+                                  orientation::stored(fitSize, shown.picture.orientation));
             frames = decoder.parts({natural.part}, fitSize, &fit,
                                    asQt ? pngrows::Area::AsQtReader : pngrows::Area::Averaged);
         } else {

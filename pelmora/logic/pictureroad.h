@@ -6,9 +6,13 @@
 // players): the check of the bytes, one decode, and every view the place
 // may show made of that decode (a key's frame at both sizes, the wallpaper
 // at each position and stretched, the repeated background's tile), so that
-// no later click decodes again. Values in, values out: no widget, pixmap or
-// window member is touched, so the decoder seam (picturedecoder.h) runs
-// each road off the GUI thread and the window only applies what comes back.
+// no later click decodes again. A photo shows upright, as its orientation
+// says (orientation.h): every size and part is of the picture upright, the
+// rows decoded as stored (of the stored rectangles that hold the parts),
+// and only what a view keeps turned. Values in, values out: no widget,
+// pixmap or window member is touched, so the decoder seam
+// (picturedecoder.h) runs each road off the GUI thread and the window only
+// applies what comes back.
 //
 // A road asks `wanted` between its steps and inside its decode (at each
 // read of the bytes, at each step of a JPEG's decoder), and stops there once
@@ -80,7 +84,7 @@ struct Shown
     // not decode."); empty when it is, or when the road stopped unwanted.
     QString whyNot;
     // The picture as checked: its bytes (shared, not copied), format, size
-    // and frames.
+    // (upright), frames and orientation.
     picturecheck::Picture picture;
     // The first frame of a pulse GIF.
     QImage image;

@@ -58,6 +58,7 @@ const QVector<Row> files{
     {"most refined JPEG", wp::mostRefinedJpeg},
     // Photographs as players choose them.
     {"48 MP phone photo", jpegmaker::phonePhoto},
+    {"48 MP phone photo, Exif 6", jpegmaker::uprightPhonePhoto},
     {"24 MP progressive photo", jpegmaker::progressivePhoto},
     {"6 MP progressive 4:4:4", jpegmaker::progressiveFullColour},
     {"8192x4096 photo", jpegmaker::wallpaperPhoto},

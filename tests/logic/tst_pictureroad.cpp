@@ -256,6 +256,46 @@ QByteArray textJpeg(const QSize &size)
     return bytes;
 }
 
+// The pattern's rows as jpegmaker writes them with libjpeg.
+void patternRow(int y, int width, JSAMPLE *row)
+{
+    for (int x = 0; x < width; ++x, row += 3) {
+        const QRgb pixel = qRgb(x * 7 % 256, y * 11 % 256, (x + 3 * y) % 256);
+        row[0] = JSAMPLE(qRed(pixel));
+        row[1] = JSAMPLE(qGreen(pixel));
+        row[2] = JSAMPLE(qBlue(pixel));
+    }
+}
+
+// What Qt's reader shows of a JPEG it is asked to turn as its Exif says.
+QImage readUpright(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+// A picture turned by QImage's own transform as the Exif orientation says
+// (1 to 8): the matrix that lays the stored rows upright.
+QImage turnedByQt(const QImage &image, int turn)
+{
+    const QTransform matrices[] = {
+        QTransform(),
+        QTransform(),
+        QTransform(-1, 0, 0, 1, 0, 0),  // mirrored across
+        QTransform(-1, 0, 0, -1, 0, 0), // half a turn
+        QTransform(1, 0, 0, -1, 0, 0),  // mirrored down
+        QTransform(0, 1, 1, 0, 0, 0),   // about the main diagonal
+        QTransform(0, 1, -1, 0, 0, 0),  // a quarter clockwise
+        QTransform(0, -1, -1, 0, 0, 0), // about the other diagonal
+        QTransform(0, -1, 1, 0, 0, 0),  // a quarter counter-clockwise
+    };
+    return turn == 1 ? image : image.transformed(matrices[turn]);
+}
+
 } // namespace
 
 class TestPictureRoad : public QObject
@@ -278,6 +318,8 @@ private slots:
     void progressiveWallpapersKeepToTheirMemory();
     void aStaleRoadStopsAtItsNextStep_data();
     void aStaleRoadStopsAtItsNextStep();
+    void turnedPhotosShowUpright_data();
+    void turnedPhotosShowUpright();
 };
 
 void TestPictureRoad::jpegRowsAreQtsPixels_data()
@@ -767,6 +809,116 @@ void TestPictureRoad::aStaleRoadStopsAtItsNextStep()
         QCOMPARE(shown.decodes, decodes);
     QVERIFY2(asked.count <= asked.yes + 1 + mostAsksAfter,
              qPrintable(QString::number(asked.count)));
+}
+
+void TestPictureRoad::turnedPhotosShowUpright_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("png");
+    QTest::addColumn<int>("turn"); // as it shows: 1 for an orientation not taken
+    for (const QSize &size : {QSize(300, 200), QSize(1500, 900)}) {
+        const QByteArray jpeg = jpegmaker::written(size, false, false, patternRow);
+        const auto png = [&size](const QByteArray &tiff) {
+            return realpictures::png(size, 2, 8, false, realpictures::pattern(8),
+                                     worstpictures::pngChunk("eXIf", tiff));
+        };
+        for (int turn = 1; turn <= 8; ++turn) {
+            const QByteArray tiff = jpegmaker::exifTiff(turn, turn % 2 == 0);
+            QTest::addRow("jpeg, %d x %d, %d", size.width(), size.height(), turn)
+                << jpegmaker::withExif(jpeg, tiff) << false << turn;
+            QTest::addRow("png, %d x %d, %d", size.width(), size.height(), turn)
+                << png(tiff) << true << turn;
+        }
+        // Orientations past the eight, and IFD0 past the end of the bytes:
+        // shown as stored.
+        QByteArray past = jpegmaker::exifTiff(6);
+        past.replace(4, 4, be32(4000));
+        QTest::addRow("jpeg, %d x %d, orientation 9", size.width(), size.height())
+            << jpegmaker::withExif(jpeg, jpegmaker::exifTiff(9)) << false << 1;
+        QTest::addRow("jpeg, %d x %d, IFD0 past the end", size.width(), size.height())
+            << jpegmaker::withExif(jpeg, past) << false << 1;
+        QTest::addRow("png, %d x %d, orientation 0", size.width(), size.height())
+            << png(jpegmaker::exifTiff(0)) << true << 1;
+    }
+    // The other kinds of rows the decoders keep: grey, a progressive file's
+    // (kept compact while it decodes), see-through.
+    const QSize large(1500, 900);
+    QTest::newRow("grey jpeg, 6")
+        << jpegmaker::withExif(written("grey jpeg", large), jpegmaker::exifTiff(6)) << false << 6;
+    QTest::newRow("progressive jpeg, 7")
+        << jpegmaker::withExif(written("progressive jpeg", large), jpegmaker::exifTiff(7))
+        << false << 7;
+    QTest::newRow("transparent png, 5")
+        << realpictures::png(large, 6, 8, false, realpictures::pattern(8),
+                             worstpictures::pngChunk("eXIf", jpegmaker::exifTiff(5)))
+        << true << 5;
+}
+
+// A photo stored on its side or mirrored, as its Exif orientation says,
+// shows upright in every view: the key's fit and natural frames, the nine
+// positions, Stretch and the Repeat tile are those views of the picture
+// Qt's reader turns (a JPEG asked to turn as its Exif says; a PNG, whose
+// eXIf Qt 5.15's reader does not read, as it reads it, turned by QImage's
+// own transform), each place of one decode: the parts pixel for pixel, the
+// views made smaller within a level (averaged down, or scaled as
+// Qt's readers scale, of the stored rows, then turned: a PNG's fit frame as
+// Qt's reader scales the stored picture, turned).
+void TestPictureRoad::turnedPhotosShowUpright()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, png);
+    QFETCH(int, turn);
+    const auto yes = [] { return true; };
+    const QImage upright = png ? turnedByQt(read(bytes, {}), turn) : readUpright(bytes);
+    QVERIFY(!upright.isNull());
+    const QSize size = upright.size();
+    // Seen premultiplied: QImage's transform of a mirror about a diagonal
+    // paints premultiplied pixels.
+    const auto same = [](const QImage &a, const QImage &b) {
+        return picturesupport::withinLevels(a, b, 0, QImage::Format_ARGB32_Premultiplied);
+    };
+    // A view smaller than the picture, as the road makes it of the picture
+    // upright: averaged down, or where Qt's reader decodes a JPEG at full
+    // size, scaled smoothly.
+    const auto smaller = [&](const QSize &to) {
+        if (to == size)
+            return upright;
+        if (!png && jpegrows::qtScale(size, to) == 8)
+            return upright.scaled(to, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return averaged(upright, to);
+    };
+
+    const Shown key = pictureroad::forKey(bytes, keyView, yes);
+    QVERIFY2(key.taken(), qPrintable(key.whyNot));
+    QCOMPARE(key.picture.size, size);
+    QCOMPARE(key.decodes, 1);
+    const QSize fit = picturecheck::fittedToKeyWidth(size);
+    // Qt's PNG reader scales an 8-bit PNG as it reads it: of the stored
+    // rows, then turned.
+    const QSize storedFit = turn >= 5 ? fit.transposed() : fit;
+    QVERIFY(nearPixels(fromPng(key.frame),
+                       png ? turnedByQt(read(bytes, picturesupport::fitted(storedFit)), turn)
+                           : smaller(fit)));
+    const pictureshow::Decode natural =
+        pictureshow::natural(size, keyView.largestLabel, Qt::AlignCenter, keyView.keptWhole);
+    QVERIFY(same(fromPng(key.naturalFrame),
+                 natural.part.isNull() ? upright : upright.copy(natural.part)));
+
+    const Shown wall = pictureroad::forWallpaper(bytes, wallpaperView, nineAlignments, yes);
+    QVERIFY2(wall.taken(), qPrintable(wall.whyNot));
+    QCOMPARE(wall.decodes, 1);
+    for (const Qt::Alignment alignment : nineAlignments) {
+        const QRect part = pictureshow::shownPart(size, window, alignment);
+        QVERIFY2(same(wall.wallpaper.shown(size, wallpaperView, alignment, false),
+                      upright.copy(part)),
+                 qPrintable(QString::number(int(alignment), 16)));
+    }
+    const QImage stretched = wall.wallpaper.shown(size, wallpaperView, Qt::AlignCenter, true);
+    QVERIFY(nearPixels(stretched, smaller(size.boundedTo(window))
+                                .scaled(wallpaperView.contents, Qt::IgnoreAspectRatio,
+                                        Qt::FastTransformation)));
+    const QRect tile = pictureshow::tile(size, window).part;
+    QVERIFY(same(fromTile(wall.tile), tile.isNull() ? upright : upright.copy(tile)));
 }
 
 QTEST_MAIN(TestPictureRoad)

@@ -7,7 +7,8 @@
 // 48-megapixel file is made without holding its picture. The pictures real
 // players choose and the check once refused: a phone's 48 MP photo, a
 // 24 MP photo saved progressive, a 6 MP progressive photo at full colour,
-// an 8K x 4K wallpaper photo.
+// an 8K x 4K wallpaper photo; and a photo's Exif orientation, which says how
+// its stored rows turn to show it upright.
 
 #include <QByteArray>
 #include <QSize>
@@ -80,12 +81,63 @@ inline QByteArray written(const QSize &size, bool progressive, bool fullColour,
     return bytes;
 }
 
+// The TIFF structure of an Exif block as a camera writes IFD0: its make,
+// its orientation (`orientation`: 1 to 8, or whatever a hostile file holds)
+// as one SHORT, and where its Exif sub-directory lies (one of no entries),
+// in Motorola's byte order (big-endian, "MM") or Intel's ("II").
+inline QByteArray exifTiff(int orientation, bool motorola = true)
+{
+    QByteArray tiff;
+    const auto put = [&tiff, motorola](quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i) {
+            const int shift = 8 * (motorola ? bytes - 1 - i : i);
+            tiff += char((value >> shift) & 0xff);
+        }
+    };
+    // An entry: its tag, type, count, then its value where it fits in 4
+    // bytes (a SHORT in the first two), else where it lies.
+    const auto entry = [&put](quint32 tag, quint32 type, quint32 count, quint32 value) {
+        put(tag, 2);
+        put(type, 2);
+        put(count, 4);
+        put(value, type == 3 ? 2 : 4);
+        if (type == 3)
+            put(0, 2);
+    };
+    const quint32 make = 8 + 2 + 3 * 12 + 4; // past IFD0
+    tiff += motorola ? "MM" : "II";
+    put(42, 2);
+    put(8, 4); // IFD0 right after the header
+    put(3, 2);
+    entry(0x010f, 2, 6, make);                          // ASCII
+    entry(0x0112, 3, 1, quint32(orientation) & 0xffff); // SHORT
+    entry(0x8769, 4, 1, make + 6);                      // LONG
+    put(0, 4); // no next directory
+    tiff += QByteArray("Phone\0", 6);
+    put(0, 2); // the Exif sub-directory: no entries
+    put(0, 4);
+    return tiff;
+}
+
+// A JPEG's bytes with an APP1 segment holding `tiff` as Exif ("Exif\0\0"
+// and the TIFF structure) right after its SOI, where phones write it.
+inline QByteArray withExif(const QByteArray &jpeg, const QByteArray &tiff)
+{
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    const int length = payload.size() + 2;
+    return jpeg.left(2) + "\xff\xe1" + char(length >> 8) + char(length & 0xff) + payload
+           + jpeg.mid(2);
+}
+
 // The pictures of players' that the check once refused or decoded at their
 // full size for every view.
 inline QByteArray phonePhoto() { return written(QSize(8064, 6048), false, false); }
 inline QByteArray progressivePhoto() { return written(QSize(6000, 4000), true, false); }
 inline QByteArray progressiveFullColour() { return written(QSize(3000, 2000), true, true); }
 inline QByteArray wallpaperPhoto() { return written(QSize(8192, 4096), false, false); }
+// The 48 MP phone photo taken upright: stored on its side, its Exif
+// orientation 6 (turned a quarter clockwise to show).
+inline QByteArray uprightPhonePhoto() { return withExif(phonePhoto(), exifTiff(6)); }
 
 } // namespace jpegmaker
 
