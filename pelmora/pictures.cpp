@@ -80,7 +80,7 @@ void Pictures::choose(PicturePlace place, const QString &file, qint64 maxBytes, 
         [ticket, file, maxBytes]() -> Checked<QByteArray> {
             if (!ticket.wanted())
                 return refusal<QByteArray>(QString());
-            // readHere: filebytes::readHere(file, maxBytes) on this thread of its own, once it is there.
+            // readHere: filebytes::readHere(file, maxBytes), this being a thread of its own.
             return filebytes::read(file, maxBytes);
         },
         [this, place, ticket, road = std::move(road),

@@ -1708,8 +1708,8 @@ void TestPictures::sizesAndPositionsNeedNoDecode()
     }
 }
 
-// The repeated background is a copy the program writes when "Repeat" lays
-// it (or quietly, a moment after the picture shows): a temporary folder that
+// The repeated background is a copy the program writes when "Repeat" asks
+// for it, and only then: a temporary folder that
 // takes no file keeps no picture from the wallpaper. When "Repeat" cannot
 // have its tile, the note says why and the background lays no picture; the
 // next "Repeat" that can writes it. What fails here is the write itself: a
