@@ -1,5 +1,6 @@
 #include "picturedecoder.h"
 
+#include <QFutureInterface>
 #include <QFutureWatcher>
 #include <QObject>
 #include <QtConcurrent>
@@ -7,6 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #ifdef __GLIBC__
@@ -103,6 +107,43 @@ void QtPictureDecoder::run(QObject *context, Job job, Done done)
         --jobsUnderWay;
         return shown;
     }));
+}
+
+void PictureDecoder::read(QObject *context, Read read, ReadDone done)
+{
+    // The result goes from the read's thread to the GUI thread beside a
+    // future that tells the GUI thread it is there; the watcher lives and
+    // dies with the context.
+    auto result = std::make_shared<std::optional<Checked<QByteArray>>>();
+    QFutureInterface<void> reading;
+    reading.reportStarted();
+    auto *watcher = new QFutureWatcher<void>(context);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, context,
+                     [watcher, result, done = std::move(done),
+                      open = std::weak_ptr<bool>(readsOpen)] {
+                         watcher->deleteLater();
+                         if (open.expired() || !*result)
+                             return;
+                         // Nothing here keeps the bytes once they are handed on.
+                         const Checked<QByteArray> bytes = *std::move(*result);
+                         result->reset();
+                         done(bytes);
+                     });
+    watcher->setFuture(reading.future());
+    // Detached: neither the decoder's close nor the program's end waits for
+    // a read, which may never come back from the kernel.
+    try {
+        std::thread([reading, result, read = std::move(read)]() mutable {
+            ++jobsUnderWay;
+            *result = read();
+            --jobsUnderWay;
+            reading.reportFinished();
+        }).detach();
+    } catch (const std::system_error &) {
+        *result = Checked<QByteArray>::refused(
+            QStringLiteral("the system has no thread left to read it."));
+        reading.reportFinished();
+    }
 }
 
 struct PictureRequests::Ticket::State

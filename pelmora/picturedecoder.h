@@ -1,22 +1,28 @@
 #ifndef PICTUREDECODER_H
 #define PICTUREDECODER_H
 
-// The seam that decodes the pictures a player picks, off the GUI thread,
-// for the window, which gives it the bytes and applies what comes back.
-// Whatever a file costs, the window keeps answering: a road of
+// The seam that reads and decodes the pictures a player picks, off the GUI
+// thread, for the window, which gives it the file's read and the road of its
+// bytes and applies what comes back. A read runs apart from the decodes, on
+// a thread of its own that nothing waits for: a file that never answers (a
+// FIFO put in its place, a disk that hangs) holds its own thread and no
+// later choice, decode or quit. Whatever a file costs, the window keeps
+// answering: a road of
 // logic/pictureroad.h (the check of the bytes, the decode at the size shown)
 // runs where it does not hold the GUI thread, and only its result, values
 // such as QImage and QByteArray, comes back to the GUI thread, where the
 // window makes pixmaps and movies of it. In tests the road runs at once, so
-// a test sees the picture right after the choice.
+// a test sees the picture right after the choice, and so does a read.
 //
 // The window asks for one result per place a picture goes (PictureRequests):
 // the picture shown there stays until the new one is ready, and a result
 // that a later choice for the same place, or a closed window, made stale is
 // dropped.
 
+#include "logic/checked.h"
 #include "logic/pictureroad.h"
 
+#include <QByteArray>
 #include <QThreadPool>
 
 #include <atomic>
@@ -30,12 +36,25 @@ class PictureDecoder
 public:
     using Job = std::function<pictureroad::Shown()>;
     using Done = std::function<void(const pictureroad::Shown &)>;
+    using Read = std::function<Checked<QByteArray>()>;
+    using ReadDone = std::function<void(const Checked<QByteArray> &)>;
 
     virtual ~PictureDecoder() = default;
     // Runs job, then done with its result on the GUI thread unless `context`
     // is gone by then. The job may run on another thread: it touches nothing
     // but the values it holds.
     virtual void run(QObject *context, Job job, Done done) = 0;
+    // Runs `read` (a picked file read once) apart from every job and every
+    // other read, on a thread of its own that nothing ever waits for, then
+    // `done` with its result on the GUI thread unless `context` or the
+    // decoder is gone by then. A read that never ends holds its thread and
+    // nothing else; its result, should it come, goes nowhere once the
+    // decoder is gone. The read touches nothing but the values it holds.
+    virtual void read(QObject *context, Read read, ReadDone done);
+
+private:
+    // Lives as long as the decoder: a read that ends later tells no one.
+    std::shared_ptr<bool> readsOpen = std::make_shared<bool>(true);
 };
 
 // The program's decoder: one thread of its own, so that one decode at a time
@@ -49,11 +68,13 @@ public:
     ~QtPictureDecoder() override;
     void run(QObject *context, Job job, Done done) override;
 
-    // Whether a job of any decoder of the program is under way: a quitting
-    // program that is done with everything else ends without waiting for it.
+    // Whether a job or a read of any decoder of the program is under way: a
+    // quitting program that is done with everything else ends without
+    // waiting for it.
     static bool anyUnderWay();
     // A program done with everything else ends at once with `code` while a
-    // decode is under way, so that it waits for none; otherwise it returns.
+    // decode or a read is under way, so that it waits for none; otherwise it
+    // returns.
     static void endIfDecoding(int code);
 
 private:

@@ -56,64 +56,164 @@ void Pictures::replaced(PicturePlace place)
 {
     requests.replaced(place);
     pending[int(place)] = false;
+    waiting[int(place)].reset();
 }
 
 void Pictures::choose(PicturePlace place, const QString &file, qint64 maxBytes, Road road,
                       Apply apply)
 {
+    // A Repeat whose tile is still being written lays the new picture once
+    // it lands, never the one it replaces.
+    const bool tileAsked = place == PicturePlace::Wallpaper && tileWriting && layWrittenTile;
     replaced(place);
-    if (place == PicturePlace::Wallpaper)
-        sheetAwaitingWallpaper.clear();
+    if (place == PicturePlace::Wallpaper) {
+        sheetAwaitingWallpaper = tileAsked ? sheetAskingTile : QString();
+        tileWrites.replaced(PicturePlace::Wallpaper);
+        tileWriting = false;
+    }
     const PictureRequests::Ticket ticket = requests.choose(place);
     pending[int(place)] = true;
+    // The read runs apart from every decode: a file that never answers holds
+    // its own thread, never the decoder's, a later choice or the quit.
+    decoder->read(
+        context,
+        [ticket, file, maxBytes]() -> Checked<QByteArray> {
+            if (!ticket.wanted())
+                return refusal<QByteArray>(QString());
+            // readHere: filebytes::readHere(file, maxBytes), this being a thread of its own.
+            return filebytes::read(file, maxBytes);
+        },
+        [this, place, ticket, road = std::move(road),
+         apply = std::move(apply)](const Checked<QByteArray> &bytes) {
+            if (!ticket.wanted())
+                return;
+            if (bytes) {
+                decode(place, ticket, *bytes, road, apply);
+                return;
+            }
+            pictureroad::Shown refused;
+            refused.whyNot = bytes.whyNot();
+            land(place, refused, apply);
+        });
+}
+
+void Pictures::decode(PicturePlace place, const PictureRequests::Ticket &ticket,
+                      const QByteArray &bytes, const Road &road, const Apply &apply)
+{
+    auto held = std::make_shared<QByteArray>(bytes);
+    waiting[int(place)] = held;
     decoder->run(
         context,
-        [ticket, file, maxBytes, road = std::move(road)] {
-            if (!ticket.wanted())
+        [ticket, road, bytes = std::weak_ptr<QByteArray>(held)] {
+            const std::shared_ptr<QByteArray> own = bytes.lock();
+            if (!own || !ticket.wanted())
                 return pictureroad::Shown();
-            const Checked<QByteArray> bytes = filebytes::read(file, maxBytes);
-            pictureroad::Shown shown;
-            if (!bytes)
-                shown.whyNot = bytes.whyNot();
-            if (!bytes || !ticket.wanted())
-                return shown;
             // The decode reads the file's bytes once: what it has passed
             // goes back to the system as it goes on.
-            const filebytes::ReadOnce once(*bytes);
-            shown = road(*bytes, [&ticket] { return ticket.wanted(); });
+            const filebytes::ReadOnce once(*own);
+            pictureroad::Shown shown = road(*own, [&ticket] { return ticket.wanted(); });
             if (once.gaveBack())
                 shown.picture.bytes = QByteArray();
             return shown;
         },
-        [this, place, ticket, apply = std::move(apply)](const pictureroad::Shown &shown) {
-            if (!ticket.wanted())
-                return;
-            pending[int(place)] = false;
-            apply(shown);
+        [this, place, ticket, apply](const pictureroad::Shown &shown) {
+            if (ticket.wanted())
+                land(place, shown, apply);
         });
 }
 
-void Pictures::setTile(const QByteArray &bytes, const QImage &image)
+void Pictures::land(PicturePlace place, const pictureroad::Shown &shown, const Apply &apply)
 {
+    pending[int(place)] = false;
+    waiting[int(place)].reset();
+    if (place != PicturePlace::Wallpaper) {
+        apply(shown);
+        return;
+    }
+    const QString repeatSheet = std::exchange(sheetAwaitingWallpaper, QString());
+    apply(shown);
+    // A Repeat clicked while the picture was on its way lays what shows now
+    // (the new picture, or the one a refused file left), unless something
+    // laid another sheet since.
+    if (!repeatSheet.isEmpty() && w.repeatYes && w.repeatYes->isChecked()
+        && w.wallpaper->styleSheet() == repeatSheet)
+        repeatWallpaper();
+}
+
+void Pictures::setTile(const QImage &image)
+{
+    tileWrites.replaced(PicturePlace::Wallpaper);
+    tileWriting = false;
     if (!tileFile.isEmpty())
         earlierTileFiles << tileFile;
     tileFile.clear();
-    tileBytes = bytes;
+    tilePixmap = QPixmap();
     tileImage = image;
 }
 
-// Writing a window-sized tile holds the GUI thread about 9 ms: done on its
-// own, a moment after the picture shows, it leaves the Repeat click only the
-// sheet to lay. A write that fails here says nothing: Repeat tries again and
-// notes why it cannot.
-void Pictures::writeTileSoon()
+bool Pictures::tileFileStands()
 {
-    if (!hasTile())
+    if (tileFile.isEmpty())
+        return false;
+    if (files.keeps(tileFile) && files.restore())
+        return true;
+    earlierTileFiles << tileFile;
+    tileFile.clear();
+    tilePixmap = QPixmap();
+    return false;
+}
+
+// A window-sized tile's bytes and its pixmap's pixels are made on the
+// decoder; the GUI thread only writes the file through the folder it holds
+// (a few milliseconds for a window-sized tile), and only when Repeat asks.
+void Pictures::writeTile(bool lay)
+{
+    if (tileWriting) {
+        if (lay) {
+            layWrittenTile = true;
+            sheetAskingTile = w.wallpaper->styleSheet();
+        }
         return;
-    w.schedule(tileWriteDelayMs, QStringLiteral("wallpaperTile"), [this] {
-        if (hasTile() && tileFile.isEmpty())
-            tileFile = files.keep(tileBytes, QStringLiteral(".bmp"));
-    });
+    }
+    const PictureRequests::Ticket ticket = tileWrites.choose(PicturePlace::Wallpaper);
+    tileWriting = true;
+    layWrittenTile = lay;
+    sheetAskingTile = w.wallpaper->styleSheet();
+    decoder->run(
+        context,
+        [ticket, image = tileImage] {
+            pictureroad::Shown made;
+            if (!ticket.wanted())
+                return made;
+            made.tile = pictureshow::tileBytes(image);
+            if (!ticket.wanted())
+                return pictureroad::Shown();
+            made.tileImage = pictureshow::inPixmapFormat(image);
+            return made;
+        },
+        [this, ticket](const pictureroad::Shown &made) {
+            if (ticket.wanted())
+                tileMade(made.tile, made.tileImage);
+        });
+}
+
+void Pictures::tileMade(const QByteArray &bytes, const QImage &pixmapImage)
+{
+    tileWriting = false;
+    tileFile = files.keep(bytes, QStringLiteral(".bmp"));
+    if (!tileFile.isEmpty())
+        tilePixmap = QPixmap::fromImage(pixmapImage);
+    nameTile();
+    if (!layWrittenTile || !w.repeatYes->isChecked()
+        || w.wallpaper->styleSheet() != sheetAskingTile)
+        return;
+    const bool awaited = !sheetAwaitingWallpaper.isEmpty()
+                         && sheetAwaitingWallpaper == w.wallpaper->styleSheet();
+    w.wallpaper->setStyleSheet(w.wallpaperSheet(*w.wallpaperImageCss));
+    if (awaited)
+        sheetAwaitingWallpaper = w.wallpaper->styleSheet();
+    w.align();
+    releaseTilesUnnamedBy(w.wallpaper->styleSheet());
 }
 
 void Pictures::releaseTilesUnnamedBy(const QString &sheet)
@@ -131,18 +231,9 @@ void Pictures::releaseTilesUnnamedBy(const QString &sheet)
 
 Checked<QString> Pictures::tilePath()
 {
-    if (tileBytes.isEmpty())
-        return QString();
-    // A temp cleaner may have taken the folder or the file since: what is
-    // gone is written again before the sheet names it.
-    if (tileFile.isEmpty() || !files.keeps(tileFile) || !files.restore()) {
-        if (!tileFile.isEmpty())
-            earlierTileFiles << tileFile;
-        tileFile = files.keep(tileBytes, QStringLiteral(".bmp"));
-        if (tileFile.isEmpty())
-            return Checked<QString>::refused(
-                QStringLiteral("its copy cannot be written to any temporary folder."));
-    }
+    if (tileFile.isEmpty())
+        return Checked<QString>::refused(
+            QStringLiteral("its copy cannot be written to any temporary folder."));
     const QString held = files.heldPath(tileFile);
     const QFileInfo info(held);
     if (held.isEmpty() || !info.isReadable())
@@ -150,8 +241,8 @@ Checked<QString> Pictures::tilePath()
             QStringLiteral("its copy cannot be read back safely on this system."));
     // The sheet that names the file finds its pixmap made: the GUI thread
     // reads no tile (a window-sized one took it 12 ms).
-    if (!tileImage.isNull())
-        QPixmapCache::insert(loadedPixmapKey(info), QPixmap::fromImage(tileImage));
+    if (!tilePixmap.isNull())
+        QPixmapCache::insert(loadedPixmapKey(info), tilePixmap);
     return held;
 }
 
@@ -215,20 +306,16 @@ bool onAllKeys(int slot)
 
 // The wallpaper's views in the format a pixmap keeps, converted here, off
 // the GUI thread, so that a click that shows one only shares its pixels.
+// The Repeat tile stays as decoded (mostly a share of the part laid at the
+// top left): its file is made of it, each pixel as the picture has it, only
+// when Repeat asks for it (writeTile), and so the file's bytes, as large as
+// the window's pixels, are not kept for every picture.
 void inPixmapFormats(pictureroad::Shown &shown)
 {
-    // The tile is mostly the part laid at the top left, the same pixels:
-    // converted once for both.
-    const qint64 tile = shown.tileImage.cacheKey();
-    for (QPair<QRect, QImage> &part : shown.wallpaper.parts) {
-        const bool isTile = part.second.cacheKey() == tile;
+    for (QPair<QRect, QImage> &part : shown.wallpaper.parts)
         part.second = pictureshow::inPixmapFormat(part.second);
-        if (isTile)
-            shown.tileImage = part.second;
-    }
     shown.wallpaper.stretched = pictureshow::inPixmapFormat(shown.wallpaper.stretched);
-    if (shown.tileImage.cacheKey() == tile)
-        shown.tileImage = pictureshow::inPixmapFormat(shown.tileImage);
+    shown.tile = QByteArray();
 }
 
 } // namespace
@@ -509,10 +596,8 @@ void Pictures::resetWallpaperImageCss()
 // When the tile cannot be written or read back safely, the picture still
 // shows as the label's own, Repeat lays no picture, and the note says so and
 // why.
-void Pictures::refreshRepeatTile()
+void Pictures::nameTile()
 {
-    if (!hasTile())
-        return;
     const Checked<QString> path = tilePath();
     if (!path)
         formkit::showNote(w.picturesNote,
@@ -523,19 +608,17 @@ void Pictures::refreshRepeatTile()
 
 // Its Repeat tile is the program's own copy of the part of the picture that a
 // tile laid from the label's top left shows, never the player's file:
-// written as the picture is taken when Repeat is chosen, otherwise a moment
-// after, quietly (writeTileSoon).
+// written once the picture is taken when Repeat is chosen (laid by the next
+// Repeat click), otherwise when Repeat asks for it.
 void Pictures::takeWallpaperPicture(const QString &file, const pictureroad::Shown &shown)
 {
     wallpaper.picture = shown.picture;
     wallpaper.images = shown.wallpaper;
     wallpaper.path = file;
-    setTile(shown.tile, shown.tileImage);
+    setTile(shown.tileImage);
     *w.wallpaperImageCss = wallpaperImageCssFor(QString());
-    if (w.repeatYes->isChecked())
-        refreshRepeatTile();
-    else
-        writeTileSoon();
+    if (w.repeatYes->isChecked() && hasTile())
+        writeTile(false);
     picturecheck::Picture &picture = *wallpaper.picture;
     if (picture.frames == 1) {
         // Shown as decoded, every view made by its one decode: the bytes and
@@ -559,7 +642,7 @@ void Pictures::forgetWallpaper(const QString &path)
     wallpaper.picture.reset();
     wallpaper.images = {};
     wallpaper.shown = 0;
-    setTile(QByteArray(), QImage());
+    setTile(QImage());
     wallpaper.path = path;
     // A later "Repeat" lays no tile of the picture forgotten.
     *w.wallpaperImageCss = wallpaperImageCssFor(path);
@@ -584,13 +667,7 @@ void Pictures::openWallpaper()
             return shown;
         },
         [this](const QString &file, const pictureroad::Shown &shown) {
-            const QString repeatSheet = std::exchange(sheetAwaitingWallpaper, QString());
             takeWallpaperPicture(file, shown);
-            // A Repeat clicked while the picture was on its way lays it now,
-            // unless something laid another sheet since.
-            if (!repeatSheet.isEmpty() && w.repeatYes->isChecked()
-                && w.wallpaper->styleSheet() == repeatSheet)
-                repeatWallpaper();
         });
 }
 
@@ -608,13 +685,25 @@ void Pictures::clearWallpaper()
 void Pictures::repeatWallpaper()
 {
     if (w.repeatYes->isChecked()) {
-        refreshRepeatTile();
-        w.wallpaper->setStyleSheet(w.wallpaperSheet(*w.wallpaperImageCss));
+        // The tile's file is written first (off the GUI thread but for the
+        // write itself): the sheet is laid once it is there.
+        const bool laidNow = !hasTile() || tileFileStands();
+        if (laidNow) {
+            if (hasTile())
+                nameTile();
+            w.wallpaper->setStyleSheet(w.wallpaperSheet(*w.wallpaperImageCss));
+        } else {
+            writeTile(true);
+        }
         if (onItsWay(PicturePlace::Wallpaper))
             sheetAwaitingWallpaper = w.wallpaper->styleSheet();
-        w.align();
+        if (laidNow)
+            w.align();
     }
     if (w.repeatNo->isChecked()) {
+        // A tile still being written is wanted no more.
+        tileWrites.replaced(PicturePlace::Wallpaper);
+        tileWriting = false;
         w.wallpaper->setStyleSheet(
             w.wallpaperSheet(QStringLiteral("background-repeat: no-repeat;")));
         w.align();

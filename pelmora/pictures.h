@@ -13,13 +13,15 @@
 // - a pick is refused (its note says why), cancelled, or chosen; a chosen
 //   file goes on the road and its result is applied when it comes back;
 // - a new choice for a place (a file, a supplied GIF, Cancel, Clear) makes
-//   every earlier request for it stale; a request holds the file's name
-//   until its job reads it, so one that goes stale before it begins reads
-//   nothing, and one under way stops at its next step;
+//   every earlier request for it stale; a chosen file is read on a thread
+//   of its own that nothing waits for (a read that never ends holds no
+//   later choice), its bytes then wait for the decoder where a later choice
+//   lets go of them at once, and a decode under way stops at its next step;
 // - a picture is decoded once and that decode serves every view of it;
 // - the Repeat tile is the program's own copy (rows a style sheet reads back
-//   as a copy), written through the folder it holds when Repeat needs it or
-//   a moment after its picture shows, made again when a temp cleaner took
+//   as a copy), made off the GUI thread and written through the folder it
+//   holds only when Repeat asks for it (clicked, or checked as the picture
+//   lands), laid once it is written, made again when a temp cleaner took
 //   it, named by a path that reads it through that folder, and its pixmap
 //   made ahead so the sheet that names it reads nothing.
 
@@ -35,6 +37,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QMovie>
+#include <QPixmap>
 #include <QSize>
 #include <QStringList>
 #include <QString>
@@ -73,9 +76,6 @@ public:
     QSize fitSize(int slot) const override { return keySlots[slot].fit; }
     // The checked picture's own size (invalid: none, or a supplied GIF).
     QSize pictureSize(int slot) const;
-    // How long after its picture shows the Repeat tile's file is written
-    // when Repeat does not need it at once (writeTileSoon).
-    static constexpr int tileWriteDelayMs = 100;
     // Whether an animation picked for the wallpaper plays.
     bool wallpaperAnimating() const { return wallpaperPlayer.isRunning(); }
     void target(int slot) override;
@@ -105,12 +105,15 @@ public:
     using Apply = std::function<void(const pictureroad::Shown &)>;
 
     // A new picture for the place, the file the player picked: earlier
-    // requests go stale. Off the GUI thread, the file is read once within
-    // `maxBytes` (logic/filebytes.h) and `road` runs on its bytes; `apply`
+    // requests go stale. The file is read once within `maxBytes`
+    // (logic/filebytes.h) apart, on a thread of its own (the decoder's read
+    // step), and `road` runs on its bytes on the decoder's thread; `apply`
     // takes the result on the GUI thread (a file that does not read comes
     // as refused, with the reason), unless a later choice made it stale
-    // meanwhile. Nothing waiting for the decoder holds the file's bytes, and
-    // a request stale before its job begins reads nothing.
+    // meanwhile. A read stale before it begins reads nothing; one that
+    // goes stale while it reads is dropped when it ends, and holds nothing
+    // of a later choice's road meanwhile. Bytes waiting for the decoder are
+    // let go of as soon as a later choice is made.
     void choose(PicturePlace place, const QString &file, qint64 maxBytes, Road road, Apply apply);
 
 private:
@@ -160,6 +163,13 @@ private:
     // What the place shows changed without a decode (a supplied GIF, Cancel,
     // Clear): every earlier request goes stale.
     void replaced(PicturePlace place);
+    // The read bytes of a choice still wanted go to the decoder, and its
+    // result to `land`.
+    void decode(PicturePlace place, const PictureRequests::Ticket &ticket,
+                const QByteArray &bytes, const Road &road, const Apply &apply);
+    // A choice's result, still wanted, applied; for the wallpaper, a Repeat
+    // clicked while it was on its way lays what shows now.
+    void land(PicturePlace place, const pictureroad::Shown &shown, const Apply &apply);
 
     // The slot's movie at `scaled` (invalid: the picture's own size) on its
     // preview and, for Keys, on the key pictures, started.
@@ -177,9 +187,9 @@ private:
     // on its way and its animation; `path` is what it names instead.
     void forgetWallpaper(const QString &path);
     void takeWallpaperPicture(const QString &file, const pictureroad::Shown &shown);
-    // The image part of the sheet while Repeat is chosen: the tile, written
-    // (again) when it is not there.
-    void refreshRepeatTile();
+    // The image part of the sheet while Repeat is chosen: the tile's file,
+    // which stands; or the note why Repeat lays no picture.
+    void nameTile();
     pictureroad::WallpaperView wallpaperView() const;
     // The one place the wallpaper's animation starts and stops: `bytes`
     // played on its label (each next frame decoded off the GUI thread), the
@@ -192,24 +202,33 @@ private:
     void takePulseGif(const QString &file, const QByteArray &bytes, const QImage &firstFrame);
 
     // --- The Repeat tile ---------------------------------------------------
-    // The tile file of the wallpaper's picture (pictureshow::tileBytes) and
-    // its pixels in a pixmap's format, kept in memory; its file is written
-    // when Repeat needs it or a moment after the picture shows
-    // (writeTileSoon), whichever comes first. None clears it.
-    void setTile(const QByteArray &bytes, const QImage &image);
-    bool hasTile() const { return !tileBytes.isEmpty(); }
-    // The path a style sheet names the tile by: its file written (or written
-    // again) through the folder the program holds, and read through it;
-    // empty when there is no tile. Refused, with the reason, when no
-    // temporary folder takes the file, or when the path through the held
+    // The tile of the wallpaper's picture as decoded (none clears it), kept
+    // in memory; its file is made of it only when Repeat asks for it. A
+    // write under way is of another tile now: its result is dropped.
+    void setTile(const QImage &image);
+    bool hasTile() const { return !tileImage.isNull(); }
+    // Whether the tile's file is there to be named: written, and made again
+    // where a temp cleaner took it. When it cannot be, it is to be written
+    // anew.
+    bool tileFileStands();
+    // The tile's file made: its bytes (pictureshow::tileBytes) and its
+    // pixels in a pixmap's format off the GUI thread, on the decoder, then
+    // written through the folder the program holds (the folder is the GUI
+    // thread's) and named by the sheet's image part; laid too when `lay`
+    // (a Repeat click), unless something laid another sheet since. A new
+    // tile, a new choice for the wallpaper or Repeat turned off meanwhile
+    // makes the write stale: it writes and lays nothing. A write already
+    // under way for the tile is not asked again; a click makes it lay.
+    void writeTile(bool lay);
+    void tileMade(const QByteArray &bytes, const QImage &pixmapImage);
+    // The path a style sheet names the tile's written file by, read through
+    // the folder the program holds. Refused, with the reason, when no
+    // temporary folder took the file, or when the path through the held
     // folder does not read it (a system without /proc): a path by the
-    // folder's name could read what someone else put there. The pixmap of
-    // the path is filed in the pixmap cache, so the sheet that names it
-    // reads nothing.
+    // folder's name could read what someone else put there. The tile's
+    // pixmap is filed in the pixmap cache under that path, so the sheet
+    // that names it reads nothing.
     Checked<QString> tilePath();
-    // The tile's file written in an event of its own a moment from now,
-    // unless Repeat needed it first (the tile then is whichever is current).
-    void writeTileSoon();
     // Lets go of the files of earlier tiles that `sheet` (the label's style
     // sheet) no longer names.
     void releaseTilesUnnamedBy(const QString &sheet);
@@ -224,6 +243,10 @@ private:
     // holds a frame back.
     std::unique_ptr<PictureDecoder> frameDecoder;
     PictureRequests requests;
+    // The bytes read for each place's choice while they wait for the
+    // decoder: a job holds them only while it runs, so a later choice lets
+    // go of them at once.
+    std::shared_ptr<QByteArray> waiting[int(PicturePlace::Count)];
     // What plays an animation picked for the wallpaper: its frames decoded
     // ahead on the frame decoder, so that a frame of the window's size costs
     // the GUI thread a pixmap, not a decode.
@@ -232,13 +255,22 @@ private:
     }};
     QObject *context;
     bool pending[int(PicturePlace::Count)] = {};
-    // The sheet a Repeat click laid while the wallpaper's picture was on its
-    // way: when the picture lands under that same sheet, Repeat lays it, as
-    // it would have had the picture come at once. A new choice forgets it.
+    // The sheet a Repeat click laid (or found, its tile's write under way)
+    // while the wallpaper's picture was on its way: when the picture lands
+    // under that same sheet, Repeat lays it, as it would have had the
+    // picture come at once. A new choice forgets it, unless the tile Repeat
+    // asked for was still being written: then Repeat lays the new picture.
     QString sheetAwaitingWallpaper;
-    QByteArray tileBytes;
     QImage tileImage;
-    QString tileFile; // the kept file of tileBytes, once written
+    QString tileFile;   // the tile's kept file, once written
+    QPixmap tilePixmap; // its pixmap, filed in the cache under the file's path
+    // The tile's write: its tickets (staled by a new tile, a new choice for
+    // the wallpaper, Repeat off), whether one is under way, whether it lays
+    // the sheet once written, and the sheet it lays over.
+    PictureRequests tileWrites;
+    bool tileWriting = false;
+    bool layWrittenTile = false;
+    QString sheetAskingTile;
     // Files of earlier tiles, kept while the label's sheet may name them.
     QStringList earlierTileFiles;
     PrivateFiles files;

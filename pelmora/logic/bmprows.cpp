@@ -12,9 +12,17 @@ namespace bmprows {
 
 namespace {
 
-// The info headers Qt's reader takes: the old OS/2 core header, and
-// Windows' of 40, 108 and 124 bytes.
-enum : quint32 { coreHeader = 12, infoHeader = 40, v4Header = 108, v5Header = 124 };
+// The info headers Qt's reader takes: the old OS/2 core header, Windows' of
+// 40, 108 and 124 bytes, and OS/2 2.x's of 64, whose first 40 bytes Qt's
+// reader reads as Windows' 40-byte header (its bit-field masks after it, its
+// palette of 4 bytes a colour), and the rest of which it passes over.
+enum : quint32 {
+    coreHeader = 12,
+    infoHeader = 40,
+    os2Header = 64,
+    v4Header = 108,
+    v5Header = 124
+};
 enum : quint32 { plain = 0, rle8 = 1, rle4 = 2, bitFields = 3 };
 
 const int fileHeaderBytes = 14;
@@ -80,7 +88,8 @@ bool layoutOf(const QByteArray &bytes, Layout &l)
         return false;
     const qint64 offset = qint32(le32(bytes, 10));
     const quint32 size = le32(bytes, fileHeaderBytes);
-    if (size != coreHeader && size != infoHeader && size != v4Header && size != v5Header)
+    if (size != coreHeader && size != infoHeader && size != os2Header && size != v4Header
+        && size != v5Header)
         return false;
     // Qt's reader wants a byte after the info header, as after a palette.
     if (bytes.size() <= fileHeaderBytes + qint64(size))
@@ -136,7 +145,8 @@ bool layoutOf(const QByteArray &bytes, Layout &l)
     } else {
         quint32 r, g, b, a = 0;
         if (compression == bitFields) {
-            if (size == infoHeader) {
+            // Only the larger Windows headers hold their masks.
+            if (size < v4Header) {
                 if (at + 12 > bytes.size())
                     return false;
                 r = le32(bytes, at);

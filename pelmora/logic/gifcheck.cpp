@@ -30,6 +30,8 @@ Checked<> verdict(const std::optional<gifread::Shape> &shape, Use use)
     if (!shape)
         return refusal(pulse ? notAGif : picturecheck::doesNotDecode);
     const gifread::Shape &gif = *shape;
+    if (gif.stopped)
+        return refusal(picturework::notWanted);
     // A pulse movie plays the frames the blocks hold; a key or the
     // wallpaper shows those Qt's reader decodes.
     if (pulse ? gif.frames < 1 : gif.shownFrames < 1)
@@ -72,9 +74,9 @@ Checked<> verdict(const std::optional<gifread::Shape> &shape, Use use)
     return passed();
 }
 
-Checked<QByteArray> check(const QByteArray &bytes)
+Checked<QByteArray> check(const QByteArray &bytes, const std::function<bool()> &wanted)
 {
-    const Checked<> plays = verdict(gifread::shape(bytes), Use::Pulse);
+    const Checked<> plays = verdict(gifread::shape(bytes, wanted), Use::Pulse);
     if (!plays)
         return Checked<QByteArray>::refused(plays);
     // Qt picks its decoder from the content: it must be the GIF one.

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace gifread {
@@ -45,8 +46,8 @@ inline const QString framesDataTooLong =
 inline const QString animationTooLarge = QStringLiteral("its animation is too large.");
 
 // A GIF's verdict for a use, from its shape alone (gifread.h; nothing: the
-// bytes are not a GIF's blocks): passed, or why not. Each rule, for the uses
-// it binds:
+// bytes are not a GIF's blocks): passed, or why not (picturework::notWanted
+// of a shape whose walk stopped). Each rule, for the uses it binds:
 // - a frame to show: of those Qt's reader shows on a key or the wallpaper
 //   (picturecheck::doesNotDecode), of the frame descriptors for the pulses
 //   (holdsNoPicture);
@@ -69,8 +70,10 @@ Checked<> verdict(const std::optional<gifread::Shape> &gif, Use use);
 
 // The bytes of an uploaded pulse GIF when they are a GIF87a/GIF89a whose
 // verdict for the pulses passes and that Qt's image reader takes for a GIF;
-// otherwise the reason in a few plain words for a note.
-Checked<QByteArray> check(const QByteArray &bytes);
+// otherwise the reason in a few plain words for a note. `wanted` is asked
+// at each step of the walk of its blocks (gifread::shape); once it says no
+// the check ends, refused as picturework::notWanted, which its caller drops.
+Checked<QByteArray> check(const QByteArray &bytes, const std::function<bool()> &wanted = {});
 
 } // namespace gifcheck
 

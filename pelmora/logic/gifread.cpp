@@ -53,12 +53,15 @@ struct Codes
     qint64 pixels = 0;  // the pixels the codes stand for, up to the end code
     bool valid = true;  // no code that names a string the table does not hold
     int end = 0;        // past the sub-block that holds the last code read
+    bool stopped = false; // no longer wanted before the codes ended
 };
 
 // The codes of the sub-blocks from `start` (the first length byte) in a
 // stream of `codeSize` bits per literal. A decoder stops at the end code, at
-// the first invalid code (which Qt's reader does not), and where the data ends.
-Codes readCodes(const QByteArray &data, int start, int codeSize)
+// the first invalid code (which Qt's reader does not), and where the data ends;
+// this also once `stale` says so, asked every subBlocksAStep sub-blocks.
+Codes readCodes(const QByteArray &data, int start, int codeSize,
+                const std::function<bool()> &stale)
 {
     Codes codes;
     const int clear = 1 << codeSize;
@@ -74,6 +77,7 @@ Codes readCodes(const QByteArray &data, int start, int codeSize)
     int bitCount = 0;
     int pos = start;
     int blockLeft = 0;
+    int blocks = 0;
     const int size = data.size();
     const auto done = [&codes, &pos, &blockLeft, size]() {
         codes.end = qMin(pos + blockLeft, size);
@@ -87,6 +91,10 @@ Codes readCodes(const QByteArray &data, int start, int codeSize)
                 blockLeft = static_cast<unsigned char>(data.at(pos++));
                 if (blockLeft == 0)
                     return done();
+                if (++blocks % subBlocksAStep == 0 && stale()) {
+                    codes.stopped = true;
+                    return done();
+                }
             }
             if (pos >= size)
                 return done();
@@ -129,8 +137,9 @@ Codes readCodes(const QByteArray &data, int start, int codeSize)
 
 } // namespace
 
-std::optional<Shape> shape(const QByteArray &bytes)
+std::optional<Shape> shape(const QByteArray &bytes, const std::function<bool()> &wanted)
 {
+    const auto stale = [&wanted] { return wanted && !wanted(); };
     if (!bytes.startsWith("GIF87a") && !bytes.startsWith("GIF89a"))
         return std::nullopt;
     Reader in(bytes);
@@ -150,6 +159,10 @@ std::optional<Shape> shape(const QByteArray &bytes)
     // Qt's reader shows the frames in order up to the first it cannot decode.
     bool showing = true;
     while (in.has(1)) {
+        if (stale()) {
+            gif.stopped = true;
+            return gif;
+        }
         const int start = in.at();
         const int introducer = in.byte();
         if (introducer == 0x3B) { // trailer: Qt's reader shows nothing after it
@@ -212,7 +225,11 @@ std::optional<Shape> shape(const QByteArray &bytes)
         if (codeSize > 12 || !begun) {
             showing = false;
         } else {
-            const Codes codes = readCodes(bytes, in.at(), codeSize);
+            const Codes codes = readCodes(bytes, in.at(), codeSize, stale);
+            if (codes.stopped) {
+                gif.stopped = true;
+                return gif;
+            }
             const qint64 extra = codes.pixels - qint64(frameWidth) * frameHeight;
             gif.mostExtraPixels = qMax(gif.mostExtraPixels, extra);
             if (!codes.valid)

@@ -16,6 +16,7 @@
 #include <QByteArray>
 #include <QSize>
 
+#include <functional>
 #include <optional>
 
 namespace gifread {
@@ -81,15 +82,26 @@ struct Shape
     // follows the trailer.
     qint64 unshownBytes = 0;
 
+    // The walk stopped, no longer wanted, before it was done: nothing above
+    // tells the whole file.
+    bool stopped = false;
+
     // Plain codes that stand for at most maxExtraPixels beyond each frame's.
     bool codesKeepToFrames() const { return plainCodes && mostExtraPixels <= maxExtraPixels; }
 };
 
+// The codes of a frame are read this many sub-blocks (up to 16 KiB) at a
+// step: the walk asks whether it is still wanted before each block of the
+// file and after each such step of a frame's codes (a 65-megapixel frame's
+// codes take a tenth of a second or more to walk).
+constexpr int subBlocksAStep = 64;
+
 // The shape of bytes that start as a GIF87a/GIF89a with a whole screen
 // descriptor and hold nothing but frames and extensions before the trailer;
 // nothing otherwise. A file cut short counts the frames it holds. Every
-// frame's codes are read once.
-std::optional<Shape> shape(const QByteArray &bytes);
+// frame's codes are read once. `wanted` (when given) is asked at each step
+// of the walk; once it says no the walk ends there, its shape `stopped`.
+std::optional<Shape> shape(const QByteArray &bytes, const std::function<bool()> &wanted = {});
 
 } // namespace gifread
 

@@ -1,5 +1,7 @@
 #include "logic/gifrows.h"
 
+#include "logic/gifread.h"
+
 #include <array>
 #include <map>
 #include <optional>
@@ -128,13 +130,16 @@ public:
     }
 
     // The indices all the codes stand for, counted without expanding them
-    // (the codes are then spent: a count is made on an Lzw of its own).
-    qint64 pixels()
+    // (the codes are then spent: a count is made on an Lzw of its own),
+    // asking `wanted` every gifread::subBlocksAStep sub-blocks: -1 once it
+    // says no.
+    qint64 pixels(const std::function<bool()> &wanted)
     {
         counting = true;
+        asked = &wanted;
         while (!done && next()) {
         }
-        return counted;
+        return stopped ? -1 : counted;
     }
 
     // Up to `count` indices; fewer once the codes end.
@@ -169,6 +174,10 @@ private:
             left = uchar(bytes.at(at++));
             if (left == 0)
                 return -1;
+            if (asked && ++blocks % gifread::subBlocksAStep == 0 && !(*asked)()) {
+                stopped = true;
+                return -1;
+            }
         }
         if (at >= bytes.size())
             return -1;
@@ -272,6 +281,9 @@ private:
     bool done = false;
     bool counting = false;
     qint64 counted = 0;
+    const std::function<bool()> *asked = nullptr;
+    int blocks = 0;
+    bool stopped = false;
     int lengthOf(int code) const { return code < clear ? 1 : lengths[size_t(code)]; }
     int firstOf(int code) const { return code < clear ? code : firsts[size_t(code)]; }
     std::array<quint16, 4096> lengths{};
@@ -422,7 +434,9 @@ DecodedRows decode(const QByteArray &bytes, const QList<QRect> &parts,
     // How far the codes go, counted first: a row the codes stop in, and
     // the rows they never reach, show what was there before.
     const int frameWidth = gif.frame.width();
-    const qint64 pixels = frameWidth > 0 ? Lzw(bytes, gif.codes, gif.codeSize).pixels() : 0;
+    const qint64 pixels = frameWidth > 0 ? Lzw(bytes, gif.codes, gif.codeSize).pixels(wanted) : 0;
+    if (pixels < 0)
+        return stop(out);
     const qint64 wholeRows = frameWidth > 0 ? pixels / frameWidth : 0;
     const int partPixels = frameWidth > 0 ? int(pixels % frameWidth) : 0;
 

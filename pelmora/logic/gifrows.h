@@ -23,8 +23,9 @@
 // writes them.
 //
 // The decode counts the pixels the codes stand for first (a walk of the
-// codes that expands none), then asks `wanted` before every row of codes
-// and stops there once it says no.
+// codes that expands none, asking `wanted` every gifread::subBlocksAStep
+// sub-blocks), then asks `wanted` before every row of codes, and stops
+// where it says no.
 
 #include "logic/rowsink.h"
 

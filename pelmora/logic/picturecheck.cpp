@@ -25,10 +25,11 @@ int streamedBytesPerPixel(const QByteArray &bytes)
     return qMax(4, depth == 16 ? 2 * channels : channels);
 }
 
-// A GIF's verdict for its use (gifcheck.h), and then the picture.
-Checked<Picture> checkGif(const QByteArray &bytes, Use use)
+// A GIF's verdict for its use (gifcheck.h), and then the picture; its walk
+// asks `wanted` as it goes.
+Checked<Picture> checkGif(const QByteArray &bytes, Use use, const std::function<bool()> &wanted)
 {
-    const std::optional<gifread::Shape> gif = gifread::shape(bytes);
+    const std::optional<gifread::Shape> gif = gifread::shape(bytes, wanted);
     const Checked<> verdict =
         gifcheck::verdict(gif, use == Use::Key ? gifcheck::Use::Key : gifcheck::Use::Wallpaper);
     if (!verdict)
@@ -99,7 +100,7 @@ Checked<Picture> check(const QByteArray &bytes, Use use, const std::function<boo
     if (!isDecodedFormat(format) || named != picturework::formatOf(bytes))
         return refusal<Picture>(QStringLiteral("it is not a BMP, GIF, JPEG or PNG picture."));
     if (format == "gif")
-        return checkGif(bytes, use);
+        return checkGif(bytes, use, wanted);
     const Checked<> work = picturework::check(bytes, wanted);
     if (!work)
         return Checked<Picture>::refused(work);

@@ -106,9 +106,9 @@ qint64 mostPixels(const QByteArray &bytes, const QByteArray &format);
 // reason in a few plain words for a note ("it is not a BMP, GIF, JPEG or PNG
 // picture.").
 // Reads structure and headers only: no pixel is decoded. `wanted` is asked
-// between its steps as a decode asks it (picturework::check); once it says
-// no the check ends, refused as picturework::notWanted, which its caller
-// drops.
+// between its steps as a decode asks it (picturework::check, and a GIF's
+// walk of its blocks and codes, gifread::shape); once it says no the check
+// ends, refused as picturework::notWanted, which its caller drops.
 Checked<Picture> check(const QByteArray &bytes, Use use,
                        const std::function<bool()> &wanted = {});
 

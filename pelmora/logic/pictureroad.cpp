@@ -444,9 +444,9 @@ Shown forWallpaper(const QByteArray &bytes, const WallpaperView &view,
 
 Shown forPulses(const QByteArray &bytes, const Wanted &wanted)
 {
-    Checked<QByteArray> checked = gifcheck::check(bytes);
+    Checked<QByteArray> checked = gifcheck::check(bytes, wanted);
     if (!checked)
-        return refused(checked.whyNot());
+        return checked.whyNot() == picturework::notWanted ? Shown() : refused(checked.whyNot());
     Shown shown;
     shown.picture.bytes = *std::move(checked);
     shown.picture.format = "gif";

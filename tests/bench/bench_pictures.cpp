@@ -177,8 +177,9 @@ QByteArray progressiveJpeg(QSize size)
     return bytes;
 }
 
-// The program's own picture decoder, counting the decodes asked for and not
-// yet answered: the window shows all it was asked to once none is.
+// The program's own picture decoder, counting the reads and decodes asked
+// for and not yet answered: the window shows all it was asked to once none
+// is (a read's answer asks for its decode before it counts as answered).
 class CountingDecoder : public PictureDecoder
 {
 public:
@@ -189,6 +190,14 @@ public:
         real.run(context, std::move(job), [this, done](const pictureroad::Shown &shown) {
             --*unanswered;
             done(shown);
+        });
+    }
+    void read(QObject *context, Read read, ReadDone done) override
+    {
+        ++*unanswered;
+        real.read(context, std::move(read), [this, done](const Checked<QByteArray> &bytes) {
+            done(bytes);
+            --*unanswered;
         });
     }
 

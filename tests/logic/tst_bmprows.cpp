@@ -38,7 +38,7 @@ void put16(QByteArray &bytes, int at, quint16 value)
 // as well.
 struct Bmp
 {
-    int header = 40;     // 12: the OS/2 core header
+    int header = 40;     // 12: the OS/2 core header; 64: the OS/2 2.x header
     int width = 7;
     int height = 5;      // below 0: top-down
     int bits = 24;
@@ -51,7 +51,7 @@ struct Bmp
     {
         const bool core = header == 12;
         const int entries = bits <= 8 ? (colours ? colours : 1 << bits) : 0;
-        const int extraMasks = compression == 3 && header == 40 ? 12 : 0;
+        const int extraMasks = compression == 3 && (header == 40 || header == 64) ? 12 : 0;
         const int start = 14 + header + entries * (core ? 3 : 4) + extraMasks + gap;
         const int stride = (width * bits + 31) / 32 * 4;
         QByteArray b(start + stride * qAbs(height), '\0');
@@ -172,6 +172,8 @@ private slots:
     void runLengthsAveragedOutOfOrder();
     void runLengthsStopAtOnce_data();
     void runLengthsStopAtOnce();
+    void wideOs2PicturesAsQtReadsThemWhole_data();
+    void wideOs2PicturesAsQtReadsThemWhole();
     void othersLeftToQt_data();
     void othersLeftToQt();
     void staleStopsBetweenRows_data();
@@ -258,6 +260,21 @@ void TestBmpRows::pixelsAsQtReads_data()
     b.header = 40;
     b.masks = {0x000000ff, 0x0000ff00, 0x00ff0000};
     row("32 bits, fields swapped", b);
+    b = Bmp();
+    b.header = 64;
+    b.bits = 8;
+    row("OS/2 2.x header, 8 bits", b);
+    b.bits = 4;
+    b.colours = 5;
+    b.height = -5;
+    row("OS/2 2.x header, 4 bits, top-down, indices past the palette", b);
+    b = Bmp();
+    b.header = 64;
+    row("OS/2 2.x header, 24 bits", b);
+    b.bits = 16;
+    b.compression = 3;
+    b.masks = {0xf800, 0x07e0, 0x001f};
+    row("OS/2 2.x header, 16 bits, 5-6-5 fields after it", b);
     b = Bmp();
     b.header = 12;
     b.bits = 8;
@@ -472,6 +489,33 @@ void TestBmpRows::runLengthsStopAtOnce()
     QCOMPARE(asks, yes + 1);
     QVERIFY(rows.stopped);
     QVERIFY(rows.parts.isEmpty());
+}
+
+void TestBmpRows::wideOs2PicturesAsQtReadsThemWhole_data()
+{
+    QTest::addColumn<int>("bits");
+    QTest::newRow("24 bits") << 24;
+    QTest::newRow("8 bits, a palette") << 8;
+}
+
+// A picture with the OS/2 2.x header, wider than a read of Qt's reader
+// through a device (16 KiB): decoded as rows, every row shows, the pixels
+// of Qt's reader given the whole file.
+void TestBmpRows::wideOs2PicturesAsQtReadsThemWhole()
+{
+    QFETCH(int, bits);
+    Bmp b;
+    b.header = 64;
+    b.bits = bits;
+    b.width = 6000;
+    b.height = 16;
+    const QByteArray bytes = b.bytes();
+    const QImage qt = qtRead(bytes);
+    QCOMPARE(qt.size(), QSize(6000, 16));
+    QVERIFY(bmprows::decodes(bytes));
+    const DecodedRows rows = bmprows::decode(bytes, {QRect()}, [] { return true; });
+    QCOMPARE(rows.parts.size(), 1);
+    QCOMPARE(argb(rows.parts.first()), argb(qt));
 }
 
 void TestBmpRows::othersLeftToQt_data()

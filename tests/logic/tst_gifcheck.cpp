@@ -6,6 +6,7 @@
 #include "gifcodes.h"
 #include "logic/gifcheck.h"
 #include "logic/gifread.h"
+#include "logic/picturework.h"
 #include "picturesupport.h"
 
 #include <QDir>
@@ -54,6 +55,7 @@ private slots:
     void files();
     void verdictByUse_data();
     void verdictByUse();
+    void aCheckNoLongerWantedStops();
 };
 
 void TestGifCheck::check_data()
@@ -282,6 +284,29 @@ void TestGifCheck::verdictByUse()
     QCOMPARE(gifcheck::verdict(shape, gifcheck::Use::Key).whyNot(), key);
     QCOMPARE(gifcheck::verdict(shape, gifcheck::Use::Wallpaper).whyNot(), wallpaper);
     QCOMPARE(gifcheck::verdict(shape, gifcheck::Use::Pulse).whyNot(), pulse);
+}
+
+// A check no longer wanted stops in its walk of the blocks at the first no,
+// asking nothing more, refused as no longer wanted (which its caller drops)
+// for every use; wanted to the end it takes the GIF as an unasked check does.
+void TestGifCheck::aCheckNoLongerWantedStops()
+{
+    const QByteArray bytes = gif(QSize(16, 16), QSize(), 200, Codes().pixels(256).data());
+    QVERIFY(gifcheck::check(bytes));
+    int all = 0;
+    QVERIFY(gifcheck::check(bytes, [&all] { return ++all > 0; }));
+    QVERIFY2(all >= 200, qPrintable(QString::number(all)));
+    const QString stopped = QString::fromLatin1(picturework::notWanted);
+    int asks = 0;
+    QCOMPARE(gifcheck::check(bytes, [&asks] { return ++asks <= 7; }).whyNot(), stopped);
+    QCOMPARE(asks, 8);
+    for (const gifcheck::Use use : {gifcheck::Use::Key, gifcheck::Use::Wallpaper,
+                                    gifcheck::Use::Pulse}) {
+        asks = 0;
+        const std::optional<gifread::Shape> shape =
+            gifread::shape(bytes, [&asks] { return ++asks <= 100; });
+        QCOMPARE(gifcheck::verdict(shape, use).whyNot(), stopped);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestGifCheck)

@@ -73,6 +73,8 @@ private slots:
     void unshown();
     void frameData_data();
     void frameData();
+    void aWalkNoLongerWantedStops_data();
+    void aWalkNoLongerWantedStops();
 };
 
 void TestGifRead::shownFrames_data()
@@ -367,6 +369,45 @@ void TestGifRead::frameData()
     QVERIFY(shape);
     QCOMPARE(shape->mostSurplusData, surplus);
     QVERIFY(framesQtDecodes(bytes) >= 1);
+}
+
+void TestGifRead::aWalkNoLongerWantedStops_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QByteArray frames;
+    for (int i = 0; i < 200; ++i)
+        frames += frame8();
+    QTest::newRow("200 frames") << gif(eight, loop + frames + ';');
+    // A megabyte of codes in one frame (a picture of many megapixels has
+    // tens of them): asked after every 64 sub-blocks.
+    QTest::newRow("one frame of a megabyte of codes")
+        << gif(eight, frame(eight, clearsThenPixels(64, 1024 * 1024)) + ';');
+}
+
+// The walk asks whether it is still wanted before each block and at each
+// step of a frame's codes, and stops at the first no: its shape says so,
+// and it asks nothing more. Wanted to the end, it gives the shape a walk
+// that asks nothing gives.
+void TestGifRead::aWalkNoLongerWantedStops()
+{
+    QFETCH(QByteArray, bytes);
+    int all = 0;
+    const std::optional<gifread::Shape> whole = gifread::shape(bytes, [&all] { return ++all > 0; });
+    QVERIFY(whole && !whole->stopped);
+    QVERIFY2(all >= 17, qPrintable(QString::number(all)));
+    const std::optional<gifread::Shape> unasked = gifread::shape(bytes);
+    QVERIFY(unasked && !unasked->stopped);
+    QCOMPARE(whole->shownFrames, unasked->shownFrames);
+    QCOMPARE(whole->unshownBytes, unasked->unshownBytes);
+    QCOMPARE(whole->mostSurplusData, unasked->mostSurplusData);
+    for (const int yes : {0, 1, all / 2, all - 1}) {
+        int asks = 0;
+        const std::optional<gifread::Shape> shape =
+            gifread::shape(bytes, [&asks, yes] { return ++asks <= yes; });
+        QVERIFY(shape);
+        QVERIFY(shape->stopped);
+        QCOMPARE(asks, yes + 1);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestGifRead)

@@ -118,6 +118,7 @@ private slots:
     void aStaleDecodeStopsBetweenRows();
     void aStillGifsRoadAsksBeforeEveryRow();
     void rowsNoCodeWritesAreAskedFor();
+    void aStaleCountStopsBeforeTheRows();
 };
 
 void TestGifRows::pixelsAreQtReaders_data()
@@ -325,6 +326,32 @@ void TestGifRows::rowsNoCodeWritesAreAskedFor()
         QCOMPARE(asks, 201);
         QVERIFY(rows.stopped);
         QVERIFY(rows.parts.isEmpty() && rows.area.isNull());
+    }
+}
+
+// Before its rows, the decode counts what the codes stand for, a walk of
+// every code (of a picture of many megapixels, a tenth of a second): it asks
+// at each step of that walk too, and stops at the first no, before a row.
+void TestGifRows::aStaleCountStopsBeforeTheRows()
+{
+    // A frame of 8 x 8 in a megabyte of codes, mostly clear codes.
+    const QByteArray bytes = "GIF89a" + le16(8) + le16(8) + QByteArray("\x81\0\0", 3) + palette(2, 0) + ','
+                             + le16(0) + le16(0) + le16(8) + le16(8) + '\0'
+                             + clearsThenPixels(64, 1024 * 1024) + ';';
+    int all = 0;
+    const DecodedRows whole = gifrows::decode(bytes, {QRect()}, [&all] { return ++all > 0; });
+    QCOMPARE(whole.parts.size(), 1);
+    QVERIFY(samePixels(whole.parts.first(), qtRead(bytes)));
+    // The 8 rows and the end are asked for too.
+    const int walk = all - 9;
+    QVERIFY2(walk >= 16, qPrintable(QString::number(all)));
+    for (const int yes : {0, 1, walk / 2, walk - 1}) {
+        int asks = 0;
+        const DecodedRows rows =
+            gifrows::decode(bytes, {QRect()}, [&asks, yes] { return ++asks <= yes; });
+        QVERIFY(rows.stopped);
+        QVERIFY(rows.parts.isEmpty());
+        QCOMPARE(asks, yes + 1);
     }
 }
 

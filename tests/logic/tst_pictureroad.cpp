@@ -2,6 +2,7 @@
 #include "gifcodes.h"
 #include "logic/areascale.h"
 #include "logic/filebytes.h"
+#include "logic/gifcheck.h"
 #include "jpegmaker.h"
 #include "logic/jpegrows.h"
 #include "logic/pngrows.h"
@@ -320,6 +321,8 @@ private slots:
     void aStaleRoadStopsAtItsNextStep();
     void turnedPhotosShowUpright_data();
     void turnedPhotosShowUpright();
+    void aStaleGifStopsInItsWalk_data();
+    void aStaleGifStopsInItsWalk();
 };
 
 void TestPictureRoad::jpegRowsAreQtsPixels_data()
@@ -919,6 +922,54 @@ void TestPictureRoad::turnedPhotosShowUpright()
                                         Qt::FastTransformation)));
     const QRect tile = pictureshow::tile(size, window).part;
     QVERIFY(same(fromTile(wall.tile), tile.isNull() ? upright : upright.copy(tile)));
+void TestPictureRoad::aStaleGifStopsInItsWalk_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("place"); // "key", "wallpaper" or "pulses"
+    const QByteArray screen = "GIF89a" + le16(16) + le16(16) + QByteArray("\x81\0\0", 3)
+                              + QByteArray("\0\0\0\xff\0\0\0\xff\0\0\0\xff", 12);
+    const QByteArray frame = ',' + le16(0) + le16(0) + le16(16) + le16(16) + '\0';
+    const QByteArray control("\x21\xf9\x04\x00\x0a\x00\x00\x00", 8);
+    const QByteArray animation =
+        screen + (control + frame + Codes().pixels(256).data()).repeated(200) + ';';
+    // A still picture's megabyte of codes, as a large picture holds tens.
+    const QByteArray still = screen + frame + clearsThenPixels(256, 1024 * 1024) + ';';
+    for (const char *place : {"key", "wallpaper", "pulses"}) {
+        QTest::addRow("an animation of 200 frames, %s", place) << animation << place;
+        QTest::addRow("a still GIF of a megabyte of codes, %s", place) << still << place;
+    }
+}
+
+// A GIF's check walks its blocks and codes asking whether it is still
+// wanted as it goes: a road that goes stale half way through that walk
+// stops at its next step, before any decode, and gives nothing back.
+void TestPictureRoad::aStaleGifStopsInItsWalk()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, place);
+    // The asks of the check alone, wanted to the end.
+    int walk = 0;
+    const auto counted = [&walk] { return ++walk > 0; };
+    if (place == QLatin1String("pulses"))
+        gifcheck::check(bytes, counted);
+    else
+        picturecheck::check(bytes,
+                            place == QLatin1String("key") ? picturecheck::Use::Key
+                                                          : picturecheck::Use::Wallpaper,
+                            counted);
+    QVERIFY2(walk >= 17, qPrintable(QString::number(walk)));
+    Asked asked{walk / 2};
+    const Shown shown = place == QLatin1String("key")
+                            ? pictureroad::forKey(bytes, keyView, asked.wanted())
+                        : place == QLatin1String("wallpaper")
+                            ? pictureroad::forWallpaper(bytes, wallpaperView, nineAlignments,
+                                                        asked.wanted())
+                            : pictureroad::forPulses(bytes, asked.wanted());
+    QVERIFY(empty(shown));
+    QCOMPARE(shown.decodes, 0);
+    // The walk asks nothing after its no; a key's or the wallpaper's road
+    // asks once more itself before it would decode.
+    QVERIFY2(asked.count <= asked.yes + 2, qPrintable(QString::number(asked.count)));
 }
 
 QTEST_MAIN(TestPictureRoad)

@@ -4,7 +4,8 @@
 // Test doubles for the main window's seams: a virtual clock that records every
 // single shot and runs what is due when advanced, a sound recorder, scripted
 // file dialogs and a scripted random source.
-// The picture decoder's double runs the window's decodes on the GUI thread.
+// The picture decoder's double runs the window's reads and decodes on the
+// GUI thread.
 
 #include "picturedecoder.h"
 #include "seams.h"
@@ -203,10 +204,12 @@ private:
     int suffixSaveAsks = 0; // the save dialogs of the save with a suffix so far
 };
 
-// Runs the window's picture decodes on the GUI thread: at once, so a test
-// sees the picture right after the choice, or, while `held`, when the test
-// runs them (what shows while a decode is under way, what a later choice
-// drops). Counts the jobs run and the pictures they decoded.
+// Runs the window's picture reads and decodes on the GUI thread: at once, so
+// a test sees the picture right after the choice, or, while `held`, when the
+// test runs them (what shows while a read or a decode is under way, what a
+// later choice drops). A read the test runs leads on at once to what it
+// asks for (its decode), as a read and its decode are one step of a choice
+// for the test. Counts the reads, the jobs run and the pictures they decoded.
 class FakeDecoder
 {
 public:
@@ -215,19 +218,23 @@ public:
         QPointer<QObject> context;
         PictureDecoder::Job job;
         PictureDecoder::Done done;
+        // Of a read instead: the read, and what takes its bytes.
+        PictureDecoder::Read read = {};
+        PictureDecoder::ReadDone readDone = {};
     };
 
     void run(QObject *context, PictureDecoder::Job job, PictureDecoder::Done done)
     {
-        Job asked{context, std::move(job), std::move(done)};
-        if (held)
-            pending.append(std::move(asked));
-        else
-            finish(asked);
+        ask({context, std::move(job), std::move(done)});
     }
 
-    // Runs the held jobs in the order asked, or the newest first; the results
-    // go to windows that are still there.
+    void read(QObject *context, PictureDecoder::Read read, PictureDecoder::ReadDone done)
+    {
+        ask({context, {}, {}, std::move(read), std::move(done)});
+    }
+
+    // Runs the held reads and jobs in the order asked, or the newest first;
+    // the results go to windows that are still there.
     void runHeld(bool newestFirst = false)
     {
         QList<Job> jobs = std::move(pending);
@@ -249,24 +256,49 @@ public:
             {
                 fake->run(context, std::move(job), std::move(done));
             }
+            void read(QObject *context, Read read, ReadDone done) override
+            {
+                fake->read(context, std::move(read), std::move(done));
+            }
         };
         return std::make_unique<Forward>(this);
     }
 
     bool held = false;
     QList<Job> pending;
+    int reads = 0;   // reads run
     int jobs = 0;    // jobs run
     int decodes = 0; // pictures decoded by them
 
 private:
+    void ask(Job asked)
+    {
+        if (held && leading == 0)
+            pending.append(std::move(asked));
+        else
+            finish(asked);
+    }
+
     void finish(const Job &job)
     {
+        if (job.read) {
+            ++reads;
+            const Checked<QByteArray> bytes = job.read();
+            if (!job.context)
+                return;
+            ++leading;
+            job.readDone(bytes);
+            --leading;
+            return;
+        }
         ++jobs;
         const pictureroad::Shown shown = job.job();
         decodes += shown.decodes;
         if (job.context)
             job.done(shown);
     }
+
+    int leading = 0; // reads whose bytes are being taken
 };
 
 // Returns the values in turn, then repeats the last one.

@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
 #include <csignal>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -294,6 +295,53 @@ bool allKeysShow(pelmora &w, QMovie *movie)
     return true;
 }
 
+// The first read a HeldReads decoder runs, held on its own thread as a disk
+// that does not answer holds it, until the test lets it go (or, should
+// something wait for it, a minute has gone by: then it says it gave up).
+struct ReadGate
+{
+    QSemaphore started;
+    QSemaphore go;
+    std::atomic<int> reads{0};
+    std::atomic<bool> gaveUp{false};
+    std::atomic<int> answered{0}; // reads whose result came back
+};
+
+// The program's decoder, its first read held at the gate.
+class HeldReads : public QtPictureDecoder
+{
+public:
+    explicit HeldReads(std::shared_ptr<ReadGate> gate) : gate(std::move(gate)) {}
+    void read(QObject *context, Read read, ReadDone done) override
+    {
+        QtPictureDecoder::read(
+            context,
+            [gate = gate, read = std::move(read)] {
+                if (gate->reads++ == 0) {
+                    gate->started.release();
+                    if (!gate->go.tryAcquire(1, 60000))
+                        gate->gaveUp = true;
+                }
+                return read();
+            },
+            [gate = gate, done = std::move(done)](const Checked<QByteArray> &bytes) {
+                ++gate->answered;
+                done(bytes);
+            });
+    }
+
+private:
+    std::shared_ptr<ReadGate> gate;
+};
+
+// Waits until no read or decode of the program's decoders is under way (a
+// held read let go ends at once; one that waited gives up within a minute).
+void waitForReadsToEnd()
+{
+    while (QtPictureDecoder::anyUnderWay())
+        QThread::yieldCurrentThread();
+}
+
 } // namespace
 
 class TestPictures : public QObject
@@ -321,6 +369,9 @@ private slots:
     void theShownPictureStaysUntilTheNewOneIsReady();
     void aWindowGoneDropsItsDecodes();
     void theProgramsDecoderWorksOffTheGuiThread();
+    void aReadThatBlocksHoldsNoLaterChoice();
+    void aClosingWindowWaitsForNoRead();
+    void aFifoIsRefusedWithoutAWait();
     void closingWaitsForNoDecode();
     void aClosedWindowsRequestsLetGoOfTheirBytes_data();
     void aClosedWindowsRequestsLetGoOfTheirBytes();
@@ -329,7 +380,9 @@ private slots:
     void staleChoicesLetGoOfTheirBytes();
     void theTileIsMadeAgainAndReadThroughTheHeldFolder();
     void aLaidTileIsDrawnWithoutReadingItsFile_data();
-    void theTileIsWrittenBeforeRepeatNeedsIt();
+    void theTileIsWrittenOnlyWhenRepeatAsksForIt();
+    void aTileNoLongerWantedLaysNothing_data();
+    void aTileNoLongerWantedLaysNothing();
     void aLaidTileIsDrawnWithoutReadingItsFile();
     void sizesAndPositionsNeedNoDecode_data();
     void sizesAndPositionsNeedNoDecode();
@@ -1030,7 +1083,7 @@ void TestPictures::aWindowGoneDropsItsDecodes()
     QCOMPARE(decoder.pending.size(), 3);
     w.reset();
     decoder.runHeld();
-    QCOMPARE(decoder.jobs, 3);
+    QCOMPARE(decoder.reads, 3);
     QCOMPARE(decoder.decodes, 0);
 }
 
@@ -1094,6 +1147,91 @@ void TestPictures::theProgramsDecoderWorksOffTheGuiThread()
     QCOMPARE(win.w.pictures().movie(PictureFace::Keypress).currentImage().size(), QSize(54, 25));
     QTRY_COMPARE_WITH_TIMEOUT(win.w.pictures().wallpaperPath(), path, wait);
     QCOMPARE(wallpaperPixmap(win.w).size(), QSize(108, 50));
+}
+
+// A picked file's read runs on a thread of its own, apart from the decodes:
+// while one never answers (a slow or hung disk), a later choice for another
+// place and one for the same place land, and the stale read's result, when
+// it comes, goes nowhere.
+void TestPictures::aReadThatBlocksHoldsNoLaterChoice()
+{
+    const int wait = 60000;
+    QTemporaryDir dir;
+    const QString first = picture(dir, QStringLiteral("first.png"), 108, 50);
+    const QString wall = picture(dir, QStringLiteral("wall.png"), 40, 30);
+    const QString second = picture(dir, QStringLiteral("second.png"), 60, 30);
+    auto gate = std::make_shared<ReadGate>();
+    {
+        TestWindow win(FakeDialogs | RealDecoder);
+        pelmora &w = win.w;
+        w.setPictureDecoder(std::make_unique<HeldReads>(gate));
+        win.answers << first << wall << second;
+        w.openImageSlot_Function(0);
+        QVERIFY2(gate->started.tryAcquire(1, wait), "the first read never ran on its own");
+        // A quitting program does not wait for it either.
+        QVERIFY(QtPictureDecoder::anyUnderWay());
+
+        w.openImageMain_Function();
+        QTRY_COMPARE_WITH_TIMEOUT(w.pictures().wallpaperPath(), wall, wait);
+        QCOMPARE(wallpaperPixmap(w).size(), QSize(40, 30));
+        w.openImageSlot_Function(0);
+        QTRY_COMPARE_WITH_TIMEOUT(w.pictures().path(0), second, wait);
+        QCOMPARE(w.pictures().fitSize(0), QSize(54, 27));
+
+        gate->go.release();
+        QTRY_COMPARE_WITH_TIMEOUT(gate->answered.load(), 3, wait);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.pictures().path(0), second);
+        QCOMPARE(w.pictures().fitSize(0), QSize(54, 27));
+        QVERIFY(w.ui->picturesNote->isHidden());
+    }
+    waitForReadsToEnd();
+    QVERIFY(!gate->gaveUp);
+}
+
+// A window that closes while a read of its never answers goes at once:
+// neither the pictures' owner nor the decoder waits for the read, whose
+// result, when it comes, goes nowhere.
+void TestPictures::aClosingWindowWaitsForNoRead()
+{
+    QTemporaryDir dir;
+    const QString path = picture(dir, QStringLiteral("p.png"), 108, 50);
+    auto gate = std::make_shared<ReadGate>();
+    auto win = std::make_unique<TestWindow>(FakeDialogs | RealDecoder);
+    win->w.setPictureDecoder(std::make_unique<HeldReads>(gate));
+    win->answers << path;
+    win->w.openImageMain_Function();
+    QVERIFY(gate->started.tryAcquire(1, 60000));
+    // A window that waited for the read would wait here until it gave up.
+    win.reset();
+    const bool waited = gate->gaveUp;
+    gate->go.release();
+    waitForReadsToEnd();
+    QCoreApplication::processEvents();
+    QVERIFY(!waited);
+    QCOMPARE(gate->answered.load(), 0);
+}
+
+// A FIFO where the picked file was is refused with the reason the read
+// gives, and the decoder's thread waits for no writer: a picture picked
+// next shows.
+void TestPictures::aFifoIsRefusedWithoutAWait()
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo.png"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString path = picture(dir, QStringLiteral("p.png"), 108, 50);
+    TestWindow win(FakeDialogs | RealDecoder);
+    pelmora &w = win.w;
+    win.answers << fifo << path;
+    w.openImageSlot_Function(1);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.ui->picturesNote->isHidden(), 60000);
+    QCOMPARE(w.ui->picturesNote->text(),
+             picturecheck::refusedNote(QStringLiteral("it is not a plain file.")));
+    QVERIFY(w.pictures().path(1).isEmpty());
+    w.openImageSlot_Function(1);
+    QTRY_COMPARE_WITH_TIMEOUT(w.pictures().path(1), path, 60000);
+    waitForReadsToEnd();
 }
 
 // A decoder closed while a job is under way returns at once: a quitting
@@ -1220,11 +1358,11 @@ void TestPictures::staleChoicesLetGoOfTheirBytes_data()
     QTest::newRow("rounds over every place") << QList<int>{0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 0, 1};
 }
 
-// While the decoder is busy, picks pile up: what waits for the decoder holds
-// the file's name, not its bytes. A pick reads nothing; a job reads its file
-// when it runs, so the newest pick shows the file as it is then; and a job
-// whose pick went stale (a later pick, Clear) reads nothing and decodes
-// nothing.
+// While the reads are held (a slow disk), picks pile up: what waits holds
+// the file's name, not its bytes. A pick reads nothing itself; a read reads
+// its file when it runs, so the newest pick shows the file as it is then;
+// and a read whose pick went stale before it began (a later pick, Clear)
+// reads nothing and decodes nothing.
 void TestPictures::staleChoicesLetGoOfTheirBytes()
 {
     QFETCH(QList<int>, places);
@@ -1265,7 +1403,7 @@ void TestPictures::staleChoicesLetGoOfTheirBytes()
     QVERIFY(noise.copy(0, 0, 30, 20).save(path, "PNG"));
     const QSet<int> picked(places.begin(), places.end());
     win.decoder.runHeld();
-    QCOMPARE(win.decoder.jobs, places.size());
+    QCOMPARE(win.decoder.reads, places.size());
     if (picked.contains(4))
         QCOMPARE(wallpaperPixmap(w).size(), QSize(30, 20));
     else
@@ -1378,17 +1516,16 @@ void TestPictures::aLaidTileIsDrawnWithoutReadingItsFile()
         QCOMPARE(drawn.pixel(at), wall.pixel(at));
 }
 
-// Writing a window-sized tile holds the GUI thread about 9 ms: it is written
-// in an event of its own a moment after the picture shows, so the Repeat
-// click only lays the sheet. A picture replaced before that moment never has
-// its tile written.
-void TestPictures::theTileIsWrittenBeforeRepeatNeedsIt()
+// A wallpaper's picture shown without Repeat writes no tile, however long it
+// shows. Repeat asks for it: made on the decoder, its file written once, and
+// the sheet laid only once the file is there (the click itself lays
+// nothing); Repeat off and on again lays the same file, writing nothing.
+void TestPictures::theTileIsWrittenOnlyWhenRepeatAsksForIt()
 {
     if (bytesWrittenSoFar() < 0)
         QSKIP("the system does not count the bytes written");
     QTemporaryDir dir;
-    const QString first = patterned(dir, QStringLiteral("first.png"), QSize(1500, 900), "png");
-    const QString second = picture(dir, QStringLiteral("second.png"), 1300, 800);
+    const QString path = patterned(dir, QStringLiteral("wall.png"), QSize(1500, 900), "png");
     TestWindow win(FakeDialogs | FakeClock);
     pelmora &w = win.w;
     // The program's folder is made with its first file.
@@ -1398,25 +1535,108 @@ void TestPictures::theTileIsWrittenBeforeRepeatNeedsIt()
     };
     const int keptAtStart = filesKept();
 
-    win.answers << first;
+    qint64 written = bytesWrittenSoFar();
+    win.answers << path;
     w.openImageMain_Function();
-    win.clock.advance(Pictures::tileWriteDelayMs - 1);
+    win.clock.advance(60000);
+    QVERIFY2(bytesWrittenSoFar() - written < 100000,
+             qPrintable(QString::number(bytesWrittenSoFar() - written)));
     QCOMPARE(filesKept(), keptAtStart);
-    win.answers << second;
-    w.openImageMain_Function();
-    win.clock.advance(Pictures::tileWriteDelayMs);
-    // The first picture's tile was never written; the second's is.
-    QCOMPARE(filesKept(), keptAtStart + 1);
 
-    const qint64 written = bytesWrittenSoFar();
+    const QString sheetBefore = w.ui->wallpaper->styleSheet();
+    win.decoder.held = true;
+    w.ui->repeatYes->click();
+    QCOMPARE(win.decoder.pending.size(), 1);
+    QCOMPARE(w.ui->wallpaper->styleSheet(), sheetBefore);
+    QCOMPARE(filesKept(), keptAtStart);
+    written = bytesWrittenSoFar();
+    win.decoder.held = false;
+    win.decoder.runHeld();
+    const qint64 tileWritten = bytesWrittenSoFar() - written;
+    const QString tile = namedFile(w.ui->wallpaper->styleSheet());
+    QVERIFY(!tile.isEmpty());
+    const qint64 tileBytes = QFileInfo(tile).size();
+    QVERIFY(tileBytes > 3000000);
+    QVERIFY2(tileWritten >= tileBytes && tileWritten < 2 * tileBytes,
+             qPrintable(QString::number(tileWritten)));
+    QCOMPARE(filesKept(), keptAtStart + 1);
+    const QImage laid(tile);
+    QCOMPARE(laid.convertToFormat(QImage::Format_RGB32),
+             QImage(path).copy(QRect(QPoint(0, 0), laid.size())));
+
+    written = bytesWrittenSoFar();
+    w.ui->repeatNo->click();
     w.ui->repeatYes->click();
     QVERIFY2(bytesWrittenSoFar() - written < 100000,
              qPrintable(QString::number(bytesWrittenSoFar() - written)));
+    QCOMPARE(namedFile(w.ui->wallpaper->styleSheet()), tile);
     QCOMPARE(filesKept(), keptAtStart + 1);
-    const QImage laid(namedFile(w.wallpaperImageCss));
-    QVERIFY(!laid.isNull());
-    QCOMPARE(laid.convertToFormat(QImage::Format_RGB32),
-             QImage(second).copy(QRect(QPoint(0, 0), laid.size())));
+}
+
+void TestPictures::aTileNoLongerWantedLaysNothing_data()
+{
+    QTest::addColumn<QString>("meanwhile"); // while the tile of the picture shown is made
+    QTest::addColumn<bool>("newestFirst");  // what was asked last ends first
+    QTest::addColumn<QString>("laid");      // "new", "old" or "none": the tile laid after
+    QTest::newRow("a new picture") << "new picture" << false << "new";
+    QTest::newRow("a new picture, ready first") << "new picture" << true << "new";
+    QTest::newRow("a refused file") << "refused file" << false << "old";
+    QTest::newRow("Repeat off") << "repeatNo" << false << "none";
+    QTest::newRow("a gradient lays the sheet") << "gradient" << false << "none";
+}
+
+// A Repeat click whose tile is still being made lays it once written, unless
+// something came first: a new picture makes the write stale, and Repeat
+// lays the new picture (never the old, whose file is never written); a file
+// refused meanwhile leaves the old picture, which Repeat then lays; Repeat
+// off, or a sheet laid by something else, leaves the tile unlaid.
+void TestPictures::aTileNoLongerWantedLaysNothing()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, newestFirst);
+    QFETCH(QString, laid);
+    QTemporaryDir dir;
+    const QString old = picture(dir, QStringLiteral("old.png"), 40, 30);
+    const QString chosen = patterned(dir, QStringLiteral("new.png"), QSize(50, 20), "png");
+    const QString refused = written(dir, QStringLiteral("notes.png"), "not a picture");
+    TestWindow win(FakeDialogs);
+    pelmora &w = win.w;
+    auto filesKept = [&w] {
+        const QString folder = w.pictures().folder();
+        return folder.isEmpty() ? 0 : QDir(folder).entryList(QDir::Files).size();
+    };
+    win.answers << old;
+    w.openImageMain_Function();
+    const int keptAtStart = filesKept();
+    win.decoder.held = true;
+    w.ui->repeatYes->click();
+    QCOMPARE(win.decoder.pending.size(), 1);
+    if (meanwhile == QLatin1String("gradient")) {
+        w.ui->wallpaper->setStyleSheet(QStringLiteral("background-color: red;"));
+    } else if (meanwhile == QLatin1String("repeatNo")) {
+        w.ui->repeatNo->click();
+    } else {
+        win.answers << (meanwhile == QLatin1String("new picture") ? chosen : refused);
+        w.openImageMain_Function();
+    }
+    win.decoder.runHeld(newestFirst);
+    QVERIFY(win.decoder.pending.isEmpty());
+
+    const QString file = namedFile(w.ui->wallpaper->styleSheet());
+    if (laid == QLatin1String("none")) {
+        QVERIFY2(file.isEmpty(), qPrintable(w.ui->wallpaper->styleSheet()));
+        // Repeat off: the tile was wanted no more, and never written.
+        if (meanwhile == QLatin1String("repeatNo"))
+            QCOMPARE(filesKept(), keptAtStart);
+        return;
+    }
+    QVERIFY2(!file.isEmpty(), qPrintable(w.ui->wallpaper->styleSheet()));
+    const QString expected = laid == QLatin1String("new") ? chosen : old;
+    QCOMPARE(w.pictures().wallpaperPath(), expected);
+    QCOMPARE(QImage(file).convertToFormat(QImage::Format_RGB32),
+             QImage(expected).convertToFormat(QImage::Format_RGB32));
+    // Only the tile laid was ever written.
+    QCOMPARE(filesKept(), keptAtStart + 1);
 }
 
 void TestPictures::sizesAndPositionsNeedNoDecode_data()
@@ -1463,10 +1683,9 @@ void TestPictures::sizesAndPositionsNeedNoDecode()
     QCOMPARE(win.decoder.jobs, 1);
     const int decodes = win.decoder.decodes;
     for (const QString &click : qAsConst(clicks)) {
-        win.decoder.held = true;
+        // Nothing a click asks of the decoder decodes (Repeat's tile is made
+        // there of the decode's own pixels).
         w.findChild<QAbstractButton *>(click)->click();
-        QVERIFY2(win.decoder.pending.isEmpty(), qPrintable(click));
-        win.decoder.held = false;
         QCOMPARE(win.decoder.decodes, decodes);
         if (keys) {
             QCOMPARE(w.pictures().movie(PictureFace::Keys).findChildren<QBuffer *>().size(), 1);
@@ -1489,8 +1708,8 @@ void TestPictures::sizesAndPositionsNeedNoDecode()
     }
 }
 
-// The repeated background is a copy the program writes when "Repeat" lays
-// it (or quietly, a moment after the picture shows): a temporary folder that
+// The repeated background is a copy the program writes when "Repeat" asks
+// for it, and only then: a temporary folder that
 // takes no file keeps no picture from the wallpaper. When "Repeat" cannot
 // have its tile, the note says why and the background lays no picture; the
 // next "Repeat" that can writes it. What fails here is the write itself: a
@@ -1686,7 +1905,10 @@ void TestPictures::repeatWhileThePictureDecodes()
         else
             w.findChild<QAbstractButton *>(click)->click();
     }
-    QCOMPARE(win.decoder.pending.size(), 1);
+    // The picture's read, and the old picture's tile where Repeat asked for
+    // it before its file was written.
+    const bool tileAsked = !repeatBefore && meanwhile.contains(QStringLiteral("repeatYes"));
+    QCOMPARE(win.decoder.pending.size(), tileAsked ? 2 : 1);
     win.decoder.runHeld();
     QCOMPARE(w.pictures().wallpaperPath(), chosen);
 
