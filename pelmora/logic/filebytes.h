@@ -23,8 +23,9 @@ namespace filebytes {
 // on, so once the disk answers the file is in the system's cache.
 constexpr int readPatienceMs = 3000;
 
-// The bytes of a file, or why not. The name is opened once (links followed)
-// and what was opened is checked: a folder ("it is a folder."), anything but
+// The bytes of a file, or why not. The name is looked up once (links
+// followed) to a descriptor, and what that descriptor holds is checked before
+// it is opened to read: a folder ("it is a folder."), anything but
 // a regular file ("it is not a plain file.": a FIFO with no writer or a
 // device is refused at once, never opened to read), more than maxBytes
 // ("the file is too large."; a file that grows past the bound meanwhile is
