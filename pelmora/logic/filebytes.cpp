@@ -119,6 +119,51 @@ Checked<QByteArray> checkedOf(Found &&found)
     return refusal<QByteArray>(found.said);
 }
 
+// Why a name that does not exist does not open: a link that leads nowhere or
+// round in a loop, or no file at all.
+QString missingReason(const QString &fileName)
+{
+    if (!QFileInfo(fileName).isSymLink())
+        return QStringLiteral("the file does not exist.");
+#ifdef Q_OS_UNIX
+    struct stat status;
+    if (::stat(QFile::encodeName(fileName).constData(), &status) != 0 && errno == ELOOP)
+        return systemReason(ELOOP, QString());
+#endif
+    return QStringLiteral("the link leads nowhere.");
+}
+
+// As Qt reads a file: the name is looked at, then opened. For a Qt resource
+// (":/..."), which lies in the program's own memory, and where the system
+// gives no descriptors of our own.
+Checked<QByteArray> readByName(const QString &fileName, qint64 maxBytes)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return refusal<QByteArray>(missingReason(fileName));
+    if (info.isDir())
+        return refusal<QByteArray>(QStringLiteral("it is a folder."));
+    // A FIFO with no writer would block the reader; a device never ends.
+    if (!info.isFile())
+        return refusal<QByteArray>(QStringLiteral("it is not a plain file."));
+    if (info.size() > maxBytes)
+        return refusal<QByteArray>(tooLarge());
+    QFile file(fileName);
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly))
+        return refusal<QByteArray>(systemReason(errno, file.errorString()));
+    QByteArray bytes = file.read(std::min(info.size(), maxBytes) + 1);
+    if (bytes.size() > info.size() && bytes.size() <= maxBytes) {
+        bytes += file.read(maxBytes + 1 - bytes.size());
+        bytes.squeeze();
+    }
+    if (file.error() != QFileDevice::NoError)
+        return refusal<QByteArray>(systemReason(errno, file.errorString()));
+    if (bytes.size() > maxBytes)
+        return refusal<QByteArray>(tooLarge());
+    return bytes;
+}
+
 #ifdef Q_OS_LINUX
 // Why the node a descriptor holds is not read: a folder, neither a folder
 // nor a regular file (a FIFO with no writer would block its reader, a
@@ -232,49 +277,6 @@ Found readFound(const QByteArray &name, qint64 maxBytes)
     return result;
 }
 #else
-// Why a name that does not exist does not open: a link that leads nowhere or
-// round in a loop, or no file at all.
-QString missingReason(const QString &fileName)
-{
-    if (!QFileInfo(fileName).isSymLink())
-        return QStringLiteral("the file does not exist.");
-#ifdef Q_OS_UNIX
-    struct stat status;
-    if (::stat(QFile::encodeName(fileName).constData(), &status) != 0 && errno == ELOOP)
-        return systemReason(ELOOP, QString());
-#endif
-    return QStringLiteral("the link leads nowhere.");
-}
-
-// Without descriptors of our own: the name is looked at, then opened.
-Checked<QByteArray> readByName(const QString &fileName, qint64 maxBytes)
-{
-    const QFileInfo info(fileName);
-    if (!info.exists())
-        return refusal<QByteArray>(missingReason(fileName));
-    if (info.isDir())
-        return refusal<QByteArray>(QStringLiteral("it is a folder."));
-    // A FIFO with no writer would block the reader; a device never ends.
-    if (!info.isFile())
-        return refusal<QByteArray>(QStringLiteral("it is not a plain file."));
-    if (info.size() > maxBytes)
-        return refusal<QByteArray>(tooLarge());
-    QFile file(fileName);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly))
-        return refusal<QByteArray>(systemReason(errno, file.errorString()));
-    QByteArray bytes = file.read(std::min(info.size(), maxBytes) + 1);
-    if (bytes.size() > info.size() && bytes.size() <= maxBytes) {
-        bytes += file.read(maxBytes + 1 - bytes.size());
-        bytes.squeeze();
-    }
-    if (file.error() != QFileDevice::NoError)
-        return refusal<QByteArray>(systemReason(errno, file.errorString()));
-    if (bytes.size() > maxBytes)
-        return refusal<QByteArray>(tooLarge());
-    return bytes;
-}
-
 Found readFound(const QByteArray &name, qint64 maxBytes)
 {
     Checked<QByteArray> read = readByName(QFile::decodeName(name), maxBytes);
@@ -345,10 +347,18 @@ QString saveReason(const QString &fileName, int error, const QString &systemText
     return systemReason(error, systemText);
 }
 
+// Whether the name is a Qt resource's.
+bool isResource(const QString &fileName)
+{
+    return fileName.startsWith(QLatin1Char(':'));
+}
+
 } // namespace
 
 Checked<QByteArray> read(const QString &fileName, qint64 maxBytes)
 {
+    if (isResource(fileName))
+        return readByName(fileName, maxBytes);
     const QByteArray name = QFile::encodeName(fileName);
     const auto pending = std::make_shared<PendingRead>();
     try {
@@ -372,6 +382,8 @@ Checked<QByteArray> read(const QString &fileName, qint64 maxBytes)
 
 Checked<QByteArray> readHere(const QString &fileName, qint64 maxBytes)
 {
+    if (isResource(fileName))
+        return readByName(fileName, maxBytes);
     return checkedOf(readFound(QFile::encodeName(fileName), maxBytes));
 }
 

@@ -35,7 +35,8 @@ constexpr int readPatienceMs = 3000;
 // answers: a dead network or FUSE file system) is abandoned, left to end
 // when the system lets it, its bytes dropped then, and the read refused with
 // "the disk does not answer."; nothing waits for it afterwards, neither a
-// later read nor the program's end.
+// later read nor the program's end. A Qt resource (":/...", the program's
+// own sounds) lies in memory and is read at once, as Qt reads it.
 Checked<QByteArray> read(const QString &fileName, qint64 maxBytes);
 
 // The same as read, made on the calling thread and waiting for the disk as

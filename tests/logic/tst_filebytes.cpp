@@ -5,6 +5,7 @@
 // every other file beside it alone, and bytes read once given back as their
 // reader passes them.
 
+#include "compiledresources.h"
 #include "logic/filebytes.h"
 #include "logic/settingsfile.h"
 #include "bytes.h"
@@ -124,6 +125,10 @@ void TestFileBytes::readsOnlySmallRegularFiles_data()
     QTest::newRow("link loop") << "loop" << qint64(0) << false << "the links go round in a loop.";
     QTest::newRow("link to a file") << "link" << qint64(0) << true << "";
     QTest::newRow("device") << "device" << qint64(0) << false << "it is not a plain file.";
+    // The program's own sounds are Qt resources, read from its memory.
+    QTest::newRow("a Qt resource") << "resource" << qint64(0) << true << "";
+    QTest::newRow("a Qt resource that is not there")
+        << "missing resource" << qint64(0) << false << "the file does not exist.";
 }
 
 void TestFileBytes::readsOnlySmallRegularFiles()
@@ -153,6 +158,11 @@ void TestFileBytes::readsOnlySmallRegularFiles()
         QVERIFY(QFile::link(target, name));
     } else if (kind == "device")
         name = QStringLiteral("/dev/zero");
+    else if (kind.endsWith("resource")) {
+        registerPelmoraResources();
+        name = kind == "resource" ? QStringLiteral(":/new/prefix1/silence.wav")
+                                  : QStringLiteral(":/new/prefix1/none.wav");
+    }
     if (kind == "unreadable")
         QVERIFY(QFile::setPermissions(name, QFileDevice::WriteOwner));
     // A FIFO with no writer would block a reader: this must return at once.
@@ -170,7 +180,10 @@ void TestFileBytes::readsOnlySmallRegularFiles()
     QCOMPARE(reason, opens ? QStringLiteral("<none>") : why);
     QCOMPARE(here->whyNot(), bytes.whyNot());
     if (opens) {
-        QCOMPARE(bytes->size(), kind == "file" ? size : qint64(0));
+        if (kind == "resource")
+            QCOMPARE(*bytes, readBytes(name));
+        else
+            QCOMPARE(bytes->size(), kind == "file" ? size : qint64(0));
         QCOMPARE(**here, *bytes);
     } else {
         QCOMPARE(filebytes::couldNotOpen(reason), "Could not open: " + why);
