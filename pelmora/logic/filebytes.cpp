@@ -2,20 +2,24 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QList>
 #include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <mutex>
+#include <system_error>
+#include <thread>
 #include <vector>
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
 #ifdef Q_OS_LINUX
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -63,6 +67,58 @@ QString systemReason(int error, const QString &systemText)
     return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
 }
 
+// What a read found, in the system's terms: the words are made by the thread
+// that asked, so a read left behind (see read) touches nothing but its own
+// memory when it ends, even while the program ends.
+struct Found
+{
+    enum What {
+        Bytes,
+        SystemError, // `error` says why
+        Missing,
+        LinkNowhere,
+        Folder,
+        NotPlain,
+        TooLarge,
+        Said, // `said` says why (the reads without descriptors of their own)
+    };
+    What what = SystemError;
+    int error = 0;
+    QByteArray bytes;
+    QString said;
+};
+
+Found found(Found::What what, int error = 0)
+{
+    Found result;
+    result.what = what;
+    result.error = error;
+    return result;
+}
+
+Checked<QByteArray> checkedOf(Found &&found)
+{
+    switch (found.what) {
+    case Found::Bytes:
+        return std::move(found.bytes);
+    case Found::SystemError:
+        return refusal<QByteArray>(systemReason(found.error, QString()));
+    case Found::Missing:
+        return refusal<QByteArray>(QStringLiteral("the file does not exist."));
+    case Found::LinkNowhere:
+        return refusal<QByteArray>(QStringLiteral("the link leads nowhere."));
+    case Found::Folder:
+        return refusal<QByteArray>(QStringLiteral("it is a folder."));
+    case Found::NotPlain:
+        return refusal<QByteArray>(QStringLiteral("it is not a plain file."));
+    case Found::TooLarge:
+        return refusal<QByteArray>(tooLarge());
+    case Found::Said:
+        break;
+    }
+    return refusal<QByteArray>(found.said);
+}
+
 // Why a name that does not exist does not open: a link that leads nowhere or
 // round in a loop, or no file at all.
 QString missingReason(const QString &fileName)
@@ -76,6 +132,172 @@ QString missingReason(const QString &fileName)
 #endif
     return QStringLiteral("the link leads nowhere.");
 }
+
+// As Qt reads a file: the name is looked at, then opened. For a Qt resource
+// (":/..."), which lies in the program's own memory, and where the system
+// gives no descriptors of our own.
+Checked<QByteArray> readByName(const QString &fileName, qint64 maxBytes)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return refusal<QByteArray>(missingReason(fileName));
+    if (info.isDir())
+        return refusal<QByteArray>(QStringLiteral("it is a folder."));
+    // A FIFO with no writer would block the reader; a device never ends.
+    if (!info.isFile())
+        return refusal<QByteArray>(QStringLiteral("it is not a plain file."));
+    if (info.size() > maxBytes)
+        return refusal<QByteArray>(tooLarge());
+    QFile file(fileName);
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly))
+        return refusal<QByteArray>(systemReason(errno, file.errorString()));
+    QByteArray bytes = file.read(std::min(info.size(), maxBytes) + 1);
+    if (bytes.size() > info.size() && bytes.size() <= maxBytes) {
+        bytes += file.read(maxBytes + 1 - bytes.size());
+        bytes.squeeze();
+    }
+    if (file.error() != QFileDevice::NoError)
+        return refusal<QByteArray>(systemReason(errno, file.errorString()));
+    if (bytes.size() > maxBytes)
+        return refusal<QByteArray>(tooLarge());
+    return bytes;
+}
+
+#ifdef Q_OS_LINUX
+// Why the node a descriptor holds is not read: a folder, neither a folder
+// nor a regular file (a FIFO with no writer would block its reader, a
+// device never ends), or more than the bound says; nothing if it is read.
+bool refusedNode(int fd, qint64 maxBytes, Found &refused, qint64 &size)
+{
+    struct stat status;
+    if (::fstat(fd, &status) != 0)
+        refused = found(Found::SystemError, errno);
+    else if (S_ISDIR(status.st_mode))
+        refused = found(Found::Folder);
+    else if (!S_ISREG(status.st_mode))
+        refused = found(Found::NotPlain);
+    else if (status.st_size > maxBytes)
+        refused = found(Found::TooLarge);
+    else {
+        size = status.st_size;
+        return false;
+    }
+    return true;
+}
+
+// Reads on from the descriptor into `bytes` up to `limit` bytes in all, or
+// to the file's end: 0, or the error number of a read that failed.
+int readOn(int fd, QByteArray &bytes, qint64 limit)
+{
+    qint64 got = bytes.size();
+    bytes.resize(int(limit));
+    int error = 0;
+    while (got < limit) {
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(limit - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            error = errno;
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    bytes.resize(int(got));
+    return error;
+}
+
+// The name is looked up once, to a descriptor that only names the node
+// (O_PATH: it opens no FIFO or device and waits for nobody), and what that
+// node is decides whether it is read. The bytes are read through a
+// descriptor of that same node (its /proc/self/fd link), never of the name
+// again: whatever is renamed into the name meanwhile is not what is read.
+// An open to read with O_NONBLOCK would not block on a FIFO either, but on a
+// file another program holds a lease on it fails at once (EWOULDBLOCK) where
+// the read should wait for the file, as for a slow disk.
+Found readFound(const QByteArray &name, qint64 maxBytes)
+{
+    const int node = ::open(name.constData(), O_PATH | O_CLOEXEC);
+    if (node < 0) {
+        const int error = errno;
+        switch (error) {
+        case ENOENT: {
+            struct stat link;
+            return found(::lstat(name.constData(), &link) == 0 && S_ISLNK(link.st_mode)
+                             ? Found::LinkNowhere
+                             : Found::Missing);
+        }
+        case ENOTDIR:
+        case ENAMETOOLONG:
+            return found(Found::Missing);
+        default:
+            return found(Found::SystemError, error);
+        }
+    }
+    Found refused;
+    qint64 size = 0;
+    if (refusedNode(node, maxBytes, refused, size)) {
+        ::close(node);
+        return refused;
+    }
+    char self[40];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", node);
+    int fd = ::open(self, O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        // No /proc here: the name is opened again, without waiting on what
+        // it may have become, and what was opened is checked again below.
+        fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd >= 0)
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    }
+    const int openError = errno;
+    ::close(node);
+    if (fd < 0)
+        return found(Found::SystemError, openError);
+    // The descriptor read from is checked itself.
+    if (refusedNode(fd, maxBytes, refused, size)) {
+        ::close(fd);
+        return refused;
+    }
+    // Ask for what the file said it holds and a byte more, so that the
+    // bytes hold no more than the file; only a file that holds more than it
+    // said (one that grew, or one of /proc that says 0) is read on up to the
+    // bound, and refused past it.
+    Found result = found(Found::Bytes);
+    int error = readOn(fd, result.bytes, std::min(size, maxBytes) + 1);
+    if (error == 0 && result.bytes.size() > size && result.bytes.size() <= maxBytes) {
+        error = readOn(fd, result.bytes, maxBytes + 1);
+        result.bytes.squeeze();
+    }
+    ::close(fd);
+    if (error != 0)
+        return found(Found::SystemError, error);
+    if (result.bytes.size() > maxBytes)
+        return found(Found::TooLarge);
+    return result;
+}
+#else
+Found readFound(const QByteArray &name, qint64 maxBytes)
+{
+    Checked<QByteArray> read = readByName(QFile::decodeName(name), maxBytes);
+    Found result = found(read ? Found::Bytes : Found::Said);
+    if (read)
+        result.bytes = std::move(*read);
+    else
+        result.said = read.whyNot();
+    return result;
+}
+#endif
+
+// A read on a thread of its own, shared by that thread and the caller
+// waiting for it; whichever lets go last frees it.
+struct PendingRead
+{
+    std::mutex lock;
+    std::condition_variable ended;
+    bool done = false;
+    Found found;
+};
 
 // Where a save through a link writes: the end of the chain of links (a
 // relative link read from its own folder), as QSaveFile follows it; empty
@@ -125,122 +347,44 @@ QString saveReason(const QString &fileName, int error, const QString &systemText
     return systemReason(error, systemText);
 }
 
-#ifdef Q_OS_LINUX
-// Whether the entry is a copy a save of the file left: QSaveFile's name for
-// it, the file's name, a dot and six ASCII letters.
-bool isLeftoverName(const char *entry, const QByteArray &file)
+// Whether the name is a Qt resource's.
+bool isResource(const QString &fileName)
 {
-    const size_t length = std::strlen(entry);
-    if (length != size_t(file.size()) + 7 || std::memcmp(entry, file.constData(), size_t(file.size())) != 0
-        || entry[file.size()] != '.')
-        return false;
-    for (size_t i = size_t(file.size()) + 1; i < length; ++i) {
-        const char c = entry[i];
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
-            return false;
-    }
-    return true;
-}
-
-// Removes the leftover `entry` of the folder, if it is one: a plain file of
-// this user's with no other name, that nobody has open (a save of another
-// window under way holds its copy open). A write lease is granted only on a
-// file no other descriptor holds; the name is removed while it is held, and
-// only if it still names the file looked at.
-void removeLeftover(int folder, const char *entry)
-{
-    struct stat named;
-    if (::fstatat(folder, entry, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode)
-        || named.st_uid != ::geteuid() || named.st_nlink != 1)
-        return;
-    const int fd = ::openat(folder, entry, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    struct stat opened;
-    if (::fstat(fd, &opened) == 0 && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino
-        && S_ISREG(opened.st_mode) && opened.st_nlink == 1
-        && ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0) {
-        struct stat still;
-        if (::fstatat(folder, entry, &still, AT_SYMLINK_NOFOLLOW) == 0
-            && still.st_dev == opened.st_dev && still.st_ino == opened.st_ino)
-            ::unlinkat(folder, entry, 0);
-        ::fcntl(fd, F_SETLEASE, F_UNLCK);
-    }
-    ::close(fd);
-}
-#endif
-
-// Removes what saves of the file killed between QSaveFile's write and its
-// rename left beside it (its whole copy under "NAME.XXXXXX"), and nothing
-// else: see isLeftoverName and removeLeftover. A save through a link is left
-// alone, and so is a name whose own run of six X's QSaveFile would take for
-// its pattern.
-void removeLeftovers(const QString &fileName)
-{
-#ifdef Q_OS_LINUX
-    const QFileInfo info(fileName);
-    if (info.isSymLink() || !info.isFile() || info.fileName().contains(QLatin1String("XXXXXX")))
-        return;
-    const QByteArray file = QFile::encodeName(info.fileName());
-    const int folder = ::open(QFile::encodeName(info.absolutePath()).constData(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0)
-        return;
-    // The folder is read and its entries removed through the one descriptor.
-    const int listed = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
-    DIR *entries = listed < 0 ? nullptr : ::fdopendir(listed);
-    if (!entries) {
-        if (listed >= 0)
-            ::close(listed);
-        ::close(folder);
-        return;
-    }
-    QList<QByteArray> leftovers;
-    while (const dirent *entry = ::readdir(entries)) {
-        if (isLeftoverName(entry->d_name, file))
-            leftovers << QByteArray(entry->d_name);
-    }
-    ::closedir(entries);
-    for (const QByteArray &leftover : leftovers)
-        removeLeftover(folder, leftover.constData());
-    ::close(folder);
-#else
-    Q_UNUSED(fileName);
-#endif
+    return fileName.startsWith(QLatin1Char(':'));
 }
 
 } // namespace
 
 Checked<QByteArray> read(const QString &fileName, qint64 maxBytes)
 {
-    const QFileInfo info(fileName);
-    if (!info.exists())
-        return refusal<QByteArray>(missingReason(fileName));
-    if (info.isDir())
-        return refusal<QByteArray>(QStringLiteral("it is a folder."));
-    // A FIFO with no writer would block the reader; a device never ends.
-    if (!info.isFile())
-        return refusal<QByteArray>(QStringLiteral("it is not a plain file."));
-    if (info.size() > maxBytes)
-        return refusal<QByteArray>(tooLarge());
-    QFile file(fileName);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly))
-        return refusal<QByteArray>(systemReason(errno, file.errorString()));
-    // read(n) allocates n bytes whatever the file holds and keeps them all
-    // with the result: ask for what the file said it holds and a byte more,
-    // and only a file that holds more than it said (one that grew, or one of
-    // /proc that says 0) is read on up to the bound.
-    QByteArray bytes = file.read(std::min(info.size(), maxBytes) + 1);
-    if (bytes.size() > info.size() && bytes.size() <= maxBytes) {
-        bytes += file.read(maxBytes + 1 - bytes.size());
-        bytes.squeeze();
+    if (isResource(fileName))
+        return readByName(fileName, maxBytes);
+    const QByteArray name = QFile::encodeName(fileName);
+    const auto pending = std::make_shared<PendingRead>();
+    try {
+        std::thread([pending, name, maxBytes] {
+            Found found = readFound(name, maxBytes);
+            const std::lock_guard<std::mutex> lock(pending->lock);
+            pending->found = std::move(found);
+            pending->done = true;
+            pending->ended.notify_one();
+        }).detach();
+    } catch (const std::system_error &) {
+        // No thread to be had: the read is made here, as readHere makes it.
+        return checkedOf(readFound(name, maxBytes));
     }
-    if (file.error() != QFileDevice::NoError)
-        return refusal<QByteArray>(systemReason(errno, file.errorString()));
-    if (bytes.size() > maxBytes)
-        return refusal<QByteArray>(tooLarge());
-    return bytes;
+    std::unique_lock<std::mutex> lock(pending->lock);
+    if (!pending->ended.wait_for(lock, std::chrono::milliseconds(readPatienceMs),
+                                 [&pending] { return pending->done; }))
+        return refusal<QByteArray>(QStringLiteral("the disk does not answer."));
+    return checkedOf(std::move(pending->found));
+}
+
+Checked<QByteArray> readHere(const QString &fileName, qint64 maxBytes)
+{
+    if (isResource(fileName))
+        return readByName(fileName, maxBytes);
+    return checkedOf(readFound(QFile::encodeName(fileName), maxBytes));
 }
 
 Checked<> write(const QString &fileName, const QByteArray &bytes)
@@ -267,7 +411,6 @@ Checked<> write(const QString &fileName, const QByteArray &bytes)
     }
     if (!written)
         return refusal(saveReason(fileName, errno, file.errorString()));
-    removeLeftovers(fileName);
     return passed();
 }
 

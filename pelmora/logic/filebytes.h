@@ -5,7 +5,7 @@
 // opens (a layout, a theme, the default settings, a picture, a GIF or a sound
 // the player picks) is read once, whole, within a bound of its kind, and the
 // bytes read are all that is used from then on; every file it saves is
-// written whole or not at all.
+// written whole or not at all, and nothing else of the player's is touched.
 
 #include "checked.h"
 
@@ -14,19 +14,48 @@
 
 namespace filebytes {
 
-// The bytes of a file, or why not: the name is not a regular file of at most
-// maxBytes bytes (a file that grows past the bound meanwhile is refused too),
-// or it cannot be read ("the file is too large.", "it is a folder.").
+// How long read() waits for the disk. The largest file read on the GUI
+// thread is a sound, 10 MiB (wavcheck::maxFileBytes); a slow disk that works
+// (a USB 2 stick or an SD card giving 5 MB/s, a share over a weak Wi-Fi)
+// reads it in about 2 s, and the 1 MiB settings and themes in a fraction of
+// that. Past it the program has waited longer than a player would for a
+// file, and a refused read costs only a second try: the abandoned read goes
+// on, so once the disk answers the file is in the system's cache.
+constexpr int readPatienceMs = 3000;
+
+// The bytes of a file, or why not. The name is looked up once (links
+// followed) to a descriptor, and what that descriptor holds is checked before
+// it is opened to read: a folder ("it is a folder."), anything but
+// a regular file ("it is not a plain file.": a FIFO with no writer or a
+// device is refused at once, never opened to read), more than maxBytes
+// ("the file is too large."; a file that grows past the bound meanwhile is
+// refused too). The bytes are then read from that very file, whatever is
+// renamed into its name meanwhile. The open and the read run on a thread of
+// their own: one that has not ended after readPatienceMs (a disk that never
+// answers: a dead network or FUSE file system) is abandoned, left to end
+// when the system lets it, its bytes dropped then, and the read refused with
+// "the disk does not answer."; nothing waits for it afterwards, neither a
+// later read nor the program's end. A Qt resource (":/...", the program's
+// own sounds) lies in memory and is read at once, as Qt reads it.
 Checked<QByteArray> read(const QString &fileName, qint64 maxBytes);
+
+// The same as read, made on the calling thread and waiting for the disk as
+// long as it takes: for code that already runs on a thread of its own.
+Checked<QByteArray> readHere(const QString &fileName, qint64 maxBytes);
 
 // Replaces the file's content with the bytes, or leaves the old file whole
 // and says why ("the folder is read-only."): the new content is committed
 // only when every byte was written and flushed. An existing name that is
 // neither a plain file nor a folder (a device, a FIFO) is never replaced.
-// A name that is a link is written where the link leads. Once the file is
-// saved, the copies that earlier saves of it killed before their rename
-// left beside it ("NAME.XXXXXX", six letters, a plain file of this user's
-// that nobody has open) are removed; nothing else is.
+// A name that is a link is written where the link leads. Nothing else is
+// removed or changed: on Linux QSaveFile writes the new content into a file
+// without a name (O_TMPFILE) and names it only once it is whole (a link to
+// "NAME.XXXXXX", then a rename over the file), so a save killed while it
+// writes leaves nothing behind. Only a save killed in the microseconds
+// between that link and the rename, or one on a file system that refuses
+// O_TMPFILE (QSaveFile then writes a named copy, and removes it itself on a
+// failure), leaves a copy beside the file; it stays there, since nothing
+// proves that a file of that name is one of ours.
 Checked<> write(const QString &fileName, const QByteArray &bytes);
 
 // Bytes read for a decoder that goes through them once, front to back, and

@@ -1,30 +1,87 @@
 // The program's one way to a file's bytes (filebytes): what a read takes
-// and refuses, a write that fails leaving the old file whole and saying why,
-// the copies killed saves left beside a file removed by its next save,
-// nothing else, and bytes read once given back as their reader passes them.
+// and refuses, on its own thread and here alike, a read the disk does not
+// answer given up without holding anything up, a write that fails leaving
+// the old file whole and saying why, a save (even one killed) that leaves
+// every other file beside it alone, and bytes read once given back as their
+// reader passes them.
 
+#include "compiledresources.h"
 #include "logic/filebytes.h"
 #include "logic/settingsfile.h"
+#include "bytes.h"
+#include "heldelsewhere.h"
 #include "plainrights.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <future>
 #include <optional>
+#include <thread>
 #include <vector>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 // The bound the reads here are given: the settings files'.
 constexpr qint64 readBound = 1024 * 1024;
+
+// readHere on a thread of the test's, waited for at most ten seconds: a read
+// that blocks fails its test instead of holding it (its thread is left).
+std::optional<Checked<QByteArray>> readHereWithin(const QString &name, qint64 bound)
+{
+    std::packaged_task<Checked<QByteArray>()> task([name, bound] { return filebytes::readHere(name, bound); });
+    std::future<Checked<QByteArray>> result = task.get_future();
+    std::thread(std::move(task)).detach();
+    if (result.wait_for(std::chrono::seconds(10)) != std::future_status::ready)
+        return std::nullopt;
+    return result.get();
+}
+
+// The threads of this process.
+int threadCount()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+// The SIGIOs this process received while a SigioCount lived.
+volatile std::sig_atomic_t sigios = 0;
+
+void countSigio(int)
+{
+    sigios = sigios + 1;
+}
+
+// Counts the SIGIOs the process receives instead of dying of the first, as
+// it would by default, and puts the default back when it goes.
+struct SigioCount
+{
+    SigioCount()
+    {
+        sigios = 0;
+        struct sigaction counting = {};
+        counting.sa_handler = countSigio;
+        ::sigemptyset(&counting.sa_mask);
+        ::sigaction(SIGIO, &counting, &saved);
+    }
+    ~SigioCount() { ::sigaction(SIGIO, &saved, nullptr); }
+    struct sigaction saved = {};
+};
+
+// The entries of a folder, by name.
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
 
 } // namespace
 
@@ -40,8 +97,10 @@ private slots:
     void failedWriteSaysWhy_data();
     void failedWriteSaysWhy();
     void failedWriteKeepsTheOldFile();
-    void leftoversOfKilledSavesGoWithTheNextSave_data();
-    void leftoversOfKilledSavesGoWithTheNextSave();
+    void aSaveLeavesEveryOtherFileAlone_data();
+    void aSaveLeavesEveryOtherFileAlone();
+    void aSaveKilledWhileItWritesLeavesNoName();
+    void aReadTheDiskDoesNotAnswerIsGivenUp();
     void passedPagesGoBackOnlyWhileReadOnce_data();
     void passedPagesGoBackOnlyWhileReadOnce();
 };
@@ -66,6 +125,10 @@ void TestFileBytes::readsOnlySmallRegularFiles_data()
     QTest::newRow("link loop") << "loop" << qint64(0) << false << "the links go round in a loop.";
     QTest::newRow("link to a file") << "link" << qint64(0) << true << "";
     QTest::newRow("device") << "device" << qint64(0) << false << "it is not a plain file.";
+    // The program's own sounds are Qt resources, read from its memory.
+    QTest::newRow("a Qt resource") << "resource" << qint64(0) << true << "";
+    QTest::newRow("a Qt resource that is not there")
+        << "missing resource" << qint64(0) << false << "the file does not exist.";
 }
 
 void TestFileBytes::readsOnlySmallRegularFiles()
@@ -95,6 +158,11 @@ void TestFileBytes::readsOnlySmallRegularFiles()
         QVERIFY(QFile::link(target, name));
     } else if (kind == "device")
         name = QStringLiteral("/dev/zero");
+    else if (kind.endsWith("resource")) {
+        registerPelmoraResources();
+        name = kind == "resource" ? QStringLiteral(":/new/prefix1/silence.wav")
+                                  : QStringLiteral(":/new/prefix1/none.wav");
+    }
     if (kind == "unreadable")
         QVERIFY(QFile::setPermissions(name, QFileDevice::WriteOwner));
     // A FIFO with no writer would block a reader: this must return at once.
@@ -103,12 +171,23 @@ void TestFileBytes::readsOnlySmallRegularFiles()
     if (kind == "unreadable" && !plainRights.holds())
         QSKIP("root here keeps its right to read any file (no CAP_SETPCAP)");
     const Checked<QByteArray> bytes = filebytes::read(name, readBound);
+    const std::optional<Checked<QByteArray>> here = readHereWithin(name, readBound);
+    QVERIFY2(here, "readHere did not return");
     QCOMPARE(bytes.good(), opens);
+    QCOMPARE(here->good(), opens);
     if (!opens)
         reason = bytes.whyNot();
     QCOMPARE(reason, opens ? QStringLiteral("<none>") : why);
-    if (!opens)
+    QCOMPARE(here->whyNot(), bytes.whyNot());
+    if (opens) {
+        if (kind == "resource")
+            QCOMPARE(*bytes, readBytes(name));
+        else
+            QCOMPARE(bytes->size(), kind == "file" ? size : qint64(0));
+        QCOMPARE(**here, *bytes);
+    } else {
         QCOMPARE(filebytes::couldNotOpen(reason), "Could not open: " + why);
+    }
 }
 
 // A picture or a sound read for the program is kept as long as it shows or
@@ -273,88 +352,126 @@ void TestFileBytes::failedWriteKeepsTheOldFile()
     QVERIFY(!filebytes::write(dir.filePath("no such dir/x.txt"), old));
 }
 
-void TestFileBytes::leftoversOfKilledSavesGoWithTheNextSave_data()
+void TestFileBytes::aSaveLeavesEveryOtherFileAlone_data()
 {
-    QTest::addColumn<QString>("saved");   // the file saved
-    QTest::addColumn<QString>("entry");   // the entry beside it before the save
-    QTest::addColumn<QString>("kind");    // what the entry is
-    QTest::addColumn<bool>("removed");
-    // QSaveFile's copy of the file: its name, a dot and six letters.
-    QTest::newRow("the file's own copy") << "f.txt" << "f.txt.AbCdEf" << "file" << true;
-    QTest::newRow("in capitals") << "f.txt" << "f.txt.QWERTY" << "file" << true;
-    QTest::newRow("empty") << "f.txt" << "f.txt.qwerty" << "empty file" << true;
-    QTest::newRow("a name with blanks and dots")
-        << "My Keys.v2.txt" << "My Keys.v2.txt.XyZabc" << "file" << true;
-    // Anything else stays.
-    QTest::newRow("another file's copy") << "f.txt" << "g.txt.AbCdEf" << "file" << false;
-    QTest::newRow("the name's start") << "f.txt" << "f.tx.AbCdEf" << "file" << false;
-    QTest::newRow("five letters") << "f.txt" << "f.txt.AbCdE" << "file" << false;
-    QTest::newRow("seven letters") << "f.txt" << "f.txt.AbCdEfG" << "file" << false;
-    QTest::newRow("a digit") << "f.txt" << "f.txt.AbCdE1" << "file" << false;
-    QTest::newRow("a blank") << "f.txt" << "f.txt.AbC Ef" << "file" << false;
-    QTest::newRow("no dot") << "f.txt" << "f.txt_AbCdEf" << "file" << false;
-    QTest::newRow("a link") << "f.txt" << "f.txt.AbCdEf" << "link" << false;
-    QTest::newRow("a folder") << "f.txt" << "f.txt.AbCdEf" << "folder" << false;
-    QTest::newRow("a FIFO") << "f.txt" << "f.txt.AbCdEf" << "fifo" << false;
-    QTest::newRow("another name of another file") << "f.txt" << "f.txt.AbCdEf" << "hard link" << false;
-    QTest::newRow("another user's") << "f.txt" << "f.txt.AbCdEf" << "other user" << false;
-    QTest::newRow("open: a save under way") << "f.txt" << "f.txt.AbCdEf" << "open" << false;
-    // QSaveFile takes a run of six X's in the name for its pattern.
-    QTest::newRow("six X's in the name") << "aXXXXXXb.txt" << "aXXXXXXb.txt.AbCdEf" << "file" << false;
-    // Through a link the save writes elsewhere: what is beside either stays.
-    QTest::newRow("beside a link saved through")
-        << "f.txt" << "f.txt.AbCdEf" << "saved through a link" << false;
-    QTest::newRow("beside where a link saved through leads")
-        << "f.txt" << "target.txt.AbCdEf" << "saved through a link" << false;
+    QTest::addColumn<QString>("saved"); // the file saved
+    QTest::addColumn<QString>("copy");  // a copy of the player's beside it
+    QTest::addColumn<bool>("heldOpen"); // by another process while the save runs
+    // The player's own copies, each a dot and six letters after the name.
+    const char *const names[] = {"mytheme.txt.backup", "mytheme.txt.BACKUP", "mytheme.txt.before",
+                                 "mytheme.txt.latest", "mytheme.txt.golden", "mytheme.txt.stable",
+                                 "mytheme.txt.keepme"};
+    for (const char *name : names)
+        QTest::newRow(name) << "mytheme.txt" << name << false;
+    QTest::newRow("default settings.txt.backup")
+        << "default settings.txt" << "default settings.txt.backup" << false;
+    // Named as QSaveFile names the copy it renames over the file: nothing
+    // proves a file of that name is one of ours.
+    QTest::newRow("named as a save's copy") << "mytheme.txt" << "mytheme.txt.AbCdEf" << false;
+    QTest::newRow("held open by another process") << "mytheme.txt" << "mytheme.txt.backup" << true;
 }
 
-// A save killed between QSaveFile's write and its rename leaves the whole
-// copy beside the file; the next save of the file removes it, and nothing
-// that is not such a copy of this user's that nobody has open.
-void TestFileBytes::leftoversOfKilledSavesGoWithTheNextSave()
+// A save replaces its file and nothing else: every other file beside it
+// stays byte for byte and no name comes or goes, and nothing it does lets
+// another process that opens a file send this one a signal.
+void TestFileBytes::aSaveLeavesEveryOtherFileAlone()
 {
     QFETCH(QString, saved);
-    QFETCH(QString, entry);
-    QFETCH(QString, kind);
-    QFETCH(bool, removed);
+    QFETCH(QString, copy);
+    QFETCH(bool, heldOpen);
     QTemporaryDir dir;
     const QString name = dir.filePath(saved);
-    const QString path = dir.filePath(entry);
-    const QString other = dir.filePath("other.txt");
-    const QByteArray kept = "a copy of the file";
-    QVERIFY(filebytes::write(other, kept));
-    QFile open(path);
-    if (kind == "link") {
-        QVERIFY(QFile::link(other, path));
-    } else if (kind == "folder") {
-        QVERIFY(QDir(dir.path()).mkdir(entry));
-    } else if (kind == "fifo") {
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    } else if (kind == "hard link") {
-        QCOMPARE(::link(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
-    } else {
-        QFile copy(path);
-        QVERIFY(copy.open(QIODevice::WriteOnly));
-        QCOMPARE(copy.write(kind == "empty file" ? QByteArray() : kept), qint64(kind == "empty file" ? 0 : kept.size()));
+    const QString path = dir.filePath(copy);
+    const QByteArray kept = "the player's own copy of " + copy.toUtf8();
+    writeBytes(name, "old");
+    writeBytes(path, kept);
+    const QStringList before = entries(dir.path());
+    std::optional<HeldElsewhere> holder;
+    if (heldOpen) {
+        holder.emplace(path, HeldElsewhere::Open);
+        QVERIFY(holder->holds());
     }
-    if (kind == "other user" && ::chown(QFile::encodeName(path).constData(), 65534, 65534) != 0)
-        QSKIP("only root gives a file to another user");
-    if (kind == "open")
-        QVERIFY(open.open(QIODevice::ReadOnly));
-    if (kind == "saved through a link")
-        QVERIFY(QFile::link(dir.filePath("target.txt"), name));
+    const SigioCount count;
 
     QVERIFY(filebytes::write(name, "new"));
-    QCOMPARE(*filebytes::read(name, readBound), QByteArray("new"));
-    const QFileInfo after(path);
-    QCOMPARE(after.exists() || after.isSymLink(), !removed);
-    QCOMPARE(*filebytes::read(other, readBound), kept);
-    if (removed)
-        return;
-    QCOMPARE(after.isSymLink(), kind == "link");
-    QCOMPARE(after.isDir(), kind == "folder");
-    if (kind == "file" || kind == "open" || kind == "other user" || kind == "saved through a link")
-        QCOMPARE(*filebytes::read(path, readBound), kept);
+    QCOMPARE(readBytes(name), QByteArray("new"));
+    QCOMPARE(readBytes(path), kept);
+    QCOMPARE(entries(dir.path()), before);
+    if (holder)
+        holder->release();
+    QCOMPARE(int(sigios), 0);
+}
+
+// A save killed while it writes (here by the file size limit's signal)
+// leaves the old file whole and no new name beside it: its copy has none
+// until it is whole.
+void TestFileBytes::aSaveKilledWhileItWritesLeavesNoName()
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("mytheme.txt");
+    writeBytes(name, "old");
+    const QStringList before = entries(dir.path());
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_DFL);
+        struct rlimit limit = {0, 0};
+        ::setrlimit(RLIMIT_CORE, &limit);
+        limit = {100, 100};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        filebytes::write(name, QByteArray(100000, 'x'));
+        ::_exit(0);
+    }
+    QVERIFY(child > 0);
+    int status = 0;
+    pid_t ended = 0;
+    for (int i = 0; i < 1000 && ended == 0; ++i) {
+        ended = ::waitpid(child, &status, WNOHANG);
+        if (ended == 0)
+            QTest::qSleep(10);
+    }
+    if (ended == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        QFAIL("the save did not end");
+    }
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ, "the save was not killed while it wrote");
+    QCOMPARE(entries(dir.path()), before);
+    QCOMPARE(readBytes(name), QByteArray("old"));
+}
+
+// An open that waits for good (here for another process's lease on the
+// file, as an open waits on a disk that does not answer) is given up after
+// the read's patience; a read of another file meanwhile is not held up
+// behind it, and the thread left in the open ends, freeing what it holds,
+// once the open returns.
+void TestFileBytes::aReadTheDiskDoesNotAnswerIsGivenUp()
+{
+    // The kernel breaks a lease by itself after lease-break-time seconds.
+    QFile breakTime(QStringLiteral("/proc/sys/fs/lease-break-time"));
+    if (!breakTime.open(QIODevice::ReadOnly)
+        || breakTime.readAll().trimmed().toInt() * 1000 < 3 * filebytes::readPatienceMs)
+        QSKIP("leases here are broken too soon to stand for a disk that does not answer");
+    QTemporaryDir dir;
+    const QString waiting = dir.filePath("on a dead disk.txt");
+    const QString other = dir.filePath("on a good disk.txt");
+    writeBytes(waiting, "waited for");
+    writeBytes(other, "read at once");
+    HeldElsewhere lease(waiting, HeldElsewhere::Leased);
+    if (!lease.holds())
+        QSKIP("no leases here");
+    const int threads = threadCount();
+
+    const Checked<QByteArray> given = filebytes::read(waiting, readBound);
+    QVERIFY(!given);
+    QCOMPARE(given.whyNot(), QStringLiteral("the disk does not answer."));
+    const Checked<QByteArray> meanwhile = filebytes::read(other, readBound);
+    QVERIFY2(meanwhile, qPrintable(meanwhile.whyNot()));
+    QCOMPARE(*meanwhile, QByteArray("read at once"));
+    // The given-up read's thread still waits in its open.
+    QTRY_COMPARE(threadCount(), threads + 1);
+
+    lease.release();
+    QTRY_COMPARE_WITH_TIMEOUT(threadCount(), threads, 10000);
 }
 
 // How many of the pages of `bytes` lie in memory.

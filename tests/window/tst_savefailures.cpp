@@ -1,7 +1,8 @@
 // Every save of a user file through the window's own slots, each with a write
 // that fails in one of four ways: the old file stays byte for byte, nothing
 // is left beside it, the window is as after a cancelled save, and the save's
-// note says why. And the saves through a dialog under a name typed without a
+// note says why; and each that succeeds leaves the player's copy beside the
+// file alone. And the saves through a dialog under a name typed without a
 // suffix: written with ".txt", and a file under that name, which the dialog
 // never asked about, replaced only on the player's yes.
 
@@ -419,13 +420,16 @@ void TestSaveFailures::theSameSavesWriteWhenNothingFails_data()
 
 // The other side of the table above: with nothing failing, the same save
 // replaces the old file and the window is not as after a cancel, so the
-// comparison there has something to catch.
+// comparison there has something to catch; the player's own copy of the
+// file beside it stays as it was.
 void TestSaveFailures::theSameSavesWriteWhenNothingFails()
 {
     QFETCH(Save, save);
     QVERIFY(QDir::setCurrent(folder));
     const QString path = folder + QLatin1Char('/') + fileNameOf(save);
     writeBytes(path, oldFileOf(save));
+    const QString copy = path + QStringLiteral(".backup");
+    writeBytes(copy, oldFileOf(save));
     if (save != Save::DefaultSettings)
         writeBytes(folder + QStringLiteral("/default settings.txt"), oldFileOf(Save::DefaultSettings));
 
@@ -435,7 +439,8 @@ void TestSaveFailures::theSameSavesWriteWhenNothingFails()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll() != oldFileOf(save));
-    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), save == Save::DefaultSettings ? 1 : 2);
+    QCOMPARE(readBytes(copy), oldFileOf(save));
+    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), save == Save::DefaultSettings ? 2 : 3);
 
     if (save == Save::DefaultSettings || save == Save::CustomLayout) {
         const QStringList savedState = windowState(saving->w);
