@@ -80,8 +80,8 @@ void Pictures::choose(PicturePlace place, const QString &file, qint64 maxBytes, 
         [ticket, file, maxBytes]() -> Checked<QByteArray> {
             if (!ticket.wanted())
                 return refusal<QByteArray>(QString());
-            // readHere: filebytes::readHere(file, maxBytes), this being a thread of its own.
-            return filebytes::read(file, maxBytes);
+            // This is a thread of its own: nothing waits for it.
+            return filebytes::readHere(file, maxBytes);
         },
         [this, place, ticket, road = std::move(road),
          apply = std::move(apply)](const Checked<QByteArray> &bytes) {
