@@ -922,6 +922,8 @@ void TestPictureRoad::turnedPhotosShowUpright()
                                         Qt::FastTransformation)));
     const QRect tile = pictureshow::tile(size, window).part;
     QVERIFY(same(fromTile(wall.tile), tile.isNull() ? upright : upright.copy(tile)));
+}
+
 void TestPictureRoad::aStaleGifStopsInItsWalk_data()
 {
     QTest::addColumn<QByteArray>("bytes");
