@@ -1,4 +1,5 @@
 #include "endedprocess.h"
+#include "heldelsewhere.h"
 #include "privatefiles.h"
 #include "smallfolders.h"
 
@@ -78,53 +79,6 @@ QStringList entries(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
                                   | QDir::NoDotAndDotDot);
 }
-
-// Holds the lock of a folder in a child process until the object goes: a
-// run of the program that this process cannot see (another process id
-// namespace) holds its folder so.
-class LockInAChild
-{
-public:
-    explicit LockInAChild(const QString &folder)
-    {
-        int ready[2];
-        int release[2];
-        if (::pipe(ready) != 0 || ::pipe(release) != 0)
-            return;
-        child = ::fork();
-        if (child == 0) {
-            ::close(ready[0]);
-            ::close(release[1]);
-            const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-            const char locked = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n';
-            if (::write(ready[1], &locked, 1) != 1)
-                ::_exit(1);
-            char byte;
-            ::_exit(::read(release[0], &byte, 1) == 0 ? 0 : 1);
-        }
-        ::close(ready[1]);
-        ::close(release[0]);
-        letGo = release[1];
-        char locked = 'n';
-        holds = ::read(ready[0], &locked, 1) == 1 && locked == 'y';
-        ::close(ready[0]);
-    }
-    ~LockInAChild() { end(); }
-    void end()
-    {
-        if (letGo >= 0)
-            ::close(letGo);
-        letGo = -1;
-        if (child > 0)
-            ::waitpid(child, nullptr, 0);
-        child = -1;
-    }
-    bool holds = false;
-
-private:
-    pid_t child = -1;
-    int letGo = -1;
-};
 
 } // namespace
 
@@ -497,7 +451,7 @@ void TestPrivateFiles::aFolderALiveRunHoldsIsKept()
 
     std::unique_ptr<PrivateFiles> run;
     int openFile = -1;
-    std::unique_ptr<LockInAChild> child;
+    std::unique_ptr<HeldElsewhere> child;
     if (holder.startsWith("run")) {
         run = std::make_unique<PrivateFiles>();
         QVERIFY(!run->keep("one", QStringLiteral(".wav")).isEmpty());
@@ -517,8 +471,8 @@ void TestPrivateFiles::aFolderALiveRunHoldsIsKept()
                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
             QCOMPARE(::flock(openFile, LOCK_EX | LOCK_NB), 0);
         } else if (holder == "child") {
-            child = std::make_unique<LockInAChild>(path);
-            QVERIFY(child->holds);
+            child = std::make_unique<HeldElsewhere>(path, HeldElsewhere::FolderLocked);
+            QVERIFY(child->holds());
         }
     }
     const QStringList before = entries(path);
@@ -535,7 +489,7 @@ void TestPrivateFiles::aFolderALiveRunHoldsIsKept()
     if (openFile >= 0)
         ::close(openFile);
     if (child)
-        child->end();
+        child->release();
     PrivateFiles::removeLeftovers();
     QCOMPARE(entries(path), QStringList{QStringLiteral("(none)")});
 }

@@ -5,13 +5,16 @@
 // editor or viewer that has it open, or, with a write lease on it, a holder
 // that makes every other open of the file wait for it (the kernel asks the
 // holder to let go with a SIGIO, which this one ignores), as a disk that
-// does not answer makes an open wait. The process dies with the test.
+// does not answer makes an open wait; or a folder whose lock another process
+// holds, as a run of the program this process cannot see (another process
+// id namespace) holds its folder. The process dies with the test.
 
 #include <QFile>
 #include <QString>
 
 #include <csignal>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -20,7 +23,7 @@
 class HeldElsewhere
 {
 public:
-    enum Hold { Open, Leased };
+    enum Hold { Open, Leased, FolderLocked };
 
     HeldElsewhere(const QString &path, Hold hold)
     {
@@ -44,9 +47,12 @@ public:
             ::signal(SIGIO, SIG_IGN);
             ::close(ready[0]);
             ::close(release[1]);
-            const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-            const char held =
-                fd >= 0 && (hold == Open || ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0) ? 'y' : 'n';
+            const int fd = ::open(name.constData(),
+                                  O_RDONLY | O_CLOEXEC | (hold == FolderLocked ? O_DIRECTORY : 0));
+            const bool taken = hold == Open
+                               || (hold == Leased && ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0)
+                               || (hold == FolderLocked && ::flock(fd, LOCK_EX | LOCK_NB) == 0);
+            const char held = fd >= 0 && taken ? 'y' : 'n';
             if (::write(ready[1], &held, 1) != 1)
                 ::_exit(1);
             char byte;
@@ -63,10 +69,10 @@ public:
     HeldElsewhere(const HeldElsewhere &) = delete;
     HeldElsewhere &operator=(const HeldElsewhere &) = delete;
 
-    // Whether the other process holds the file as asked.
+    // Whether the other process holds the file or folder as asked.
     bool holds() const { return holding; }
 
-    // The other process closes the file and ends.
+    // The other process lets go and ends.
     void release()
     {
         if (letGo >= 0)
