@@ -132,14 +132,17 @@ void PictureDecoder::read(QObject *context, Read read, ReadDone done)
     watcher->setFuture(reading.future());
     // Detached: neither the decoder's close nor the program's end waits for
     // a read, which may never come back from the kernel.
+    // Counted under way before its thread starts, so that a quit that comes
+    // first never finds it uncounted.
+    ++jobsUnderWay;
     try {
         std::thread([reading, result, read = std::move(read)]() mutable {
-            ++jobsUnderWay;
             *result = read();
             --jobsUnderWay;
             reading.reportFinished();
         }).detach();
     } catch (const std::system_error &) {
+        --jobsUnderWay;
         *result = Checked<QByteArray>::refused(
             QStringLiteral("the system has no thread left to read it."));
         reading.reportFinished();
