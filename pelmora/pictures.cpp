@@ -163,9 +163,10 @@ bool Pictures::tileFileStands()
     return false;
 }
 
-// A window-sized tile's bytes and its pixmap's pixels are made on the
-// decoder; the GUI thread only writes the file through the folder it holds
-// (a few milliseconds for a window-sized tile), and only when Repeat asks.
+// A window-sized tile's bytes, its file and its pixmap's pixels are made on
+// the decoder, the file written through a hold on the private folder taken
+// here; the GUI thread only records the file as kept (writing it again only
+// when the folder went or moved meanwhile), and only when Repeat asks.
 void Pictures::writeTile(bool lay)
 {
     if (tileWriting) {
@@ -179,28 +180,33 @@ void Pictures::writeTile(bool lay)
     tileWriting = true;
     layWrittenTile = lay;
     sheetAskingTile = w.wallpaper->styleSheet();
+    const PrivateFiles::Reserved file = files.reserve(QStringLiteral(".bmp"));
     decoder->run(
         context,
-        [ticket, image = tileImage] {
+        [ticket, image = tileImage, file] {
             pictureroad::Shown made;
             if (!ticket.wanted())
                 return made;
             made.tile = pictureshow::tileBytes(image);
             if (!ticket.wanted())
                 return pictureroad::Shown();
+            PrivateFiles::writeReserved(file, made.tile);
+            if (!ticket.wanted())
+                return pictureroad::Shown();
             made.tileImage = pictureshow::inPixmapFormat(image);
             return made;
         },
-        [this, ticket](const pictureroad::Shown &made) {
+        [this, ticket, file](const pictureroad::Shown &made) {
             if (ticket.wanted())
-                tileMade(made.tile, made.tileImage);
+                tileMade(file, made.tile, made.tileImage);
         });
 }
 
-void Pictures::tileMade(const QByteArray &bytes, const QImage &pixmapImage)
+void Pictures::tileMade(const PrivateFiles::Reserved &file, const QByteArray &bytes,
+                        const QImage &pixmapImage)
 {
     tileWriting = false;
-    tileFile = files.keep(bytes, QStringLiteral(".bmp"));
+    tileFile = files.adopt(file, bytes);
     if (!tileFile.isEmpty())
         tilePixmap = QPixmap::fromImage(pixmapImage);
     nameTile();

@@ -211,16 +211,18 @@ private:
     // where a temp cleaner took it. When it cannot be, it is to be written
     // anew.
     bool tileFileStands();
-    // The tile's file made: its bytes (pictureshow::tileBytes) and its
-    // pixels in a pixmap's format off the GUI thread, on the decoder, then
-    // written through the folder the program holds (the folder is the GUI
-    // thread's) and named by the sheet's image part; laid too when `lay`
+    // The tile's file made: its bytes (pictureshow::tileBytes), its file
+    // (written through a hold on the private folder, PrivateFiles::reserve)
+    // and its pixels in a pixmap's format off the GUI thread, on the decoder,
+    // then kept on the GUI thread (PrivateFiles::adopt) and named by the
+    // sheet's image part; laid too when `lay`
     // (a Repeat click), unless something laid another sheet since. A new
     // tile, a new choice for the wallpaper or Repeat turned off meanwhile
     // makes the write stale: it writes and lays nothing. A write already
     // under way for the tile is not asked again; a click makes it lay.
     void writeTile(bool lay);
-    void tileMade(const QByteArray &bytes, const QImage &pixmapImage);
+    void tileMade(const PrivateFiles::Reserved &file, const QByteArray &bytes,
+                  const QImage &pixmapImage);
     // The path a style sheet names the tile's written file by, read through
     // the folder the program holds. Refused, with the reason, when no
     // temporary folder took the file, or when the path through the held

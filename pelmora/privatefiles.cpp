@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -195,6 +196,29 @@ void removeEveryFile(int fd)
 
 } // namespace
 
+// A hold on the folder a file was reserved in, its own descriptor of it, and
+// the reserved file while nothing adopted it: released on whatever thread the
+// last copy of the Reserved goes.
+struct PrivateFiles::Reserved::Hold
+{
+    int fd = -1;
+    QByteArray file;
+    std::atomic<bool> written{false};
+    bool adopted = false;
+
+    Hold(int folderFd, const QString &name) : fd(folderFd), file(encoded(name)) {}
+    Hold(const Hold &) = delete;
+    Hold &operator=(const Hold &) = delete;
+    ~Hold()
+    {
+        if (fd < 0)
+            return;
+        if (written && !adopted)
+            ::unlinkat(fd, file.constData(), 0);
+        ::close(fd);
+    }
+};
+
 PrivateFiles::PrivateFiles() = default;
 
 PrivateFiles::~PrivateFiles()
@@ -221,6 +245,54 @@ QString PrivateFiles::keep(const QByteArray &bytes, const QString &suffix)
     ++lastNumber;
     files[name] = bytes;
     return dir + QLatin1Char('/') + name;
+}
+
+PrivateFiles::Reserved PrivateFiles::reserve(const QString &suffix)
+{
+    Reserved reserved;
+    reserved.suffix = suffix;
+    reserved.name = QString::number(++lastNumber) + suffix.section(QLatin1Char('/'), -1);
+    restore();
+    if (!folderStands())
+        moveToNewFolder(QString(), QByteArray(), false);
+    reserved.folder = dir;
+    // Its own descriptor: the folder may move, and its descriptor close,
+    // while the file is written.
+    const int fd = folderStands() ? ::fcntl(dirFd, F_DUPFD_CLOEXEC, 0) : -1;
+    reserved.hold = std::make_shared<Reserved::Hold>(fd, reserved.name);
+    return reserved;
+}
+
+bool PrivateFiles::writeReserved(const Reserved &reserved, const QByteArray &bytes)
+{
+    if (!reserved.hold)
+        return false;
+    const bool whole = writeAt(reserved.hold->fd, reserved.name, bytes);
+    reserved.hold->written = whole;
+    return whole;
+}
+
+QString PrivateFiles::adopt(const Reserved &reserved, const QByteArray &bytes)
+{
+    Reserved::Hold *hold = reserved.hold.get();
+    struct stat reservedIn;
+    struct stat now;
+    const bool sameFolderNow = hold && hold->fd >= 0 && dirFd >= 0
+                               && ::fstat(hold->fd, &reservedIn) == 0
+                               && ::fstat(dirFd, &now) == 0 && sameFile(reservedIn, now);
+    if (hold && hold->written && sameFolderNow) {
+        hold->adopted = true;
+        files[reserved.name] = bytes;
+        return dir + QLatin1Char('/') + reserved.name;
+    }
+    // Written in a folder left since: it goes, and so does that folder
+    // while its name still names it (the move could not remove it with
+    // this file in it).
+    if (hold && hold->written && !sameFolderNow) {
+        dropFolder(hold->fd, reserved.folder, {reserved.name});
+        hold->written = false;
+    }
+    return keep(bytes, reserved.suffix);
 }
 
 QString PrivateFiles::holding(const QByteArray &bytes, const QString &suffix) const

@@ -37,6 +37,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 class PrivateFiles
 {
@@ -55,6 +56,33 @@ public:
     // An empty path when no temporary folder takes them. Each call makes a new
     // name, so a name once handed out always means the same bytes.
     QString keep(const QByteArray &bytes, const QString &suffix);
+
+    // A new file written off the GUI thread, in three steps. reserve() takes
+    // its name (as keep() would: the folder made, or brought back, first) and
+    // a hold on the folder it is to lie in; writeReserved() writes it through
+    // that hold on any thread, touching nothing of this object; adopt(), back
+    // on the object's thread, keeps it as keep() would have and hands out its
+    // path. A file not adopted is removed once the last copy of its
+    // Reserved goes, and so is the hold.
+    class Reserved
+    {
+    private:
+        friend class PrivateFiles;
+        struct Hold;
+        QString name;
+        QString suffix;
+        QString folder; // the folder's path when reserved
+        std::shared_ptr<Hold> hold;
+    };
+    Reserved reserve(const QString &suffix);
+    // Writes bytes to the reserved file, on any thread; false, and no file,
+    // when they are not all written.
+    static bool writeReserved(const Reserved &reserved, const QByteArray &bytes);
+    // The path of the reserved file, kept now with these bytes (the bytes
+    // written to it). When the write failed, or the folder is not the one it
+    // was reserved in any more (made again after a cleaner, moved), the bytes
+    // are kept anew by keep(), and what was written goes.
+    QString adopt(const Reserved &reserved, const QByteArray &bytes);
 
     // The path of a file kept with exactly these bytes and suffix, or an
     // empty path: what is chosen again need not be kept twice.

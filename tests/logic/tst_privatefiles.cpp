@@ -107,6 +107,9 @@ private slots:
     void atExitOnlyItsOwnFolderGoes();
     void aFullTemporaryFolderPassesToTheNext_data();
     void aFullTemporaryFolderPassesToTheNext();
+    void aFileWrittenOnAnotherThreadIsKeptOnceAdopted();
+    void anAdoptionInAFolderLeftSinceKeepsTheBytesAnew_data();
+    void anAdoptionInAFolderLeftSinceKeepsTheBytesAnew();
 };
 
 void TestPrivateFiles::keptBytesLieInAnOwnerOnlyFolder()
@@ -705,6 +708,111 @@ void TestPrivateFiles::aFullTemporaryFolderPassesToTheNext()
     if (!seen)
         QSKIP("this system gives the tests no mounts of their own");
     QCOMPARE(QString::fromUtf8(*seen), report);
+}
+
+
+// A file reserved on the object's thread and written on another is, once
+// adopted, kept as keep() keeps one: read through the held folder, brought
+// back after a cleaner, released. One written but never adopted (no longer
+// wanted) goes with its last Reserved.
+void TestPrivateFiles::aFileWrittenOnAnotherThreadIsKeptOnceAdopted()
+{
+    PrivateFiles files;
+    const QByteArray bytes("BM a tile's bytes");
+    bool written = false;
+    {
+        const PrivateFiles::Reserved dropped = files.reserve(QStringLiteral(".bmp"));
+        std::thread([&] { written = PrivateFiles::writeReserved(dropped, "not wanted"); }).join();
+        QVERIFY(written);
+        QCOMPARE(QDir(files.folder()).entryList(QDir::Files).size(), 1);
+    }
+    const QString folder = files.folder();
+    QCOMPARE(entries(folder), QStringList());
+
+    const PrivateFiles::Reserved reserved = files.reserve(QStringLiteral(".bmp"));
+    written = false;
+    std::thread([&] { written = PrivateFiles::writeReserved(reserved, bytes); }).join();
+    QVERIFY(written);
+    const QString path = files.adopt(reserved, bytes);
+    QVERIFY(path.endsWith(QLatin1String(".bmp")));
+    QCOMPARE(QFileInfo(path).absolutePath(), QDir(folder).absolutePath());
+    QVERIFY(files.keeps(path));
+    QCOMPARE(contents(files.heldPath(path)), bytes);
+    QCOMPARE(QFileInfo(path).permissions() & others, QFile::Permissions());
+    QCOMPARE(entries(folder), QStringList(QFileInfo(path).fileName()));
+    const QString next = files.keep("next", QStringLiteral(".bmp"));
+    QVERIFY(next != path);
+    QCOMPARE(contents(path), bytes);
+
+    QVERIFY(QDir(folder).removeRecursively());
+    QVERIFY(files.restore());
+    QCOMPARE(contents(files.heldPath(path)), bytes);
+    files.release(path);
+    QVERIFY(!files.keeps(path));
+    QCOMPARE(entries(folder), QStringList(QFileInfo(next).fileName()));
+}
+
+void TestPrivateFiles::anAdoptionInAFolderLeftSinceKeepsTheBytesAnew_data()
+{
+    QTest::addColumn<QString>("meanwhile"); // between the reservation and the adoption
+    QTest::newRow("a cleaner took the folder, made again") << "made again";
+    QTest::newRow("the folder moved, its name taken") << "moved";
+    QTest::newRow("the write failed") << "unwritten";
+}
+
+// The folder a file was written in may be gone or left by the time it is
+// adopted: the bytes are then kept anew where the folder is now, and what
+// was written in a folder left behind goes with it.
+void TestPrivateFiles::anAdoptionInAFolderLeftSinceKeepsTheBytesAnew()
+{
+    QFETCH(QString, meanwhile);
+    QString oldFolder;
+    QString away;
+    const auto removeTaker = qScopeGuard([&] {
+        if (meanwhile == "moved" && QFileInfo(oldFolder).isFile())
+            QFile::remove(oldFolder);
+        if (!away.isEmpty())
+            QDir(away).removeRecursively();
+    });
+    PrivateFiles files;
+    const QString one = files.keep("one", QStringLiteral(".wav"));
+    oldFolder = files.folder();
+    const QByteArray bytes("BM a tile's bytes");
+    const PrivateFiles::Reserved reserved = files.reserve(QStringLiteral(".bmp"));
+    if (meanwhile != "unwritten") {
+        bool written = false;
+        std::thread([&] { written = PrivateFiles::writeReserved(reserved, bytes); }).join();
+        QVERIFY(written);
+    }
+    if (meanwhile == "made again") {
+        QVERIFY(QDir(oldFolder).removeRecursively());
+        QVERIFY(files.restore());
+        QCOMPARE(files.folder(), oldFolder);
+    } else if (meanwhile == "moved") {
+        // The name of the old folder a cleaner gave someone else: the files
+        // move, the old folder, still open here, keeps the reserved file.
+        away = oldFolder + QStringLiteral("-away");
+        QVERIFY(QFile::rename(oldFolder, away));
+        write(oldFolder, "someone else's");
+        QVERIFY(files.restore());
+        QVERIFY(files.folder() != oldFolder);
+        QCOMPARE(entries(away).size(), 1);
+    }
+
+    const QString path = files.adopt(reserved, bytes);
+    QVERIFY(!path.isEmpty());
+    QCOMPARE(QFileInfo(path).absolutePath(), QDir(files.folder()).absolutePath());
+    QVERIFY(files.keeps(path));
+    QCOMPARE(contents(files.heldPath(path)), bytes);
+    QCOMPARE(contents(path), bytes);
+    QCOMPARE(contents(files.pathNow(one)), QByteArray("one"));
+    QStringList kept({QFileInfo(one).fileName(), QFileInfo(path).fileName()});
+    kept.sort();
+    QCOMPARE(entries(files.folder()), kept);
+    if (meanwhile == "moved") {
+        QCOMPARE(entries(away), QStringList());
+        QCOMPARE(contents(oldFolder), QByteArray("someone else's"));
+    }
 }
 
 QTEST_MAIN(TestPrivateFiles)

@@ -1549,10 +1549,17 @@ void TestPictures::theTileIsWrittenOnlyWhenRepeatAsksForIt()
     QCOMPARE(win.decoder.pending.size(), 1);
     QCOMPARE(w.ui->wallpaper->styleSheet(), sheetBefore);
     QCOMPARE(filesKept(), keptAtStart);
-    written = bytesWrittenSoFar();
+    // The job, on the decoder's thread, writes the file; what the GUI thread
+    // does with its result writes none of it again.
     win.decoder.held = false;
-    win.decoder.runHeld();
+    const FakeDecoder::Job job = win.decoder.pending.takeFirst();
+    written = bytesWrittenSoFar();
+    const pictureroad::Shown made = job.job();
     const qint64 tileWritten = bytesWrittenSoFar() - written;
+    written = bytesWrittenSoFar();
+    job.done(made);
+    QVERIFY2(bytesWrittenSoFar() - written < 100000,
+             qPrintable(QString::number(bytesWrittenSoFar() - written)));
     const QString tile = namedFile(w.ui->wallpaper->styleSheet());
     QVERIFY(!tile.isEmpty());
     const qint64 tileBytes = QFileInfo(tile).size();
