@@ -1,6 +1,6 @@
 #include "aheadmovie.h"
 
-#include "logic/pictureshow.h"
+#include "pictureroad/pictureviews.h"
 
 #include <QBuffer>
 #include <QEvent>
@@ -222,7 +222,7 @@ void AheadMovie::ask()
     decoder().run(
         this,
         [stream = std::weak_ptr<Stream>(stream), layout = layoutNow(), out] {
-            pictureroad::Shown shown;
+            pictureroad::PlaceViews shown;
             const std::shared_ptr<Stream> held = stream.lock();
             if (!held)
                 return shown;
@@ -230,11 +230,11 @@ void AheadMovie::ask()
             if (out->end)
                 return shown;
             ++shown.decodes;
-            out->image = pictureshow::inPixmapFormat(out->image);
+            out->image = pictureviews::inPixmapFormat(out->image);
             out->imageFor(layout);
             return shown;
         },
-        [this, play, out](const pictureroad::Shown &) { landed(play, std::move(*out)); });
+        [this, play, out](const pictureroad::PlaceViews &) { landed(play, std::move(*out)); });
 }
 
 void AheadMovie::landed(quint64 play, Frame frame)

@@ -92,10 +92,10 @@ void QtPictureDecoder::run(QObject *context, Job job, Done done)
 {
     // The watcher lives and dies with the context: once the context is
     // gone, nothing is told.
-    auto *watcher = new QFutureWatcher<pictureroad::Shown>(context);
+    auto *watcher = new QFutureWatcher<pictureroad::PlaceViews>(context);
     QObject::connect(watcher, &QFutureWatcherBase::finished, context,
                      [watcher, done, open = std::weak_ptr<bool>(open)] {
-                         const pictureroad::Shown shown = watcher->result();
+                         const pictureroad::PlaceViews shown = watcher->result();
                          watcher->deleteLater();
                          // A decoder closed since has no one to tell.
                          if (!open.expired())
@@ -103,7 +103,7 @@ void QtPictureDecoder::run(QObject *context, Job job, Done done)
                      });
     watcher->setFuture(QtConcurrent::run(pool, [job = std::move(job)] {
         ++jobsUnderWay;
-        pictureroad::Shown shown = job();
+        pictureroad::PlaceViews shown = job();
         --jobsUnderWay;
         return shown;
     }));

@@ -8,7 +8,7 @@
 // FIFO put in its place, a disk that hangs) holds its own thread and no
 // later choice, decode or quit. Whatever a file costs, the window keeps
 // answering: a road of
-// logic/pictureroad.h (the check of the bytes, the decode at the size shown)
+// pictureroad/pictureroad.h (the check of the bytes, the decode at the size shown)
 // runs where it does not hold the GUI thread, and only its result, values
 // such as QImage and QByteArray, comes back to the GUI thread, where the
 // window makes pixmaps and movies of it. In tests the road runs at once, so
@@ -20,7 +20,7 @@
 // dropped.
 
 #include "logic/checked.h"
-#include "logic/pictureroad.h"
+#include "pictureroad/pictureroad.h"
 
 #include <QByteArray>
 #include <QThreadPool>
@@ -34,8 +34,8 @@ class QObject;
 class PictureDecoder
 {
 public:
-    using Job = std::function<pictureroad::Shown()>;
-    using Done = std::function<void(const pictureroad::Shown &)>;
+    using Job = std::function<pictureroad::PlaceViews()>;
+    using Done = std::function<void(const pictureroad::PlaceViews &)>;
     using Read = std::function<Checked<QByteArray>()>;
     using ReadDone = std::function<void(const Checked<QByteArray> &)>;
 

@@ -2,7 +2,7 @@
 
 #include "forms/formkit.h"
 #include "logic/filebytes.h"
-#include "logic/gifcheck.h"
+#include "pictureroad/gifcheck.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -91,7 +91,7 @@ void Pictures::choose(PicturePlace place, const QString &file, qint64 maxBytes, 
                 decode(place, ticket, *bytes, road, apply);
                 return;
             }
-            pictureroad::Shown refused;
+            pictureroad::PlaceViews refused;
             refused.whyNot = bytes.whyNot();
             land(place, refused, apply);
         });
@@ -107,22 +107,22 @@ void Pictures::decode(PicturePlace place, const PictureRequests::Ticket &ticket,
         [ticket, road, bytes = std::weak_ptr<QByteArray>(held)] {
             const std::shared_ptr<QByteArray> own = bytes.lock();
             if (!own || !ticket.wanted())
-                return pictureroad::Shown();
+                return pictureroad::PlaceViews();
             // The decode reads the file's bytes once: what it has passed
             // goes back to the system as it goes on.
             const filebytes::ReadOnce once(*own);
-            pictureroad::Shown shown = road(*own, [&ticket] { return ticket.wanted(); });
+            pictureroad::PlaceViews shown = road(*own, [&ticket] { return ticket.wanted(); });
             if (once.gaveBack())
                 shown.picture.bytes = QByteArray();
             return shown;
         },
-        [this, place, ticket, apply](const pictureroad::Shown &shown) {
+        [this, place, ticket, apply](const pictureroad::PlaceViews &shown) {
             if (ticket.wanted())
                 land(place, shown, apply);
         });
 }
 
-void Pictures::land(PicturePlace place, const pictureroad::Shown &shown, const Apply &apply)
+void Pictures::land(PicturePlace place, const pictureroad::PlaceViews &shown, const Apply &apply)
 {
     pending[int(place)] = false;
     waiting[int(place)].reset();
@@ -184,19 +184,19 @@ void Pictures::writeTile(bool lay)
     decoder->run(
         context,
         [ticket, image = tileImage, file] {
-            pictureroad::Shown made;
+            pictureroad::PlaceViews made;
             if (!ticket.wanted())
                 return made;
-            made.tile = pictureshow::tileBytes(image);
+            made.tile = pictureviews::tileBytes(image);
             if (!ticket.wanted())
-                return pictureroad::Shown();
+                return pictureroad::PlaceViews();
             PrivateFiles::writeReserved(file, made.tile);
             if (!ticket.wanted())
-                return pictureroad::Shown();
-            made.tileImage = pictureshow::inPixmapFormat(image);
+                return pictureroad::PlaceViews();
+            made.tileImage = pictureviews::inPixmapFormat(image);
             return made;
         },
-        [this, ticket, file](const pictureroad::Shown &made) {
+        [this, ticket, file](const pictureroad::PlaceViews &made) {
             if (ticket.wanted())
                 tileMade(file, made.tile, made.tileImage);
         });
@@ -316,11 +316,11 @@ bool onAllKeys(int slot)
 // top left): its file is made of it, each pixel as the picture has it, only
 // when Repeat asks for it (writeTile), and so the file's bytes, as large as
 // the window's pixels, are not kept for every picture.
-void inPixmapFormats(pictureroad::Shown &shown)
+void inPixmapFormats(pictureroad::PlaceViews &shown)
 {
     for (QPair<QRect, QImage> &part : shown.wallpaper.parts)
-        part.second = pictureshow::inPixmapFormat(part.second);
-    shown.wallpaper.stretched = pictureshow::inPixmapFormat(shown.wallpaper.stretched);
+        part.second = pictureviews::inPixmapFormat(part.second);
+    shown.wallpaper.stretched = pictureviews::inPixmapFormat(shown.wallpaper.stretched);
     shown.tile = QByteArray();
 }
 
@@ -343,7 +343,7 @@ void Pictures::attach(PictureWidgets widgets)
 
 void Pictures::pick(PicturePlace place, QLabel *note, const QString &filter, qint64 maxBytes,
                     const std::function<void()> &cancelled, Road road,
-                    const std::function<void(const QString &, const pictureroad::Shown &)> &take)
+                    const std::function<void(const QString &, const pictureroad::PlaceViews &)> &take)
 {
     const QString file = w.pick(note, filter);
     if (file.isEmpty()) {
@@ -355,7 +355,7 @@ void Pictures::pick(PicturePlace place, QLabel *note, const QString &filter, qin
     // What the place shows stays until the new picture is read, checked and
     // decoded; a refused one changes nothing and says why.
     choose(place, file, maxBytes, std::move(road),
-           [note, file, take](const pictureroad::Shown &shown) {
+           [note, file, take](const pictureroad::PlaceViews &shown) {
                if (!shown.taken()) {
                    formkit::showNote(note, picturecheck::refusedNote(shown.whyNot));
                    return;
@@ -396,7 +396,7 @@ void Pictures::playSlot(int slot, const QSize &scaled)
     // A still picture of the player's plays its frame for that size, both
     // made by the one decode of its choice.
     if (state.isStill())
-        pictureshow::playBytes(state.movie, scaled.isValid() ? state.fitFrame : state.naturalFrame,
+        pictureviews::playBytes(state.movie, scaled.isValid() ? state.fitFrame : state.naturalFrame,
                                "png");
     state.movie.setScaledSize(scaled);
     w.keySlots[slot].preview->setMovie(&state.movie);
@@ -412,7 +412,7 @@ void Pictures::forgetSlotPicture(KeySlot &state)
     state.naturalFrame.clear();
 }
 
-void Pictures::fillSlot(int slot, const QString &file, const pictureroad::Shown *shown)
+void Pictures::fillSlot(int slot, const QString &file, const pictureroad::PlaceViews *shown)
 {
     KeySlot &state = keySlots[slot];
     if (shown) {
@@ -428,12 +428,12 @@ void Pictures::fillSlot(int slot, const QString &file, const pictureroad::Shown 
         if (state.isStill())
             state.picture->bytes = QByteArray();
         else
-            pictureshow::playBytes(state.movie, shown->picture.bytes, shown->picture.format);
+            pictureviews::playBytes(state.movie, shown->picture.bytes, shown->picture.format);
     } else {
         state.holds = false;
         state.fit = fittedBuiltInSize(blankGif);
         forgetSlotPicture(state);
-        pictureshow::playFile(state.movie, blankGif);
+        pictureviews::playFile(state.movie, blankGif);
     }
     w.keySlots[slot].preview->clear();
     state.movie.stop();
@@ -480,7 +480,7 @@ void Pictures::fillWithGif(int slot, const QString &resource, const QSize &size)
     forgetSlotPicture(state);
     state.holds = true;
     state.path = resource;
-    pictureshow::playFile(state.movie, resource);
+    pictureviews::playFile(state.movie, resource);
     playSlot(slot, size.isValid() ? size : QSize(-1, -1));
 }
 
@@ -528,7 +528,7 @@ void Pictures::open(int slot)
         [view](const QByteArray &bytes, const pictureroad::Wanted &wanted) {
             return pictureroad::forKey(bytes, view, wanted);
         },
-        [this, slot](const QString &file, const pictureroad::Shown &shown) {
+        [this, slot](const QString &file, const pictureroad::PlaceViews &shown) {
             fillSlot(slot, file, &shown);
         });
 }
@@ -568,7 +568,7 @@ void Pictures::playWallpaperAnimation(const QByteArray &bytes, const QByteArray 
 void Pictures::playBlankWallpaper()
 {
     stopWallpaperAnimation();
-    pictureshow::playFile(wallpaper.movie, blankGif);
+    pictureviews::playFile(wallpaper.movie, blankGif);
     w.wallpaper->setMovie(&wallpaper.movie);
     wallpaper.movie.start();
 }
@@ -577,7 +577,7 @@ void Pictures::stopWallpaperAnimation()
 {
     // Stopped, and the bytes it played let go.
     wallpaperPlayer.stop();
-    pictureshow::playFile(wallpaper.movie, QString());
+    pictureviews::playFile(wallpaper.movie, QString());
 }
 
 void Pictures::showWallpaperView()
@@ -616,7 +616,7 @@ void Pictures::nameTile()
 // tile laid from the label's top left shows, never the player's file:
 // written once the picture is taken when Repeat is chosen (laid by the next
 // Repeat click), otherwise when Repeat asks for it.
-void Pictures::takeWallpaperPicture(const QString &file, const pictureroad::Shown &shown)
+void Pictures::takeWallpaperPicture(const QString &file, const pictureroad::PlaceViews &shown)
 {
     wallpaper.picture = shown.picture;
     wallpaper.images = shown.wallpaper;
@@ -667,12 +667,12 @@ void Pictures::openWallpaper()
             w.wallpaperLine->setStyleSheet(blueBorder);
         },
         [view](const QByteArray &bytes, const pictureroad::Wanted &wanted) {
-            pictureroad::Shown shown =
+            pictureroad::PlaceViews shown =
                 pictureroad::forWallpaper(bytes, view, wallpaperAlignments, wanted);
             inPixmapFormats(shown);
             return shown;
         },
-        [this](const QString &file, const pictureroad::Shown &shown) {
+        [this](const QString &file, const pictureroad::PlaceViews &shown) {
             takeWallpaperPicture(file, shown);
         });
 }
@@ -743,7 +743,7 @@ void Pictures::openPulseGif()
         [](const QByteArray &bytes, const pictureroad::Wanted &wanted) {
             return pictureroad::forPulses(bytes, wanted);
         },
-        [this](const QString &file, const pictureroad::Shown &shown) {
+        [this](const QString &file, const pictureroad::PlaceViews &shown) {
             takePulseGif(file, shown.picture.bytes, shown.image);
         });
 }

@@ -27,8 +27,8 @@
 
 #include "aheadmovie.h"
 #include "logic/checked.h"
-#include "logic/picturecheck.h"
-#include "logic/pictureroad.h"
+#include "pictureroad/picturecheck.h"
+#include "pictureroad/pictureroad.h"
 #include "pictureface.h"
 #include "picturedecoder.h"
 #include "privatefiles.h"
@@ -101,8 +101,8 @@ public:
     QString folder() const override { return files.folder(); }
 
     // --- The road ---------------------------------------------------------
-    using Road = std::function<pictureroad::Shown(const QByteArray &, const pictureroad::Wanted &)>;
-    using Apply = std::function<void(const pictureroad::Shown &)>;
+    using Road = std::function<pictureroad::PlaceViews(const QByteArray &, const pictureroad::Wanted &)>;
+    using Apply = std::function<void(const pictureroad::PlaceViews &)>;
 
     // A new picture for the place, the file the player picked: earlier
     // requests go stale. The file is read once within `maxBytes`
@@ -159,7 +159,7 @@ private:
     // down `road`, its result refused in `note` or given to `take`.
     void pick(PicturePlace place, QLabel *note, const QString &filter, qint64 maxBytes,
               const std::function<void()> &cancelled, Road road,
-              const std::function<void(const QString &file, const pictureroad::Shown &)> &take);
+              const std::function<void(const QString &file, const pictureroad::PlaceViews &)> &take);
     // What the place shows changed without a decode (a supplied GIF, Cancel,
     // Clear): every earlier request goes stale.
     void replaced(PicturePlace place);
@@ -169,7 +169,7 @@ private:
                 const QByteArray &bytes, const Road &road, const Apply &apply);
     // A choice's result, still wanted, applied; for the wallpaper, a Repeat
     // clicked while it was on its way lays what shows now.
-    void land(PicturePlace place, const pictureroad::Shown &shown, const Apply &apply);
+    void land(PicturePlace place, const pictureroad::PlaceViews &shown, const Apply &apply);
 
     // The slot's movie at `scaled` (invalid: the picture's own size) on its
     // preview and, for Keys, on the key pictures, started.
@@ -177,7 +177,7 @@ private:
     void putOnAllKeys(QMovie *movie);
     // What the player picked goes into the slot: a picture that passed the
     // road, or after a cancel the blank GIF (none).
-    void fillSlot(int slot, const QString &file, const pictureroad::Shown *shown);
+    void fillSlot(int slot, const QString &file, const pictureroad::PlaceViews *shown);
     // The slot's picture and frames let go of.
     void forgetSlotPicture(KeySlot &state);
     // The largest label a slot's movie goes on.
@@ -186,7 +186,7 @@ private:
     // The wallpaper lets go of its picture, its views, its tile, any picture
     // on its way and its animation; `path` is what it names instead.
     void forgetWallpaper(const QString &path);
-    void takeWallpaperPicture(const QString &file, const pictureroad::Shown &shown);
+    void takeWallpaperPicture(const QString &file, const pictureroad::PlaceViews &shown);
     // The image part of the sheet while Repeat is chosen: the tile's file,
     // which stands; or the note why Repeat lays no picture.
     void nameTile();
@@ -211,7 +211,7 @@ private:
     // where a temp cleaner took it. When it cannot be, it is to be written
     // anew.
     bool tileFileStands();
-    // The tile's file made: its bytes (pictureshow::tileBytes), its file
+    // The tile's file made: its bytes (pictureviews::tileBytes), its file
     // (written through a hold on the private folder, PrivateFiles::reserve)
     // and its pixels in a pixmap's format off the GUI thread, on the decoder,
     // then kept on the GUI thread (PrivateFiles::adopt) and named by the

@@ -1,6 +1,6 @@
 #include "pulsegif.h"
 
-#include "logic/pictureshow.h"
+#include "pictureroad/pictureviews.h"
 #include "logic/pulsetimes.h"
 
 #include <QImage>
@@ -20,9 +20,9 @@ QSize scaledToWidth(const QImage &image, int width)
 void PulseGifState::play(QMovie &movie) const
 {
     if (!uploadedBytes.isEmpty() && gifPath == uploadedFiles.value(0))
-        pictureshow::playBytes(movie, uploadedBytes, "gif");
+        pictureviews::playBytes(movie, uploadedBytes, "gif");
     else
-        pictureshow::playFile(movie, gifPath);
+        pictureviews::playFile(movie, gifPath);
 }
 
 void PulseGifState::take(const QString &file, const QByteArray &bytes, const QImage &firstFrame)
@@ -38,9 +38,9 @@ void PulseGifState::take(const QString &file, const QByteArray &bytes, const QIm
 
     gifPath.clear();
     preview = QSize(0, 0);
-    pictureshow::playFile(measure, QString());
+    pictureviews::playFile(measure, QString());
     measure.stop();
-    pictureshow::playFile(previewPlayer, QString());
+    pictureviews::playFile(previewPlayer, QString());
     previewPlayer.stop();
 
     gifPath = uploadedFiles.at(0);

@@ -31,10 +31,10 @@
 // data refuses.
 
 #include "gifcodes.h"
-#include "logic/gifcheck.h"
-#include "logic/gifread.h"
-#include "logic/picturecheck.h"
-#include "logic/pictureshow.h"
+#include "pictureroad/gifcheck.h"
+#include "pictureroad/gifread.h"
+#include "pictureroad/picturecheck.h"
+#include "pictureroad/pictureviews.h"
 #include "logic/pulsetimes.h"
 #include "picturesupport.h"
 #include "processcost.h"
@@ -144,10 +144,10 @@ void measure(const Row &row)
     const double checked = cpuSeconds();
     QSize shown;
     if (picture) {
-        const pictureshow::Decode how = row.use == Use::Key
+        const pictureviews::Decode how = row.use == Use::Key
             ? picturesupport::fitted(picturecheck::fittedToKeyWidth(picture->size))
             : picturesupport::placed(picture->size, QSize(1211, 695), Qt::AlignCenter);
-        shown = pictureshow::decode(picture->bytes, picture->format, how).size();
+        shown = pictureviews::decode(picture->bytes, picture->format, how).size();
     }
     const double decoded = cpuSeconds();
     const qint64 peak = statusKilobytes("VmHWM:") - before;

@@ -1,4 +1,4 @@
-// What a picture choice costs on its road (logic/pictureroad.h): for the
+// What a picture choice costs on its road (pictureroad/pictureroad.h): for the
 // costliest file of each reader (worstpictures.h) and photographs as
 // cameras write them (jpegmaker.h), the key's and the
 // wallpaper's road, each row in a process of its own. Printed per row: the
@@ -15,7 +15,7 @@
 // stale road done within 0.1 s of CPU.
 
 #include "jpegmaker.h"
-#include "logic/pictureroad.h"
+#include "pictureroad/pictureroad.h"
 #include "processcost.h"
 #include "realpictures.h"
 #include "wallpaperlabel.h"
@@ -72,7 +72,7 @@ const QVector<Row> files{
 };
 
 
-pictureroad::Shown road(const QByteArray &bytes, bool wallpaper, const pictureroad::Wanted &wanted)
+pictureroad::PlaceViews road(const QByteArray &bytes, bool wallpaper, const pictureroad::Wanted &wanted)
 {
     if (wallpaper)
         return pictureroad::forWallpaper(bytes, wallpaperlabel::view, wallpaperlabel::nineAlignments, wanted);
@@ -101,14 +101,14 @@ void measure(const Row &row, bool wallpaper)
     const qint64 before = residentKilobytes();
     resetPeakMemory();
     const double roadStart = cpuSeconds();
-    pictureroad::Shown shown = road(bytes, wallpaper, yes);
+    pictureroad::PlaceViews shown = road(bytes, wallpaper, yes);
     const double roadEnd = cpuSeconds();
     const qint64 peak = statusKilobytes("VmHWM:") - before;
     malloc_trim(0);
     const qint64 held = residentKilobytes() - before;
     const int decodes = shown.decodes;
     const bool shownOk = shown.taken() && taken;
-    shown = pictureroad::Shown();
+    shown = pictureroad::PlaceViews();
     malloc_trim(0);
     // The least of three runs: what the road costs with the least of the
     // machine's other work in its way.
@@ -123,7 +123,7 @@ void measure(const Row &row, bool wallpaper)
     const double full = least;
     std::atomic<bool> wanted{true};
     std::atomic<bool> done{false};
-    pictureroad::Shown stale;
+    pictureroad::PlaceViews stale;
     std::thread worker([&] {
         stale = road(bytes, wallpaper, [&] { return wanted.load(); });
         done = true;

@@ -34,7 +34,7 @@
 
 #include "forms/ui_pelmora.h"
 #include "jpegmaker.h"
-#include "logic/pictureshow.h"
+#include "pictureroad/pictureviews.h"
 #include "pelmora.h"
 #include "processcost.h"
 #include "realpictures.h"
@@ -187,7 +187,7 @@ public:
     void run(QObject *context, Job job, Done done) override
     {
         ++*unanswered;
-        real.run(context, std::move(job), [this, done](const pictureroad::Shown &shown) {
+        real.run(context, std::move(job), [this, done](const pictureroad::PlaceViews &shown) {
             --*unanswered;
             done(shown);
         });
@@ -332,7 +332,7 @@ QByteArray noisePng()
             line[x] = uchar(state >> 24);
         }
     }
-    return pictureshow::pngBytes(image, false);
+    return pictureviews::pngBytes(image, false);
 }
 
 // Where the picks of a row go: the key slots 0..3, 4 the wallpaper.

@@ -18,7 +18,7 @@
 #include "aheadmovie.h"
 #include "bytes.h"
 #include "gifcodes.h"
-#include "logic/picturecheck.h"
+#include "pictureroad/picturecheck.h"
 #include "picturedecoder.h"
 
 #include <QApplication>

@@ -6,10 +6,10 @@
 // make bytes whose check or decode costs seconds or gigabytes findings too:
 // a decoder doing work out of proportion to the picture shows here.
 
-#include "logic/gifcheck.h"
-#include "logic/gifread.h"
-#include "logic/picturecheck.h"
-#include "logic/picturework.h"
+#include "pictureroad/gifcheck.h"
+#include "pictureroad/gifread.h"
+#include "pictureroad/picturecheck.h"
+#include "pictureroad/decodecost.h"
 #include "../support/picturesupport.h"
 
 #include <QCoreApplication>
@@ -40,11 +40,11 @@ Checked<picturecheck::Picture> checkAs(const QByteArray &bytes, picturecheck::Us
     }
     if (!picture.whyNot().isEmpty())
         fail("taken with a reason");
-    if (picture->bytes != bytes || picture->format != picturework::formatOf(bytes))
+    if (picture->bytes != bytes || picture->format != decodecost::formatOf(bytes))
         fail("not the bytes or the format checked");
     const std::optional<gifread::Shape> gif = gifread::shape(bytes);
     const gifcheck::Use gifUse = use == Use::Key ? gifcheck::Use::Key : gifcheck::Use::Wallpaper;
-    if (picture->format == "gif" ? !gifcheck::verdict(gif, gifUse) : !picturework::check(bytes))
+    if (picture->format == "gif" ? !gifcheck::verdict(gif, gifUse) : !decodecost::check(bytes))
         fail("taken though too costly to decode");
     const QSize size = picture->size;
     if (size.width() < 1 || size.height() < 1 || size.width() > maxSide || size.height() > maxSide

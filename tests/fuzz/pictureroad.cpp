@@ -9,9 +9,9 @@
 // a finding too.
 
 #include "../support/wallpaperlabel.h"
-#include "logic/picturecheck.h"
-#include "logic/pictureroad.h"
-#include "logic/pictureshow.h"
+#include "pictureroad/picturecheck.h"
+#include "pictureroad/pictureroad.h"
+#include "pictureroad/pictureviews.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -22,7 +22,7 @@
 
 namespace {
 
-using pictureroad::Shown;
+using pictureroad::PlaceViews;
 using namespace wallpaperlabel;
 
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
@@ -33,7 +33,7 @@ void fail(const char *what)
     std::abort();
 }
 
-bool holdsPictures(const Shown &shown)
+bool holdsPictures(const PlaceViews &shown)
 {
     return !shown.image.isNull() || !shown.frame.isEmpty() || !shown.naturalFrame.isEmpty()
            || !shown.tile.isEmpty() || !shown.wallpaper.parts.isEmpty()
@@ -47,7 +47,7 @@ QSize pngSize(const QByteArray &png)
 
 // A road refuses what the check refuses, for its reason, and takes what it
 // takes unless its decoder finds no picture.
-void agrees(const Checked<picturecheck::Picture> &checked, const Shown &road)
+void agrees(const Checked<picturecheck::Picture> &checked, const PlaceViews &road)
 {
     if (!checked ? road.whyNot != checked.whyNot()
                  : !road.taken() && road.whyNot != QLatin1String("its picture does not decode."))
@@ -55,7 +55,7 @@ void agrees(const Checked<picturecheck::Picture> &checked, const Shown &road)
 }
 
 // A road's result against the check's and the sizes its views must have.
-void checkKey(const QByteArray &bytes, const Shown &key)
+void checkKey(const QByteArray &bytes, const PlaceViews &key)
 {
     agrees(picturecheck::check(bytes, picturecheck::Use::Key), key);
     if (!key.taken()) {
@@ -68,14 +68,14 @@ void checkKey(const QByteArray &bytes, const Shown &key)
         return;
     if (pngSize(key.frame) != picturecheck::fittedToKeyWidth(size))
         fail("the fit frame is not of the fit size");
-    const pictureshow::Decode natural =
-        pictureshow::natural(size, keyView.largestLabel, Qt::AlignCenter, keyView.keptWhole);
+    const pictureviews::Decode natural =
+        pictureviews::natural(size, keyView.largestLabel, Qt::AlignCenter, keyView.keptWhole);
     const QSize naturalSize = natural.part.isNull() ? size : natural.part.size();
     if (pngSize(key.naturalFrame) != naturalSize)
         fail("the natural frame is not the part shown");
 }
 
-void checkWallpaper(const QByteArray &bytes, const Shown &wall)
+void checkWallpaper(const QByteArray &bytes, const PlaceViews &wall)
 {
     agrees(picturecheck::check(bytes, picturecheck::Use::Wallpaper), wall);
     if (!wall.taken()) {
@@ -84,14 +84,14 @@ void checkWallpaper(const QByteArray &bytes, const Shown &wall)
         return;
     }
     const QSize size = wall.picture.size;
-    const QRect tile = pictureshow::tile(size, window).part;
+    const QRect tile = pictureviews::tile(size, window).part;
     if (QImage::fromData(wall.tile, "bmp").size() != (tile.isNull() ? size : tile.size()))
         fail("the tile is not the part a repeated background shows");
     if (wall.picture.frames > 1)
         return;
     for (const Qt::Alignment alignment : nineAlignments) {
         const QImage shown = wall.wallpaper.shown(size, view, alignment, false);
-        if (shown.size() != pictureshow::shownPart(size, window, alignment).size())
+        if (shown.size() != pictureviews::shownPart(size, window, alignment).size())
             fail("a position's part is not the part shown");
     }
     const QImage stretched = wall.wallpaper.shown(size, view, Qt::AlignCenter, true);
@@ -121,7 +121,7 @@ const int mostAsksAfter = 16;
 void stale(const QByteArray &bytes, bool wallpaper, int steps)
 {
     Asked asked{steps};
-    const Shown shown = wallpaper
+    const PlaceViews shown = wallpaper
         ? pictureroad::forWallpaper(bytes, view, nineAlignments, asked.wanted())
         : pictureroad::forKey(bytes, keyView, asked.wanted());
     if (asked.count <= steps)
@@ -150,9 +150,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // A copy of exactly the input, so the sanitizer sees any read past it.
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
     const auto yes = [] { return true; };
-    const Shown key = pictureroad::forKey(bytes, keyView, yes);
+    const PlaceViews key = pictureroad::forKey(bytes, keyView, yes);
     checkKey(bytes, key);
-    const Shown wall = pictureroad::forWallpaper(bytes, view, nineAlignments, yes);
+    const PlaceViews wall = pictureroad::forWallpaper(bytes, view, nineAlignments, yes);
     checkWallpaper(bytes, wall);
     // Stale after a few steps: the input's last byte says how many.
     if (key.taken() || wall.taken()) {

@@ -292,7 +292,7 @@ private:
             return;
         }
         ++jobs;
-        const pictureroad::Shown shown = job.job();
+        const pictureroad::PlaceViews shown = job.job();
         decodes += shown.decodes;
         if (job.context)
             job.done(shown);

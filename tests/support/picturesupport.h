@@ -4,14 +4,14 @@
 // What only the tests ask of the picture code: a chosen file read once and
 // checked (the program's roads are given bytes, never a path), a decode of
 // checked bytes that says why it gives no picture, and two views as the
-// road asks them of pictureshow::decode (a whole picture at a size, the
+// road asks them of pictureviews::decode (a whole picture at a size, the
 // part a label shows unscaled), and two pictures compared within a few
 // levels.
 
 #include "logic/filebytes.h"
-#include "logic/gifcheck.h"
-#include "logic/picturecheck.h"
-#include "logic/pictureshow.h"
+#include "pictureroad/gifcheck.h"
+#include "pictureroad/picturecheck.h"
+#include "pictureroad/pictureviews.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -31,26 +31,26 @@ inline QImage qtRead(const QByteArray &bytes, const char *format)
 }
 
 // The whole picture at `fit`.
-inline pictureshow::Decode fitted(const QSize &fit)
+inline pictureviews::Decode fitted(const QSize &fit)
 {
     return {QRect(), fit};
 }
 
 // The part of a picture a label of `label` size shows of it unscaled at
 // `alignment` (none when that is the whole picture).
-inline pictureshow::Decode placed(const QSize &picture, const QSize &label,
+inline pictureviews::Decode placed(const QSize &picture, const QSize &label,
                                   Qt::Alignment alignment)
 {
-    const QRect part = pictureshow::shownPart(picture, label, alignment);
+    const QRect part = pictureviews::shownPart(picture, label, alignment);
     return {part == QRect(QPoint(0, 0), picture) ? QRect() : part, QSize()};
 }
 
 // The checked picture decoded as `how` says, or why not:
 // picturecheck::doesNotDecode when Qt's reader gives no picture.
 inline Checked<QImage> decode(const picturecheck::Picture &picture,
-                              const pictureshow::Decode &how)
+                              const pictureviews::Decode &how)
 {
-    QImage image = pictureshow::decode(picture.bytes, picture.format, how);
+    QImage image = pictureviews::decode(picture.bytes, picture.format, how);
     if (image.isNull())
         return refusal<QImage>(picturecheck::doesNotDecode);
     return image;

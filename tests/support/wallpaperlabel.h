@@ -5,7 +5,7 @@
 // (the main window's, less its border), the largest key picture, and the
 // nine positions its radios give it, in their order.
 
-#include "logic/pictureroad.h"
+#include "pictureroad/pictureroad.h"
 
 #include <QList>
 #include <QSize>

@@ -143,7 +143,7 @@ public:
         real.run(
             context,
             [this, job = std::move(job)] {
-                pictureroad::Shown shown = job();
+                pictureroad::PlaceViews shown = job();
                 if (shown.decodes > 0) {
                     const QMutexLocker lock(&mutex);
                     threads << QThread::currentThread();

@@ -1,7 +1,7 @@
 #include "forms/ui_pelmora.h"
 #include "logic/charmap.h"
-#include "logic/picturecheck.h"
-#include "logic/pictureshow.h"
+#include "pictureroad/picturecheck.h"
+#include "pictureroad/pictureviews.h"
 #include "pelmora.h"
 #include "pictures.h"
 #include "picturesupport.h"
@@ -1104,11 +1104,11 @@ void TestPictures::theProgramsDecoderWorksOffTheGuiThread()
         &context,
         [&ranOn] {
             ranOn = QThread::currentThread();
-            pictureroad::Shown shown;
+            pictureroad::PlaceViews shown;
             shown.decodes = 1;
             return shown;
         },
-        [&answeredOn](const pictureroad::Shown &shown) {
+        [&answeredOn](const pictureroad::PlaceViews &shown) {
             QCOMPARE(shown.decodes, 1);
             answeredOn = QThread::currentThread();
         });
@@ -1123,15 +1123,15 @@ void TestPictures::theProgramsDecoderWorksOffTheGuiThread()
         gone.get(),
         [&go] {
             go.acquire();
-            return pictureroad::Shown();
+            return pictureroad::PlaceViews();
         },
-        [&answered](const pictureroad::Shown &) { answered = true; });
+        [&answered](const pictureroad::PlaceViews &) { answered = true; });
     gone.reset();
     go.release();
     // A job after it ends after it.
     bool next = false;
-    decoder.run(&context, [] { return pictureroad::Shown(); },
-                [&next](const pictureroad::Shown &) { next = true; });
+    decoder.run(&context, [] { return pictureroad::PlaceViews(); },
+                [&next](const pictureroad::PlaceViews &) { next = true; });
     QTRY_VERIFY_WITH_TIMEOUT(next, wait);
     QVERIFY(!answered);
 
@@ -1250,11 +1250,11 @@ void TestPictures::closingWaitsForNoDecode()
             // Released only once the decoder is gone; a decoder that waited
             // for the job would never get there, and the job gives up first.
             const bool released = go.tryAcquire(1, 60000);
-            pictureroad::Shown shown;
+            pictureroad::PlaceViews shown;
             shown.whyNot = released ? QString() : QStringLiteral("waited for");
             return shown;
         },
-        [&answered](const pictureroad::Shown &) { answered = true; });
+        [&answered](const pictureroad::PlaceViews &) { answered = true; });
     started.acquire();
     QVERIFY(QtPictureDecoder::anyUnderWay());
     decoder.reset();
@@ -1300,7 +1300,7 @@ void TestPictures::aClosedWindowsRequestsLetGoOfTheirBytes()
                 ++roads;
                 return pictureroad::forKey(held, wallpaperlabel::keyView, wanted);
             },
-            [&applied](const pictureroad::Shown &) { ++applied; });
+            [&applied](const pictureroad::PlaceViews &) { ++applied; });
     }
     QCOMPARE(decoder.pending.size(), 1);
     decoder.runHeld();
@@ -1315,7 +1315,7 @@ void TestPictures::aClosedWindowsRequestsLetGoOfTheirBytes()
     QVERIFY(ticket.wanted());
     requests.reset();
     QVERIFY(!ticket.wanted());
-    const pictureroad::Shown shown =
+    const pictureroad::PlaceViews shown =
         pictureroad::forKey(bytes, wallpaperlabel::keyView, [&ticket] { return ticket.wanted(); });
     QCOMPARE(shown.decodes, 0);
     QVERIFY(shown.frame.isEmpty());
@@ -1340,9 +1340,9 @@ void TestPictures::oneDecodeAtATime()
                     go.acquire();
                 const QMutexLocker lock(&mutex);
                 threads << QThread::currentThread();
-                return pictureroad::Shown();
+                return pictureroad::PlaceViews();
             },
-            [&answered](const pictureroad::Shown &) { ++answered; });
+            [&answered](const pictureroad::PlaceViews &) { ++answered; });
     }
     // Every job is asked for while the first still runs.
     go.release();
@@ -1554,7 +1554,7 @@ void TestPictures::theTileIsWrittenOnlyWhenRepeatAsksForIt()
     win.decoder.held = false;
     const FakeDecoder::Job job = win.decoder.pending.takeFirst();
     written = bytesWrittenSoFar();
-    const pictureroad::Shown made = job.job();
+    const pictureroad::PlaceViews made = job.job();
     const qint64 tileWritten = bytesWrittenSoFar() - written;
     written = bytesWrittenSoFar();
     job.done(made);
@@ -1855,13 +1855,13 @@ void TestPictures::aWriteNoLongerWantedLeavesNothingHeld()
     const int writes = 100;
     const size_t rowBytes = size_t(image.bytesPerLine());
     // Once before counting, so that what the writer sets up once is there.
-    QVERIFY(!pictureshow::pngBytes(image, true).isEmpty());
+    QVERIFY(!pictureviews::pngBytes(image, true).isEmpty());
     const size_t before = mallinfo2().uordblks;
     for (int write = 0; write < writes; ++write) {
         // Wanted for the first asks, then no more: a writer asked at each
         // of its writes would be stopped half-way through the picture.
         int asks = 0;
-        pictureshow::pngBytes(image, true, [&asks] { return ++asks < 20; });
+        pictureviews::pngBytes(image, true, [&asks] { return ++asks < 20; });
     }
     const size_t after = mallinfo2().uordblks;
     // Less than a row for every ten writes.

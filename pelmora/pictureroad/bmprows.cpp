@@ -1,0 +1,531 @@
+#include "pictureroad/bmprows.h"
+
+#include <QImage>
+#include <QVector>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace bmprows {
+
+namespace {
+
+// The info headers Qt's reader takes: the old OS/2 core header, Windows' of
+// 40, 108 and 124 bytes, and OS/2 2.x's of 64, whose first 40 bytes Qt's
+// reader reads as Windows' 40-byte header (its bit-field masks after it, its
+// palette of 4 bytes a colour), and the rest of which it passes over.
+enum : quint32 {
+    coreHeader = 12,
+    infoHeader = 40,
+    os2Header = 64,
+    v4Header = 108,
+    v5Header = 124
+};
+enum : quint32 { plain = 0, rle8 = 1, rle4 = 2, bitFields = 3 };
+
+const int fileHeaderBytes = 14;
+
+quint32 le32(const QByteArray &bytes, qint64 at)
+{
+    const auto *b = reinterpret_cast<const uchar *>(bytes.constData()) + at;
+    return quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24;
+}
+
+quint32 le16(const QByteArray &bytes, qint64 at)
+{
+    const auto *b = reinterpret_cast<const uchar *>(bytes.constData()) + at;
+    return quint32(b[0]) | quint32(b[1]) << 8;
+}
+
+// One channel of a pixel of 16 or 32 bits: its bits moved down and spread
+// over 8 as Qt's reader does (an integer scale: a mask of more than 8 bits
+// gives 0, and only the low 8 bits of the product count).
+struct Channel
+{
+    quint32 mask = 0;
+    quint32 shift = 0;
+    quint32 scale = 0;
+
+    bool set(quint32 m)
+    {
+        mask = m;
+        shift = 0;
+        while (m && !(m & 1)) {
+            ++shift;
+            m >>= 1;
+        }
+        if ((mask >> shift) + 1 == 0)
+            return false;
+        scale = 256 / ((mask >> shift) + 1);
+        return true;
+    }
+    int of(quint32 c) const { return int((((c & mask) >> shift) * scale) & 0xff); }
+};
+
+struct Layout
+{
+    int width = 0;
+    int height = 0;
+    bool bottomUp = true;
+    int bits = 0;
+    qint64 start = 0;  // the first row in the file
+    qint64 stride = 0; // bytes a row, padded to 4
+    QVector<QRgb> colours; // 256 of them for a palette picture
+    Channel red, green, blue, alpha;
+    bool transparent = false;
+    int rle = 0; // 8 or 4 of a run-length coded file
+    // Of an uncompressed file, the rows it holds whole (in the file's
+    // order) and the bytes of the one it is cut short in.
+    int rowsHeld = 0;
+    int partBytes = 0;
+};
+
+bool layoutOf(const QByteArray &bytes, Layout &l)
+{
+    if (bytes.size() < fileHeaderBytes + 4 || !bytes.startsWith("BM"))
+        return false;
+    const qint64 offset = qint32(le32(bytes, 10));
+    const quint32 size = le32(bytes, fileHeaderBytes);
+    if (size != coreHeader && size != infoHeader && size != os2Header && size != v4Header
+        && size != v5Header)
+        return false;
+    // Qt's reader wants a byte after the info header, as after a palette.
+    if (bytes.size() <= fileHeaderBytes + qint64(size))
+        return false;
+    const qint64 h = fileHeaderBytes + 4;
+    qint64 width, height;
+    quint32 planes, compression = plain, coloursUsed = 0;
+    if (size == coreHeader) {
+        width = qint16(le16(bytes, h));
+        height = qint16(le16(bytes, h + 2));
+        planes = le16(bytes, h + 4);
+        l.bits = int(le16(bytes, h + 6));
+    } else {
+        width = qint32(le32(bytes, h));
+        height = qint32(le32(bytes, h + 4));
+        planes = le16(bytes, h + 8);
+        l.bits = int(le16(bytes, h + 10));
+        compression = le32(bytes, h + 12);
+        coloursUsed = le32(bytes, h + 28);
+    }
+    const int n = l.bits;
+    if (!(n == 1 || n == 4 || n == 8 || n == 16 || n == 24 || n == 32) || planes != 1)
+        return false;
+    if (!(compression == plain || (compression == bitFields && (n == 16 || n == 32))
+          || (compression == rle8 && n == 8) || (compression == rle4 && n == 4)))
+        return false;
+    l.rle = compression == rle8 ? 8 : compression == rle4 ? 4 : 0;
+    if (width <= 0 || height == 0 || height == qint64(INT_MIN)
+        || quint64(width) * quint64(qAbs(height)) > 16384ull * 16384ull)
+        return false;
+    l.width = int(width);
+    l.height = int(qAbs(height));
+    l.bottomUp = height > 0;
+    qint64 at = fileHeaderBytes + qint64(size);
+    if (n <= 8) {
+        const qint64 count = coloursUsed ? qint64(coloursUsed) : 1 << n;
+        if (count < 1 || count > 256)
+            return false;
+        const int entry = size == coreHeader ? 3 : 4;
+        // Qt's reader wants bytes after each colour.
+        if (at + count * entry >= bytes.size())
+            return false;
+        const auto *b = reinterpret_cast<const uchar *>(bytes.constData());
+        for (qint64 i = 0; i < count; ++i, at += entry)
+            l.colours << qRgb(b[at + 2], b[at + 1], b[at]);
+        // Indices past the palette show as Qt converts them to 32 bits (as
+        // it paints them): white for the second colour of a one-colour 1-bit
+        // picture, else see-through, so that such a picture has alpha.
+        if (n == 1 && count == 1)
+            l.colours << qRgb(255, 255, 255);
+        l.transparent = l.colours.size() < (1 << n);
+        l.colours.resize(256);
+    } else {
+        quint32 r, g, b, a = 0;
+        if (compression == bitFields) {
+            // Only the larger Windows headers hold their masks.
+            if (size < v4Header) {
+                if (at + 12 > bytes.size())
+                    return false;
+                r = le32(bytes, at);
+                g = le32(bytes, at + 4);
+                b = le32(bytes, at + 8);
+                at += 12;
+            } else {
+                r = le32(bytes, h + 36);
+                g = le32(bytes, h + 40);
+                b = le32(bytes, h + 44);
+                a = le32(bytes, h + 48);
+            }
+            l.transparent = a != 0;
+        } else if (n == 16) {
+            r = 0x7c00;
+            g = 0x03e0;
+            b = 0x001f;
+        } else {
+            r = 0xff0000;
+            g = 0xff00;
+            b = 0xff;
+        }
+        if (!l.red.set(r) || !l.green.set(g) || !l.blue.set(b) || !l.alpha.set(a))
+            return false;
+    }
+    // The rows start where the file header says, unless that is within
+    // what was read before them.
+    l.start = offset > at ? offset : at;
+    l.stride = (qint64(l.width) * n + 31) / 32 * 4;
+    // Codes are read as far as they go; rows as far as the file holds them.
+    if (l.rle)
+        return true;
+    const qint64 held = qMax<qint64>(0, bytes.size() - l.start);
+    l.rowsHeld = held / l.stride >= l.height ? l.height : int(held / l.stride);
+    l.partBytes = l.rowsHeld < l.height ? int(held % l.stride) : 0;
+    return true;
+}
+
+// Row y of the picture, from its bytes `in`, into `out`.
+void rowOf(const Layout &l, const uchar *in, QRgb *out)
+{
+    const int w = l.width;
+    switch (l.bits) {
+    case 1:
+        for (int x = 0; x < w; ++x)
+            out[x] = l.colours[(in[x >> 3] >> (7 - (x & 7))) & 1];
+        return;
+    case 4:
+        for (int x = 0; x < w; ++x)
+            out[x] = l.colours[(x & 1) ? in[x >> 1] & 0x0f : in[x >> 1] >> 4];
+        return;
+    case 8:
+        for (int x = 0; x < w; ++x)
+            out[x] = l.colours[in[x]];
+        return;
+    default:
+        break;
+    }
+    const int step = l.bits / 8;
+    for (int x = 0; x < w; ++x, in += step) {
+        quint32 c = quint32(in[0]) | quint32(in[1]) << 8;
+        if (step > 2)
+            c |= quint32(in[2]) << 16;
+        if (step > 3)
+            c |= quint32(in[3]) << 24;
+        out[x] = qRgba(l.red.of(c), l.green.of(c), l.blue.of(c),
+                       l.transparent ? l.alpha.of(c) : 0xff);
+    }
+}
+
+// A run-length coded file's codes run as Qt's reader runs them, into a
+// picture of a byte an index whose rows lie bottom row first (of a top-down
+// file, top row first; Qt's reader turns it over after): a run goes on into
+// the rows after its own in memory, the rows already made (up to the end of
+// the first row's pixels), a delta moves on (never past the last column or
+// row), a code cut short takes the value its byte last held, and absolute
+// bytes cut short of an RLE8 file are no picture. The walk is made twice:
+// first without a pixel, to know after which row of codes each row is
+// written no more (and whether the codes give a picture), then with them,
+// each row given once it is written no more and held only until then.
+class RleWalk
+{
+public:
+    RleWalk(const Layout &l, const QByteArray &bytes)
+        : l(l), bytes(bytes), bpl((qint64(l.width) + 3) / 4 * 4),
+          end((qint64(l.height) - 1) * bpl + l.width)
+    {
+    }
+
+    // Calls touch(row of codes, first byte, bytes) for each span of the
+    // picture the codes write (a byte an index, rows bpl apart), put(at,
+    // index) for each index written, and next(row of codes) as the codes
+    // move on to a later row and every 4096 codes (a false answer ends the
+    // walk). False when the codes are no picture.
+    template<typename Touch, typename Put, typename Next>
+    bool walk(Touch touch, Put put, Next next)
+    {
+        qint64 at = l.start;
+        const qint64 size = bytes.size();
+        const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+        const auto get = [&](int &into) {
+            if (at >= size)
+                return false;
+            into = data[at++];
+            return true;
+        };
+        const int w = l.width;
+        const int h = l.height;
+        int x = 0;
+        int y = 0;
+        qint64 p = (qint64(h) - 1) * bpl;
+        int b = 0;
+        int tmp = 0;
+        bool going = true;
+        const auto moveTo = [&](int row) {
+            if (row != y)
+                going = next(row);
+            y = row;
+        };
+        int ops = 0;
+        while (y < h) {
+            // A row of many codes asks on its way too.
+            if (++ops % 4096 == 0 && !next(y))
+                return true;
+            if (!get(b))
+                break;
+            if (b == 0) {
+                if (!get(b) || b == 1) {
+                    moveTo(h);
+                    break;
+                }
+                if (b == 0) {
+                    x = 0;
+                    moveTo(y + 1);
+                    if (!going)
+                        return true;
+                    p = (qint64(h) - y - 1) * bpl;
+                    continue;
+                }
+                if (b == 2) {
+                    int dx = tmp, dy = tmp;
+                    get(dx);
+                    tmp = dx;
+                    get(dy);
+                    tmp = dy;
+                    x += dx;
+                    int row = y + dy;
+                    if (uint(x) >= uint(w))
+                        x = w - 1;
+                    if (uint(row) >= uint(h))
+                        row = h - 1;
+                    moveTo(row);
+                    if (!going)
+                        return true;
+                    p = (qint64(h) - y - 1) * bpl + x;
+                    continue;
+                }
+                // Absolute: b indices as they are.
+                if (p + b > end)
+                    b = int(end - p);
+                touch(y, p, b);
+                if (l.rle == 8) {
+                    if (size - at < b)
+                        return false;
+                    for (int i = 0; i < b; ++i)
+                        put(p + i, data[at + i]);
+                    at += b;
+                    if (b & 1)
+                        ++at;
+                    x += b;
+                    p += b;
+                } else {
+                    const int c = b;
+                    for (int i = c / 2; i > 0; --i) {
+                        get(b);
+                        put(p++, b >> 4);
+                        put(p++, b & 0x0f);
+                    }
+                    if (c & 1) {
+                        get(tmp);
+                        put(p++, tmp >> 4);
+                    }
+                    if ((((c & 3) + 1) & 2) == 2)
+                        get(b);
+                    x += c;
+                }
+                continue;
+            }
+            // A run of b of one index (of RLE4, of two in turn).
+            if (p + b > end)
+                b = int(end - p);
+            touch(y, p, b);
+            const int c = b;
+            if (l.rle == 8) {
+                get(tmp);
+                for (int i = 0; i < c; ++i)
+                    put(p + i, tmp);
+            } else {
+                get(b);
+                for (int i = 0; i < c; ++i)
+                    put(p + i, (i & 1) ? b & 0x0f : b >> 4);
+            }
+            x += c;
+            p += c;
+        }
+        return true;
+    }
+
+    const Layout &l;
+    const QByteArray &bytes;
+    const qint64 bpl;
+    const qint64 end;
+};
+
+DecodedRows decodeRle(const Layout &l, const QByteArray &bytes, const QList<QRect> &parts,
+                      const std::function<bool()> &wanted, const QSize &area)
+{
+    DecodedRows out;
+    RleWalk rle(l, bytes);
+    const int h = l.height;
+    const qint64 bpl = rle.bpl;
+    // The last row of codes that writes each row of the picture's memory.
+    std::vector<int> lastWrite(size_t(h), -1);
+    const auto none = [](qint64, int) {};
+    bool stale = false;
+    const bool picture = rle.walk(
+        [&](int y, qint64 p, int count) {
+            if (count <= 0)
+                return;
+            const int first = int(p / bpl);
+            const int last = int((p + count - 1) / bpl);
+            for (int m = first; m <= last; ++m)
+                lastWrite[size_t(m)] = y;
+        },
+        none, [&](int) { return !(stale = !wanted()); });
+    if (stale) {
+        out.stopped = true;
+        return out;
+    }
+    if (!picture)
+        return out;
+    // The rows of memory done with once the codes leave each row.
+    std::vector<int> doneAfter(size_t(h) + 1, 0);
+    for (int m = 0; m < h; ++m) {
+        if (lastWrite[size_t(m)] >= 0)
+            ++doneAfter[size_t(lastWrite[size_t(m)]) + 1];
+    }
+    for (int y = 0; y < h; ++y)
+        doneAfter[size_t(y) + 1] += doneAfter[size_t(y)];
+    std::vector<int> done(static_cast<size_t>(doneAfter[size_t(h)]));
+    {
+        std::vector<int> fill(doneAfter.begin(), doneAfter.end() - 1);
+        for (int m = 0; m < h; ++m) {
+            if (lastWrite[size_t(m)] >= 0)
+                done[size_t(fill[size_t(lastWrite[size_t(m)])]++)] = m;
+        }
+    }
+
+    const QSize size(l.width, h);
+    RowSink sink(size, parts, area, l.transparent, true);
+    std::map<int, std::vector<uchar>> held;
+    std::vector<QRgb> row(size_t(l.width));
+    const auto give = [&](int m, const uchar *indices) {
+        const int y = l.bottomUp ? m : h - 1 - m;
+        if (!sink.wants(y))
+            return;
+        for (int x = 0; x < l.width; ++x)
+            row[size_t(x)] = l.colours[indices ? indices[x] : 0];
+        sink.put(y, 0, 1, row.data(), l.width);
+    };
+    int codesRow = 0;
+    const auto leave = [&](int to) {
+        // The rows written last by the rows of codes left behind, asking
+        // before each (the last row of codes may leave them all).
+        for (int y = codesRow; y < qMin(to, h); ++y) {
+            for (int i = doneAfter[size_t(y)]; i < doneAfter[size_t(y) + 1]; ++i) {
+                if (i > doneAfter[size_t(codesRow)] && !wanted()) {
+                    stale = true;
+                    return false;
+                }
+                const int m = done[size_t(i)];
+                const auto found = held.find(m);
+                give(m, found == held.end() ? nullptr : found->second.data());
+                if (found != held.end())
+                    held.erase(found);
+            }
+        }
+        codesRow = to;
+        return true;
+    };
+    std::vector<uchar> *last = nullptr;
+    int lastRow = -1;
+    rle.walk([](int, qint64, int) {},
+             [&](qint64 p, int index) {
+                 const int m = int(p / bpl);
+                 if (m != lastRow) {
+                     last = &held.try_emplace(m, size_t(bpl), uchar(0)).first->second;
+                     lastRow = m;
+                 }
+                 (*last)[size_t(p % bpl)] = uchar(index);
+             },
+             [&](int to) {
+                 if (!wanted()) {
+                     stale = true;
+                     return false;
+                 }
+                 lastRow = -1;
+                 return leave(to);
+             });
+    if (stale || !wanted() || !leave(h)) {
+        out.stopped = true;
+        return out;
+    }
+    // The rows no code writes: index 0, as a fresh picture's memory is.
+    for (int m = 0; m < h; ++m) {
+        if (lastWrite[size_t(m)] >= 0)
+            continue;
+        if (!wanted()) {
+            out.stopped = true;
+            return out;
+        }
+        give(m, nullptr);
+    }
+    return sink.rows();
+}
+
+} // namespace
+
+bool decodes(const QByteArray &bytes)
+{
+    Layout layout;
+    return layoutOf(bytes, layout);
+}
+
+DecodedRows decode(const QByteArray &bytes, const QList<QRect> &parts,
+                   const std::function<bool()> &wanted, const QSize &area)
+{
+    DecodedRows out;
+    Layout l;
+    if (!layoutOf(bytes, l))
+        return out;
+    if (l.rle)
+        return decodeRle(l, bytes, parts, wanted, area);
+    const QSize size(l.width, l.height);
+    RowSink sink(size, parts, area, l.transparent);
+    QVector<QRgb> row(l.width);
+    QVector<uchar> line(int(l.stride));
+    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+    for (int y = 0; y <= sink.lastRow(); ++y) {
+        if (!wanted()) {
+            out.stopped = true;
+            return out;
+        }
+        if (!sink.wants(y))
+            continue;
+        const int stored = l.bottomUp ? l.height - 1 - y : y;
+        if (stored < l.rowsHeld) {
+            rowOf(l, data + l.start + l.stride * stored, row.data());
+        } else {
+            // A row the file is cut short of is as Qt's reader leaves it:
+            // of a fresh picture's memory, zeros (index 0, black, or
+            // see-through with alpha), but for the bytes of the row it is
+            // cut in that it reads straight into its picture (1 and 8 bits
+            // a pixel).
+            line.fill(0);
+            if (stored == l.rowsHeld && (l.bits == 1 || l.bits == 8))
+                std::memcpy(line.data(), data + l.start + l.stride * stored, size_t(l.partBytes));
+            rowOf(l, line.constData(), row.data());
+        }
+        sink.add(y, row.constData());
+    }
+    if (!wanted()) {
+        out.stopped = true;
+        return out;
+    }
+    const DecodedRows rows = sink.rows();
+    out.parts = rows.parts;
+    out.area = rows.area;
+    return out;
+}
+
+} // namespace bmprows

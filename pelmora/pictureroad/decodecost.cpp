@@ -1,0 +1,541 @@
+#include "pictureroad/decodecost.h"
+
+#include "pictureroad/deflatecount.h"
+
+#include <QString>
+#include <QVector>
+#include <QtEndian>
+
+#include <array>
+#include <cstring>
+#include <functional>
+#include <optional>
+
+namespace decodecost {
+
+namespace {
+
+const char *const tooManyScans = "it has too many scans.";
+const char *const arithmeticCoded = "it is an arithmetic-coded JPEG.";
+const char *const tooManyBlocks = "it has too many blocks.";
+const char *const tooLargeProgressive = "it is too large for a progressive JPEG.";
+const char *const tooMuchText = "it has too much text.";
+const char *const profileTooLarge = "its colour profile is too large.";
+const char *const tooMuchKept = "it holds too much data beside its picture.";
+const char *const tooManyPieces = "its picture data is cut into too many pieces.";
+const char *const cutShort = "the file is cut short.";
+
+// Four bytes at `at`, which the caller keeps inside the bytes.
+quint32 bigEndian32(const QByteArray &bytes, qint64 at)
+{
+    return qFromBigEndian<quint32>(bytes.constData() + at);
+}
+
+qint32 littleEndian32(const QByteArray &bytes, qint64 at)
+{
+    return qFromLittleEndian<qint32>(bytes.constData() + at);
+}
+
+// ---------------------------------------------------------------- JPEG
+
+// A JPEG's frame: its size and its components' sampling factors.
+struct Frame
+{
+    int width = 0;
+    int height = 0;
+    QVector<QPair<int, int>> sampling; // horizontal, vertical; 1 to 4 each
+    QVector<int> ids;                  // the component ids scans name them by
+    bool progressive = false;
+};
+
+// The frame of an SOF segment's payload (of `length` bytes), as libjpeg
+// takes it; nothing where libjpeg stops: a length other than its
+// components', no picture, more components than it takes (10), or sampling
+// factors outside 1 to 4.
+std::optional<Frame> frameOf(const unsigned char *payload, int length, bool progressive)
+{
+    if (length < 6)
+        return std::nullopt;
+    const int components = payload[5];
+    if (length != 6 + 3 * components || components < 1 || components > 10)
+        return std::nullopt;
+    Frame frame;
+    frame.height = payload[1] << 8 | payload[2];
+    frame.width = payload[3] << 8 | payload[4];
+    frame.progressive = progressive;
+    if (frame.width == 0 || frame.height == 0)
+        return std::nullopt;
+    for (int c = 0; c < components; ++c) {
+        const int h = payload[7 + 3 * c] >> 4;
+        const int v = payload[7 + 3 * c] & 15;
+        if (h < 1 || h > 4 || v < 1 || v > 4)
+            return std::nullopt;
+        frame.sampling.append({h, v});
+        frame.ids.append(payload[6 + 3 * c]);
+    }
+    return frame;
+}
+
+// The blocks libjpeg keeps of a component (0 the first) of the frame: its
+// share of the picture by its sampling, in 8 x 8 blocks, rounded up to whole
+// sampling units. A scan of the component alone visits no more.
+qint64 componentBlocks(const Frame &frame, int component)
+{
+    int hMax = 1;
+    int vMax = 1;
+    for (const auto &s : frame.sampling) {
+        hMax = qMax(hMax, s.first);
+        vMax = qMax(vMax, s.second);
+    }
+    const auto roundUp = [](qint64 n, qint64 unit) { return (n + unit - 1) / unit * unit; };
+    const auto &s = frame.sampling.at(component);
+    const qint64 across = (qint64(frame.width) * s.first + hMax * 8 - 1) / (hMax * 8);
+    const qint64 down = (qint64(frame.height) * s.second + vMax * 8 - 1) / (vMax * 8);
+    return roundUp(across, s.first) * roundUp(down, s.second);
+}
+
+// The bytes of the coefficients libjpeg keeps of the whole picture: 64
+// coefficients of 2 bytes a block of every component.
+qint64 coefficientBytes(const Frame &frame)
+{
+    qint64 blocks = 0;
+    for (int c = 0; c < frame.sampling.size(); ++c)
+        blocks += componentBlocks(frame, c);
+    return blocks * 64 * 2;
+}
+
+// The blocks a scan visits, as maxJpegBlockVisits weighs them, from its
+// header's payload (checked to hold `components` components): its
+// components' blocks, twice for a refinement of AC coefficients (a band from
+// 1 up, a previous bit position other than 0); nothing when it names a
+// component the frame lacks, where libjpeg stops.
+std::optional<qint64> scanVisits(const Frame &frame, const unsigned char *payload, int components)
+{
+    qint64 blocks = 0;
+    for (int i = 0; i < components; ++i) {
+        const int c = frame.ids.indexOf(payload[1 + 2 * i]);
+        if (c < 0)
+            return std::nullopt;
+        blocks += componentBlocks(frame, c);
+    }
+    const int spectralStart = payload[1 + 2 * components];
+    const int previousBit = payload[3 + 2 * components] >> 4;
+    return spectralStart > 0 && previousBit != 0 ? 2 * blocks : blocks;
+}
+
+bool isAppOrComment(int marker) { return (marker >= 0xe0 && marker <= 0xef) || marker == 0xfe; }
+
+// Markers with no length after them: libjpeg passes over restart markers and
+// TEM anywhere, and a reserved marker (02 to BF) it meets while it looks for
+// a restart marker in a scan's data; met between segments, a reserved marker
+// stops it, so walking on past one only counts more.
+bool hasNoLength(int marker)
+{
+    return (marker >= 0x01 && marker <= 0xbf) || (marker >= 0xd0 && marker <= 0xd7);
+}
+
+// The frames of arithmetic coding: sequential (SOF9), progressive (SOF10),
+// lossless (SOF11) and their hierarchical kinds (SOF13 to SOF15).
+bool isArithmeticFrame(int marker)
+{
+    return (marker >= 0xc9 && marker <= 0xcb) || (marker >= 0xcd && marker <= 0xcf);
+}
+
+// Markers at which libjpeg stops with an error wherever it meets them: a
+// second SOI, the frames it does not decode (lossless, hierarchical, JPG),
+// DHP, EXP and the JPG extensions. Met in a scan's data they wait there and
+// stop it once the scan is done.
+bool stopsLibjpeg(int marker)
+{
+    return marker == 0xd8 || marker == 0xc3 || (marker >= 0xc5 && marker <= 0xc8)
+           || marker == 0xcb || (marker >= 0xcd && marker <= 0xcf) || marker == 0xde
+           || marker == 0xdf || (marker >= 0xf0 && marker <= 0xfd);
+}
+
+// Walks the markers as libjpeg reads them, up to where it stops: bytes other
+// than a marker (the coded data of a scan, stuffed FF 00, fill bytes of FF,
+// stray bytes) are passed over up to the next marker; a segment is passed
+// over by its length, and a comment or application segment whose length is
+// 0 or 1 by its two length bytes alone, as libjpeg does; the walk ends at
+// EOI, at the end of the bytes (where Qt gives libjpeg EOI), at a marker
+// libjpeg stops at, and at a segment whose length libjpeg takes for an
+// error (a frame, scan or table header that does not hold what it says).
+Checked<> checkJpeg(const QByteArray &bytes)
+{
+    const int size = bytes.size();
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.constData());
+    int pos = 2; // past SOI
+    int segments = 0;
+    int scans = 0;
+    bool keepsAll = false; // libjpeg keeps every coefficient: each scan a pass over them
+    qint64 visits = 0;
+    qint64 text = 0;
+    qint64 profile = 0;
+    qint64 kept = 0;
+    std::optional<Frame> frame;
+    while (true) {
+        while (pos < size && data[pos] != 0xff)
+            ++pos;
+        while (pos < size && data[pos] == 0xff)
+            ++pos;
+        if (pos >= size)
+            break;
+        const int marker = data[pos++];
+        if (marker == 0x00 || hasNoLength(marker))
+            continue;
+        // Wherever the walk meets one: the kinds libjpeg stops at today
+        // included, as a later libjpeg decodes lossless frames.
+        if (isArithmeticFrame(marker))
+            return refusal(arithmeticCoded);
+        if (marker == 0xd9 || stopsLibjpeg(marker) || pos + 2 > size)
+            break;
+        const int length = data[pos] << 8 | data[pos + 1];
+        if (++segments > maxJpegSegments)
+            return refusal(tooManyBlocks);
+        const unsigned char *payload = data + pos + 2;
+        const int payloadBytes = qMin(qMax(length - 2, 0), size - pos - 2);
+        if (isAppOrComment(marker) || marker == 0xdc) { // DNL is passed over as APPn
+            if (marker == 0xfe && (text += qMax(length - 2, 0)) > maxTextBytes)
+                return refusal(tooMuchText);
+            // Qt asks libjpeg to keep APP1 (Exif, XMP) and APP2 (the
+            // profile, and what else it holds).
+            const bool isProfile = marker == 0xe2 && payloadBytes >= 14
+                                   && std::memcmp(payload, "ICC_PROFILE\0", 12) == 0;
+            if (isProfile && (profile += length - 2 - 14) > maxProfileBytes)
+                return refusal(profileTooLarge);
+            if ((marker == 0xe1 || (marker == 0xe2 && !isProfile))
+                && (kept += qMax(length - 2, 0)) > maxKeptBytes)
+                return refusal(tooMuchKept);
+            pos += qMax(length, 2);
+            continue;
+        }
+        if (length < 2)
+            break; // a table, frame or scan of no length: libjpeg stops
+        if (marker == 0xc0 || marker == 0xc1 || marker == 0xc2) {
+            if (frame || length - 2 > payloadBytes)
+                break; // a second frame, or one cut short
+            frame = frameOf(payload, length - 2, marker == 0xc2);
+            if (!frame)
+                break;
+        } else if (marker == 0xda) {
+            const int components = payloadBytes >= 1 ? payload[0] : 0;
+            if (!frame || components < 1 || components > 4 || length != 6 + 2 * components
+                || length - 2 > payloadBytes)
+                break;
+            if (++scans > maxJpegScans)
+                return refusal(tooManyScans);
+            // libjpeg keeps every coefficient when the first scan is not the
+            // whole picture: progressive, or a component left for a later scan.
+            if (scans == 1)
+                keepsAll = frame->progressive || components < frame->sampling.size();
+            if (scans == 1 && keepsAll && coefficientBytes(*frame) > maxJpegCoefficientBytes)
+                return refusal(tooLargeProgressive);
+            // Each scan over the kept coefficients is a pass over its blocks.
+            const std::optional<qint64> scanned = scanVisits(*frame, payload, components);
+            if (!scanned)
+                break;
+            if (keepsAll && (visits += *scanned) > maxJpegBlockVisits)
+                return refusal(tooManyScans);
+        }
+        pos += length;
+    }
+    return passed();
+}
+
+// ---------------------------------------------------------------- zlib
+
+using deflatecount::Counted;
+using deflatecount::Span;
+
+// Where counting a zlib stream of up to `bytes` inflated bytes (of a PNG of
+// `rows` rows) stops. zlib builds the codes of each block anew: an empty
+// block costs it about 0.8 us (5 million of them, 63 MB: 4 s), one of codes
+// of its own (dynamic) with full tables 4 to 8 us, as much as inflating a
+// few kilobytes (a 4096 x 2048 PNG of 102,486 of them: 0.4 to 0.9 s a
+// decode, and the count here 0.4 s). Real encoders end a block after
+// thousands of codes (zlib when its buffer of codes is full: 16,383 at
+// every level and strategy, 511 at its memory level 3), or at most at every
+// row, and write codes of their own only where they are shorter than the
+// fixed ones: 64 blocks and one for each 256 bytes and two for each row are
+// taken, of which 64, one for each 1024 bytes and one for each row of their
+// own codes.
+deflatecount::Limits limitsFor(qint64 bytes, qint64 rows = 0)
+{
+    return {bytes, 64 + bytes / 256 + 2 * rows, 64 + bytes / 1024 + rows};
+}
+
+// Whether counting stopped at a count over its limit.
+bool overBlocks(const Counted &counted, const deflatecount::Limits &limits)
+{
+    return counted.blocks > limits.blocks || counted.dynamicBlocks > limits.dynamicBlocks;
+}
+
+// ---------------------------------------------------------------- PNG
+
+// What libpng inflates the image data to: a filter byte and the packed
+// pixels of each row, of each of the seven passes when interlaced.
+struct Rows
+{
+    qint64 bytes = 0;
+    qint64 count = 0;
+};
+
+Rows pngRows(const QByteArray &header)
+{
+    // libpng refuses a side over a million; past it the count only has to hold.
+    const qint64 width = qMin<quint32>(bigEndian32(header, 0), 1u << 24);
+    const qint64 height = qMin<quint32>(bigEndian32(header, 4), 1u << 24);
+    const int depth = static_cast<unsigned char>(header.at(8));
+    const int colourType = static_cast<unsigned char>(header.at(9));
+    const bool interlaced = header.at(12) != 0;
+    int channels = 4;
+    switch (colourType) {
+    case 0:
+    case 3:
+        channels = 1;
+        break;
+    case 2:
+        channels = 3;
+        break;
+    case 4:
+        channels = 2;
+        break;
+    default:
+        break;
+    }
+    // Depths libpng does not take are counted as the deepest.
+    const bool known = depth == 1 || depth == 2 || depth == 4 || depth == 8;
+    const qint64 bits = channels * qint64(known ? depth : 16);
+    Rows rows;
+    const auto add = [bits, &rows](qint64 w, qint64 h) {
+        if (w > 0 && h > 0) {
+            rows.bytes += h * (1 + (w * bits + 7) / 8);
+            rows.count += h;
+        }
+    };
+    if (!interlaced) {
+        add(width, height);
+        return rows;
+    }
+    static const int startX[7] = {0, 4, 0, 2, 0, 1, 0};
+    static const int startY[7] = {0, 0, 4, 0, 2, 0, 1};
+    static const int stepX[7] = {8, 8, 4, 4, 2, 2, 1};
+    static const int stepY[7] = {8, 8, 8, 4, 4, 2, 2};
+    for (int pass = 0; pass < 7; ++pass)
+        add((width - startX[pass] + stepX[pass] - 1) / stepX[pass],
+            (height - startY[pass] + stepY[pass] - 1) / stepY[pass]);
+    return rows;
+}
+
+// What is left of `limits` once `counted` is spent.
+deflatecount::Limits left(const deflatecount::Limits &limits, const Counted &counted)
+{
+    return {limits.bytes - counted.bytes, limits.blocks - counted.blocks,
+            limits.dynamicBlocks - counted.dynamicBlocks};
+}
+
+void add(Counted &to, const Counted &more)
+{
+    to.bytes += more.bytes;
+    to.blocks += more.blocks;
+    to.dynamicBlocks += more.dynamicBlocks;
+    to.stopped = to.stopped || more.stopped;
+}
+
+// The text of a text chunk's data (tEXt, zTXt, iTXt), the compressed text
+// inflated, counted up to the limits.
+Counted pngText(const QByteArray &bytes, const char *type, Span data,
+                const deflatecount::Limits &limits, const Wanted &wanted)
+{
+    const qint64 from = data.from;
+    const qint64 to = data.to;
+    Counted whole;
+    whole.bytes = to - from;
+    if (std::memcmp(type, "tEXt", 4) == 0)
+        return whole;
+    const int keywordEnd = bytes.indexOf('\0', int(from));
+    if (keywordEnd < 0 || keywordEnd >= to)
+        return whole;
+    qint64 textFrom = keywordEnd + 1;
+    bool compressed = std::memcmp(type, "zTXt", 4) == 0;
+    if (!compressed) {
+        // iTXt: compression flag, method, then language and translated keyword
+        if (textFrom + 2 > to)
+            return whole;
+        compressed = bytes.at(int(textFrom)) != 0;
+        textFrom += 2;
+        for (int field = 0; field < 2; ++field) {
+            const int fieldEnd = bytes.indexOf('\0', int(textFrom));
+            if (fieldEnd < 0 || fieldEnd >= to)
+                return whole;
+            textFrom = fieldEnd + 1;
+        }
+    } else {
+        ++textFrom; // compression method
+    }
+    if (!compressed || textFrom >= to)
+        return whole;
+    Counted text = deflatecount::count(bytes, deflatecount::only({textFrom, to}), limits, wanted);
+    text.bytes += textFrom - from;
+    return text;
+}
+
+// A chunk of a PNG: its type and where its data lies.
+struct Chunk
+{
+    const char *type;
+    Span data;
+    qint64 next; // where the chunk after it starts
+};
+
+// The chunk at `at`; false past the last whole chunk header, at IEND, or at a
+// length libpng stops at.
+bool chunkAt(const QByteArray &bytes, qint64 at, Chunk &chunk)
+{
+    if (at + 8 > bytes.size())
+        return false;
+    const quint32 length = bigEndian32(bytes, at);
+    chunk.type = bytes.constData() + at + 4;
+    if (length > 0x7FFFFFFFu || std::memcmp(chunk.type, "IEND", 4) == 0)
+        return false;
+    chunk.data = {at + 8, qMin<qint64>(bytes.size(), at + 8 + length)};
+    chunk.next = at + 12 + length;
+    return true;
+}
+
+bool isType(const Chunk &chunk, const char *type) { return std::memcmp(chunk.type, type, 4) == 0; }
+
+// The profile of an iCCP chunk's data (a name, the compression method, a
+// zlib stream) inflated, counted up to the limits.
+Counted pngProfile(const QByteArray &bytes, Span data, const deflatecount::Limits &limits,
+                   const Wanted &wanted)
+{
+    const int nameEnd = bytes.indexOf('\0', int(data.from));
+    if (nameEnd < 0 || nameEnd + 2 > data.to)
+        return Counted();
+    return deflatecount::count(bytes, deflatecount::only({nameEnd + 2, data.to}), limits, wanted);
+}
+
+// The chunks libpng keeps whole beside the picture, apart from text and the
+// profile.
+bool isKeptChunk(const Chunk &chunk)
+{
+    return isType(chunk, "sPLT") || isType(chunk, "eXIf") || isType(chunk, "pCAL")
+           || isType(chunk, "sCAL");
+}
+
+Checked<> checkPng(const QByteArray &bytes, const Wanted &wanted)
+{
+    QByteArray header;
+    Counted text;
+    Counted profile;
+    qint64 kept = 0;
+    const deflatecount::Limits textLimits = limitsFor(maxTextBytes);
+    const deflatecount::Limits profileLimits = limitsFor(maxProfileBytes);
+    qint64 firstData = -1;
+    Chunk chunk;
+    for (qint64 at = 8; chunkAt(bytes, at, chunk); at = chunk.next) {
+        // libpng takes memory for a whole text or palette chunk before it
+        // reads it: a chunk of 100 bytes that says it holds 1 GB costs 1 GB.
+        if (chunk.next > bytes.size())
+            return refusal(cutShort);
+        if (isType(chunk, "IHDR") && header.isEmpty() && chunk.data.to - chunk.data.from >= 13) {
+            header = bytes.mid(int(chunk.data.from), 13);
+        } else if (isType(chunk, "IDAT")) {
+            if (firstData < 0)
+                firstData = at;
+        } else if (isType(chunk, "tEXt") || isType(chunk, "zTXt") || isType(chunk, "iTXt")) {
+            add(text, pngText(bytes, chunk.type, chunk.data, left(textLimits, text), wanted));
+            if (text.stopped)
+                return refusal(notWanted);
+            if (text.bytes > textLimits.bytes || overBlocks(text, textLimits))
+                return refusal(tooMuchText);
+        } else if (isType(chunk, "iCCP")) {
+            add(profile, pngProfile(bytes, chunk.data, left(profileLimits, profile), wanted));
+            if (profile.stopped)
+                return refusal(notWanted);
+            if (profile.bytes > profileLimits.bytes || overBlocks(profile, profileLimits))
+                return refusal(profileTooLarge);
+        } else if (isKeptChunk(chunk)
+                   && (kept += chunk.data.to - chunk.data.from) > maxKeptBytes) {
+            return refusal(tooMuchKept);
+        }
+    }
+    if (header.isEmpty() || firstData < 0)
+        return passed();
+    // The image data is one zlib stream across the IDAT chunks, however many.
+    deflatecount::Ranges data = [&bytes, at = firstData](Span &span) mutable {
+        Chunk idat;
+        while (chunkAt(bytes, at, idat)) {
+            at = idat.next;
+            if (isType(idat, "IDAT")) {
+                span = idat.data;
+                return true;
+            }
+        }
+        at = bytes.size();
+        return false;
+    };
+    const Rows rows = pngRows(header);
+    const qint64 limit = rows.bytes + maxPngExtraBytes;
+    const deflatecount::Limits limits = limitsFor(limit, rows.count);
+    const Counted image = deflatecount::count(bytes, std::move(data), limits, wanted);
+    if (image.stopped)
+        return refusal(notWanted);
+    if (image.bytes > limit)
+        return refusal(dataTooLong);
+    if (overBlocks(image, limits))
+        return refusal(tooManyPieces);
+    return passed();
+}
+
+// ---------------------------------------------------------------- BMP
+
+Checked<> checkBmp(const QByteArray &bytes)
+{
+    // The file header, then the info header: its size, then width, height,
+    // planes and bits, then the compression (not in the old 12-byte header).
+    if (bytes.size() < 34)
+        return passed();
+    // The old OS/2 header of 12 bytes has 16-bit sides and no compression.
+    if (littleEndian32(bytes, 14) == 12)
+        return passed();
+    const qint32 compression = littleEndian32(bytes, 30);
+    if (compression != 1 && compression != 2) // RLE8, RLE4
+        return passed();
+    // Sides past 2^24 are refused by the pixel bound; here they only must not overflow.
+    const qint64 width = qMin<qint64>(qAbs(qint64(littleEndian32(bytes, 18))), 1 << 24);
+    const qint64 height = qMin<qint64>(qAbs(qint64(littleEndian32(bytes, 22))), 1 << 24);
+    if (bytes.size() - rleHeaderBytes > maxRleBytesPerPixel * (width * height + height))
+        return refusal(dataTooLong);
+    return passed();
+}
+
+} // namespace
+
+QByteArray formatOf(const QByteArray &bytes)
+{
+    if (bytes.startsWith("BM"))
+        return "bmp";
+    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a"))
+        return "gif";
+    if (bytes.startsWith("\xFF\xD8"))
+        return "jpeg";
+    if (bytes.startsWith("\x89PNG\r\n\x1A\n"))
+        return "png";
+    return QByteArray();
+}
+
+Checked<> check(const QByteArray &bytes, const Wanted &wanted)
+{
+    const QByteArray format = formatOf(bytes);
+    if (format == "jpeg")
+        return checkJpeg(bytes);
+    if (format == "png")
+        return checkPng(bytes, wanted);
+    if (format == "bmp")
+        return checkBmp(bytes);
+    return passed();
+}
+
+} // namespace decodecost

@@ -1,0 +1,128 @@
+#ifndef DECODECOST_H
+#define DECODECOST_H
+
+// The decoding work a picture's bytes ask for, read from their structure
+// without decoding a pixel. A decoder's work is bounded by the picture's size
+// only in part: a JPEG may repeat its scans or keep every coefficient of a
+// large picture, a PNG or a GIF hold far more compressed data than its
+// picture needs, a BMP run far more codes, and the text, colour profile and
+// other data beside the picture are copied several times over; such bytes
+// are refused before any decoder sees them. Each bound lies above what real
+// encoders write and where a picture at all the bounds at once stays within
+// about 100 MB (its own bytes included) and 3 s of CPU to decode
+// (tests/bench/bench_picturecost.cpp measures the costliest of each).
+
+#include "logic/checked.h"
+
+#include <QByteArray>
+
+#include <functional>
+
+namespace decodecost {
+
+// A JPEG's scans. Each scan is a pass over the blocks of its components
+// (16 to 32 ns a block, data or none: libjpeg decodes a scan without data
+// as zeros), and a repeated scan only draws a warning. Progressive encoders
+// write about 10 scans (libjpeg's own script: 10 for colour, 6 for grey).
+constexpr int maxJpegScans = 64;
+// The blocks the scans of a JPEG whose coefficients libjpeg keeps visit, in
+// all: 8 Mi, 32 passes over 4096 x 4096 of grey, 14 over the most blocks
+// kept (maxJpegCoefficientBytes: 562,500 blocks), about a quarter of a
+// second. libjpeg's own progressive script makes about 7 such passes, a
+// refinement counted as below (a 24-megapixel photo at 4:2:0: 3.9 Mi), so
+// real photographs keep far within it. A scan that refines the AC
+// coefficients counts twice: libjpeg looks at every coefficient of its band
+// in every block, also in a run of ends of block that a few bytes declare
+// (35 ns a block for the whole band, where a first scan or a DC scan takes
+// 6 to 17).
+constexpr qint64 maxJpegBlockVisits = 32LL * 256 * 1024;
+// A JPEG's marker segments (tables, comments, application data). libjpeg
+// keeps the comment and application segments Qt asks for in a list it walks
+// to its end for each new one: the cost grows in the square of their number
+// (100,000 empty ones: 10 s). Real files hold a few dozen; an ICC profile
+// spread over segments takes at most 255.
+constexpr int maxJpegSegments = 4096;
+// The coefficients libjpeg keeps of a progressive JPEG (or of one whose
+// first scan leaves out a component): all of them, 2 bytes each, at every
+// component's sampling rounded to whole MCUs, whatever size the picture is
+// decoded to, and a pass over them costs about a microsecond a block. The
+// road decodes such a file once for every view a place shows (jpegrows.h),
+// so the coefficients are held once a choice, beside the views it makes
+// (the wallpaper's nine parts and stretched view: 34 MB): 72 MB keeps that
+// within 100 MB. It is 36 million coefficients: the 24-megapixel photo of
+// a camera (6000 x 4000) at the usual half-size colour (4:2:0), 12 MP at
+// full colour (4:4:4; 3000 x 4000), 36 MP of grey (6000 x 6000), 9 MP of
+// CMYK (3000 x 3000).
+constexpr qint64 maxJpegCoefficientBytes = 72LL * 1000 * 1000;
+// A PNG's image data, inflated, beyond what the picture's rows take: libpng
+// inflates all of it, also what follows the last row (an IDAT of 40 MB can
+// inflate to 40 GB). Real encoders write exactly the rows. Its blocks are
+// bounded too (below).
+constexpr qint64 maxPngExtraBytes = 4096;
+// The text of a PNG (tEXt, zTXt and iTXt, the compressed ones inflated) or
+// a JPEG (comments). Qt copies a text about five times (a PNG's) to eight
+// times (a JPEG's comments: into the picture's description too), and libpng
+// inflates each compressed text up to 8 MB. Real pictures hold a few
+// kilobytes of text (a large XMP packet: a few hundred).
+constexpr qint64 maxTextBytes = 1024 * 1024;
+// A colour profile: the ICC_PROFILE segments of a JPEG, the iCCP chunk of a
+// PNG inflated (libpng inflates it all, to its last empty block, before it
+// finds it too large). Qt keeps two or three copies. Real profiles are a few
+// kilobytes (sRGB, a display's) to a few hundred (a camera's, a printer's
+// CMYK: 0.5 to 2 MB for the largest press profiles).
+constexpr qint64 maxProfileBytes = 4 * 1024 * 1024;
+// The other data a decoder keeps beside the picture, copied two to five
+// times: a JPEG's APP1 segments (Exif and XMP, which Qt reads) and APP2
+// segments other than the profile's; a PNG's sPLT, eXIf, pCAL and sCAL
+// chunks. Exif is at most 64 KB, XMP a few hundred.
+constexpr qint64 maxKeptBytes = 2 * 1024 * 1024;
+// The bytes of a run-length coded (RLE) BMP per pixel and per row, beyond
+// its headers: Qt's reader runs every code of the file, also those past the
+// last row, at about 40 ns a byte. An encoder writes at most a run of one
+// for each pixel (2 bytes) and the end of each row (2).
+constexpr int maxRleBytesPerPixel = 2;
+constexpr int rleHeaderBytes = 2048; // file and info headers, palette
+// Besides: a zlib stream (a PNG's image data, its compressed text and
+// profile) may be cut into no more blocks than real encoders write for what
+// it inflates to, fewest of the costly kind: 64 blocks, one for each 256
+// bytes and two for each row of a PNG are taken, of which 64, one for each
+// 1024 bytes and one for each row may carry codes of their own (dynamic).
+// zlib builds the codes of each block anew, and a dynamic block's tables
+// cost it as much as inflating a few kilobytes.
+// Besides: a PNG chunk may not say it is longer than what is left of the
+// file (libpng takes memory for a whole text or palette chunk before it
+// reads it: a 100-byte file whose text says 1 GB costs 1 GB and 5 s). A
+// GIF's codes are bounded by its verdict (gifcheck.h).
+
+// Besides: an arithmetic-coded JPEG (SOF9 to SOF11, SOF13 to SOF15) is
+// refused whatever its size. libjpeg's arithmetic decoder takes an adaptive
+// decision for each coefficient of a refinement scan already non-zero,
+// whatever the scan's bytes (a grey 4096 x 4096 of 64 scans: 6 to 7 s), and
+// real photographs are Huffman-coded.
+
+// Asked between the steps of a check: false once its result is no longer
+// wanted.
+using Wanted = std::function<bool()>;
+
+// Why a PNG, an RLE BMP or a GIF (gifcheck.h) is refused whose data stands
+// for more than its picture.
+inline const char *const dataTooLong = "its picture data is longer than its picture.";
+
+// What a check gives once `wanted` said no: a refusal its caller drops.
+inline const char *const notWanted = "its check was stopped.";
+
+// Passed when decoding the bytes of a BMP, JPEG or PNG picture (told apart by
+// their first bytes) costs no more than real files of their size do;
+// otherwise why, in a few plain words for a note ("it has too many scans.").
+// Bytes of any other kind pass (the format check is not this one's), a GIF's
+// too: its work is its verdict's (gifcheck.h). `wanted` is asked between steps of about a
+// millisecond (deflatecount.h); once it says no the check ends as notWanted.
+Checked<> check(const QByteArray &bytes, const Wanted &wanted = {});
+
+// The format the first bytes name as Qt's readers tell them apart (bmp, gif,
+// jpeg, png); empty for any other bytes.
+QByteArray formatOf(const QByteArray &bytes);
+
+} // namespace decodecost
+
+#endif

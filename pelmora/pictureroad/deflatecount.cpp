@@ -1,0 +1,395 @@
+#include "pictureroad/deflatecount.h"
+
+#include <QtEndian>
+
+#include <array>
+
+namespace deflatecount {
+
+namespace {
+
+// The bits of byte ranges read one after another, lowest bit first, as
+// deflate packs them; the ranges come one at a time from `next`.
+class Bits
+{
+public:
+    Bits(const QByteArray &bytes, Ranges ranges)
+        : data(reinterpret_cast<const unsigned char *>(bytes.constData())), next(std::move(ranges))
+    {
+    }
+
+    // Holds at least `count` bits (up to 32) when the bytes have them.
+    bool fill(int count)
+    {
+        if (held >= count)
+            return true;
+        if (end - pos >= 8) {
+            // As many whole bytes as the buffer takes, at once.
+            const int taken = (63 - held) / 8;
+            const quint64 word = qFromLittleEndian<quint64>(data + pos);
+            buffer |= (word & ((quint64(1) << (8 * taken)) - 1)) << held;
+            pos += taken;
+            held += 8 * taken;
+            return true;
+        }
+        while (held < count) {
+            if (!toData())
+                return false;
+            buffer |= quint64(data[pos++]) << held;
+            held += 8;
+        }
+        return true;
+    }
+    // The next `count` bits (up to 32) without taking them; fill() first.
+    quint32 peek(int count) const { return quint32(buffer & ((quint64(1) << count) - 1)); }
+    void drop(int count)
+    {
+        buffer >>= count;
+        held -= count;
+    }
+    // The next `count` bits (up to 32); false at the end of the bytes.
+    bool take(int count, int &value)
+    {
+        if (!fill(count))
+            return false;
+        value = int(peek(count));
+        drop(count);
+        return true;
+    }
+    // Drops the bits left of the current byte.
+    void toByte() { drop(held % 8); }
+    // Passes over up to `count` whole bytes (at a byte boundary); the number
+    // passed over.
+    qint64 skip(qint64 count)
+    {
+        qint64 done = 0;
+        while (done < count && held >= 8) {
+            drop(8);
+            ++done;
+        }
+        while (done < count && toData()) {
+            const qint64 step = qMin(count - done, end - pos);
+            pos += step;
+            done += step;
+        }
+        return done;
+    }
+
+private:
+    // Moves to the next range holding a byte; false when none is left.
+    bool toData()
+    {
+        while (pos == end) {
+            Span span;
+            if (!next(span))
+                return false;
+            pos = span.from;
+            end = span.to;
+        }
+        return true;
+    }
+
+    const unsigned char *data;
+    Ranges next;
+    qint64 pos = 0;
+    qint64 end = 0;
+    quint64 buffer = 0;
+    int held = 0;
+};
+
+// A canonical Huffman code: the number of codes of each length and the
+// symbols in code order, and for the first fastBits bits the symbol and
+// length of every code no longer than that.
+constexpr int fastBits = 9;
+
+struct Huffman
+{
+    std::array<short, 16> count{};
+    std::array<short, 320> symbol{};
+    std::array<quint16, 1 << fastBits> fast{}; // length << 12 | symbol; 0: longer code
+    // Where the canonical walk stands past the first fastBits lengths.
+    int longFirst = 0;
+    int longIndex = 0;
+};
+
+// Builds the code of the lengths; false when it is over-subscribed (zlib
+// stops there). An incomplete code is taken: zlib refuses most of them
+// before decoding, which only ends its work sooner.
+bool build(Huffman &h, const short *lengths, int n)
+{
+    h.count.fill(0);
+    for (int i = 0; i < n; ++i)
+        ++h.count[lengths[i]];
+    int left = 1;
+    for (int len = 1; len < 16; ++len) {
+        left = left * 2 - h.count[len];
+        if (left < 0)
+            return false;
+    }
+    std::array<short, 16> offsets{};
+    for (int len = 1; len < 15; ++len)
+        offsets[len + 1] = short(offsets[len] + h.count[len]);
+    for (int i = 0; i < n; ++i)
+        if (lengths[i] != 0)
+            h.symbol[offsets[lengths[i]]++] = short(i);
+    // The short codes in the table, indexed by their bits as they arrive
+    // (first bit lowest).
+    h.fast.fill(0);
+    int code = 0;
+    int index = 0;
+    for (int len = 1; len <= fastBits; ++len) {
+        for (int i = 0; i < h.count[len]; ++i, ++code, ++index) {
+            int reversed = 0;
+            for (int bit = 0; bit < len; ++bit)
+                reversed |= ((code >> bit) & 1) << (len - 1 - bit);
+            for (int fill = reversed; fill < (1 << fastBits); fill += 1 << len)
+                h.fast[fill] = quint16(len << 12 | h.symbol[index]);
+        }
+        code <<= 1;
+    }
+    h.longFirst = code;
+    h.longIndex = index;
+    return true;
+}
+
+// The first `count` bits in the order they arrive, first bit highest.
+int reversed(quint32 bits, int count)
+{
+    int value = 0;
+    for (int bit = 0; bit < count; ++bit)
+        value = value << 1 | int((bits >> bit) & 1);
+    return value;
+}
+
+// The next symbol, or -1 at the end of the bytes or on a code the code lacks.
+// Codes are canonical: at each length they follow the shorter ones.
+int decode(Bits &in, const Huffman &h)
+{
+    int code = 0;
+    int first = 0;
+    int index = 0;
+    int len = 1;
+    if (in.fill(fastBits)) {
+        const quint32 bits = in.peek(fastBits);
+        const quint16 entry = h.fast[bits];
+        in.drop(entry != 0 ? entry >> 12 : fastBits);
+        if (entry != 0)
+            return entry & 0xFFF;
+        // A longer code: on from where the table ends.
+        code = reversed(bits, fastBits) << 1;
+        first = h.longFirst;
+        index = h.longIndex;
+        len = fastBits + 1;
+    }
+    // One bit at a time: the long codes, and the last bits of the bytes.
+    for (; len < 16; ++len) {
+        int bit;
+        if (!in.take(1, bit))
+            return -1;
+        code |= bit;
+        const int count = h.count[len];
+        if (code - count < first)
+            return h.symbol[index + (code - first)];
+        index += count;
+        first = (first + count) << 1;
+        code <<= 1;
+    }
+    return -1;
+}
+
+const short lengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                              31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+const short lengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                               2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+const short distanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
+                                 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+
+// Where counting a block of codes ended.
+enum class Codes { End, Paused, Failed };
+
+// The bytes a block of Huffman codes inflates to, added to `out`: up to its
+// end code, where zlib would stop (or the bytes end) before it (Failed), or
+// once `out` is over `until` (Paused: the block goes on).
+Codes countCodes(Bits &in, const Huffman &lengths, const Huffman &distances, qint64 &out,
+                 qint64 until)
+{
+    while (out <= until) {
+        const int symbol = decode(in, lengths);
+        if (symbol < 0 || symbol > 285)
+            return Codes::Failed;
+        if (symbol < 256) {
+            ++out;
+            continue;
+        }
+        if (symbol == 256)
+            return Codes::End;
+        int extra;
+        if (!in.take(lengthExtra[symbol - 257], extra))
+            return Codes::Failed;
+        const int distance = decode(in, distances);
+        if (distance < 0 || distance > 29)
+            return Codes::Failed;
+        int skipped;
+        if (!in.take(distanceExtra[distance], skipped))
+            return Codes::Failed;
+        // A distance back past the start is not checked: counting on where
+        // zlib would stop only counts more.
+        out += lengthBase[symbol - 257] + extra;
+    }
+    return Codes::Paused;
+}
+
+bool dynamicCodes(Bits &in, Huffman &lengths, Huffman &distances)
+{
+    int nlen, ndist, ncode;
+    if (!in.take(5, nlen) || !in.take(5, ndist) || !in.take(4, ncode))
+        return false;
+    nlen += 257;
+    ndist += 1;
+    ncode += 4;
+    if (nlen > 286 || ndist > 30)
+        return false;
+    static const short order[19] = {16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
+                                    11, 4,  12, 3, 13, 2, 14, 1, 15};
+    short l[320] = {};
+    for (int i = 0; i < ncode; ++i) {
+        int v;
+        if (!in.take(3, v))
+            return false;
+        l[order[i]] = short(v);
+    }
+    Huffman codeLengths;
+    if (!build(codeLengths, l, 19))
+        return false;
+    int index = 0;
+    while (index < nlen + ndist) {
+        const int symbol = decode(in, codeLengths);
+        if (symbol < 0)
+            return false;
+        if (symbol < 16) {
+            l[index++] = short(symbol);
+            continue;
+        }
+        int repeat;
+        short value = 0;
+        if (symbol == 16) {
+            if (index == 0 || !in.take(2, repeat))
+                return false;
+            value = l[index - 1];
+            repeat += 3;
+        } else if (symbol == 17) {
+            if (!in.take(3, repeat))
+                return false;
+            repeat += 3;
+        } else {
+            if (!in.take(7, repeat))
+                return false;
+            repeat += 11;
+        }
+        if (index + repeat > nlen + ndist)
+            return false;
+        while (repeat--)
+            l[index++] = value;
+    }
+    return build(lengths, l, nlen) && build(distances, l + nlen, ndist);
+}
+
+// The fixed codes, built once: every fixed block uses them.
+const std::pair<Huffman, Huffman> &fixedCodes()
+{
+    static const std::pair<Huffman, Huffman> codes = [] {
+        std::pair<Huffman, Huffman> made;
+        short l[288];
+        for (int i = 0; i < 288; ++i)
+            l[i] = i < 144 ? 8 : i < 256 ? 9 : i < 280 ? 7 : 8;
+        short d[30];
+        for (short &v : d)
+            v = 5;
+        build(made.first, l, 288);
+        build(made.second, d, 30);
+        return made;
+    }();
+    return codes;
+}
+
+} // namespace
+
+Ranges only(Span span)
+{
+    return [span, given = false](Span &out) mutable {
+        if (given)
+            return false;
+        out = span;
+        given = true;
+        return true;
+    };
+}
+
+Counted count(const QByteArray &bytes, Ranges ranges, const Limits &limits,
+              const std::function<bool()> &wanted)
+{
+    Bits in(bytes, std::move(ranges));
+    Counted out;
+    qint64 nextAsk = askBytes;
+    const auto asked = [&] {
+        if (wanted && !wanted())
+            out.stopped = true;
+        return !out.stopped;
+    };
+    int header;
+    if (!in.take(16, header))
+        return out;
+    int last = 0;
+    Huffman lengths, distances;
+    while (!last && out.bytes <= limits.bytes && out.blocks <= limits.blocks
+           && out.dynamicBlocks <= limits.dynamicBlocks) {
+        if (out.blocks > 0 && out.blocks % askBlocks == 0 && !asked())
+            break;
+        int type;
+        if (!in.take(1, last) || !in.take(2, type))
+            break;
+        ++out.blocks;
+        if (type == 0) {
+            in.toByte();
+            int length, complement;
+            if (!in.take(16, length) || !in.take(16, complement)
+                || length != (~complement & 0xFFFF))
+                break;
+            const qint64 stored = in.skip(length);
+            out.bytes += stored;
+            if (stored < length)
+                break;
+            if (out.bytes >= nextAsk) {
+                nextAsk = out.bytes + askBytes;
+                if (!asked())
+                    break;
+            }
+            continue;
+        }
+        const Huffman *codes[2] = {&fixedCodes().first, &fixedCodes().second};
+        if (type == 2) {
+            ++out.dynamicBlocks;
+            if (!dynamicCodes(in, lengths, distances))
+                break;
+            codes[0] = &lengths;
+            codes[1] = &distances;
+        } else if (type != 1) {
+            break;
+        }
+        Codes ended = Codes::Paused;
+        while (ended == Codes::Paused) {
+            ended = countCodes(in, *codes[0], *codes[1], out.bytes,
+                               qMin(limits.bytes, nextAsk - 1));
+            if (ended != Codes::Paused || out.bytes > limits.bytes)
+                break;
+            nextAsk = out.bytes + askBytes;
+            if (!asked())
+                break;
+        }
+        if (ended != Codes::End)
+            break;
+    }
+    return out;
+}
+
+} // namespace deflatecount

@@ -1,0 +1,75 @@
+#ifndef DEFLATECOUNT_H
+#define DEFLATECOUNT_H
+
+// What a zlib stream inflates to, counted from its codes without inflating
+// it: the bytes, and the blocks it is cut into. The picture check counts a
+// PNG's image data, text and colour profile this way before libpng inflates
+// them (decodecost.h).
+//
+// Why walk the codes rather than inflate with zlib and count what comes
+// out: the walk reads each code once and writes nothing, so the streams
+// that cost an inflater the most cost it the least. Measured on the same
+// PNG image data, walked here against inflated by zlib: noisy pixels
+// (literals all through) 359 against 314 ms, about the same; white pixels
+// (long matches) 2.1 against 133 ms, since a match of 258 bytes is one
+// addition here and 258 bytes written there. The files the check must
+// refuse are made of such matches (a few bytes that stand for gigabytes),
+// and the walk stops as soon as a count is over its limit, with no buffer
+// of the inflated size.
+
+#include <QByteArray>
+
+#include <functional>
+
+namespace deflatecount {
+
+// A range of the bytes, from `from` up to `to`.
+struct Span
+{
+    qint64 from, to;
+};
+
+// The ranges the stream lies in, one at a time, in order (a PNG's image
+// data lies in its IDAT chunks): false once there are no more.
+using Ranges = std::function<bool(Span &)>;
+
+// One range, then no more.
+Ranges only(Span span);
+
+// Where counting stops: once a count is over its limit.
+struct Limits
+{
+    qint64 bytes;
+    qint64 blocks;
+    // Blocks of their own codes (dynamic): zlib reads and builds a code of
+    // up to 316 lengths for each, about as much work as inflating a few
+    // kilobytes, where a stored or fixed block costs it next to nothing.
+    qint64 dynamicBlocks;
+};
+
+struct Counted
+{
+    qint64 bytes = 0;         // inflated
+    qint64 blocks = 0;        // begun, of every kind
+    qint64 dynamicBlocks = 0; // begun, of their own codes
+    bool stopped = false;     // `wanted` said no: the counts stop where it was asked
+};
+
+// `wanted` is asked every askBytes bytes counted and every askBlocks blocks.
+constexpr qint64 askBytes = 1024 * 1024;
+constexpr qint64 askBlocks = 1024;
+
+// The stream in `ranges` of `bytes` counted up to the end of its last
+// block, to where zlib would stop on bad data (a bad block type, a stored
+// length whose complement does not match, a code length table zlib
+// refuses, a code no table holds), or to the end of the ranges; counting
+// stops once a count is over its limit (that count is then over it), or once
+// `wanted` (when given) says no. The two header bytes and the checksum are
+// not checked: zlib refusing them only stops it sooner. A distance back past
+// the start is not checked either, for the same reason.
+Counted count(const QByteArray &bytes, Ranges ranges, const Limits &limits,
+              const std::function<bool()> &wanted = {});
+
+} // namespace deflatecount
+
+#endif

@@ -1,0 +1,256 @@
+#include "pictureroad/gifread.h"
+
+#include <array>
+
+namespace gifread {
+
+namespace {
+
+// Reads the GIF's blocks one after another without decoding any picture data.
+class Reader
+{
+public:
+    explicit Reader(const QByteArray &bytes) : data(bytes) {}
+
+    bool has(int count) const { return count <= data.size() - pos; }
+    int byte() { return static_cast<unsigned char>(data.at(pos++)); }
+    int word()
+    {
+        const int low = byte();
+        return low | (byte() << 8);
+    }
+    void skip(int count) { pos += count; }
+    int at() const { return pos; }
+    // Skips a chain of data sub-blocks up to its empty terminator.
+    bool skipSubBlocks()
+    {
+        while (has(1)) {
+            const int length = byte();
+            if (length == 0)
+                return true;
+            if (!has(length))
+                return false;
+            skip(length);
+        }
+        return false;
+    }
+
+private:
+    const QByteArray &data;
+    int pos = 0;
+};
+
+// The size of a colour table that the packed field of a descriptor announces.
+int colourTableBytes(int packed)
+{
+    return (packed & 0x80) ? 3 * (2 << (packed & 0x07)) : 0;
+}
+
+// What a frame's LZW codes hold, read as a decoder reads them but with only
+// the length of each string kept.
+struct Codes
+{
+    qint64 pixels = 0;  // the pixels the codes stand for, up to the end code
+    bool valid = true;  // no code that names a string the table does not hold
+    int end = 0;        // past the sub-block that holds the last code read
+    bool stopped = false; // no longer wanted before the codes ended
+};
+
+// The codes of the sub-blocks from `start` (the first length byte) in a
+// stream of `codeSize` bits per literal. A decoder stops at the end code, at
+// the first invalid code (which Qt's reader does not), and where the data ends;
+// this also once `stale` says so, asked every subBlocksAStep sub-blocks.
+Codes readCodes(const QByteArray &data, int start, int codeSize,
+                const std::function<bool()> &stale)
+{
+    Codes codes;
+    const int clear = 1 << codeSize;
+    const int end = clear + 1;
+    // The length of each string the table holds past the literals (one
+    // pixel each); an entry is read only once written.
+    std::array<qint32, 4096> length;
+    const auto lengthOf = [&length, clear](int code) { return code < clear ? 1 : length[code]; };
+    int width = codeSize + 1;
+    int next = clear + 2;
+    int previous = -1;
+    quint32 bits = 0;
+    int bitCount = 0;
+    int pos = start;
+    int blockLeft = 0;
+    int blocks = 0;
+    const int size = data.size();
+    const auto done = [&codes, &pos, &blockLeft, size]() {
+        codes.end = qMin(pos + blockLeft, size);
+        return codes;
+    };
+    while (true) {
+        while (bitCount < width) {
+            if (blockLeft == 0) {
+                if (pos >= size)
+                    return done();
+                blockLeft = static_cast<unsigned char>(data.at(pos++));
+                if (blockLeft == 0)
+                    return done();
+                if (++blocks % subBlocksAStep == 0 && stale()) {
+                    codes.stopped = true;
+                    return done();
+                }
+            }
+            if (pos >= size)
+                return done();
+            bits |= quint32(static_cast<unsigned char>(data.at(pos++))) << bitCount;
+            bitCount += 8;
+            --blockLeft;
+        }
+        const int code = int(bits & ((1u << width) - 1));
+        bits >>= width;
+        bitCount -= width;
+        if (code == clear) {
+            width = codeSize + 1;
+            next = clear + 2;
+            previous = -1;
+            continue;
+        }
+        if (code == end)
+            return done();
+        qint64 out;
+        if (code < clear)
+            out = 1;
+        else if (code < next && code > end)
+            out = lengthOf(code);
+        else if (code == next && previous >= 0 && next < 4096)
+            out = qint64(lengthOf(previous)) + 1;
+        else {
+            codes.valid = false;
+            return done();
+        }
+        codes.pixels += out;
+        if (previous >= 0 && next < 4096) {
+            length[next] = lengthOf(previous) + 1;
+            ++next;
+            if (next == (1 << width) && width < 12)
+                ++width;
+        }
+        previous = code;
+    }
+}
+
+} // namespace
+
+std::optional<Shape> shape(const QByteArray &bytes, const std::function<bool()> &wanted)
+{
+    const auto stale = [&wanted] { return wanted && !wanted(); };
+    if (!bytes.startsWith("GIF87a") && !bytes.startsWith("GIF89a"))
+        return std::nullopt;
+    Reader in(bytes);
+    in.skip(6);
+    if (!in.has(7))
+        return std::nullopt;
+    Shape gif;
+    const int width = in.word();
+    gif.screen = QSize(width, in.word());
+    const int packed = in.byte();
+    in.skip(2);
+    if (!in.has(colourTableBytes(packed)))
+        return std::nullopt;
+    in.skip(colourTableBytes(packed));
+    qint64 shown = in.at(); // the bytes a frame shows: the header, screen and table so far
+
+    // Qt's reader shows the frames in order up to the first it cannot decode.
+    bool showing = true;
+    while (in.has(1)) {
+        if (stale()) {
+            gif.stopped = true;
+            return gif;
+        }
+        const int start = in.at();
+        const int introducer = in.byte();
+        if (introducer == 0x3B) { // trailer: Qt's reader shows nothing after it
+            ++shown;
+            break;
+        }
+        if (introducer == 0x21) { // extension: its label, then sub-blocks
+            if (!in.has(1))
+                break;
+            const int label = in.byte();
+            // Qt's reader takes the first block of a graphic control or an
+            // application extension as its own, even an empty one, and the
+            // sub-blocks after it up to their terminator.
+            if (label == 0xF9 || label == 0xFF) {
+                if (!in.has(1))
+                    break;
+                const int length = in.byte();
+                if (!in.has(length))
+                    break;
+                in.skip(length);
+            }
+            // A graphic control block's own block and its terminator serve
+            // the frame after it; every other extension shows nothing.
+            const int ownEnd = in.at() + 1;
+            if (!in.skipSubBlocks())
+                break;
+            if (label == 0xF9)
+                shown += qMin(ownEnd, in.at()) - start;
+            continue;
+        }
+        if (introducer != 0x2C) // neither frame nor extension: not a GIF
+            return std::nullopt;
+        if (!in.has(9))
+            break;
+        const int left = in.word();
+        const int top = in.word();
+        const int frameWidth = in.word();
+        const int frameHeight = in.word();
+        // Qt's reader makes the picture at the first frame: a side of the
+        // screen of 0 is the frame's offset and size.
+        if (gif.frames == 0)
+            gif.decoded = QSize(gif.screen.width() > 0 ? gif.screen.width() : left + frameWidth,
+                                gif.screen.height() > 0 ? gif.screen.height() : top + frameHeight);
+        gif.largestFrame = gif.largestFrame.expandedTo(QSize(frameWidth, frameHeight));
+        const int side = qMin(frameWidth, frameHeight);
+        gif.smallestSide = gif.frames == 0 ? side : qMin(gif.smallestSide, side);
+        ++gif.frames;
+        const int framePacked = in.byte();
+        if (!in.has(colourTableBytes(framePacked) + 1))
+            break;
+        in.skip(colourTableBytes(framePacked));
+        const int dataStart = in.at();
+        const int codeSize = in.byte();
+        if (codeSize < 2 || codeSize > 8)
+            gif.plainCodes = false;
+        // Qt's reader makes the frame once its data has begun: the first
+        // sub-block is the terminator or holds at least a byte.
+        const bool begun = in.has(1) && (bytes.at(in.at()) == 0 || in.has(2));
+        int dataEnd = -1; // where the data a frame shows ends
+        if (codeSize > 12 || !begun) {
+            showing = false;
+        } else {
+            const Codes codes = readCodes(bytes, in.at(), codeSize, stale);
+            if (codes.stopped) {
+                gif.stopped = true;
+                return gif;
+            }
+            const qint64 extra = codes.pixels - qint64(frameWidth) * frameHeight;
+            gif.mostExtraPixels = qMax(gif.mostExtraPixels, extra);
+            if (!codes.valid)
+                gif.plainCodes = false;
+            if (showing) {
+                ++gif.shownFrames;
+                dataEnd = codes.end + 1; // and the terminator
+            }
+        }
+        const bool whole = in.skipSubBlocks();
+        if (dataEnd >= 0) {
+            shown += qMin(dataEnd, in.at()) - start;
+            const qint64 data = qMin(dataEnd, in.at()) - dataStart;
+            const qint64 surplus = data - maxDataBytes(qint64(frameWidth) * frameHeight);
+            gif.mostSurplusData = qMax(gif.mostSurplusData, surplus);
+        }
+        if (!whole)
+            break;
+    }
+    gif.unshownBytes = bytes.size() - shown;
+    return gif;
+}
+
+} // namespace gifread

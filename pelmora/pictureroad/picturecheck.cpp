@@ -1,0 +1,122 @@
+#include "pictureroad/picturecheck.h"
+
+#include "pictureroad/gifread.h"
+#include "pictureroad/decodecost.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+
+namespace picturecheck {
+
+namespace {
+
+// The bytes a pixel of a PNG's rows holds once inflated, from its header
+// (its first chunk, decodecost): the bit depth and the colour type follow
+// the signature, the chunk's length and type, the width and the height.
+// Each pixel is made 4 bytes as it comes, whatever it holds.
+int streamedBytesPerPixel(const QByteArray &bytes)
+{
+    if (bytes.size() < 26)
+        return 4;
+    const int depth = uchar(bytes.at(24));
+    const int colourType = uchar(bytes.at(25));
+    const int channels = colourType == 2 ? 3 : colourType == 4 ? 2 : colourType == 6 ? 4 : 1;
+    return qMax(4, depth == 16 ? 2 * channels : channels);
+}
+
+// A GIF's verdict for its use (gifcheck.h), and then the picture; its walk
+// asks `wanted` as it goes.
+Checked<Picture> checkGif(const QByteArray &bytes, Use use, const std::function<bool()> &wanted)
+{
+    const std::optional<gifread::Shape> gif = gifread::shape(bytes, wanted);
+    const Checked<> verdict =
+        gifcheck::verdict(gif, use == Use::Key ? gifcheck::Use::Key : gifcheck::Use::Wallpaper);
+    if (!verdict)
+        return Checked<Picture>::refused(verdict);
+    return Picture{bytes, "gif", gif->decoded, gif->shownFrames};
+}
+
+} // namespace
+
+Checked<> pixelsFit(const QSize &size, qint64 most)
+{
+    if (size.width() > maxSide || size.height() > maxSide)
+        return refusal(QStringLiteral("it is more than %1 pixels wide or high.").arg(maxSide));
+    if (qint64(size.width()) * size.height() > most)
+        // Rounded down, so that every picture refused has more.
+        return refusal(QStringLiteral("it has more than %1 megapixels.")
+                           .arg(QString::number(double(most / 10000) / 100, 'g', 6)));
+    return passed();
+}
+
+Checked<> sizeFits(const QSize &size, qint64 most)
+{
+    if (!size.isValid())
+        return refusal(doesNotDecode);
+    const Checked<> pixels = pixelsFit(size, most);
+    if (!pixels)
+        return pixels;
+    if (size.isEmpty())
+        return refusal(doesNotDecode);
+    if (fittedToKeyWidth(size).height() > maxFittedHeight)
+        return refusal(tooTall);
+    return passed();
+}
+
+qint64 mostPixels(const QByteArray &bytes, const QByteArray &format)
+{
+    if (format == "png")
+        return qMin(maxPixels, maxStreamedBytes / streamedBytesPerPixel(bytes));
+    return maxPixels;
+}
+
+bool isDecodedFormat(const QByteArray &format)
+{
+    return format == "bmp" || format == "gif" || format == "jpeg" || format == "jpg"
+           || format == "png";
+}
+
+QSize fittedToKeyWidth(const QSize &size)
+{
+    if (!size.isValid() || size.width() <= 0)
+        return QSize(keyWidth, 1);
+    return QSize(keyWidth, qMax(1, qRound(double(size.height()) * keyWidth / size.width())));
+}
+
+Checked<Picture> check(const QByteArray &bytes, Use use, const std::function<bool()> &wanted)
+{
+    if (bytes.size() > maxFileBytes)
+        return refusal<Picture>(QStringLiteral("the file is too large."));
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    // The format first, from the content alone: asking another decoder for
+    // the size can already cost what the file declares.
+    QImageReader reader(&device);
+    const QByteArray format = reader.format();
+    // The decoder Qt picked must be the one whose work decodecost reads.
+    const QByteArray named = format == "jpg" ? QByteArray("jpeg") : format;
+    if (!isDecodedFormat(format) || named != decodecost::formatOf(bytes))
+        return refusal<Picture>(QStringLiteral("it is not a BMP, GIF, JPEG or PNG picture."));
+    if (format == "gif")
+        return checkGif(bytes, use, wanted);
+    const Checked<> work = decodecost::check(bytes, wanted);
+    if (!work)
+        return Checked<Picture>::refused(work);
+    // The size from the header, which Qt's reader reads without a pixel,
+    // with the sides swapped of a photo that shows turned a quarter.
+    const orientation::Turn turn = orientation::of(bytes, format);
+    const QSize size = orientation::upright(reader.size(), turn);
+    const Checked<> fits = sizeFits(size, mostPixels(bytes, format));
+    if (!fits)
+        return Checked<Picture>::refused(fits);
+    return Picture{bytes, format, size, 1, turn};
+}
+
+QString refusedNote(const QString &why)
+{
+    return QStringLiteral("Not a picture this program can show: ") + why;
+}
+
+} // namespace picturecheck

@@ -1,0 +1,120 @@
+#ifndef PICTURECHECK_H
+#define PICTURECHECK_H
+
+// The check a picture the player chooses for the keys or the wallpaper passes
+// before Qt decodes it. The file is read once; its bytes are checked and kept,
+// and every later decode reads those bytes, never the file again. Qt picks
+// its decoder from the content, and some decoders (SVG above all: it loads
+// the files an SVG names and inflates SVGZ) cost what the file says, not what
+// it weighs; so only the four plain raster formats are taken, within bounds
+// of bytes and pixels, of decoding work (decodecost.h), and an animation
+// within what playing it costs: a movie decodes every frame again on each
+// loop. The check reads the file's structure and headers and decodes no
+// pixel: whether the pixels decode is told by the first decode for show,
+// which the decoder seam (picturedecoder.h) runs off the GUI thread.
+
+#include "logic/checked.h"
+#include "gifcheck.h"
+#include "orientation.h"
+#include "pictureviews.h"
+
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+namespace picturecheck {
+
+// Where the picture goes: the bounds of an animation differ.
+enum class Use { Key, Wallpaper };
+
+// A photograph is a few megabytes; the bytes are kept while the picture shows.
+constexpr qint64 maxFileBytes = 32LL * 1024 * 1024;
+constexpr int maxSide = 16384;
+// A picture is decoded as a stream of rows (every JPEG, PNG and BMP, every
+// still GIF) scaled and cut to what shows, so its memory follows the views, not its pixels; what bounds
+// its pixels is the work of a decode: a 64-megapixel photo (9248 x 6936)
+// shows, and a refused picture's note names the bound.
+constexpr qint64 maxPixels = 65000000;
+// A PNG's rows inflate to its samples: 256 MiB of them is about half a
+// second of a decode, 64 Mi pixels of 8-bit samples (4 bytes a pixel with
+// alpha), fewer of 16-bit ones (6 bytes a pixel, 8 with alpha).
+constexpr qint64 maxStreamedBytes = 256LL * 1024 * 1024;
+// The width of a key: "Shrink to Fit" scales a picture to it.
+constexpr int keyWidth = 54;
+constexpr int maxFittedHeight = 4096;
+
+// An animated picture's frames, every one of them: on a key no larger than
+// the largest key-sized animation the program plays (an uploaded pulse GIF,
+// gifcheck::maxSide a side), on the wallpaper no larger than the main window.
+// A few hundred frames are a long loop: 500 of the window's size decode to
+// 1.7 GB a loop.
+constexpr QSize maxKeyFrame(gifcheck::maxSide, gifcheck::maxSide);
+constexpr QSize maxWallpaperFrame(1211, 695);
+constexpr int maxFrames = 500;
+
+// The reasons of a refusal that every format shares, GIF's verdict too
+// (gifcheck.h).
+inline const QString doesNotDecode = QStringLiteral("its picture does not decode.");
+inline const QString tooTall = QStringLiteral("it is too tall for its width.");
+
+// Passed when a picture of the size keeps to maxSide ("it is more than 16384
+// pixels wide or high.") and to `most` pixels ("it has more than N
+// megapixels.", N rounded down so that every picture refused has more).
+Checked<> pixelsFit(const QSize &size, qint64 most);
+
+// Passed when a picture of the size is taken: of a size Qt's reader read
+// (doesNotDecode), within pixelsFit, not empty (doesNotDecode), and not over
+// maxFittedHeight fitted to a key (tooTall).
+Checked<> sizeFits(const QSize &size, qint64 most);
+
+// A picture that passed the check.
+struct Picture
+{
+    QByteArray bytes;  // the file's bytes as read once: what is decoded later
+    QByteArray format; // Qt's name of its format, from the content: bmp, gif, jpeg, png
+    // The picture's own size, upright (a photo turned a quarter by its
+    // orientation: its stored sides swapped); of a GIF, the size Qt decodes
+    // its frames to (its screen), which Qt's reader does not always report.
+    QSize size;
+    // The frames Qt's reader shows of a GIF (gifread::Shape::shownFrames);
+    // 1 for the other formats. One is a still picture, to be decoded once and
+    // never given to a movie; only more than one keeps to the animation bounds.
+    int frames = 1;
+    // How its stored pixels show upright: a JPEG's Exif, a PNG's eXIf.
+    orientation::Turn orientation = orientation::Normal;
+};
+
+// The formats a chosen picture may be decoded as (QImageReader's names).
+bool isDecodedFormat(const QByteArray &format);
+
+// The size of a picture of `size` scaled to the key width, its height at least 1.
+QSize fittedToKeyWidth(const QSize &size);
+
+// The most pixels a picture of `format` in `bytes` may have: maxPixels, and
+// for a PNG maxStreamedBytes of its samples.
+qint64 mostPixels(const QByteArray &bytes, const QByteArray &format);
+
+// The picture in bytes when it is one we take for use; otherwise why not:
+// over maxFileBytes, of another format than isDecodedFormat names, costlier
+// to decode than its size (decodecost.h), with a header Qt's reader does
+// not read, over maxSide or mostPixels (a still GIF's frames too: "it has
+// more than 65 megapixels."), of no pixels (a GIF: no frame Qt's reader
+// shows), too tall once fitted (upright), or an animation over its
+// bounds (its frames, their sizes, their data: gifread::maxDataBytes); the
+// reason in a few plain words for a note ("it is not a BMP, GIF, JPEG or PNG
+// picture.").
+// Reads structure and headers only: no pixel is decoded. `wanted` is asked
+// between its steps as a decode asks it (decodecost::check, and a GIF's
+// walk of its blocks and codes, gifread::shape); once it says no the check
+// ends, refused as decodecost::notWanted, which its caller drops.
+Checked<Picture> check(const QByteArray &bytes, Use use,
+                       const std::function<bool()> &wanted = {});
+
+// The note a panel shows for a refused picture, from such a reason.
+QString refusedNote(const QString &why);
+
+} // namespace picturecheck
+
+#endif

@@ -1,0 +1,119 @@
+#include "pictureroad/picturesource.h"
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+struct PictureSource::Data
+{
+    QByteArray bytes;
+    int fd = -1;
+    qint64 size = 0;
+
+    ~Data()
+    {
+#ifdef Q_OS_UNIX
+        if (fd >= 0)
+            ::close(fd);
+#endif
+    }
+};
+
+PictureSource::PictureSource(const QByteArray &bytes)
+{
+    auto made = std::make_shared<Data>();
+    made->bytes = bytes;
+    made->size = bytes.size();
+    data = std::move(made);
+}
+
+PictureSource PictureSource::ofDescriptor(int fd, qint64 size)
+{
+    auto made = std::make_shared<Data>();
+    made->fd = fd;
+    made->size = std::max<qint64>(size, 0);
+    PictureSource source;
+    source.data = std::move(made);
+    return source;
+}
+
+qint64 PictureSource::size() const
+{
+    return data ? data->size : 0;
+}
+
+qint64 PictureSource::read(qint64 offset, char *to, qint64 most) const
+{
+    if (!data || offset < 0 || offset >= data->size || most <= 0)
+        return 0;
+    const qint64 count = std::min(most, data->size - offset);
+    if (data->fd < 0) {
+        std::memcpy(to, data->bytes.constData() + offset, size_t(count));
+        return count;
+    }
+#ifdef Q_OS_UNIX
+    qint64 got = 0;
+    while (got < count) {
+        const ssize_t n = ::pread(data->fd, to + got, size_t(count - got), off_t(offset + got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return got > 0 ? got : -1;
+        if (n == 0)
+            break; // the file was cut short since it was checked
+        got += n;
+    }
+    return got;
+#else
+    return -1;
+#endif
+}
+
+QByteArray PictureSource::all() const
+{
+    if (!data)
+        return QByteArray();
+    if (data->fd < 0)
+        return data->bytes;
+    QByteArray bytes(int(data->size), Qt::Uninitialized);
+    const qint64 got = read(0, bytes.data(), data->size);
+    if (got < 0)
+        return QByteArray();
+    bytes.resize(int(got));
+    return bytes;
+}
+
+const QByteArray &SourceReader::next()
+{
+    chunk.resize(int(chunkBytes));
+    const qint64 got = broken ? 0 : source.read(at, chunk.data(), chunkBytes);
+    if (got < 0)
+        broken = true;
+    chunk.resize(int(std::max<qint64>(got, 0)));
+    at += chunk.size();
+    return chunk;
+}
+
+qint64 SourceReader::take(char *to, qint64 most)
+{
+    if (broken)
+        return 0;
+    const qint64 got = source.read(at, to, most);
+    if (got < 0) {
+        broken = true;
+        return 0;
+    }
+    at += got;
+    return got;
+}
+
+void SourceReader::skip(qint64 count)
+{
+    at += std::max<qint64>(count, 0);
+}

@@ -1,0 +1,47 @@
+#ifndef PNGROWS_H
+#define PNGROWS_H
+
+// A PNG decoded row by row with libpng, to the pixels Qt's reader gives
+// (palettes, grey, transparency and 16-bit samples as it gives them: 16-bit
+// samples rounded to 8 as rows come, as Qt converts its 64-bit pixels),
+// each row given to a RowSink that keeps only what a place shows. A whole
+// decode holds the picture at up to 8 bytes a pixel; this holds a row.
+//
+// An interlaced PNG's passes come one after another, each a smaller picture
+// of its own rows; each pass row is given where its pixels fall, so that no
+// whole picture is held for them either.
+//
+// The decode asks `wanted` before every row and at every read of the bytes,
+// and stops there once it says no.
+
+#include "pictureroad/rowsink.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QRect>
+#include <QSize>
+
+#include <functional>
+
+namespace pngrows {
+
+// How `area` is made of the rows: averaged (areascale.h; no larger than the
+// picture), or as Qt's PNG reader scales while it reads, to its pixels,
+// where it reads so (qtScalesAsItReads).
+enum class Area { Averaged, AsQtReader };
+
+// Whether Qt's PNG reader scales the PNG in `bytes` to `scaled` as it reads
+// its rows, light on memory: an 8-bit RGB or RGBA picture, not interlaced,
+// made smaller. Others it decodes whole first (a 16-bit picture at 8 bytes
+// a pixel), then scales.
+bool qtScalesAsItReads(const QByteArray &bytes, const QSize &scaled);
+
+// The parts (a null rect: the whole) of the PNG in `bytes` and, when `area`
+// is a size, the picture scaled to it as `how` says, in one pass.
+DecodedRows decode(const QByteArray &bytes, const QList<QRect> &parts,
+                   const std::function<bool()> &wanted, const QSize &area = QSize(),
+                   Area how = Area::Averaged);
+
+} // namespace pngrows
+
+#endif

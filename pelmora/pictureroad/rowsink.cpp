@@ -1,0 +1,426 @@
+#include "pictureroad/rowsink.h"
+
+#include "pictureroad/areascale.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
+namespace {
+
+// How AreaScale shares a line of `from` pixels out over `to` (no more):
+// each pixel gives `share` of its to shares to the result's pixel `index`
+// and the rest to the next one.
+void sharesOf(int from, int to, QVector<int> &index, QVector<int> &share)
+{
+    index.resize(from);
+    share.resize(from);
+    int left = from;
+    int c = 0;
+    for (int x = 0; x < from; ++x) {
+        index[x] = c;
+        share[x] = qMin(to, left);
+        left -= share[x];
+        if (left == 0) {
+            ++c;
+            left = from - (to - share[x]);
+        }
+    }
+}
+
+// Zeroed memory whose pages are made as they are first written, not all
+// at once: a picture's sums are tens of megabytes, which a decode that
+// went stale before its first row would otherwise spend a tenth of a
+// second zeroing; in large pages where the system has them.
+class ZeroedMemory
+{
+public:
+    explicit ZeroedMemory(size_t bytes)
+    {
+#ifdef Q_OS_LINUX
+        constexpr size_t large = 2 * 1024 * 1024;
+        length = bytes + large;
+        start = bytes < large ? MAP_FAILED
+                              : mmap(nullptr, length, PROT_READ | PROT_WRITE,
+                                     MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (start != MAP_FAILED) {
+            const auto first = (quintptr(start) + large - 1) & ~quintptr(large - 1);
+            madvise(reinterpret_cast<void *>(first), bytes, MADV_HUGEPAGE);
+            pointer = reinterpret_cast<void *>(first);
+            return;
+        }
+        start = nullptr;
+#endif
+        pointer = std::calloc(bytes, 1);
+        Q_CHECK_PTR(pointer);
+    }
+    ~ZeroedMemory()
+    {
+#ifdef Q_OS_LINUX
+        if (start) {
+            munmap(start, length);
+            return;
+        }
+#endif
+        std::free(pointer);
+    }
+    ZeroedMemory(const ZeroedMemory &) = delete;
+    ZeroedMemory &operator=(const ZeroedMemory &) = delete;
+
+    void *data() const { return pointer; }
+
+private:
+    void *pointer = nullptr;
+    void *start = nullptr;
+    size_t length = 0;
+};
+
+} // namespace
+
+// The sums are exact integers, so the result is AreaScale's to the bit
+// whatever order the pixels came in.
+struct RowSink::Sums
+{
+    QSize from;
+    QSize to;
+    QVector<int> column, columnShare, row, rowShare;
+    ZeroedMemory sums; // 4 channels a pixel of the result
+    quint64 *sum;
+
+    Sums(const QSize &from, const QSize &to)
+        : from(from), to(to),
+          sums(4 * size_t(to.width()) * size_t(to.height()) * sizeof(quint64)),
+          sum(static_cast<quint64 *>(sums.data()))
+    {
+        sharesOf(from.width(), to.width(), column, columnShare);
+        sharesOf(from.height(), to.height(), row, rowShare);
+    }
+
+    QVector<quint64> across; // a row's pixels summed across, 4 channels a column
+
+    // `count` pixels of row y at columns x, x + step, ...: summed across
+    // first, then into the (at most two) rows of the result the row falls in.
+    void add(int y, int x, int step, const QRgb *pixels, int count, bool premultiply)
+    {
+        across.fill(0, 4 * to.width());
+        const int last = to.width() - 1;
+        for (int i = 0; i < count; ++i) {
+            const int at = x + i * step;
+            const QRgb pixel = premultiply ? qPremultiply(pixels[i]) : pixels[i];
+            const quint64 channels[4] = {quint64(qBlue(pixel)), quint64(qGreen(pixel)),
+                                         quint64(qRed(pixel)), quint64(qAlpha(pixel))};
+            quint64 *into = &across[4 * column[at]];
+            const quint64 first = quint64(columnShare[at]);
+            for (int k = 0; k < 4; ++k)
+                into[k] += first * channels[k];
+            const quint64 rest = quint64(to.width()) - first;
+            if (rest > 0 && column[at] < last) {
+                for (int k = 0; k < 4; ++k)
+                    into[4 + k] += rest * channels[k];
+            }
+        }
+        const int r = row[y];
+        const quint64 down[2] = {quint64(rowShare[y]), quint64(to.height() - rowShare[y])};
+        for (int dr = 0; dr < 2; ++dr) {
+            if (dr == 1 && (down[1] == 0 || r + 1 >= to.height()))
+                break;
+            quint64 *into = &sum[4 * qint64(r + dr) * to.width()];
+            for (int i = 0; i < across.size(); ++i)
+                into[i] += down[dr] * across[i];
+        }
+    }
+
+    QImage result(bool opaque) const
+    {
+        QImage scaled(to, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        const quint64 whole = quint64(from.width()) * quint64(from.height());
+        for (int y = 0; y < to.height(); ++y) {
+            auto *out = reinterpret_cast<QRgb *>(scaled.scanLine(y));
+            for (int x = 0; x < to.width(); ++x) {
+                const quint64 *s = &sum[4 * (qint64(y) * to.width() + x)];
+                out[x] = qRgba(int((s[2] + whole / 2) / whole), int((s[1] + whole / 2) / whole),
+                               int((s[0] + whole / 2) / whole), int((s[3] + whole / 2) / whole));
+            }
+        }
+        return scaled;
+    }
+};
+
+// Qt's PNG reader scales as it reads: each result row sums the input rows
+// it covers by their shares (integer shares of the heights), truncates the
+// sum, then sums across the same way, truncating again.
+struct RowSink::QtScale
+{
+    quint32 iysz, ixsz, oysz, oxsz;
+    QImage scaled;
+    QVector<quint32> acc;
+    QVector<uchar> last;
+    QVector<uchar> out;
+    qint32 remaining;
+    int oy = 0;
+
+    QtScale(const QSize &from, const QSize &to, bool alpha)
+        : iysz(quint32(from.height())), ixsz(quint32(from.width())), oysz(quint32(to.height())),
+          oxsz(quint32(to.width())),
+          scaled(to, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32),
+          acc(4 * from.width()), last(4 * from.width()), out(4 * from.width()),
+          remaining(qint32(iysz))
+    {
+    }
+
+    void add(const QRgb *row)
+    {
+        const auto *in = reinterpret_cast<const uchar *>(row);
+        const int bytes = acc.size();
+        quint32 *sums = acc.data();
+        const quint32 fact = qMin(oysz, quint32(remaining));
+        for (int i = 0; i < bytes; ++i)
+            sums[i] += fact * in[i];
+        remaining -= qint32(oysz);
+        if (remaining > 0)
+            return;
+        std::memcpy(last.data(), in, size_t(bytes));
+        while (remaining <= 0 && oy < int(oysz)) {
+            const qint32 rest = -remaining;
+            finishRow();
+            const uchar *kept = last.constData();
+            for (int i = 0; i < bytes; ++i)
+                sums[i] = quint32(rest) * kept[i];
+            remaining = qint32(iysz) - rest;
+        }
+    }
+
+    void finishRow()
+    {
+        const quint32 ibw = quint32(acc.size());
+        for (quint32 i = 0; i < ibw; ++i)
+            out[int(i)] = uchar(acc[int(i)] / iysz);
+        uchar *data = scaled.scanLine(oy);
+        quint32 a[4] = {0, 0, 0, 0};
+        qint32 cval = qint32(oxsz);
+        quint32 ix = 0;
+        for (quint32 ox = 0; ox < oxsz; ++ox) {
+            for (quint32 i = 0; i < 4; ++i)
+                a[i] = quint32(cval) * out[int(ix + i)];
+            for (cval = qint32(ixsz) - cval; cval > 0; cval -= qint32(oxsz)) {
+                ix += 4;
+                if (ix >= ibw)
+                    break;
+                const quint32 fact = qMin(oxsz, quint32(cval));
+                for (quint32 i = 0; i < 4; ++i)
+                    a[i] += fact * out[int(ix + i)];
+            }
+            cval *= -1;
+            for (quint32 i = 0; i < 4; ++i)
+                data[4 * ox + i] = uchar(a[i] / ixsz);
+        }
+        ++oy;
+    }
+};
+
+namespace {
+
+// The bytes of a line of an image of `width` pixels of `format`, as QImage
+// lays its own (whole 32-bit words).
+qint64 lineBytes(int width, QImage::Format format)
+{
+    const int depth = QImage::toPixelFormat(format).bitsPerPixel();
+    return (qint64(width) * depth + 31) / 32 * 4;
+}
+
+} // namespace
+
+// Each page of fresh memory costs a fault when it is first written, and a
+// wallpaper's parts are tens of megabytes: where the system has them, the
+// images share one mapping of large pages (a fault each 2 MiB instead of
+// each 4 KiB), which the last of them to go unmaps.
+QList<QImage> freshImages(const QList<QSize> &sizes, QImage::Format format, bool largePages)
+{
+    QList<QImage> images;
+#ifdef Q_OS_LINUX
+    constexpr qint64 large = 2 * 1024 * 1024;
+    qint64 total = 0;
+    for (const QSize &size : sizes)
+        total += lineBytes(size.width(), format) * size.height();
+    if (largePages && total >= large) {
+        struct Mapping
+        {
+            void *start;
+            size_t length;
+            std::atomic<int> users;
+        };
+        const auto length = size_t(total + large);
+        void *start =
+            mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (start != MAP_FAILED) {
+            // The large pages start at the first 2 MiB bound in the mapping.
+            const auto first = (quintptr(start) + large - 1) & ~quintptr(large - 1);
+            madvise(reinterpret_cast<void *>(first), size_t(total), MADV_HUGEPAGE);
+            int users = 0;
+            for (const QSize &size : sizes)
+                users += size.isEmpty() ? 0 : 1;
+            auto *mapping = new Mapping{start, length, {users}};
+            const auto release = [](void *held) {
+                auto *mapping = static_cast<Mapping *>(held);
+                if (--mapping->users == 0) {
+                    munmap(mapping->start, mapping->length);
+                    delete mapping;
+                }
+            };
+            auto *next = reinterpret_cast<uchar *>(first);
+            for (const QSize &size : sizes) {
+                // An image of no pixels is null, and never releases the mapping.
+                if (size.isEmpty()) {
+                    images << QImage();
+                    continue;
+                }
+                const qint64 line = lineBytes(size.width(), format);
+                images << QImage(next, size.width(), size.height(), int(line), format, release,
+                                 mapping);
+                next += line * size.height();
+            }
+            return images;
+        }
+    }
+#endif
+    for (const QSize &size : sizes)
+        images << QImage(size, format);
+    return images;
+}
+
+KeptParts keptParts(const QSize &size, QList<QRect> rects, QImage::Format format, bool shareBox,
+                    bool largePages)
+{
+    KeptParts kept;
+    qint64 apart = 0;
+    for (QRect &rect : rects) {
+        if (rect.isNull())
+            rect = QRect(QPoint(0, 0), size);
+        rect &= QRect(QPoint(0, 0), size);
+        kept.box |= rect;
+        apart += qint64(rect.width()) * rect.height();
+    }
+    kept.boxed = shareBox && rects.size() > 1
+                 && qint64(kept.box.width()) * kept.box.height() < apart;
+    QList<QSize> sizes;
+    if (kept.boxed) {
+        sizes << kept.box.size();
+    } else {
+        for (const QRect &rect : qAsConst(rects))
+            sizes << rect.size();
+    }
+    kept.images = freshImages(sizes, format, largePages);
+    kept.rects = std::move(rects);
+    return kept;
+}
+
+RowSink::RowSink(const QSize &size, const QList<QRect> &parts, const QSize &area, bool alpha,
+                 bool inPasses, bool asQtPng)
+    : size(size), rects(parts), alpha(alpha)
+{
+    KeptParts kept = keptParts(size, rects, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32, true);
+    rects = std::move(kept.rects);
+    box = kept.box;
+    boxed = kept.boxed;
+    images = std::move(kept.images);
+    last = box.isValid() ? box.bottom() : -1;
+    if (asQtPng && !inPasses && area.isValid() && !area.isEmpty()) {
+        qtScale = std::make_unique<QtScale>(size, area, alpha);
+        last = size.height() - 1;
+    } else if (area.isValid() && !area.isEmpty() && size.expandedTo(area) == size) {
+        if (inPasses)
+            sums = std::make_unique<Sums>(size, area);
+        else
+            areaScale = std::make_unique<AreaScale>(size, area, !alpha);
+        if (alpha)
+            premultiplied.resize(size.width());
+        last = size.height() - 1;
+    }
+}
+
+RowSink::~RowSink() = default;
+
+void RowSink::add(int y, const QRgb *row)
+{
+    if (qtScale)
+        qtScale->add(row);
+    if (areaScale) {
+        if (alpha) {
+            QRgb *out = premultiplied.data();
+            const int width = size.width();
+            for (int x = 0; x < width; ++x)
+                out[x] = qPremultiply(row[x]);
+            areaScale->add(out);
+        } else {
+            areaScale->add(row);
+        }
+    }
+    if (y < box.top() || y > box.bottom())
+        return;
+    if (boxed) {
+        std::memcpy(images[0].scanLine(y - box.top()), row + box.left(),
+                    size_t(box.width()) * sizeof(QRgb));
+        return;
+    }
+    for (int i = 0; i < rects.size(); ++i) {
+        const QRect &rect = rects.at(i);
+        if (y >= rect.top() && y <= rect.bottom())
+            std::memcpy(images[i].scanLine(y - rect.top()), row + rect.left(),
+                        size_t(rect.width()) * sizeof(QRgb));
+    }
+}
+
+void RowSink::put(int y, int x, int step, const QRgb *pixels, int count)
+{
+    if (sums)
+        sums->add(y, x, step, pixels, count, alpha);
+    if (y < box.top() || y > box.bottom())
+        return;
+    const auto into = [&](QImage &image, const QRect &rect) {
+        if (y < rect.top() || y > rect.bottom() || rect.right() < x)
+            return;
+        // The pixels i whose column x + i * step lies in the rect.
+        const int first = qMax(0, (rect.left() - x + step - 1) / step);
+        const int end = qMin(count, (rect.right() - x) / step + 1);
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y - rect.top()));
+        for (int i = first; i < end; ++i)
+            line[x + i * step - rect.left()] = pixels[i];
+    };
+    if (boxed) {
+        into(images[0], box);
+        return;
+    }
+    for (int i = 0; i < rects.size(); ++i)
+        into(images[i], rects.at(i));
+}
+
+DecodedRows RowSink::rows() const
+{
+    DecodedRows out;
+    if (qtScale)
+        out.area = qtScale->scaled;
+    else if (areaScale)
+        out.area = areaScale->result();
+    else if (sums)
+        out.area = sums->result(!alpha);
+    if (!boxed) {
+        out.parts = images;
+        return out;
+    }
+    // The parts share the box, whose memory the last of them frees.
+    const QImage &whole = images.at(0);
+    for (const QRect &rect : rects) {
+        auto *held = new QImage(whole);
+        const uchar *first =
+            held->constScanLine(rect.top() - box.top()) + (rect.left() - box.left()) * 4;
+        out.parts << QImage(first, rect.width(), rect.height(), held->bytesPerLine(),
+                            whole.format(), [](void *image) { delete static_cast<QImage *>(image); },
+                            held);
+    }
+    return out;
+}

@@ -1,0 +1,565 @@
+#include "pictureroad/areascale.h"
+#include "pictureroad/bmprows.h"
+#include "picturesupport.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QtEndian>
+#include <QtTest>
+
+#include <malloc.h>
+
+namespace {
+
+QImage qtRead(const QByteArray &bytes)
+{
+    return picturesupport::qtRead(bytes, "bmp");
+}
+
+QImage argb(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+void put32(QByteArray &bytes, int at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = char((value >> (8 * i)) & 0xff);
+}
+
+void put16(QByteArray &bytes, int at, quint16 value)
+{
+    bytes[at] = char(value & 0xff);
+    bytes[at + 1] = char(value >> 8);
+}
+
+// A BMP written as asked, its pixel bytes every value in turn (so that
+// every index and every masked channel value shows), each row's padding
+// as well.
+struct Bmp
+{
+    int header = 40;     // 12: the OS/2 core header; 64: the OS/2 2.x header
+    int width = 7;
+    int height = 5;      // below 0: top-down
+    int bits = 24;
+    int compression = 0; // 3: bit fields
+    int colours = 0;     // the palette's length; 0: the whole of 2^bits
+    QVector<quint32> masks = {}; // red, green, blue (alpha in a larger header)
+    int gap = 0;         // bytes between what the headers hold and the rows
+
+    QByteArray bytes() const
+    {
+        const bool core = header == 12;
+        const int entries = bits <= 8 ? (colours ? colours : 1 << bits) : 0;
+        const int extraMasks = compression == 3 && (header == 40 || header == 64) ? 12 : 0;
+        const int start = 14 + header + entries * (core ? 3 : 4) + extraMasks + gap;
+        const int stride = (width * bits + 31) / 32 * 4;
+        QByteArray b(start + stride * qAbs(height), '\0');
+        b[0] = 'B';
+        b[1] = 'M';
+        put32(b, 2, quint32(b.size()));
+        put32(b, 10, quint32(start));
+        put32(b, 14, quint32(header));
+        if (core) {
+            put16(b, 18, quint16(width));
+            put16(b, 20, quint16(qint16(height)));
+            put16(b, 22, quint16(1));
+            put16(b, 24, quint16(bits));
+        } else {
+            put32(b, 18, quint32(width));
+            put32(b, 22, quint32(height));
+            put16(b, 26, quint16(1));
+            put16(b, 28, quint16(bits));
+            put32(b, 30, quint32(compression));
+            put32(b, 46, quint32(colours));
+            if (header >= 108) {
+                for (int i = 0; i < masks.size(); ++i)
+                    put32(b, 54 + 4 * i, masks[i]);
+            }
+        }
+        int at = 14 + header;
+        for (int i = 0; i < entries; ++i, at += core ? 3 : 4) {
+            b[at] = char(i * 37);
+            b[at + 1] = char(255 - i * 5);
+            b[at + 2] = char(i * 11 + 3);
+        }
+        if (extraMasks) {
+            for (int i = 0; i < 3; ++i)
+                put32(b, at + 4 * i, masks.value(i));
+        }
+        for (int i = start; i < b.size(); ++i)
+            b[i] = char((i - start) * 73 + (i - start) / 256);
+        return b;
+    }
+};
+
+// A run-length coded BMP of `bits` (8: RLE8, 4: RLE4) and a palette of
+// 2^bits colours, its codes as given.
+QByteArray rleOf(int width, int height, int bits, const QByteArray &codes)
+{
+    const int entries = 1 << bits;
+    const int start = 14 + 40 + 4 * entries;
+    QByteArray b(start, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    put32(b, 2, quint32(start + codes.size()));
+    put32(b, 10, quint32(start));
+    put32(b, 14, 40);
+    put32(b, 18, quint32(width));
+    put32(b, 22, quint32(height));
+    put16(b, 26, 1);
+    put16(b, 28, quint16(bits));
+    put32(b, 30, bits == 8 ? 1 : 2);
+    put32(b, 34, quint32(codes.size()));
+    for (int i = 0; i < entries; ++i) {
+        b[54 + 4 * i] = char(i * 37);
+        b[55 + 4 * i] = char(255 - i * 5);
+        b[56 + 4 * i] = char(i * 11 + 3);
+    }
+    return b + codes;
+}
+
+QByteArray codes(std::initializer_list<int> values)
+{
+    QByteArray out;
+    for (const int v : values)
+        out += char(v);
+    return out;
+}
+
+// Codes that give every row of a picture `width` wide runs of colours that
+// change from row to row, each row ended.
+QByteArray rowsOfRuns(int width, int height, bool fourBits)
+{
+    QByteArray out;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width;) {
+            const int run = qMin(width - x, 1 + (x + 3 * y) % 11);
+            out += codes({run, fourBits ? (y * 16 + x * 3) & 0xff : (y * 7 + x) & 0xff});
+            x += run;
+        }
+        out += codes({0, 0});
+    }
+    return out + codes({0, 1});
+}
+
+// Absolute runs of `count` indices (RLE8: a byte each, RLE4: two a byte),
+// padded to a word as encoders write them.
+QByteArray absolute(int count, bool fourBits, int seed)
+{
+    QByteArray out = codes({0, count});
+    const int bytes = fourBits ? (count + 1) / 2 : count;
+    for (int i = 0; i < bytes; ++i)
+        out += char(i * 29 + seed);
+    return bytes % 2 ? out + '\0' : out;
+}
+
+} // namespace
+
+class TestBmpRows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pixelsAsQtReads_data();
+    void pixelsAsQtReads();
+    void partsAndArea();
+    void cutShortAsQtReads_data();
+    void cutShortAsQtReads();
+    void runLengthsAsQtReads_data();
+    void runLengthsAsQtReads();
+    void runLengthsAveragedOutOfOrder();
+    void runLengthsStopAtOnce_data();
+    void runLengthsStopAtOnce();
+    void wideOs2PicturesAsQtReadsThemWhole_data();
+    void wideOs2PicturesAsQtReadsThemWhole();
+    void othersLeftToQt_data();
+    void othersLeftToQt();
+    void staleStopsBetweenRows_data();
+    void staleStopsBetweenRows();
+};
+
+// Memory handed out is of zeros, as a large picture's fresh memory is: Qt's
+// reader leaves the pixels no code writes as the memory was. glibc's
+// allocator fills it with M_PERTURB; AddressSanitizer's, which replaces it
+// in the sanitized build, with its own fill, set below.
+void TestBmpRows::initTestCase()
+{
+    mallopt(M_PERTURB, 0xff);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define PELMORA_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PELMORA_ASAN 1
+#endif
+#endif
+#ifdef PELMORA_ASAN
+extern "C" const char *__asan_default_options()
+{
+    return "malloc_fill_byte=0:max_malloc_fill_size=1073741824";
+}
+#endif
+
+void TestBmpRows::pixelsAsQtReads_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    Bmp b;
+    auto row = [](const char *name, const Bmp &bmp) { QTest::newRow(name) << bmp.bytes(); };
+    b = Bmp();
+    b.bits = 1;
+    b.width = 13;
+    row("1 bit, bottom-up", b);
+    b.colours = 1;
+    row("1 bit, one colour", b);
+    b = Bmp();
+    b.bits = 4;
+    b.width = 9;
+    row("4 bits", b);
+    b.colours = 5;
+    row("4 bits, indices past the palette", b);
+    b = Bmp();
+    b.bits = 8;
+    b.width = 33;
+    b.height = 9;
+    row("8 bits", b);
+    b.colours = 10;
+    b.height = -9;
+    row("8 bits, top-down, indices past the palette", b);
+    b = Bmp();
+    b.bits = 16;
+    b.width = 300;
+    row("16 bits, 5-5-5", b);
+    b.compression = 3;
+    b.masks = {0xf800, 0x07e0, 0x001f};
+    row("16 bits, 5-6-5 fields", b);
+    b.header = 124;
+    b.masks = {0x0f00, 0x00f0, 0x000f, 0xf000};
+    row("16 bits, 4-4-4-4 fields with alpha, top-down", b);
+    b = Bmp();
+    b.width = 3;
+    row("24 bits, bottom-up", b);
+    b.height = -4;
+    b.gap = 10;
+    row("24 bits, top-down, rows past a gap", b);
+    b = Bmp();
+    b.bits = 32;
+    b.width = 64;
+    b.height = 64;
+    row("32 bits", b);
+    b.header = 124;
+    b.masks = {0xff0000, 0xff00, 0xff, 0xff000000};
+    row("32 bits, v5 header, masks but no fields", b);
+    b.compression = 3;
+    row("32 bits, fields with alpha", b);
+    b.header = 108;
+    b.masks = {0x3ff00000, 0x000ffc00, 0x000003ff, 0xc0000000};
+    row("32 bits, 10-bit fields", b);
+    b.header = 40;
+    b.masks = {0x000000ff, 0x0000ff00, 0x00ff0000};
+    row("32 bits, fields swapped", b);
+    b = Bmp();
+    b.header = 64;
+    b.bits = 8;
+    row("OS/2 2.x header, 8 bits", b);
+    b.bits = 4;
+    b.colours = 5;
+    b.height = -5;
+    row("OS/2 2.x header, 4 bits, top-down, indices past the palette", b);
+    b = Bmp();
+    b.header = 64;
+    row("OS/2 2.x header, 24 bits", b);
+    b.bits = 16;
+    b.compression = 3;
+    b.masks = {0xf800, 0x07e0, 0x001f};
+    row("OS/2 2.x header, 16 bits, 5-6-5 fields after it", b);
+    b = Bmp();
+    b.header = 12;
+    b.bits = 8;
+    row("core header, 8 bits", b);
+    b.bits = 24;
+    b.height = -3;
+    row("core header, 24 bits, top-down", b);
+}
+
+// Every kind of BMP Qt's reader takes gives its pixels, format and alpha.
+void TestBmpRows::pixelsAsQtReads()
+{
+    QFETCH(QByteArray, bytes);
+    const QImage qt = qtRead(bytes);
+    QVERIFY(!qt.isNull());
+    QVERIFY(bmprows::decodes(bytes));
+    const DecodedRows rows = bmprows::decode(bytes, {qt.rect()}, [] { return true; });
+    QCOMPARE(rows.parts.size(), 1);
+    const QImage mine = rows.parts.first();
+    // Indices past a palette convert to see-through pixels.
+    const QImage qtArgb = argb(qt);
+    bool seeThrough = false;
+    for (int y = 0; y < qt.height(); ++y) {
+        for (int x = 0; x < qt.width(); ++x)
+            seeThrough = seeThrough || qAlpha(qtArgb.pixel(x, y)) != 255;
+    }
+    QCOMPARE(mine.format(), qt.hasAlphaChannel() || seeThrough ? QImage::Format_ARGB32
+                                                               : QImage::Format_RGB32);
+    QCOMPARE(argb(mine), argb(qt));
+}
+
+// The parts asked for, and the whole averaged, from one pass.
+void TestBmpRows::partsAndArea()
+{
+    Bmp b;
+    b.bits = 32;
+    b.width = 50;
+    b.height = 40;
+    b.header = 108;
+    b.compression = 3;
+    b.masks = {0xff0000, 0xff00, 0xff, 0xff000000};
+    const QByteArray bytes = b.bytes();
+    const QImage qt = qtRead(bytes);
+    const QList<QRect> rects = {QRect(3, 5, 10, 7), QRect(40, 0, 10, 40)};
+    const DecodedRows rows = bmprows::decode(bytes, rects, [] { return true; }, QSize(9, 11));
+    QCOMPARE(rows.parts.size(), 2);
+    for (int i = 0; i < rects.size(); ++i)
+        QCOMPARE(argb(rows.parts[i]), argb(qt.copy(rects[i])));
+    AreaScale scale(qt.size(), QSize(9, 11), false);
+    scale.add(qt);
+    QCOMPARE(rows.area, scale.result());
+}
+
+void TestBmpRows::cutShortAsQtReads_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("shown");
+    // Pictures of more than a kilobyte (see runLengthsAsQtReads_data).
+    Bmp b;
+    b.width = 300;
+    b.height = 40;
+    const auto row = [](const char *name, const Bmp &bmp, int cut, bool shown = true) {
+        QTest::newRow(name) << bmp.bytes().chopped(cut) << shown;
+    };
+    b.bits = 1;
+    row("1 bit, cut in a row: its bytes read", b, 40 * 20 - 7);
+    b.bits = 8;
+    b.height = -40;
+    row("8 bits, top-down, cut in a row: its bytes read", b, 300 * 11 + 5);
+    b.height = 40;
+    b.bits = 4;
+    row("4 bits, cut in a row: the row left", b, 152 * 3 + 1);
+    b.bits = 24;
+    row("24 bits, cut in a row: the row left", b, 900 * 39 + 3);
+    b.bits = 32;
+    b.header = 124;
+    b.compression = 3;
+    b.masks = {0xff0000, 0xff00, 0xff, 0xff000000};
+    row("32 bits with alpha, cut: the rows left see-through", b, 1200 * 7 + 600);
+    b = Bmp();
+    b.bits = 16;
+    b.width = 600;
+    row("no row at all, a byte after the headers", b, 1200 * 5 - 1);
+    row("nothing after the header: no picture", b, 1200 * 5, false);
+}
+
+// A file cut short shows the rows it holds as Qt's reader shows them.
+void TestBmpRows::cutShortAsQtReads()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, shown);
+    const QImage qt = qtRead(bytes);
+    QCOMPARE(!qt.isNull(), shown);
+    QCOMPARE(bmprows::decodes(bytes), shown);
+    const DecodedRows rows = bmprows::decode(bytes, {QRect()}, [] { return true; });
+    QCOMPARE(rows.parts.size(), shown ? 1 : 0);
+    if (shown)
+        QCOMPARE(argb(rows.parts.first()), argb(qt));
+}
+
+void TestBmpRows::runLengthsAsQtReads_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("shown");
+    // Pictures of more than a kilobyte of indices: Qt's reader leaves what
+    // no code writes as its memory was, which initTestCase makes zeros (as
+    // a large picture's fresh memory is).
+    const int w = 48;
+    const int h = 24;
+    const auto row = [](const char *name, const QByteArray &bytes, bool shown = true) {
+        QTest::newRow(name) << bytes << shown;
+    };
+    row("RLE8, bottom-up", rleOf(w, h, 8, rowsOfRuns(w, h, false)));
+    row("RLE8, top-down", rleOf(w, -h, 8, rowsOfRuns(w, h, false)));
+    row("RLE4, bottom-up", rleOf(w + 1, h, 4, rowsOfRuns(w + 1, h, true)));
+    row("RLE4, top-down", rleOf(w + 1, -h, 4, rowsOfRuns(w + 1, h, true)));
+    QByteArray mixed8, mixed4;
+    for (int y = 0; y < h; ++y) {
+        mixed8 += codes({5, y}) + absolute(3 + y % 4, false, y) + codes({2, 9}) + codes({0, 0});
+        mixed4 += codes({5, y}) + absolute(3 + y % 4, true, y) + codes({2, 0x9a}) + codes({0, 0});
+    }
+    row("RLE8 absolute runs, odd ones padded", rleOf(w, h, 8, mixed8));
+    row("RLE4 absolute runs, odd ones padded", rleOf(w, h, 4, mixed4));
+    row("a delta over columns and rows, the rows between unwritten",
+        rleOf(w, h, 8, codes({4, 7, 0, 2, 10, 3, 6, 8, 0, 2, 0, 9, 2, 1, 0, 1})));
+    row("a delta past the last column and row, held to them",
+        rleOf(w, h, 8, codes({4, 7, 0, 2, 200, 2, 3, 8, 0, 2, 0, 100, 9, 6, 0, 1})));
+    row("the end of the bitmap half way", rleOf(w, h, 8, rowsOfRuns(w, h / 2, false)));
+    row("codes that stop without an end", rleOf(w, h, 8, rowsOfRuns(w, h, false).left(300)));
+    // A run past its row's end goes on in memory: into the rows already
+    // made, up to the end of the first row's pixels.
+    QByteArray over;
+    for (int y = 0; y < h; ++y)
+        over += codes({w - 5, y}) + codes({30, 100 + y}) + codes({0, 0});
+    row("RLE8 runs past each row's end", rleOf(w, h, 8, over));
+    row("RLE8 runs past each row's end, top-down", rleOf(w, -h, 8, over));
+    row("RLE4 runs past each row's end", rleOf(w + 3, h, 4, over));
+    QByteArray sweep = codes({0, 0, 0, 0, 0, 0});
+    for (int i = 0; i < 8; ++i)
+        sweep += codes({255, 40 + i});
+    row("runs from a late row over every row before",
+        rleOf(w, h, 8, rowsOfRuns(w, 3, false).chopped(2) + sweep));
+    row("RLE8 absolute bytes cut short: no picture", rleOf(w, h, 8, codes({3, 1, 0, 9, 1, 2})),
+        false);
+}
+
+// Every run-length code as Qt's reader runs it, and only where it shows a
+// picture.
+void TestBmpRows::runLengthsAsQtReads()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, shown);
+    const QImage qt = qtRead(bytes);
+    QCOMPARE(!qt.isNull(), shown);
+    QVERIFY(bmprows::decodes(bytes));
+    const DecodedRows rows = bmprows::decode(bytes, {QRect()}, [] { return true; });
+    QCOMPARE(rows.parts.size(), shown ? 1 : 0);
+    if (shown)
+        QCOMPARE(argb(rows.parts.first()), argb(qt));
+}
+
+// A bottom-up file's rows come last row first: its parts and its averaged
+// view come of them in that order, the average summed into its own size.
+void TestBmpRows::runLengthsAveragedOutOfOrder()
+{
+    const QByteArray bytes = rleOf(50, 40, 8, rowsOfRuns(50, 40, false));
+    const QImage qt = qtRead(bytes);
+    const QList<QRect> rects = {QRect(3, 5, 10, 7), QRect(40, 0, 10, 40)};
+    int asks = 0;
+    const DecodedRows rows =
+        bmprows::decode(bytes, rects, [&] { return ++asks > 0; }, QSize(9, 11));
+    QCOMPARE(rows.parts.size(), 2);
+    for (int i = 0; i < rects.size(); ++i)
+        QCOMPARE(argb(rows.parts[i]), argb(qt.copy(rects[i])));
+    AreaScale scale(qt.size(), QSize(9, 11), true);
+    scale.add(qt);
+    QCOMPARE(rows.area, scale.result());
+    // Asked before each row of codes.
+    QVERIFY(asks >= 40);
+}
+
+void TestBmpRows::runLengthsStopAtOnce_data()
+{
+    QTest::addColumn<int>("quarter"); // stale after that many quarters of the asks
+    QTest::newRow("stale at once") << 0;
+    QTest::newRow("in the walk without pixels") << 1;
+    QTest::newRow("in the rows the last code row leaves") << 3;
+}
+
+// Whatever the codes, a stale decode stops at the first ask that says no:
+// here the last row's runs go over every row before, so that every row is
+// given after the last code, each asked for.
+void TestBmpRows::runLengthsStopAtOnce()
+{
+    QFETCH(int, quarter);
+    const int w = 40;
+    const int h = 200;
+    QByteArray sweep = QByteArray(2, '\0').repeated(h - 1);
+    for (int i = 0; i * 255 < w * h; ++i)
+        sweep += codes({255, i % 200});
+    const QByteArray bytes = rleOf(w, h, 8, sweep + codes({0, 1}));
+    int all = 0;
+    const DecodedRows whole = bmprows::decode(bytes, {QRect()}, [&] { return ++all > 0; });
+    QCOMPARE(argb(whole.parts.value(0)), argb(qtRead(bytes)));
+    // Each walk asks at each of the h rows of codes; the h rows the last
+    // one leaves are each asked for.
+    QCOMPARE(all, 3 * h);
+    const int yes = all * quarter / 4;
+    int asks = 0;
+    const DecodedRows rows =
+        bmprows::decode(bytes, {QRect()}, [&] { return ++asks <= yes; }, QSize(7, 9));
+    QCOMPARE(asks, yes + 1);
+    QVERIFY(rows.stopped);
+    QVERIFY(rows.parts.isEmpty());
+}
+
+void TestBmpRows::wideOs2PicturesAsQtReadsThemWhole_data()
+{
+    QTest::addColumn<int>("bits");
+    QTest::newRow("24 bits") << 24;
+    QTest::newRow("8 bits, a palette") << 8;
+}
+
+// A picture with the OS/2 2.x header, wider than a read of Qt's reader
+// through a device (16 KiB): decoded as rows, every row shows, the pixels
+// of Qt's reader given the whole file.
+void TestBmpRows::wideOs2PicturesAsQtReadsThemWhole()
+{
+    QFETCH(int, bits);
+    Bmp b;
+    b.header = 64;
+    b.bits = bits;
+    b.width = 6000;
+    b.height = 16;
+    const QByteArray bytes = b.bytes();
+    const QImage qt = qtRead(bytes);
+    QCOMPARE(qt.size(), QSize(6000, 16));
+    QVERIFY(bmprows::decodes(bytes));
+    const DecodedRows rows = bmprows::decode(bytes, {QRect()}, [] { return true; });
+    QCOMPARE(rows.parts.size(), 1);
+    QCOMPARE(argb(rows.parts.first()), argb(qt));
+}
+
+void TestBmpRows::othersLeftToQt_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    Bmp b;
+    b.bits = 8;
+    QByteArray v3 = b.bytes();
+    put32(v3, 14, 56);
+    QTest::newRow("a header Qt does not take") << v3;
+}
+
+// What this does not decode as Qt does is left to Qt's reader.
+void TestBmpRows::othersLeftToQt()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(!bmprows::decodes(bytes));
+    QVERIFY(bmprows::decode(bytes, {QRect()}, [] { return true; }).parts.isEmpty());
+}
+
+void TestBmpRows::staleStopsBetweenRows_data()
+{
+    QTest::addColumn<int>("yes");
+    QTest::newRow("stale at once") << 0;
+    QTest::newRow("stale after 3 asks") << 3;
+    QTest::newRow("stale before the last row") << 99;
+    QTest::newRow("wanted to the end") << 1000;
+}
+
+// The decode asks before every row and stops at the first no.
+void TestBmpRows::staleStopsBetweenRows()
+{
+    QFETCH(int, yes);
+    Bmp b;
+    b.width = 20;
+    b.height = 100;
+    int asks = 0;
+    const DecodedRows rows = bmprows::decode(b.bytes(), {QRect(0, 0, 20, 100)},
+                                             [&] { return ++asks <= yes; });
+    const bool stale = yes <= 100;
+    QCOMPARE(asks, stale ? yes + 1 : 101);
+    QCOMPARE(rows.stopped, stale);
+    QCOMPARE(rows.parts.isEmpty(), stale);
+}
+
+QTEST_GUILESS_MAIN(TestBmpRows)
+#include "tst_bmprows.moc"

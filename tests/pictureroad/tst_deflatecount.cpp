@@ -1,0 +1,321 @@
+// The deflate walker over streams written bit by bit (deflatebits.h): what
+// each kind of block counts (stored, fixed, dynamic; lengths and distances
+// with their extra bits), where it stops as zlib would (a bad block type, a
+// stored length that does not match its complement, a code length table
+// zlib refuses, a code no table holds, a stream that ends early), its
+// limits (a row at each side), its asks of `wanted`, and zlib's own streams
+// of every kind counted to their inflated size.
+
+#include "bytes.h"
+#include "deflatebits.h"
+#include "pictureroad/deflatecount.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+using namespace deflatebits;
+
+namespace {
+
+struct Counts
+{
+    qint64 bytes, blocks, dynamicBlocks;
+};
+
+const deflatecount::Limits noLimits{qint64(1) << 40, qint64(1) << 40, qint64(1) << 40};
+
+deflatecount::Counted counted(const QByteArray &stream,
+                              const deflatecount::Limits &limits = noLimits,
+                              const std::function<bool()> &wanted = {})
+{
+    return deflatecount::count(stream, deflatecount::only({0, stream.size()}), limits, wanted);
+}
+
+// 5 literal/length codes of 3 bits (0, a, b, the end, a length of 6) and 3
+// distance codes of 2 (1, 2, 3), the rest absent: codes with room left
+// (incomplete), which zlib takes.
+Codes fewCodes()
+{
+    Codes codes;
+    codes.lengths = QVector<int>(257, 0);
+    for (int symbol : {0, int('a'), int('b'), 256})
+        codes.lengths[symbol] = 3;
+    codes.lengths << 0 << 0 << 0 << 3; // 257 to 260: lengths 3 to 6
+    codes.distances = {2, 2, 2};
+    return codes;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Counts)
+
+class TestDeflateCount : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void counts_data();
+    void counts();
+    void limits_data();
+    void limits();
+    void asksWanted();
+    void zlibStreams_data();
+    void zlibStreams();
+};
+
+void TestDeflateCount::counts_data()
+{
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<Counts>("counts");
+
+    const auto stream = [](const std::function<void(Writer &)> &blocks) {
+        Writer out = zlibStream();
+        blocks(out);
+        return out.bytes();
+    };
+    QTest::newRow("header alone") << stream([](Writer &) {}) << Counts{0, 0, 0};
+    QTest::newRow("no header") << QByteArray("\x78") << Counts{0, 0, 0};
+    QTest::newRow("stored") << stream([](Writer &w) { stored(w, "hello", true); })
+                            << Counts{5, 1, 0};
+    QTest::newRow("stored, empty, then stored")
+        << stream([](Writer &w) {
+               stored(w, "abc", false);
+               stored(w, "", false);
+               stored(w, QByteArray(70000 % 65536, 'x'), true);
+           })
+        << Counts{3 + 4464, 3, 0};
+    // Fixed codes: literals, then lengths of every kind of extra bits at
+    // distances of every kind.
+    QTest::newRow("fixed")
+        << stream([](Writer &w) {
+               fixed(w,
+                     {literal('a'), literal(200), match(3, 1), match(10, 2), match(11, 5),
+                      match(12, 7), match(130, 1), match(257, 300), match(258, 32768)},
+                     true);
+           })
+        << Counts{2 + 3 + 10 + 11 + 12 + 130 + 257 + 258, 1, 0};
+    QTest::newRow("dynamic, full tables")
+        << stream([](Writer &w) {
+               dynamic(w, fullCodes(), {literal(1), match(258, 1), match(100, 3)}, true);
+           })
+        << Counts{359, 1, 1};
+    QTest::newRow("dynamic, few codes")
+        << stream([](Writer &w) {
+               dynamic(w, fewCodes(), {literal('a'), literal('b'), match(6, 2), match(6, 1)}, true);
+           })
+        << Counts{14, 1, 1};
+    QTest::newRow("every kind")
+        << stream([](Writer &w) {
+               stored(w, "ab", false);
+               fixed(w, {match(5, 2)}, false);
+               dynamic(w, fullCodes(), {literal(7)}, false);
+               dynamic(w, fewCodes(), {}, false);
+               fixed(w, {}, true);
+           })
+        << Counts{8, 5, 2};
+    QTest::newRow("nothing after the last block")
+        << stream([](Writer &w) {
+               fixed(w, {literal(1)}, true);
+               fixed(w, {literal(1)}, true);
+           })
+        << Counts{1, 1, 0};
+
+    // Where zlib stops: the blocks before count, and the block begun.
+    QTest::newRow("block type 3") << stream([](Writer &w) {
+        fixed(w, {literal(1)}, false);
+        w.bits(0, 1);
+        w.bits(3, 2);
+        w.bits(0, 16);
+    }) << Counts{1, 2, 0};
+    QTest::newRow("stored length against its complement") << stream([](Writer &w) {
+        w.bits(1, 1);
+        w.bits(0, 2);
+        w.toByte();
+        w.bits(5, 16);
+        w.bits(0xfffb, 16); // ~4
+        w.bits(0, 40);
+    }) << Counts{0, 1, 0};
+    // 19 code length codes of one bit: more than one bit holds.
+    QTest::newRow("code lengths over-subscribed") << stream([](Writer &w) {
+        dynamic(w, fullCodes(), {literal(1)}, true, QVector<int>(19, 1));
+    }) << Counts{0, 1, 1};
+    QTest::newRow("literal/length code over-subscribed") << stream([](Writer &w) {
+        Codes codes = fullCodes();
+        codes.lengths[0] = 1;
+        dynamic(w, codes, {literal(1)}, true);
+    }) << Counts{0, 1, 1};
+    QTest::newRow("287 literal/length codes") << stream([](Writer &w) {
+        Codes codes = fullCodes();
+        codes.lengths << 9;
+        dynamic(w, codes, {}, true);
+    }) << Counts{0, 1, 1};
+    // A repeat of the previous length as the first length.
+    QTest::newRow("repeat with nothing before") << stream([](Writer &w) {
+        w.bits(1, 1);
+        w.bits(2, 2);
+        w.bits(0, 5);
+        w.bits(0, 5);
+        w.bits(0, 4); // 4 code length codes: 16, 17, 18, 0
+        w.bits(1, 3);
+        w.bits(1, 3);
+        w.bits(0, 3);
+        w.bits(0, 3);
+        w.code(0, 1); // 16
+        w.bits(0, 2);
+        w.bits(0, 32);
+    }) << Counts{0, 1, 1};
+    // A code the few codes lack: 111 is free (7 codes of 3 bits).
+    QTest::newRow("a code no table holds") << stream([](Writer &w) {
+        dynamic(w, fewCodes(), {literal('a')}, true, {}, false);
+        w.code(0b111, 3);
+        w.bits(0, 16);
+    }) << Counts{1, 1, 1};
+
+    // Ending early: what was read counts.
+    const QByteArray whole = stream([](Writer &w) {
+        stored(w, QByteArray(1000, 'x'), false);
+        fixed(w, {literal(1), match(258, 1)}, true);
+    });
+    QTest::newRow("ends in a stored block") << whole.left(2 + 5 + 600) << Counts{600, 1, 0};
+    QTest::newRow("ends in its header") << whole.left(2 + 3) << Counts{0, 1, 0};
+    QTest::newRow("ends in a block's end code") << whole.left(whole.size() - 1)
+                                                << Counts{1259, 2, 0};
+    QTest::newRow("ends in a block of codes") << whole.left(whole.size() - 2) << Counts{1001, 2, 0};
+    QTest::newRow("ends in a dynamic block's tables")
+        << stream([](Writer &w) { dynamic(w, fullCodes(), {}, true); }).left(40) << Counts{0, 1, 1};
+}
+
+void TestDeflateCount::counts()
+{
+    QFETCH(QByteArray, stream);
+    QFETCH(Counts, counts);
+    const deflatecount::Counted c = counted(stream);
+    QCOMPARE(c.bytes, counts.bytes);
+    QCOMPARE(c.blocks, counts.blocks);
+    QCOMPARE(c.dynamicBlocks, counts.dynamicBlocks);
+    QVERIFY(!c.stopped);
+}
+
+// Counting stops once a count is over its limit: a row at each side of
+// each, over a stream of 10 blocks, the even ones dynamic, each of 1000
+// bytes.
+void TestDeflateCount::limits_data()
+{
+    QTest::addColumn<int>("maxBytes");
+    QTest::addColumn<int>("maxBlocks");
+    QTest::addColumn<int>("maxDynamic");
+    QTest::addColumn<Counts>("counts");
+
+    QTest::newRow("none reached") << 10000 << 10 << 5 << Counts{10000, 10, 5};
+    QTest::newRow("bytes over") << 9999 << 10 << 5 << Counts{10000, 10, 5};
+    QTest::newRow("bytes over at the fourth block") << 3500 << 10 << 5 << Counts{3501, 4, 2};
+    QTest::newRow("blocks over") << 10000 << 9 << 5 << Counts{10000, 10, 5};
+    QTest::newRow("blocks over at the fourth") << 10000 << 3 << 5 << Counts{4000, 4, 2};
+    QTest::newRow("dynamic blocks over") << 10000 << 10 << 4 << Counts{9000, 9, 5};
+    QTest::newRow("dynamic blocks over at the third") << 10000 << 10 << 2 << Counts{5000, 5, 3};
+}
+
+void TestDeflateCount::limits()
+{
+    QFETCH(int, maxBytes);
+    QFETCH(int, maxBlocks);
+    QFETCH(int, maxDynamic);
+    QFETCH(Counts, counts);
+    Writer out = zlibStream();
+    QVector<Symbol> data{literal(0)};
+    for (int i = 0; i < 999; ++i)
+        data << literal(i % 251);
+    for (int block = 0; block < 10; ++block) {
+        if (block % 2 == 0)
+            dynamic(out, fullCodes(), data, block == 9);
+        else
+            fixed(out, data, block == 9);
+    }
+    const deflatecount::Counted c = counted(out.bytes(), {maxBytes, maxBlocks, maxDynamic});
+    QCOMPARE(c.bytes, counts.bytes);
+    QCOMPARE(c.blocks, counts.blocks);
+    QCOMPARE(c.dynamicBlocks, counts.dynamicBlocks);
+}
+
+// `wanted` is asked every 1024 blocks and every MiB counted, and the count
+// ends at its first no.
+void TestDeflateCount::asksWanted()
+{
+    Writer blocks = zlibStream();
+    for (int i = 0; i < 3000; ++i)
+        fixed(blocks, {}, false);
+    fixed(blocks, {}, true);
+    int asked = 0;
+    deflatecount::Counted c = counted(blocks.bytes(), noLimits, [&] { return ++asked > 0; });
+    QCOMPARE(asked, 2);
+    QCOMPARE(c.blocks, 3001);
+    asked = 0;
+    c = counted(blocks.bytes(), noLimits, [&] { return ++asked > 1; });
+    QVERIFY(c.stopped);
+    QCOMPARE(asked, 1);
+    QCOMPARE(c.blocks, 1024);
+
+    // 5 MiB of zeros in one block of codes, and in stored blocks.
+    Writer matches = zlibStream();
+    QVector<Symbol> zeros{literal(0)};
+    for (qint64 n = 1; n < 5 * 1024 * 1024; n += 258)
+        zeros << match(int(qMin<qint64>(258, 5 * 1024 * 1024 - n)), 1);
+    fixed(matches, zeros, true);
+    Writer storedZeros = zlibStream();
+    for (int i = 0; i < 80; ++i)
+        stored(storedZeros, QByteArray(65535, '\0'), false);
+    stored(storedZeros, QByteArray(80, '\0'), true);
+    for (const QByteArray &stream : {matches.bytes(), storedZeros.bytes()}) {
+        asked = 0;
+        c = counted(stream, noLimits, [&] { return ++asked > 0; });
+        QCOMPARE(c.bytes, 5 * 1024 * 1024);
+        QCOMPARE(asked, 4);
+        asked = 0;
+        c = counted(stream, noLimits, [&] { return ++asked < 2; });
+        QVERIFY(c.stopped);
+        QCOMPARE(asked, 2);
+        QVERIFY(c.bytes >= 2 * 1024 * 1024 && c.bytes < 3 * 1024 * 1024);
+    }
+}
+
+// zlib's streams of every kind of block count to their inflated size, and
+// past the limit over it; cut short, to less.
+void TestDeflateCount::zlibStreams_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("level");
+
+    QByteArray noise(300000, '\0');
+    QRandomGenerator random(7);
+    for (char &c : noise)
+        c = char(random.bounded(256));
+    QByteArray text;
+    for (int i = 0; text.size() < 500000; ++i)
+        text += QByteArray::number(i * 7919 % 1000) + (i % 13 ? " " : "\n");
+    for (int level : {0, 1, 6, 9}) {
+        const QByteArray name = "level " + QByteArray::number(level);
+        QTest::newRow(name + ", nothing") << QByteArray() << level;
+        QTest::newRow(name + ", a byte") << QByteArray("a") << level;
+        QTest::newRow(name + ", 5 MB of zeros") << QByteArray(5000000, '\0') << level;
+        QTest::newRow(name + ", noise") << noise << level;
+        QTest::newRow(name + ", text") << text << level;
+    }
+}
+
+void TestDeflateCount::zlibStreams()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, level);
+    const QByteArray stream = qCompress(data, level).mid(4);
+    QCOMPARE(counted(stream).bytes, qint64(data.size()));
+    if (data.size() > 1) {
+        const qint64 limit = data.size() / 2;
+        const qint64 over = counted(stream, {limit, noLimits.blocks, noLimits.dynamicBlocks}).bytes;
+        QVERIFY(over > limit);
+        QVERIFY(over <= data.size());
+        QVERIFY(counted(stream.left(stream.size() / 2)).bytes < data.size());
+    }
+}
+
+QTEST_GUILESS_MAIN(TestDeflateCount)
+#include "tst_deflatecount.moc"

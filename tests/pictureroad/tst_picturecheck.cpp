@@ -1,0 +1,1191 @@
+// The check a chosen picture passes, over pictures built here byte by byte:
+// one row at each side of every bound of size, pixels and animation, and of
+// every bound of decoding work (a JPEG's scans, the blocks they visit,
+// segments, coefficients, comments, profile and other kept data, its
+// coding; a PNG's image data, zlib blocks, text, profile and other kept
+// chunks; an RLE BMP's codes; a GIF's codes, frames and what no frame
+// shows), with the frames a GIF is shown as; the JPEG segments libjpeg
+// passes over or stops at, each also decoded by Qt; the check decoding no
+// pixel; and the decode for show, which tells a picture that does not decode.
+
+#include "bytes.h"
+#include "gifcodes.h"
+#include "pictureroad/picturecheck.h"
+#include "pictureroad/decodecost.h"
+#include "picturesupport.h"
+#include "worstpictures.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QRandomGenerator>
+#include <QtEndian>
+#include <QtTest>
+
+#include <dlfcn.h>
+#include <zlib.h>
+
+using picturecheck::Use;
+
+// Every QImageReader::read the code linked into this test calls comes here:
+// a definition in the test program takes the place of the library's for that
+// code. Counted, then passed on to Qt's own. The check must decode no pixel.
+namespace {
+int readerReads = 0;
+
+template <typename Function>
+Function qtOwn(const char *symbol)
+{
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, symbol));
+}
+} // namespace
+
+bool QImageReader::read(QImage *image)
+{
+    ++readerReads;
+    static const auto own =
+        qtOwn<bool (*)(QImageReader *, QImage *)>("_ZN12QImageReader4readEP6QImage");
+    return own(this, image);
+}
+
+QImage QImageReader::read()
+{
+    ++readerReads;
+    static const auto own = qtOwn<QImage (*)(QImageReader *)>("_ZN12QImageReader4readEv");
+    return own(this);
+}
+
+namespace {
+
+// ---------------------------------------------------------------- JPEG
+
+QByteArray jpeg(QSize size, bool progressive = false)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return buffer.data();
+}
+
+// The markers of a JPEG as its writer wrote it (coded data holds FF only
+// before 00 or a restart marker) that satisfy `which`.
+template<typename Which>
+int markers(const QByteArray &jpeg, Which which)
+{
+    int count = 0;
+    for (int i = 0; i + 1 < jpeg.size(); ++i) {
+        const int marker = uchar(jpeg.at(i + 1));
+        if (uchar(jpeg.at(i)) == 0xff && which(marker))
+            ++count;
+    }
+    return count;
+}
+
+int scans(const QByteArray &jpeg)
+{
+    return markers(jpeg, [](int m) { return m == 0xda; });
+}
+
+// The segments with a length: all but SOI, EOI, restart markers and stuffing.
+int segments(const QByteArray &jpeg)
+{
+    return markers(jpeg, [](int m) { return m != 0 && m != 0xff && (m < 0xd0 || m > 0xd9); });
+}
+
+// A progressive JPEG with its last scan (the smallest: a refinement) again
+// `times` times before EOI.
+QByteArray lastScanRepeated(const QByteArray &jpeg, int times)
+{
+    const int last = jpeg.lastIndexOf("\xff\xda");
+    const QByteArray scan = jpeg.mid(last, jpeg.size() - 2 - last);
+    return jpeg.left(jpeg.size() - 2) + scan.repeated(times) + jpeg.right(2);
+}
+
+// The JPEG with segments of the marker (`payload` bytes each) after SOI.
+QByteArray withSegments(const QByteArray &jpeg, int marker, int count, int payload)
+{
+    const QByteArray segment
+        = QByteArray(1, '\xff') + char(marker) + be16(payload + 2) + QByteArray(payload, 'a');
+    return jpeg.left(2) + segment.repeated(count) + jpeg.mid(2);
+}
+
+// The JPEG with its frame header saying `size`: libjpeg decodes what data
+// there is and fills the rest, so the size costs no bytes.
+QByteArray resized(const QByteArray &jpeg, QSize size)
+{
+    QByteArray out = jpeg;
+    for (int pos = 2; pos + 9 <= out.size();) {
+        const int marker = uchar(out.at(pos + 1));
+        if (marker >= 0xc0 && marker <= 0xc2) {
+            out.replace(pos + 5, 2, be16(size.height()));
+            out.replace(pos + 7, 2, be16(size.width()));
+            break;
+        }
+        pos += 2 + qFromBigEndian<quint16>(out.constData() + pos + 2);
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- PNG
+
+quint32 crc32(const QByteArray &bytes)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char c : bytes) {
+        crc ^= uchar(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1)));
+    }
+    return ~crc;
+}
+
+QByteArray chunk(const char *type, const QByteArray &data)
+{
+    const QByteArray typed = QByteArray(type, 4) + data;
+    return be32(quint32(data.size())) + typed + be32(crc32(typed));
+}
+
+QByteArray zlib(const QByteArray &raw)
+{
+    return qCompress(raw).mid(4);
+}
+
+quint32 adler32(const QByteArray &bytes)
+{
+    quint32 a = 1, b = 0;
+    for (const char c : bytes) {
+        a = (a + uchar(c)) % 65521;
+        b = (b + a) % 65521;
+    }
+    return b << 16 | a;
+}
+
+// A zlib stream of `blocks` blocks: empty stored ones, then one holding the
+// bytes (at most 65,535).
+QByteArray zlibInBlocks(const QByteArray &raw, int blocks)
+{
+    const QByteArray empty("\x00\x00\x00\xff\xff", 5);
+    return QByteArray("\x78\x01", 2) + empty.repeated(blocks - 1) + '\x01' + le16(raw.size())
+           + le16(~raw.size() & 0xffff) + raw + be32(adler32(raw));
+}
+
+// The rows libpng inflates a grey picture of `depth` bits a pixel to: a
+// filter byte before each row of whole bytes, of each of the seven passes
+// when interlaced.
+QByteArray greyRows(QSize size, bool interlaced, int depth = 8)
+{
+    const auto rowBytes = [depth](int width) { return 1 + (width * depth + 7) / 8; };
+    if (!interlaced)
+        return QByteArray(size.height() * rowBytes(size.width()), '\0');
+    const int x0[7] = {0, 4, 0, 2, 0, 1, 0}, y0[7] = {0, 0, 4, 0, 2, 0, 1};
+    const int dx[7] = {8, 8, 4, 4, 2, 2, 1}, dy[7] = {8, 8, 8, 4, 4, 2, 2};
+    int bytes = 0;
+    for (int pass = 0; pass < 7; ++pass) {
+        const int w = (size.width() - x0[pass] + dx[pass] - 1) / dx[pass];
+        const int h = (size.height() - y0[pass] + dy[pass] - 1) / dy[pass];
+        if (w > 0 && h > 0)
+            bytes += h * rowBytes(w);
+    }
+    return QByteArray(bytes, '\0');
+}
+
+const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
+
+// A grey PNG of the size (8 bits a sample unless told) whose image data is
+// the zlib stream, with the chunks before it.
+QByteArray png(QSize size, const QByteArray &stream, bool interlaced = false,
+               const QByteArray &before = QByteArray(), int bitDepth = 8, int colourType = 0)
+{
+    const QByteArray header = be32(size.width()) + be32(size.height()) + char(bitDepth)
+                              + char(colourType) + QByteArray("\0\0", 2)
+                              + char(interlaced ? 1 : 0);
+    return pngSignature + chunk("IHDR", header) + before + chunk("IDAT", stream)
+           + chunk("IEND", QByteArray());
+}
+
+QByteArray pngWithText(const char *type, const QByteArray &data)
+{
+    return png(QSize(8, 8), zlib(greyRows(QSize(8, 8), false)), false, chunk(type, data));
+}
+
+// ---------------------------------------------------------------- BMP
+
+// A BMP of the size, compression and bits with a palette of `colours`, the
+// pixel data after it.
+QByteArray bmp(QSize size, int compression, int bits, const QByteArray &pixels, int colours)
+{
+    const int offset = 54 + 4 * colours;
+    return "BM" + le32(quint32(offset + pixels.size())) + le32(0) + le32(quint32(offset)) + le32(40)
+           + le32(quint32(size.width())) + le32(quint32(size.height())) + le16(1) + le16(bits)
+           + le32(quint32(compression)) + le32(quint32(pixels.size())) + le32(2835) + le32(2835)
+           + le32(quint32(colours)) + le32(0) + QByteArray(4 * colours, '\x40') + pixels;
+}
+
+// A picture of the size in runs of colour 1 (RLE8) or of colours 1 and 1
+// (RLE4): runs of 255 pixels, the end of each row, the end of the picture.
+QByteArray rle(QSize size, bool four)
+{
+    QByteArray codes;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int left = size.width(); left > 0; left -= 255)
+            codes += char(qMin(left, 255)) + QByteArray(1, four ? '\x11' : '\x01');
+        codes += QByteArray("\0\0", 2);
+    }
+    return codes + QByteArray("\0\1", 2);
+}
+
+// An RLE BMP of the size, `bytes` long (zeros past the end of the picture).
+QByteArray rleBmp(QSize size, bool four, int bytes)
+{
+    const QByteArray picture
+        = bmp(size, four ? 2 : 1, four ? 4 : 8, rle(size, four), four ? 16 : 256);
+    return picture + QByteArray(bytes - picture.size(), '\0');
+}
+
+// ---------------------------------------------------------------- GIF
+
+
+const QByteArray loop("\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
+
+// A GIF of the screen with `frames` frames of the frame size (the screen's
+// when not given), each holding a pixel's codes after a 100 ms pause.
+QByteArray gif(QSize screen, int frames, QSize frameSize = QSize(),
+               const QByteArray &before = QByteArray(),
+               const QByteArray &codes = Codes().pixels(1).data())
+{
+    if (!frameSize.isValid())
+        frameSize = screen;
+    QByteArray bytes = "GIF89a" + le16(screen.width()) + le16(screen.height())
+                       + QByteArray("\x81\0\0", 3)
+                       + QByteArray("\0\0\0\xff\0\0\0\xff\0\0\0\xff", 12) + before;
+    const QByteArray frame = QByteArray("\x21\xf9\x04\x00\x0a\x00\x00\x00", 8) + ',' + le16(0)
+                             + le16(0) + le16(frameSize.width()) + le16(frameSize.height()) + '\0'
+                             + codes;
+    return bytes + frame.repeated(frames) + ';';
+}
+
+// Screen and frame of 8 x 8 with the codes.
+QByteArray gifCodes(const QByteArray &codes)
+{
+    return gif(QSize(8, 8), 1, QSize(), QByteArray(), codes);
+}
+
+const QString tooLarge = QStringLiteral("the file is too large.");
+const QString tooWide = QStringLiteral("it is more than 16384 pixels wide or high.");
+// A picture of more pixels than its kind's bound, which the note names.
+QString moreThan(const char *megapixels)
+{
+    return QStringLiteral("it has more than %1 megapixels.").arg(QLatin1String(megapixels));
+}
+const QString tooTall = QStringLiteral("it is too tall for its width.");
+const QString animationTooLarge = QStringLiteral("its animation is too large.");
+const QString tooManyScans = QStringLiteral("it has too many scans.");
+const QString tooManyBlocks = QStringLiteral("it has too many blocks.");
+const QString tooMuchText = QStringLiteral("it has too much text.");
+const QString dataTooLong = QStringLiteral("its picture data is longer than its picture.");
+const QString tooManyPieces = QStringLiteral("its picture data is cut into too many pieces.");
+const QString damaged = QStringLiteral("its picture data is damaged.");
+const QString cutShort = QStringLiteral("the file is cut short.");
+const QString profileTooLarge = QStringLiteral("its colour profile is too large.");
+const QString tooMuchKept = QStringLiteral("it holds too much data beside its picture.");
+const QString tooLargeProgressive = QStringLiteral("it is too large for a progressive JPEG.");
+const QString arithmeticCoded = QStringLiteral("it is an arithmetic-coded JPEG.");
+const QString holdsUnshown = QStringLiteral("it holds too much that no frame shows.");
+const QString frameDataTooLong
+    = QStringLiteral("its frames' data is longer than its pixels need.");
+const QString doesNotDecode = QStringLiteral("its picture does not decode.");
+
+} // namespace
+
+Q_DECLARE_METATYPE(Use)
+
+class TestPictureCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void check_data();
+    void check();
+    void jpegSegments_data();
+    void jpegSegments();
+    void aJpegCutInAScanHeader_data();
+    void aJpegCutInAScanHeader();
+    void gifSize_data();
+    void gifSize();
+    void checkDecodesNoPixel_data() { check_data(); }
+    void checkDecodesNoPixel();
+    void decode_data();
+    void decode();
+    void fileBytes();
+    void realEncoders_data();
+    void realEncoders();
+    void checkAsksWanted_data();
+    void checkAsksWanted();
+};
+
+void TestPictureCheck::check_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Use>("use");
+    QTest::addColumn<int>("frames"); // of the picture taken; 0: refused
+    QTest::addColumn<QString>("why"); // the reason of a refusal
+
+    const Use key = Use::Key;
+    const Use wall = Use::Wallpaper;
+    const QString taken;
+
+    // Sides and pixels, on a JPEG whose header says the size.
+    const QByteArray small = jpeg(QSize(16, 16));
+    const auto sized = [&small](int w, int h) { return resized(small, QSize(w, h)); };
+    QTest::newRow("16384 x 2048: the widest") << sized(16384, 2048) << wall << 1 << taken;
+    QTest::newRow("16385 x 1") << sized(16385, 1) << wall << 0 << tooWide;
+    QTest::newRow("2048 x 16384: the highest") << sized(2048, 16384) << wall << 1 << taken;
+    QTest::newRow("2048 x 16385") << sized(2048, 16385) << wall << 0 << tooWide;
+    // A 64-megapixel phone photo shows; 65 million pixels are the most.
+    QTest::newRow("9248 x 6936: a phone's photo") << sized(9248, 6936) << key << 1 << taken;
+    QTest::newRow("10000 x 6500: the most pixels") << sized(10000, 6500) << key << 1 << taken;
+    QTest::newRow("10000 x 6501") << sized(10000, 6501) << key << 0 << moreThan("65");
+    QTest::newRow("16384 x 3967: the most pixels at the widest")
+        << sized(16384, 3967) << wall << 1 << taken;
+    QTest::newRow("16384 x 3968") << sized(16384, 3968) << wall << 0 << moreThan("65");
+    // Shrunk to the key width of 54, 27 wide doubles the height.
+    QTest::newRow("27 x 2048: 4096 high fitted") << sized(27, 2048) << key << 1 << taken;
+    QTest::newRow("27 x 2049: 4098 high fitted") << sized(27, 2049) << key << 0 << tooTall;
+
+    // A JPEG's scans: Qt's progressive writer writes 10.
+    const QByteArray progressive = jpeg(QSize(16, 16), true);
+    const int writtenScans = scans(progressive);
+    QTest::newRow("64 scans") << lastScanRepeated(progressive, 64 - writtenScans) << wall << 1
+                              << taken;
+    QTest::newRow("65 scans") << lastScanRepeated(progressive, 65 - writtenScans) << wall << 0
+                              << tooManyScans;
+    QTest::newRow("2136 scans more")
+        << lastScanRepeated(progressive, 2136) << key << 0 << tooManyScans;
+    // Its segments of any kind, and the bytes of its comments.
+    const int writtenSegments = segments(small);
+    QTest::newRow("4096 segments")
+        << withSegments(small, 0xef, 4096 - writtenSegments, 0) << wall << 1 << taken;
+    QTest::newRow("4097 segments")
+        << withSegments(small, 0xef, 4097 - writtenSegments, 0) << wall << 0 << tooManyBlocks;
+    QTest::newRow("4097 comments")
+        << withSegments(small, 0xfe, 4097 - writtenSegments, 1) << key << 0 << tooManyBlocks;
+    // Text: 1 MiB of a JPEG's comments or a PNG's text chunks, in all.
+    const int text = 1024 * 1024;
+    const QByteArray comments = withSegments(small, 0xfe, text / 65533, 65533);
+    QTest::newRow("1 MiB of comments")
+        << withSegments(comments, 0xfe, 1, text % 65533) << wall << 1 << taken;
+    QTest::newRow("1 MiB and a byte of comments")
+        << withSegments(comments, 0xfe, 1, text % 65533 + 1) << wall << 0 << tooMuchText;
+    // A colour profile of 4 MiB, in ICC_PROFILE segments of any length.
+    const qint64 profile = 4 * 1024 * 1024;
+    namespace jpegBytes = worstpictures::jpeg;
+    QTest::newRow("a profile of 4 MiB")
+        << small.left(2) + jpegBytes::profile(profile) + small.mid(2) << key << 1 << taken;
+    QTest::newRow("a profile of 4 MiB and a byte")
+        << small.left(2) + jpegBytes::profile(profile + 1) + small.mid(2) << key << 0
+        << profileTooLarge;
+    QTest::newRow("a profile of 4 MiB and a byte, its last segment 1 KB")
+        << small.left(2) + jpegBytes::profile(profile - 1023) + jpegBytes::profile(1024)
+               + small.mid(2)
+        << key << 0 << profileTooLarge;
+    // The other data Qt keeps: APP1 (Exif, XMP) and APP2 but the profile,
+    // 2 MiB in all; other application segments are passed over, unkept.
+    const int kept = 2 * 1024 * 1024;
+    const QByteArray app1 = withSegments(small, 0xe1, kept / 65533, 65533);
+    QTest::newRow("2 MiB of APP1") << withSegments(app1, 0xe1, 1, kept % 65533) << key << 1
+                                   << taken;
+    QTest::newRow("2 MiB and a byte of APP1")
+        << withSegments(app1, 0xe1, 1, kept % 65533 + 1) << key << 0 << tooMuchKept;
+    QTest::newRow("2 MiB of APP1, a byte of APP2 not a profile")
+        << withSegments(withSegments(app1, 0xe1, 1, kept % 65533), 0xe2, 1, 1) << key << 0
+        << tooMuchKept;
+    QTest::newRow("8 MiB of APP3") << withSegments(small, 0xe3, 128, 65533) << key << 1 << taken;
+
+    // The coefficients a progressive JPEG keeps: 72 MB, at 2 bytes each, 64
+    // a block, of each component rounded to whole sampling units.
+    const auto progressiveOf = [](QSize size, const QVector<QSize> &sampling) {
+        QVector<int> all;
+        for (int c = 0; c < sampling.size(); ++c)
+            all << c;
+        return jpegBytes::file(0xc2, size, sampling, {{all, 0, 0, 0, 0, QByteArray()}});
+    };
+    const QVector<QSize> oneComponent{QSize(1, 1)};
+    const QVector<QSize> cmyk(4, QSize(1, 1));
+    const QVector<QSize> halfColour{QSize(2, 2), QSize(1, 1), QSize(1, 1)}; // 4:2:0
+    QTest::newRow("progressive grey 6000 x 6000: 72 MB of coefficients")
+        << progressiveOf(QSize(6000, 6000), oneComponent) << wall << 1 << taken;
+    QTest::newRow("progressive grey 6000 x 6001")
+        << progressiveOf(QSize(6000, 6001), oneComponent) << wall << 0 << tooLargeProgressive;
+    QTest::newRow("progressive CMYK 3000 x 3000: 72 MB")
+        << progressiveOf(QSize(3000, 3000), cmyk) << key << 1 << taken;
+    QTest::newRow("progressive CMYK 3001 x 3000")
+        << progressiveOf(QSize(3001, 3000), cmyk) << key << 0 << tooLargeProgressive;
+    QTest::newRow("progressive 4:2:0 of 6000 x 4000: a 24-megapixel photo")
+        << progressiveOf(QSize(6000, 4000), halfColour) << wall << 1 << taken;
+    // 500 rows of brightness blocks and one, in whole 2-block units: 502.
+    QTest::newRow("progressive 4:2:0 of 6000 x 4001, over in whole units")
+        << progressiveOf(QSize(6000, 4001), halfColour) << key << 0 << tooLargeProgressive;
+    const QVector<QSize> fullColour(3, QSize(1, 1)); // 4:4:4
+    QTest::newRow("progressive 4:4:4 of 3000 x 4000: 12 megapixels")
+        << progressiveOf(QSize(3000, 4000), fullColour) << key << 1 << taken;
+    QTest::newRow("progressive 4:4:4 of 3000 x 4001")
+        << progressiveOf(QSize(3000, 4001), fullColour) << key << 0 << tooLargeProgressive;
+    // Arithmetic-coded frames of every kind, whatever their size.
+    for (const int sof : {0xc9, 0xca, 0xcb, 0xcd, 0xce, 0xcf}) {
+        QTest::addRow("arithmetic-coded frame %X, 16 x 16", sof)
+            << jpegBytes::file(sof, QSize(16, 16), oneComponent, {{{0}, 0, 0, 0, 0, QByteArray()}})
+            << wall << 0 << arithmeticCoded;
+    }
+    QTest::newRow("progressive grey 16384 x 2048, arithmetic coded")
+        << jpegBytes::file(0xca, QSize(16384, 2048), oneComponent,
+                           {{{0}, 0, 0, 0, 0, QByteArray()}})
+        << key << 0 << arithmeticCoded;
+    // The blocks the scans of kept coefficients visit: 8 Mi, a refinement
+    // of AC coefficients counted twice. On 4096 x 4096 grey (256 Ki blocks):
+    // the DC, 15 AC refinements and a DC refinement are 32 passes.
+    const auto refined = [](int acRefinements, int dcRefinements) {
+        return jpegBytes::file(0xc2, QSize(4096, 4096), QVector<QSize>{QSize(1, 1)},
+                               jpegBytes::acRefinements(acRefinements, 32, dcRefinements),
+                               QByteArray(), 0xe0);
+    };
+    QTest::newRow("4096 x 4096 grey, 8 Mi block visits") << refined(15, 1) << key << 1 << taken;
+    QTest::newRow("4096 x 4096 grey, 8 Mi and 256 Ki block visits")
+        << refined(15, 2) << key << 0 << tooManyScans;
+    QTest::newRow("4096 x 4096 grey, 16 AC refinements") << refined(16, 0) << wall << 0
+                                                         << tooManyScans;
+    QTest::newRow("4096 x 4096 grey, 31 DC refinements: 32 scans")
+        << refined(0, 31) << wall << 1 << taken;
+    QTest::newRow("4096 x 4096 grey, 32 DC refinements: 33 scans")
+        << refined(0, 32) << wall << 0 << tooManyScans;
+    // A scan naming a component the frame lacks stops libjpeg.
+    QByteArray unnamed = refined(0, 70);
+    unnamed[unnamed.indexOf("\xff\xda", unnamed.indexOf("\xff\xda") + 1) + 5] = '\x09';
+    QTest::newRow("a second scan naming no component of the frame, 69 scans after it")
+        << unnamed << key << 1 << taken;
+    // A sequential JPEG whose first scan leaves out a component keeps them
+    // all too; one whose first scan holds every component keeps none.
+    const QVector<QSize> colour(3, QSize(1, 1));
+    QTest::newRow("sequential 4096 x 4096, one component in its first scan")
+        << jpegBytes::file(0xc0, QSize(4096, 4096), colour,
+                           {{{0}, 0, 63, 0, 0, QByteArray()}, {{1, 2}, 0, 63, 0, 0, QByteArray()}})
+        << key << 0 << tooLargeProgressive;
+    QTest::newRow("sequential 4096 x 4096, every component in its first scan")
+        << jpegBytes::file(0xc0, QSize(4096, 4096), colour,
+                           {{{0, 1, 2}, 0, 63, 0, 0, QByteArray()}})
+        << key << 1 << taken;
+
+    // A PNG's image data inflates to its rows and at most 4096 bytes more.
+    const QSize grey(16, 16);
+    const QByteArray rows = greyRows(grey, false);
+    QTest::newRow("PNG, its rows") << png(grey, zlib(rows)) << key << 1 << taken;
+    QTest::newRow("PNG, 4096 bytes more")
+        << png(grey, zlib(rows + QByteArray(4096, '\0'))) << key << 1 << taken;
+    QTest::newRow("PNG, 4097 bytes more")
+        << png(grey, zlib(rows + QByteArray(4097, '\0'))) << key << 0 << dataTooLong;
+    QTest::newRow("PNG, 40 MB more")
+        << png(grey, zlib(rows + QByteArray(40000000, '\0'))) << wall << 0 << dataTooLong;
+    // Interlaced, the seven passes' rows take 7,168 filter bytes more than
+    // plain rows of 216 x 8192 (a 2048 high fit).
+    const QSize tall(216, 8192);
+    const QByteArray passes = greyRows(tall, true);
+    QTest::newRow("interlaced PNG, its rows")
+        << png(tall, zlib(passes), true) << wall << 1 << taken;
+    QTest::newRow("interlaced PNG, 4097 bytes more")
+        << png(tall, zlib(passes + QByteArray(4097, '\0')), true) << wall << 0 << dataTooLong;
+    QTest::newRow("plain PNG, the interlaced rows")
+        << png(tall, zlib(passes)) << wall << 0 << dataTooLong;
+    // Each colour type's samples a pixel: grey 1, grey and alpha 2, RGB 3,
+    // RGBA 4, on 64 x 64 (rows of 65 to 257 bytes).
+    const QSize square(64, 64);
+    const struct {
+        const char *name;
+        int type, samples;
+    } colourTypes[] = {{"grey", 0, 1}, {"grey and alpha", 4, 2}, {"RGB", 2, 3}, {"RGBA", 6, 4}};
+    for (const auto &c : colourTypes) {
+        const QByteArray typeRows(square.height() * (1 + square.width() * c.samples), '\0');
+        QTest::addRow("%s PNG, its rows", c.name)
+            << png(square, zlib(typeRows), false, QByteArray(), 8, c.type) << key << 1 << taken;
+        QTest::addRow("%s PNG, 4097 bytes more", c.name)
+            << png(square, zlib(typeRows + QByteArray(4097, '\0')), false, QByteArray(), 8,
+                   c.type)
+            << key << 0 << dataTooLong;
+    }
+    // Rows of fewer bits a pixel end on a whole byte: 1001 pixels of 1 bit
+    // are 126 bytes, and 5000 rows more than 4096 bytes left over.
+    const QSize odd(1001, 5000);
+    for (const int depth : {1, 2, 4}) {
+        for (const bool interlaced : {false, true}) {
+            const QByteArray name = QByteArray::number(depth) + "-bit"
+                                    + (interlaced ? " interlaced" : "") + " PNG of 1001 x 5000";
+            const QByteArray depthRows = greyRows(odd, interlaced, depth);
+            QTest::newRow(name + ", its rows")
+                << png(odd, zlib(depthRows), interlaced, QByteArray(), depth) << key << 1 << taken;
+            QTest::newRow(name + ", 4097 bytes more")
+                << png(odd, zlib(depthRows + QByteArray(4097, '\0')), interlaced, QByteArray(),
+                       depth)
+                << key << 0 << dataTooLong;
+        }
+    }
+    // Its zlib blocks: for 8 x 8, 64 and one for each 256 of the 72 + 4096
+    // bytes taken, and two for each of the 8 rows: 96.
+    const QSize eight(8, 8);
+    const QByteArray eightRows = greyRows(eight, false);
+    QTest::newRow("PNG, 96 blocks") << png(eight, zlibInBlocks(eightRows, 96)) << key << 1 << taken;
+    QTest::newRow("PNG, 97 blocks")
+        << png(eight, zlibInBlocks(eightRows, 97)) << key << 0 << tooManyPieces;
+    // Of them with codes of their own (dynamic), of full tables: 64 and one
+    // for each 1024 of the 8 x 25 + 4096 bytes of 8 x 8 RGB, and one for
+    // each of the 8 rows: 76. Of 4096 x 2048 RGB, 25,167,872 + 4096 bytes
+    // and 2048 rows: 26,694.
+    QTest::newRow("PNG, 76 dynamic blocks and 19 empty ones")
+        << worstpictures::pngOfBlocks(76, 19, eight) << key << 1 << taken;
+    QTest::newRow("PNG, 77 dynamic blocks")
+        << worstpictures::pngOfBlocks(77, 0, eight) << key << 0 << tooManyPieces;
+    QTest::newRow("4096 x 2048 PNG, 26,694 dynamic blocks")
+        << worstpictures::pngOfBlocks(26694, 0) << key << 1 << taken;
+    QTest::newRow("4096 x 2048 PNG, 26,695 dynamic blocks")
+        << worstpictures::pngOfBlocks(26695, 0) << key << 0 << tooManyPieces;
+    // Its text, the compressed text inflated: at most 8 MiB in all.
+    const QByteArray keyword("Comment\0", 8);
+    QTest::newRow("1 MiB of text")
+        << pngWithText("tEXt", keyword + QByteArray(text - 8, 'a')) << wall << 1 << taken;
+    QTest::newRow("1 MiB and a byte of text")
+        << pngWithText("tEXt", keyword + QByteArray(text - 7, 'a')) << wall << 0 << tooMuchText;
+    const QByteArray method(1, '\0');
+    QTest::newRow("1 MiB of compressed text")
+        << pngWithText("zTXt", keyword + method + zlib(QByteArray(text - 9, 'a'))) << wall << 1
+        << taken;
+    QTest::newRow("1 MiB and a byte of compressed text")
+        << pngWithText("zTXt", keyword + method + zlib(QByteArray(text - 8, 'a'))) << wall << 0
+        << tooMuchText;
+    // iTXt: the keyword, whether compressed, the method, the language and
+    // the translated keyword (empty here), then the text.
+    const QByteArray compressedHeader = keyword + QByteArray("\1\0\0\0", 4);
+    const QByteArray plainHeader = keyword + QByteArray("\0\0\0\0", 4);
+    QTest::newRow("1 MiB of compressed international text")
+        << pngWithText("iTXt", compressedHeader + zlib(QByteArray(text - 12, 'a'))) << key << 1
+        << taken;
+    QTest::newRow("1 MiB and a byte of compressed international text")
+        << pngWithText("iTXt", compressedHeader + zlib(QByteArray(text - 11, 'a'))) << key << 0
+        << tooMuchText;
+    QTest::newRow("1 MiB of uncompressed international text")
+        << pngWithText("iTXt", plainHeader + QByteArray(text - 12, 'a')) << key << 1 << taken;
+    QTest::newRow("1 MiB and a byte of uncompressed international text")
+        << pngWithText("iTXt", plainHeader + QByteArray(text - 11, 'a')) << key << 0
+        << tooMuchText;
+    // A PNG's profile inflated, in at most 64 blocks and one for each 256
+    // of its 4 MiB.
+    const QByteArray iccName("icc\0\0", 5);
+    QTest::newRow("PNG, a profile of 4 MiB")
+        << pngWithText("iCCP", iccName + zlib(QByteArray(profile, '\0'))) << key << 1 << taken;
+    QTest::newRow("PNG, a profile of 4 MiB and a byte")
+        << pngWithText("iCCP", iccName + zlib(QByteArray(profile + 1, '\0'))) << key << 0
+        << profileTooLarge;
+    QTest::newRow("PNG, a profile in 16448 blocks")
+        << pngWithText("iCCP", iccName + zlibInBlocks("icc", 16448)) << key << 1 << taken;
+    QTest::newRow("PNG, a profile in 16449 blocks")
+        << pngWithText("iCCP", iccName + zlibInBlocks("icc", 16449)) << key << 0
+        << profileTooLarge;
+    // The other chunks libpng keeps: 2 MiB in all.
+    QTest::newRow("PNG, 2 MiB of suggested palette")
+        << pngWithText("sPLT", QByteArray(kept, '\0')) << key << 1 << taken;
+    QTest::newRow("PNG, 2 MiB and a byte of suggested palette")
+        << pngWithText("sPLT", QByteArray(kept + 1, '\0')) << key << 0 << tooMuchKept;
+    QTest::newRow("PNG, 2 MiB of Exif, a byte of calibration")
+        << png(eight, zlib(eightRows), false,
+               chunk("eXIf", QByteArray(kept, '\0')) + chunk("pCAL", QByteArray(1, '\0')))
+        << key << 0 << tooMuchKept;
+    // Compressed text in at most 64 blocks and one for each 256 of its 1 MiB.
+    QTest::newRow("a text in 4160 zlib blocks")
+        << pngWithText("zTXt", keyword + method + zlibInBlocks("text", 4160)) << key << 1 << taken;
+    QTest::newRow("a text in 4161 zlib blocks")
+        << pngWithText("zTXt", keyword + method + zlibInBlocks("text", 4161)) << key << 0
+        << tooMuchText;
+    QTest::newRow("a text in 40000 zlib blocks")
+        << pngWithText("zTXt", keyword + method + zlibInBlocks("text", 40000)) << key << 0
+        << tooMuchText;
+
+    // A chunk is no longer than what is left of the file: libpng takes the
+    // memory a text chunk says it needs before it reads it.
+    const QByteArray whole = png(eight, zlib(eightRows));
+    QTest::newRow("PNG, a text saying it holds 1 GB")
+        << png(eight, zlib(eightRows), false, be32(0x40000000) + "tEXtComment") << wall << 0
+        << cutShort;
+    QTest::newRow("PNG, its image data chunk a byte short, no end chunk")
+        << whole.left(whole.size() - 13) << wall << 0 << cutShort;
+
+    // An RLE BMP holds at most 2 bytes a pixel and 2 a row past 2048 bytes.
+    const QSize sixteen(16, 16);
+    const int rleBound = 2048 + 2 * (16 * 16 + 16);
+    QTest::newRow("RLE8, its bound") << rleBmp(sixteen, false, rleBound) << key << 1 << taken;
+    QTest::newRow("RLE8, a byte more")
+        << rleBmp(sixteen, false, rleBound + 1) << key << 0 << dataTooLong;
+    QTest::newRow("RLE4, its bound") << rleBmp(sixteen, true, rleBound) << wall << 1 << taken;
+    QTest::newRow("RLE4, a byte more")
+        << rleBmp(sixteen, true, rleBound + 1) << wall << 0 << dataTooLong;
+    QTest::newRow("RLE8 of 1 x 1, 1 MB of runs")
+        << bmp(QSize(1, 1), 1, 8, QByteArray("\xff\x01", 2).repeated(500000), 256) << wall << 0
+        << dataTooLong;
+    QTest::newRow("uncompressed 1 x 1, 1 MB after it")
+        << bmp(QSize(1, 1), 0, 24, QByteArray(1000000, '\1'), 0) << wall << 1 << taken;
+
+    // A PNG is decoded as a stream: its inflated samples keep to 256 MiB, so
+    // 8-bit pictures keep to the pixels of every picture, 16-bit ones to
+    // fewer. The check reads no pixel: a short stream stands for the rows.
+    const QByteArray shortRows = zlib(QByteArray(64, '\0'));
+    const auto deep = [&shortRows](QSize size, int colourType) {
+        return png(size, shortRows, false, QByteArray(), 16, colourType);
+    };
+    QTest::newRow("PNG of 10000 x 6500: the most pixels")
+        << png(QSize(10000, 6500), shortRows) << wall << 1 << taken;
+    QTest::newRow("PNG of 10000 x 6501") << png(QSize(10000, 6501), shortRows) << wall << 0
+                                         << moreThan("65");
+    QTest::newRow("RGBA PNG of 10000 x 6500")
+        << png(QSize(10000, 6500), shortRows, false, QByteArray(), 8, 6) << wall << 1 << taken;
+    QTest::newRow("16-bit grey PNG of 10000 x 6500") << deep(QSize(10000, 6500), 0) << key << 1
+                                                     << taken;
+    QTest::newRow("16-bit grey and alpha PNG of 10000 x 6501")
+        << deep(QSize(10000, 6501), 4) << key << 0 << moreThan("65");
+    QTest::newRow("16-bit RGB PNG of 8192 x 5461: 6 bytes a pixel")
+        << deep(QSize(8192, 5461), 2) << wall << 1 << taken;
+    QTest::newRow("16-bit RGB PNG of 8192 x 5462")
+        << deep(QSize(8192, 5462), 2) << wall << 0 << moreThan("44.73");
+    QTest::newRow("16-bit RGBA PNG of 8192 x 4096: 8 bytes a pixel")
+        << deep(QSize(8192, 4096), 6) << wall << 1 << taken;
+    QTest::newRow("16-bit RGBA PNG of 8192 x 4097")
+        << deep(QSize(8192, 4097), 6) << wall << 0 << moreThan("33.55");
+    // A GIF or a BMP is decoded as rows too: 65 million pixels are the most.
+    const QSize rowsMost(10000, 6500);
+    const QSize rowsOver(10000, 6501);
+    const auto oneBit = [](QSize size) {
+        return bmp(size, 0, 1, QByteArray((size.width() + 31) / 32 * 4 * size.height(), '\0'), 2);
+    };
+    QTest::newRow("BMP of 10000 x 6500") << oneBit(rowsMost) << wall << 1 << taken;
+    QTest::newRow("BMP of 10000 x 6501") << oneBit(rowsOver) << wall << 0 << moreThan("65");
+
+    // A GIF of one shown frame is a still picture whatever it declares: its
+    // frames keep to the still bounds, a loop block or not.
+    const QSize screen(4000, 2000);
+    QTest::newRow("one frame of 4000 x 2000, looping")
+        << gif(screen, 1, QSize(), loop) << wall << 1 << taken;
+    QTest::newRow("one frame of 4000 x 2000 on a key")
+        << gif(screen, 1, QSize(), loop) << key << 1 << taken;
+    QTest::newRow("two frames of 4000 x 2000")
+        << gif(screen, 2, QSize(), loop) << wall << 0 << animationTooLarge;
+    QTest::newRow("one frame of 10000 x 6500, looping")
+        << gif(rowsMost, 1, QSize(), loop) << wall << 1 << taken;
+    QTest::newRow("one frame of 10000 x 6501, looping")
+        << gif(rowsOver, 1, QSize(), loop) << wall << 0 << moreThan("65");
+    QTest::newRow("one frame of 10000 x 6500 on 8 x 8")
+        << gif(eight, 1, rowsMost) << wall << 1 << taken;
+    QTest::newRow("one frame of 16385 x 1 on 8 x 8")
+        << gif(eight, 1, QSize(16385, 1)) << wall << 0 << tooWide;
+    QTest::newRow("one frame of 10000 x 6501 on 8 x 8")
+        << gif(eight, 1, rowsOver) << wall << 0 << moreThan("65");
+    // A frame cut short before its data is not shown: one frame is a still.
+    const QByteArray cut = gif(screen, 2, QSize(), loop);
+    QTest::newRow("4000 x 2000, the second frame cut before its data")
+        << cut.left(cut.size() - Codes().pixels(1).data().size() - 1) << wall << 1 << taken;
+    // Qt's reader shows nothing after the trailer.
+    QTest::newRow("frames after the trailer")
+        << gif(screen, 1) + gif(screen, 2).mid(25) << wall << 1 << taken;
+    // An animation keeps to the bounds of its use, every frame of it.
+    QTest::newRow("256 x 256 animation, key") << gif(QSize(256, 256), 2) << key << 2 << taken;
+    QTest::newRow("257 x 256 animation, key")
+        << gif(QSize(257, 256), 2) << key << 0 << animationTooLarge;
+    QTest::newRow("256 x 257 animation, key")
+        << gif(QSize(256, 257), 2) << key << 0 << animationTooLarge;
+    QTest::newRow("1211 x 695 animation, wallpaper")
+        << gif(QSize(1211, 695), 2) << wall << 2 << taken;
+    QTest::newRow("1212 x 695 animation, wallpaper")
+        << gif(QSize(1212, 695), 2) << wall << 0 << animationTooLarge;
+    QTest::newRow("1211 x 696 animation, wallpaper")
+        << gif(QSize(1211, 696), 2) << wall << 0 << animationTooLarge;
+    QTest::newRow("1211 x 695 animation, key")
+        << gif(QSize(1211, 695), 2) << key << 0 << animationTooLarge;
+    QTest::newRow("frames of 257 x 8 on 8 x 8, key")
+        << gif(eight, 2, QSize(257, 8)) << key << 0 << animationTooLarge;
+    QTest::newRow("500 frames, key") << gif(eight, 500) << key << 500 << taken;
+    QTest::newRow("500 frames, wallpaper") << gif(eight, 500) << wall << 500 << taken;
+    QTest::newRow("501 frames, key") << gif(eight, 501) << key << 0 << animationTooLarge;
+    QTest::newRow("501 frames, wallpaper") << gif(eight, 501) << wall << 0 << animationTooLarge;
+    // What no frame shows, read again on each loop of a movie: 64 KiB in
+    // all, after the trailer here; a still picture's too.
+    QTest::newRow("an animation, 64 KiB after its trailer, key")
+        << gif(eight, 2) + QByteArray(65536, '\0') << key << 2 << taken;
+    QTest::newRow("an animation, 64 KiB and a byte after its trailer, key")
+        << gif(eight, 2) + QByteArray(65537, '\0') << key << 0 << holdsUnshown;
+    QTest::newRow("an animation, 64 KiB and a byte after its trailer, wallpaper")
+        << gif(eight, 2) + QByteArray(65537, '\0') << wall << 0 << holdsUnshown;
+    QTest::newRow("a still, 64 KiB and a byte after its trailer, wallpaper")
+        << gif(eight, 1) + QByteArray(65537, '\0') << wall << 0 << holdsUnshown;
+    // A movie decodes every frame's data again on each loop: at most 1.5
+    // bytes a pixel and 4 KiB; a still is decoded once, off the GUI thread.
+    const QSize keyMost(256, 256);
+    const QSize wallMost(1211, 695);
+    QTest::newRow("256 x 256 animation, data of 98304 + 4096 bytes, key")
+        << gif(keyMost, 2, QSize(), loop, clearsThenPixels(65536, 98304 + 4096)) << key << 2
+        << taken;
+    QTest::newRow("256 x 256 animation, data of 98304 + 4097 bytes, key")
+        << gif(keyMost, 2, QSize(), loop, clearsThenPixels(65536, 98304 + 4097)) << key << 0
+        << frameDataTooLong;
+    QTest::newRow("1211 x 695 animation, data of 1262467 + 4096 bytes, wallpaper")
+        << gif(wallMost, 2, QSize(), loop, clearsThenPixels(841645, 1262467 + 4096)) << wall
+        << 2 << taken;
+    QTest::newRow("1211 x 695 animation, data of 1262467 + 4097 bytes, wallpaper")
+        << gif(wallMost, 2, QSize(), loop, clearsThenPixels(841645, 1262467 + 4097)) << wall
+        << 0 << frameDataTooLong;
+    QTest::newRow("8 x 8 animation, data of 96 + 4097 bytes, wallpaper")
+        << gif(eight, 2, QSize(), loop, clearsThenPixels(64, 96 + 4097)) << wall << 0
+        << frameDataTooLong;
+    QTest::newRow("8 x 8 still, data of 1 MB")
+        << gif(eight, 1, QSize(), loop, clearsThenPixels(64, 1000000)) << wall << 1 << taken;
+    // Frames as common encoders write them, their code table filled and
+    // cleared again and again: 200 x 200 of 64 colours of noise.
+    QVector<uchar> noise;
+    for (quint32 i = 0, random = 7; i < 200 * 200; ++i)
+        noise << uchar((random = random * 1103515245u + 12345u) >> 26);
+    const QByteArray encoded = gif(QSize(200, 200), 2, QSize(), loop, Lzw(noise, 6).data);
+    QTest::newRow("200 x 200 of 64 colours, its table cleared, key") << encoded << key << 2
+                                                                     << taken;
+    QTest::newRow("200 x 200 of 64 colours, its table cleared, wallpaper")
+        << encoded << wall << 2 << taken;
+    // A frame's codes stand for at most 4096 pixels more than the frame has.
+    QTest::newRow("codes of 64 + 4096 pixels")
+        << gifCodes(Codes().pixels(64 + 4096).data()) << key << 1 << taken;
+    QTest::newRow("codes of 64 + 4097 pixels")
+        << gifCodes(Codes().pixels(64 + 4097).data()) << key << 0 << dataTooLong;
+    QTest::newRow("code size 9") << gifCodes(Codes(9).put(512, 10).put(1, 10).put(513, 10).data())
+                                 << key << 0 << damaged;
+    QTest::newRow("a code past the table")
+        << gifCodes(Codes().put(4, 3).put(1, 3).put(7, 3).data()) << key << 0 << damaged;
+}
+
+void TestPictureCheck::check()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(Use, use);
+    QFETCH(int, frames);
+    QFETCH(QString, why);
+    const Checked<picturecheck::Picture> picture = picturecheck::check(bytes, use);
+    QCOMPARE(picture.whyNot(), why);
+    QCOMPARE(picture ? picture->frames : 0, frames);
+    if (picture)
+        QCOMPARE(picture->bytes, bytes);
+}
+
+// A GIF's picture is what Qt decodes it to: the screen, a side of 0 taken
+// from the first frame, whatever size Qt's reader reports (for a large
+// screen, that of the first frame).
+void TestPictureCheck::gifSize_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QSize>("size"); // invalid: refused
+    QTest::addColumn<QString>("why");
+
+    QTest::newRow("a frame on its screen")
+        << QSize(8, 8) << QSize(4, 4) << QSize(8, 8) << QString();
+    QTest::newRow("1 x 1 on 4000 x 2000") << QSize(4000, 2000) << QSize(1, 1) << QSize(4000, 2000)
+                                          << QString();
+    QTest::newRow("1 x 1 on 4000 x 4000") << QSize(4000, 4000) << QSize(1, 1) << QSize(4000, 4000)
+                                          << QString();
+    QTest::newRow("1 x 1 on 16384 x 16384") << QSize(16384, 16384) << QSize(1, 1) << QSize()
+                                            << moreThan("65");
+    QTest::newRow("50 x 50 on 0 x 10")
+        << QSize(0, 10) << QSize(50, 50) << QSize(50, 10) << QString();
+    QTest::newRow("16 x 0 on 16 x 2576") << QSize(16, 2576) << QSize(16, 0) << QSize() << tooTall;
+}
+
+void TestPictureCheck::gifSize()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QSize, frame);
+    QFETCH(QSize, size);
+    QFETCH(QString, why);
+    const QByteArray bytes = gif(screen, 1, frame);
+    const Checked<picturecheck::Picture> picture = picturecheck::check(bytes, Use::Wallpaper);
+    QCOMPARE(picture ? picture->size : QSize(), size);
+    QCOMPARE(picture.whyNot(), why);
+    // The size told without decoding is the size Qt decodes to.
+    if (picture) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QCOMPARE(QImageReader(&buffer, "gif").read().size(), size);
+    }
+}
+
+// The check reads structure and headers: no row of the check's table has a
+// pixel decoded, whatever the picture (the decode for show does).
+void TestPictureCheck::checkDecodesNoPixel()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(Use, use);
+    readerReads = 0;
+    const Checked<picturecheck::Picture> picture = picturecheck::check(bytes, use);
+    QCOMPARE(readerReads, 0);
+    // The count sees a decode.
+    if (picture) {
+        picturesupport::decode(*picture, picturesupport::fitted(QSize(54, 1)));
+        QCOMPARE(readerReads, 1);
+    }
+}
+
+// A checked picture decoded as a Decode says, or why not: a picture whose
+// structure and header pass but whose pixels Qt's reader does not give.
+void TestPictureCheck::decode_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("decoded"); // invalid: refused as not decoding
+
+    const QSize eight(8, 8);
+    const QByteArray rows = greyRows(eight, false);
+    QTest::newRow("PNG") << png(eight, zlib(rows)) << QSize(54, 54);
+    QTest::newRow("JPEG") << jpeg(QSize(16, 8)) << QSize(54, 27);
+    QTest::newRow("GIF") << gif(eight, 1) << QSize(54, 54);
+    QTest::newRow("BMP") << bmp(eight, 0, 24, QByteArray(8 * 24, '\1'), 0) << QSize(54, 54);
+    const auto progressiveWith = [](const QByteArray &segment) {
+        QByteArray bytes = jpeg(QSize(16, 16), true);
+        return bytes.insert(bytes.indexOf("\xff\xda", bytes.indexOf("\xff\xda") + 1), segment);
+    };
+    QTest::newRow("progressive JPEG") << progressiveWith(QByteArray()) << QSize(54, 54);
+    QTest::newRow("PNG whose image data is not zlib")
+        << png(eight, QByteArray("not zlib data")) << QSize();
+    QTest::newRow("progressive JPEG, a second SOI after its first scan")
+        << progressiveWith(QByteArray("\xff\xd8", 2)) << QSize();
+    QTest::newRow("progressive JPEG, a table of length 0 after its first scan")
+        << progressiveWith(QByteArray("\xff\xc4\x00\x00", 4)) << QSize();
+    QTest::newRow("RLE BMP of no codes") << bmp(eight, 1, 8, QByteArray(), 256) << QSize();
+}
+
+void TestPictureCheck::decode()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, decoded);
+    const Checked<picturecheck::Picture> picture = picturecheck::check(bytes, Use::Key);
+    QVERIFY2(picture, qPrintable(picture.whyNot()));
+    const Checked<QImage> image = picturesupport::decode(
+        *picture, picturesupport::fitted(picturecheck::fittedToKeyWidth(picture->size)));
+    QCOMPARE(image ? image->size() : QSize(), decoded);
+    QCOMPARE(image.whyNot(), decoded.isValid() ? QString() : doesNotDecode);
+}
+
+// The bytes of a file: at most 32 MiB, whatever they hold.
+void TestPictureCheck::fileBytes()
+{
+    QByteArray bytes = bmp(QSize(1, 1), 0, 24, QByteArray(4, '\1'), 0);
+    bytes.append(QByteArray(32 * 1024 * 1024 - bytes.size(), '\0'));
+    QVERIFY(picturecheck::check(bytes, Use::Wallpaper));
+    bytes.append('\0');
+    const Checked<picturecheck::Picture> over = picturecheck::check(bytes, Use::Wallpaper);
+    QVERIFY(!over);
+    QCOMPARE(over.whyNot(), tooLarge);
+}
+
+// A segment between a progressive JPEG's scans that libjpeg passes over, or
+// stops at. Each row is read twice: by the check, with 65 scans after the
+// segment (more than it takes when it reads on: refused, or when libjpeg
+// stops: taken, its scans never decoded); and by Qt, with one scan after it
+// whose coefficients show: when libjpeg reads on, the picture shows them;
+// when it stops, there is no picture (or, at EOI, a flat one).
+void TestPictureCheck::jpegSegments_data()
+{
+    QTest::addColumn<QByteArray>("segment");
+    QTest::addColumn<bool>("restarts"); // a restart interval of one block
+    QTest::addColumn<bool>("readsOn");  // libjpeg reads the scans after it
+    QTest::addColumn<QString>("why");   // of the check, 65 scans after it
+
+    const QString taken;
+    const auto bytes = [](const char *data, int size) { return QByteArray(data, size); };
+    // Passed over: comments and application segments of any length, DNL,
+    // parameterless markers, stuffing, fill bytes and stray bytes.
+    QTest::newRow("a comment of length 0") << bytes("\xff\xfe\x00\x00", 4) << false << true
+                                           << tooManyScans;
+    QTest::newRow("a comment of length 1") << bytes("\xff\xfe\x00\x01", 4) << false << true
+                                           << tooManyScans;
+    QTest::newRow("APP15 of length 1") << bytes("\xff\xef\x00\x01", 4) << false << true
+                                       << tooManyScans;
+    QTest::newRow("APP0 of length 0") << bytes("\xff\xe0\x00\x00", 4) << false << true
+                                      << tooManyScans;
+    QTest::newRow("APP14 of length 1") << bytes("\xff\xee\x00\x01", 4) << false << true
+                                       << tooManyScans;
+    QTest::newRow("APP1 of length 0") << bytes("\xff\xe1\x00\x00", 4) << false << true
+                                      << tooManyScans;
+    QTest::newRow("APP2 of length 1") << bytes("\xff\xe2\x00\x01", 4) << false << true
+                                      << tooManyScans;
+    QTest::newRow("DNL of length 0") << bytes("\xff\xdc\x00\x00", 4) << false << true
+                                     << tooManyScans;
+    QTest::newRow("DNL") << bytes("\xff\xdc\x00\x04\x00\x10", 6) << false << true
+                         << tooManyScans;
+    QTest::newRow("TEM") << bytes("\xff\x01", 2) << false << true << tooManyScans;
+    // Every restart marker: the byte after one is no length.
+    for (int rst = 0xd0; rst <= 0xd7; ++rst)
+        QTest::addRow("restart marker %X", rst)
+            << QByteArray(1, '\xff') + char(rst) << false << true << tooManyScans;
+    QTest::newRow("stuffing") << bytes("\xff\x00", 2) << false << true << tooManyScans;
+    QTest::newRow("fill bytes") << bytes("\xff\xff\xff", 3) << false << true << tooManyScans;
+    QTest::newRow("stray bytes") << bytes("abc\x01", 4) << false << true << tooManyScans;
+    // A reserved marker in a scan's data is passed over, as no segment,
+    // where libjpeg looks for a restart marker; between segments it stops
+    // libjpeg, and the check counts on.
+    const QByteArray reserved = bytes("\xff\x05\x04\x00", 4); // 1 KB long, as a segment
+    QTest::newRow("a reserved marker in a scan, restarts") << reserved << true << true
+                                                           << tooManyScans;
+    QTest::newRow("a reserved marker, no restarts") << reserved << false << false
+                                                    << tooManyScans;
+    // libjpeg stops at these.
+    QTest::newRow("EOI") << bytes("\xff\xd9", 2) << false << false << taken;
+    QTest::newRow("a second SOI") << bytes("\xff\xd8", 2) << false << false << taken;
+    QTest::newRow("a table of length 0") << bytes("\xff\xc4\x00\x00", 4) << false << false
+                                         << taken;
+    QTest::newRow("a quantisation table of length 1") << bytes("\xff\xdb\x00\x01", 4) << false
+                                                      << false << taken;
+    QTest::newRow("a restart interval of length 0") << bytes("\xff\xdd\x00\x00", 4) << false
+                                                    << false << taken;
+    QTest::newRow("arithmetic tables of length 0") << bytes("\xff\xcc\x00\x00", 4) << false
+                                                   << false << taken;
+    QTest::newRow("a lossless frame") << bytes("\xff\xc3\x00\x02", 4) << false << false
+                                      << taken;
+    QTest::newRow("JPG") << bytes("\xff\xc8\x00\x02", 4) << false << false << taken;
+    QTest::newRow("DHP") << bytes("\xff\xde\x00\x02", 4) << false << false << taken;
+    QTest::newRow("JPG0") << bytes("\xff\xf0\x00\x02", 4) << false << false << taken;
+    QTest::newRow("a second frame")
+        << worstpictures::jpeg::segment(0xc2, bytes("\x08\x00\x10\x00\x10\x01\x01\x11\x00", 9))
+        << false << false << taken;
+    QTest::newRow("a scan header of length 2") << bytes("\xff\xda\x00\x02", 4) << false << false
+                                               << taken;
+}
+
+void TestPictureCheck::jpegSegments()
+{
+    QFETCH(QByteArray, segment);
+    QFETCH(bool, restarts);
+    QFETCH(bool, readsOn);
+    QFETCH(QString, why);
+    using namespace worstpictures::jpeg;
+    const QByteArray interval =
+        restarts ? worstpictures::jpeg::segment(0xdd, QByteArray("\0\1", 2)) : QByteArray();
+    // A grey 16 x 16 picture: its DC scan without data, the segment, then
+    // 65 scans (refining the DC, without data)...
+    QVector<Scan> scans{{{0}, 0, 0, 0, 1, QByteArray()}};
+    for (int i = 0; i < 65; ++i)
+        scans << Scan{{0}, 0, 0, 1, 0, QByteArray()};
+    QByteArray many = file(0xc2, QSize(16, 16), flat(1), scans, interval);
+    many.insert(many.indexOf("\xff\xda", many.indexOf("\xff\xda") + 1), segment);
+    QCOMPARE(picturecheck::check(many, Use::Key).whyNot(), why);
+    // ...or one scan after it setting every other coefficient to -255.
+    QByteArray one = file(
+        0xc2, QSize(16, 16), flat(1),
+        {{{0}, 0, 0, 0, 0, QByteArray()}, {{0}, 1, 63, 0, 0, QByteArray(64, '\0')}}, interval,
+        0x01, 255);
+    one.insert(one.indexOf("\xff\xda", one.indexOf("\xff\xda") + 1), segment);
+    QBuffer buffer;
+    buffer.setData(one);
+    buffer.open(QIODevice::ReadOnly);
+    const QImage image = QImageReader(&buffer, "jpeg").read();
+    const bool flat = !image.isNull() && image.pixel(0, 0) == image.pixel(1, 0);
+    QCOMPARE(!image.isNull() && !flat, readsOn);
+}
+
+// The rows of an RGB picture of the size: a photograph (a gradient and
+// noise, each row filtered by its left neighbour as encoders do), or a
+// screenshot (flat colours, lines of small glyphs).
+QByteArray rgbRows(QSize size, bool photo)
+{
+    QRandomGenerator random(11);
+    QByteArray rows;
+    for (int y = 0; y < size.height(); ++y) {
+        QByteArray row;
+        for (int x = 0; x < size.width(); ++x)
+            for (int c = 0; c < 3; ++c) {
+                int v;
+                if (photo)
+                    v = (x * 255 / size.width() + y + c * 40) % 256 + random.bounded(-12, 13);
+                else
+                    v = (y % 16 < 9 && (x / 3 + y) % 7 < 3) ? 30 * c : 230 - 20 * (y / 40 % 3);
+                row += char(qBound(0, v, 255));
+            }
+        // the Sub filter: each byte less its left neighbour's
+        for (int i = row.size() - 1; i >= 3; --i)
+            row[i] = char(row[i] - row[i - 3]);
+        rows += char(1) + row;
+    }
+    return rows;
+}
+
+// The rows deflated by zlib as the level, strategy and memory level say,
+// flushed as `flush` says after each row (Z_NO_FLUSH: one stream).
+QByteArray deflated(const QByteArray &rows, int rowBytes, int level, int strategy, int memLevel,
+                    int flush)
+{
+    z_stream z{};
+    if (deflateInit2(&z, level, Z_DEFLATED, 15, memLevel, strategy) != Z_OK)
+        return QByteArray();
+    QByteArray out(int(deflateBound(&z, uLong(rows.size()))) + 6 * rows.size() / rowBytes + 64,
+                   '\0');
+    z.next_out = reinterpret_cast<Bytef *>(out.data());
+    z.avail_out = uInt(out.size());
+    for (int at = 0; at < rows.size(); at += rowBytes) {
+        z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(rows.constData()) + at);
+        z.avail_in = uInt(rowBytes);
+        const bool last = at + rowBytes >= rows.size();
+        deflate(&z, last ? Z_FINISH : flush);
+    }
+    out.truncate(int(z.total_out));
+    deflateEnd(&z);
+    return out;
+}
+
+QByteArray rgbPng(QSize size, const QByteArray &stream)
+{
+    const QByteArray header = be32(quint32(size.width())) + be32(quint32(size.height())) + char(8)
+                              + char(2) + QByteArray(3, '\0');
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + worstpictures::pngChunk("IHDR", header)
+           + worstpictures::pngChunk("IDAT", stream) + worstpictures::pngChunk("IEND", QByteArray());
+}
+
+// What real encoders write is taken, however they cut it into blocks: zlib
+// at every level and strategy, in one stream or flushed at every row (as
+// encoders that write a row at a time do), at every memory level (the
+// buffer of codes after which it ends a block: 512 to 32,768, from 3 up;
+// at 1 and 2 a photograph's blocks are too short), and Qt's
+// own PNG writer at every quality; of a photograph, a screenshot, and a
+// narrow photograph whose every row is a block of its own.
+void TestPictureCheck::realEncoders_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    struct Picture
+    {
+        const char *name;
+        QSize size;
+        bool photo;
+    };
+    const Picture pictures[] = {{"photo", QSize(512, 128), true},
+                                {"screenshot", QSize(512, 128), false},
+                                {"narrow photo", QSize(48, 1200), true}};
+    const QPair<const char *, int> strategies[] = {{"default", Z_DEFAULT_STRATEGY},
+                                                   {"filtered", Z_FILTERED},
+                                                   {"Huffman only", Z_HUFFMAN_ONLY},
+                                                   {"RLE", Z_RLE},
+                                                   {"fixed", Z_FIXED}};
+    const QPair<const char *, int> flushes[] = {{"", Z_NO_FLUSH},
+                                                {", flushed each row", Z_SYNC_FLUSH},
+                                                {", fully flushed each row", Z_FULL_FLUSH}};
+    for (const Picture &p : pictures) {
+        const QByteArray rows = rgbRows(p.size, p.photo);
+        const int rowBytes = 1 + 3 * p.size.width();
+        for (int level = 0; level <= 9; ++level)
+            for (const auto &strategy : strategies)
+                for (const auto &flush : flushes)
+                    QTest::addRow("%s, level %d, %s%s", p.name, level, strategy.first, flush.first)
+                        << rgbPng(p.size, deflated(rows, rowBytes, level, strategy.second, 8,
+                                                   flush.second));
+        for (int memLevel = 3; memLevel <= 9; ++memLevel)
+            QTest::addRow("%s, memory level %d", p.name, memLevel)
+                << rgbPng(p.size,
+                          deflated(rows, rowBytes, 6, Z_DEFAULT_STRATEGY, memLevel, Z_NO_FLUSH));
+        QImage image(p.size, QImage::Format_RGB888);
+        for (int y = 0; y < p.size.height(); ++y) {
+            // the rows unfiltered again
+            const QByteArray row = rows.mid(y * rowBytes + 1, rowBytes - 1);
+            uchar *line = image.scanLine(y);
+            for (int i = 0; i < row.size(); ++i)
+                line[i] = uchar(uchar(row[i]) + (i >= 3 ? line[i - 3] : 0));
+        }
+        for (int quality = 0; quality <= 100; quality += 10) {
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(image.save(&buffer, "png", quality));
+            QTest::addRow("%s, Qt's writer at quality %d", p.name, quality) << buffer.data();
+        }
+    }
+}
+
+void TestPictureCheck::realEncoders()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(QImage::fromData(bytes, "png").size().isValid());
+    QCOMPARE(decodecost::check(bytes).whyNot(), QString());
+}
+
+// A check asks whether it is still wanted between steps of about a
+// millisecond, and ends at the first no: counted in asks, of the longest
+// PNG data of each kind of block (24 MB of rows in 26,694 dynamic blocks,
+// 8 MB stored, 102,486 empty fixed blocks).
+void TestPictureCheck::checkAsksWanted_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("asks"); // when every answer is yes
+
+    QTest::newRow("dynamic blocks") << worstpictures::pngOfBlocks(26694, 0) << 50;
+    QTest::newRow("stored rows") << worstpictures::png(QSize(4096, 2048), {}, 8, 0, 0) << 7;
+    QTest::newRow("empty fixed blocks") << worstpictures::pngOfBlocks(1, 102485) << 123;
+}
+
+void TestPictureCheck::checkAsksWanted()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, asks);
+    int asked = 0;
+    QVERIFY(picturecheck::check(bytes, Use::Key, [&asked] { return ++asked > 0; }));
+    QCOMPARE(asked, asks);
+    // Its third no ends it there.
+    asked = 0;
+    const Checked<picturecheck::Picture> stopped =
+        picturecheck::check(bytes, Use::Key, [&asked] { return ++asked < 3; });
+    QCOMPARE(stopped.whyNot(), QString(decodecost::notWanted));
+    QCOMPARE(asked, 3);
+}
+
+void TestPictureCheck::aJpegCutInAScanHeader_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    using namespace worstpictures::jpeg;
+    // A grey and a colour progressive picture, each cut at every byte of the
+    // header of its first and of its second scan (after the marker, in the
+    // length, in the component list, in the spectral bounds).
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } files[] = {
+        {"grey", file(0xc2, QSize(16, 16), flat(1),
+                      {{{0}, 0, 0, 0, 1, QByteArray()}, {{0}, 0, 0, 1, 0, QByteArray()}})},
+        {"colour", file(0xc2, QSize(16, 16), flat(3),
+                        {{{0, 1, 2}, 0, 0, 0, 1, QByteArray()},
+                         {{0, 1, 2}, 0, 0, 1, 0, QByteArray()}})},
+    };
+    for (const auto &f : files) {
+        int at = -1;
+        for (int scan = 1; scan <= 2; ++scan) {
+            at = f.bytes.indexOf("\xff\xda", at + 1);
+            QVERIFY(at > 0);
+            const int length = quint8(f.bytes.at(at + 2)) << 8 | quint8(f.bytes.at(at + 3));
+            for (int cut = 2; cut < 2 + length; ++cut)
+                QTest::addRow("%s, scan %d, %d bytes of its header", f.name, scan, cut)
+                    << f.bytes.left(at + cut);
+        }
+    }
+}
+
+// A file cut inside a scan's header is taken as far as libjpeg reads it, or
+// does not decode (cut in the first scan's header, before libjpeg has its
+// size), never refused for a cost that its bytes do not hold; and the check
+// reads nothing past the file's end: each cut is a buffer of its own, ending
+// where the file ends, so that the sanitized build sees a byte read past it.
+void TestPictureCheck::aJpegCutInAScanHeader()
+{
+    QFETCH(QByteArray, bytes);
+    const QString why = picturecheck::check(bytes, Use::Wallpaper).whyNot();
+    QVERIFY2(why.isEmpty() || why == doesNotDecode,
+             qPrintable(why));
+}
+
+QTEST_GUILESS_MAIN(TestPictureCheck)
+#include "tst_picturecheck.moc"

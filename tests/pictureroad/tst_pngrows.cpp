@@ -1,0 +1,362 @@
+#include "pictureroad/areascale.h"
+#include "pictureroad/pngrows.h"
+#include "picturesupport.h"
+#include "realpictures.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QtTest>
+
+namespace {
+
+using realpictures::Sample;
+
+QImage qtRead(const QByteArray &bytes)
+{
+    return picturesupport::qtRead(bytes, "png");
+}
+
+QImage argb(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// What AreaScale makes of Qt's whole decode, given a row at a time.
+QImage qtAveraged(const QImage &whole, const QSize &size)
+{
+    AreaScale scale(whole.size(), size, !whole.hasAlphaChannel());
+    scale.add(whole);
+    return scale.result();
+}
+
+// Samples spread over the depth, so that rounding 16 bits to 8 shows.
+Sample spread(int depth)
+{
+    const Sample plain = realpictures::pattern(depth);
+    if (depth != 16)
+        return plain;
+    return [plain](int x, int y, int c) { return (plain(x, y, c) * 4099) % 65536; };
+}
+
+// The chunks a case names: a palette of 2 to the depth colours, and
+// transparency of the first pixel's colour (of each palette entry).
+QByteArray chunksOf(int colourType, int depth, bool transparent, bool gamma)
+{
+    using worstpictures::pngChunk;
+    QByteArray chunks;
+    if (gamma)
+        chunks += pngChunk("gAMA", be32(100000)); // gamma 1.0: a file Qt shows as it is
+    if (colourType == 3) {
+        QByteArray palette;
+        QByteArray alphas;
+        for (int i = 0; i < (1 << depth); ++i) {
+            palette += QByteArray(1, char(i * 37)) + char(255 - i * 5) + char(i * 91);
+            alphas += char(i * 53);
+        }
+        chunks += pngChunk("PLTE", palette);
+        if (transparent)
+            chunks += pngChunk("tRNS", alphas);
+        return chunks;
+    }
+    if (transparent) {
+        const Sample sample = spread(depth);
+        QByteArray key;
+        for (int c = 0; c < (colourType == 2 ? 3 : 1); ++c)
+            key += be16(sample(0, 0, c));
+        chunks += pngChunk("tRNS", key);
+    }
+    return chunks;
+}
+
+// Says yes `yes` times, then no, counting how often it was asked.
+struct Asked
+{
+    int yes = 0;
+    int count = 0;
+    std::function<bool()> wanted()
+    {
+        return [this] { return ++count <= yes; };
+    }
+};
+
+} // namespace
+
+class TestPngRows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sameAsQtsReader_data();
+    void sameAsQtsReader();
+    void scaledAsQtsReaderScales_data();
+    void scaledAsQtsReaderScales();
+    void partsAndAreaOfOnePass_data();
+    void partsAndAreaOfOnePass();
+    void realPicturesShow_data();
+    void realPicturesShow();
+    void stopsBetweenRows_data();
+    void stopsBetweenRows();
+    void brokenFilesGiveNothing_data();
+    void brokenFilesGiveNothing();
+};
+
+void TestPngRows::sameAsQtsReader_data()
+{
+    QTest::addColumn<int>("colourType");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("interlaced");
+    QTest::addColumn<bool>("transparent");
+    QTest::addColumn<bool>("gamma");
+    QTest::addColumn<QSize>("size");
+    const QSize size(37, 29);
+    const struct
+    {
+        const char *name;
+        int colourType;
+        QVector<int> depths;
+        bool transparent;
+    } kinds[] = {
+        {"grey", 0, {1, 2, 4, 8, 16}, false},
+        {"grey, tRNS", 0, {1, 8, 16}, true},
+        {"grey and alpha", 4, {8, 16}, false},
+        {"RGB", 2, {8, 16}, false},
+        {"RGB, tRNS", 2, {8, 16}, true},
+        {"palette", 3, {1, 2, 4, 8}, false},
+        {"palette, tRNS", 3, {2, 8}, true},
+        {"RGBA", 6, {8, 16}, false},
+    };
+    for (const auto &kind : kinds) {
+        for (const int depth : kind.depths) {
+            for (const bool interlaced : {false, true}) {
+                QTest::addRow("%s, %d-bit%s", kind.name, depth, interlaced ? ", interlaced" : "")
+                    << kind.colourType << depth << interlaced << kind.transparent << false << size;
+            }
+        }
+    }
+    QTest::newRow("RGB, gAMA") << 2 << 8 << false << false << true << size;
+    QTest::newRow("16-bit RGB, gAMA") << 2 << 16 << false << false << true << size;
+    // Passes of no pixels.
+    for (const QSize tiny : {QSize(1, 1), QSize(3, 2), QSize(1, 9), QSize(9, 1)})
+        QTest::addRow("RGBA, interlaced, %d x %d", tiny.width(), tiny.height())
+            << 6 << 8 << true << false << false << tiny;
+}
+
+// The whole picture is Qt's reader's, pixel for pixel, of every colour type,
+// depth and transparency, interlaced or not.
+void TestPngRows::sameAsQtsReader()
+{
+    QFETCH(int, colourType);
+    QFETCH(int, depth);
+    QFETCH(bool, interlaced);
+    QFETCH(bool, transparent);
+    QFETCH(bool, gamma);
+    QFETCH(QSize, size);
+    const QByteArray bytes = realpictures::png(size, colourType, depth, interlaced, spread(depth),
+                                               chunksOf(colourType, depth, transparent, gamma));
+    const QImage qt = qtRead(bytes);
+    QCOMPARE(qt.size(), size);
+    const DecodedRows rows = pngrows::decode(bytes, {QRect()}, [] { return true; });
+    QVERIFY(!rows.stopped);
+    QCOMPARE(rows.parts.size(), 1);
+    const QImage ours = rows.parts.at(0);
+    QCOMPARE(ours.hasAlphaChannel(), qt.hasAlphaChannel());
+    QCOMPARE(ours.size(), size);
+    if (colourType == 2 && depth == 16 && transparent) {
+        // Qt's reader gives this kind pixels of no meaning: here the key
+        // colour is transparent, every other opaque, each sample rounded.
+        const Sample sample = spread(depth);
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                const bool key = sample(x, y, 0) == sample(0, 0, 0)
+                                 && sample(x, y, 1) == sample(0, 0, 1)
+                                 && sample(x, y, 2) == sample(0, 0, 2);
+                const auto eight = [&](int c) { return (sample(x, y, c) + 128) / 257; };
+                QCOMPARE(ours.pixel(x, y), qRgba(eight(0), eight(1), eight(2), key ? 0 : 255));
+            }
+        }
+        return;
+    }
+    QCOMPARE(argb(ours), argb(qt));
+}
+
+void TestPngRows::scaledAsQtsReaderScales_data()
+{
+    QTest::addColumn<int>("colourType");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("transparent");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("scaled");
+    const struct
+    {
+        const char *name;
+        int colourType;
+        int depth;
+        bool transparent;
+    } kinds[] = {{"RGB", 2, 8, false}, {"RGB, tRNS", 2, 8, true}, {"RGBA", 6, 8, false}};
+    for (const auto &kind : kinds) {
+        QTest::addRow("%s, to a key's width", kind.name)
+            << kind.colourType << kind.depth << kind.transparent << QSize(333, 201) << QSize(54, 33);
+        QTest::addRow("%s, uneven", kind.name)
+            << kind.colourType << kind.depth << kind.transparent << QSize(333, 201) << QSize(211, 199);
+        QTest::addRow("%s, one row", kind.name)
+            << kind.colourType << kind.depth << kind.transparent << QSize(333, 1) << QSize(54, 1);
+    }
+}
+
+// Where Qt's reader scales a PNG as it reads its rows, the rows scaled as
+// they come are its pixels.
+void TestPngRows::scaledAsQtsReaderScales()
+{
+    QFETCH(int, colourType);
+    QFETCH(int, depth);
+    QFETCH(bool, transparent);
+    QFETCH(QSize, size);
+    QFETCH(QSize, scaled);
+    const QByteArray bytes = realpictures::png(size, colourType, depth, false, spread(depth),
+                                               chunksOf(colourType, depth, transparent, false));
+    QVERIFY(pngrows::qtScalesAsItReads(bytes, scaled));
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    reader.setScaledSize(scaled);
+    const QImage qt = reader.read();
+    const DecodedRows rows = pngrows::decode(bytes, {}, [] { return true; }, scaled,
+                                             pngrows::Area::AsQtReader);
+    QCOMPARE(rows.area.size(), scaled);
+    QCOMPARE(argb(rows.area), argb(qt));
+}
+
+void TestPngRows::partsAndAreaOfOnePass_data()
+{
+    QTest::addColumn<bool>("interlaced");
+    QTest::addColumn<int>("colourType");
+    QTest::addColumn<QList<QRect>>("rects");
+    QTest::addColumn<QSize>("area");
+    const QList<QRect> apart{QRect(0, 0, 20, 10), QRect(300, 180, 33, 21)};
+    const QList<QRect> overlapping{QRect(10, 10, 200, 150), QRect(40, 30, 200, 150),
+                                   QRect(70, 50, 200, 150)};
+    for (const bool interlaced : {false, true}) {
+        for (const int colourType : {2, 6}) {
+            const char *kind = colourType == 6 ? "RGBA" : "RGB";
+            const char *passes = interlaced ? ", interlaced" : "";
+            QTest::addRow("%s%s, two parts apart", kind, passes)
+                << interlaced << colourType << apart << QSize();
+            QTest::addRow("%s%s, overlapping parts in a box", kind, passes)
+                << interlaced << colourType << overlapping << QSize();
+            QTest::addRow("%s%s, parts and an area", kind, passes)
+                << interlaced << colourType << apart << QSize(54, 37);
+            QTest::addRow("%s%s, an area alone, uneven", kind, passes)
+                << interlaced << colourType << QList<QRect>() << QSize(211, 199);
+        }
+    }
+}
+
+// The parts cut of Qt's whole decode, and the area AreaScale makes of it,
+// come of one pass; in passes, the area is summed in any order to the same
+// values.
+void TestPngRows::partsAndAreaOfOnePass()
+{
+    QFETCH(bool, interlaced);
+    QFETCH(int, colourType);
+    QFETCH(QList<QRect>, rects);
+    QFETCH(QSize, area);
+    const QSize size(333, 201);
+    const QByteArray bytes =
+        realpictures::png(size, colourType, 8, interlaced, realpictures::pattern(8));
+    const QImage qt = qtRead(bytes);
+    const DecodedRows rows = pngrows::decode(bytes, rects, [] { return true; }, area);
+    QCOMPARE(rows.parts.size(), rects.size());
+    for (int i = 0; i < rects.size(); ++i)
+        QVERIFY2(argb(rows.parts.at(i)) == argb(qt.copy(rects.at(i))), qPrintable(QString::number(i)));
+    if (area.isValid())
+        QCOMPARE(rows.area, qtAveraged(qt, area));
+    else
+        QVERIFY(rows.area.isNull());
+}
+
+void TestPngRows::realPicturesShow_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("5K screenshot") << realpictures::screenshot5k();
+    QTest::newRow("16-bit 2000 x 1500") << realpictures::photo3mp16();
+    QTest::newRow("interlaced 16-bit 4K") << realpictures::interlaced4k16();
+}
+
+// Pictures a whole decode held at 8 to 16 bytes a pixel: the label's part
+// of each, and the whole averaged to the label, as Qt's reader shows them.
+void TestPngRows::realPicturesShow()
+{
+    QFETCH(QByteArray, bytes);
+    const QImage qt = qtRead(bytes);
+    QVERIFY(!qt.isNull());
+    const QList<QRect> rects{QRect(QPoint(0, 0), QSize(1211, 695)),
+                             QRect(QPoint(qt.width() - 1211, qt.height() - 695), QSize(1211, 695))};
+    const DecodedRows rows = pngrows::decode(bytes, rects, [] { return true; }, QSize(1211, 695));
+    QCOMPARE(rows.parts.size(), 2);
+    QCOMPARE(argb(rows.parts.at(0)), argb(qt.copy(rects.at(0))));
+    QCOMPARE(argb(rows.parts.at(1)), argb(qt.copy(rects.at(1))));
+    QCOMPARE(argb(rows.area), argb(qtAveraged(qt.convertToFormat(QImage::Format_RGB32),
+                                              QSize(1211, 695))));
+}
+
+void TestPngRows::stopsBetweenRows_data()
+{
+    QTest::addColumn<bool>("interlaced");
+    QTest::addColumn<int>("yes");
+    for (const bool interlaced : {false, true}) {
+        const char *passes = interlaced ? "interlaced" : "rows";
+        QTest::addRow("%s, stale at once", passes) << interlaced << 0;
+        QTest::addRow("%s, stale after 3 asks", passes) << interlaced << 3;
+        QTest::addRow("%s, stale half way", passes) << interlaced << 1000;
+    }
+}
+
+// A file that inflates 8 MB of rows from a few kilobytes is read in a few
+// reads: the decode asks before every row, and stops at the first no.
+void TestPngRows::stopsBetweenRows()
+{
+    QFETCH(bool, interlaced);
+    QFETCH(int, yes);
+    const QSize size(2048, 2048);
+    const QByteArray bytes = realpictures::png(
+        size, 6, 8, interlaced, [](int, int, int) { return 0; }, QByteArray(), 9);
+    QVERIFY(bytes.size() < 64 * 1024);
+    Asked whole{std::numeric_limits<int>::max()};
+    QCOMPARE(pngrows::decode(bytes, {}, whole.wanted(), QSize(54, 54)).area.size(), QSize(54, 54));
+    QVERIFY2(whole.count > size.height(), qPrintable(QString::number(whole.count)));
+
+    Asked asked{yes};
+    const DecodedRows rows = pngrows::decode(bytes, {QRect()}, asked.wanted(), QSize(54, 54));
+    QVERIFY(rows.stopped);
+    QVERIFY(rows.parts.isEmpty());
+    QVERIFY(rows.area.isNull());
+    // The no, and the decode's own last question.
+    QVERIFY2(asked.count <= yes + 2, qPrintable(QString::number(asked.count)));
+}
+
+void TestPngRows::brokenFilesGiveNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray good = realpictures::png(QSize(40, 30), 2, 8, false, realpictures::pattern(8));
+    QTest::newRow("cut in its data") << good.left(good.size() - 30);
+    QTest::newRow("cut in its header") << good.left(20);
+    QTest::newRow("no pixels") << QByteArray();
+    QByteArray crc = good;
+    crc[good.indexOf("IDAT") + 10] = char(crc[good.indexOf("IDAT") + 10] ^ 0x55);
+    QTest::newRow("its data changed") << crc;
+    QTest::newRow("palette without PLTE")
+        << realpictures::png(QSize(8, 8), 3, 8, false, realpictures::pattern(8));
+}
+
+// A file Qt's reader does not decode gives no part, and says it did not stop.
+void TestPngRows::brokenFilesGiveNothing()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(qtRead(bytes).isNull());
+    const DecodedRows rows = pngrows::decode(bytes, {QRect()}, [] { return true; });
+    QVERIFY(!rows.stopped);
+    QVERIFY(rows.parts.isEmpty());
+}
+
+QTEST_MAIN(TestPngRows)
+#include "tst_pngrows.moc"
