@@ -59,10 +59,11 @@
 // to decode pictures off the GUI thread in picturedecoder.*; the pictures a
 // player picks are their owner's (pictures.*: the key slots, the wallpaper,
 // the pulse GIF and the road every picked picture takes), which the window
-// holds and asks through its face (pictureface.h), never its headers; every
-// file a player picks goes through filechooser.h; the rules that need no
-// widget are in logic/. Below, first the structs the window keeps its looks in, then the
-// class, its members grouped by area.
+// holds and asks through its face (pictureface.h), never its headers; a
+// picked picture's check, its decoders and its views are in pictureroad/;
+// every file a player picks goes through filechooser.h; the rules that need
+// no widget are in logic/. Below, first the structs the window keeps its
+// looks in, then the class, its members grouped by area.
 
 #include "logic/matchgame.h"
 #include "logic/shadowrules.h"
