@@ -8,6 +8,7 @@
 // GUI thread.
 
 #include "picturedecoder.h"
+#include "pictureroad/pictureroad.h"
 #include "seams.h"
 
 #include <QList>
@@ -283,7 +284,7 @@ private:
     {
         if (job.read) {
             ++reads;
-            const Checked<QByteArray> bytes = job.read();
+            const Checked<PictureSource> bytes = job.read();
             if (!job.context)
                 return;
             ++leading;
