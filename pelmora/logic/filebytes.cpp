@@ -295,7 +295,7 @@ Found readFound(const QByteArray &name, qint64 maxBytes)
 // `fd`, chunk by chunk, nothing kept; 0 when each read answered.
 int readThrough(int fd, qint64 size)
 {
-    std::vector<char> chunk(size_t(SourceReader::chunkBytes));
+    std::vector<char> chunk(static_cast<size_t>(SourceReader::chunkBytes));
     for (qint64 at = 0; at < size;) {
         const ssize_t n = ::pread(fd, chunk.data(), size_t(std::min<qint64>(SourceReader::chunkBytes, size - at)),
                                   off_t(at));
