@@ -99,6 +99,14 @@ void QtPictureDecoder::run(QObject *context, Job job, Done done)
     }));
 }
 
+int PictureDecoder::runHere(const Job &job, const Done &done, const std::function<bool()> &deliver)
+{
+    const pictureroad::PlaceViews shown = job();
+    if (deliver())
+        done(shown);
+    return shown.decodes;
+}
+
 void PictureDecoder::read(QObject *context, Read read, ReadDone done)
 {
     // The result goes from the read's thread to the GUI thread beside a

@@ -54,6 +54,12 @@ public:
     // decoder is gone. The read touches nothing but the values it holds.
     virtual void read(QObject *context, Read read, ReadDone done);
 
+    // Runs `job` where it is called, then `done` with its result when
+    // `deliver` says so once the job ended (its context still there): what
+    // a decoder that runs its jobs at once does (the tests' fake). The
+    // pictures the job decoded.
+    static int runHere(const Job &job, const Done &done, const std::function<bool()> &deliver);
+
 private:
     // Lives as long as the decoder: a read that ends later tells no one.
     std::shared_ptr<bool> readsOpen = std::make_shared<bool>(true);

@@ -8,7 +8,7 @@
 // GUI thread.
 
 #include "picturedecoder.h"
-#include "pictureroad/pictureroad.h"
+#include "pictureroad/picturesource.h"
 #include "seams.h"
 
 #include <QList>
@@ -293,10 +293,8 @@ private:
             return;
         }
         ++jobs;
-        const pictureroad::PlaceViews shown = job.job();
-        decodes += shown.decodes;
-        if (job.context)
-            job.done(shown);
+        decodes += PictureDecoder::runHere(job.job, job.done,
+                                           [&job] { return !job.context.isNull(); });
     }
 
     int leading = 0; // reads whose bytes are being taken
