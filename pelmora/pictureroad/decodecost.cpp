@@ -155,6 +155,57 @@ bool stopsLibjpeg(int marker)
            || marker == 0xdf || (marker >= 0xf0 && marker <= 0xfd);
 }
 
+// A JPEG's bytes as its walk reads them: a byte at a time, and a
+// segment's payload whole. In memory,
+struct InMemory
+{
+    const QByteArray &bytes;
+
+    qint64 size() const { return bytes.size(); }
+    int at(qint64 pos) const { return static_cast<unsigned char>(bytes.constData()[pos]); }
+    const unsigned char *span(qint64 pos, qint64) const
+    {
+        return reinterpret_cast<const unsigned char *>(bytes.constData()) + pos;
+    }
+};
+
+// or read from the file a window at a time, as the walk goes front to
+// back: the file is never held whole. Where it holds less than it did when
+// it was opened (cut short since, or failing to read), the walk reads
+// zeros, and the decode finds where it ends.
+class Windowed
+{
+public:
+    explicit Windowed(const PictureSource &file) : file(file) {}
+
+    qint64 size() const { return file.size(); }
+    int at(qint64 pos)
+    {
+        if (pos < from || pos >= from + window.size())
+            fill(pos, 1);
+        return static_cast<unsigned char>(window.at(int(pos - from)));
+    }
+    const unsigned char *span(qint64 pos, qint64 count)
+    {
+        if (pos < from || pos + count > from + window.size())
+            fill(pos, count);
+        return reinterpret_cast<const unsigned char *>(window.constData()) + (pos - from);
+    }
+
+private:
+    void fill(qint64 pos, qint64 count)
+    {
+        const qint64 bytes = qMax<qint64>(count, SourceReader::chunkBytes);
+        window = QByteArray(int(bytes), '\0');
+        file.read(pos, window.data(), bytes);
+        from = pos;
+    }
+
+    const PictureSource &file;
+    QByteArray window;
+    qint64 from = 0;
+};
+
 // Walks the markers as libjpeg reads them, up to where it stops: bytes other
 // than a marker (the coded data of a scan, stuffed FF 00, fill bytes of FF,
 // stray bytes) are passed over up to the next marker; a segment is passed
@@ -167,11 +218,11 @@ bool stopsLibjpeg(int marker)
 // (where a reserved marker between segments already stops libjpeg): the
 // frame's size once that scan's header is read, and the orientation of the
 // first APP1 of Exif before it (orientation.h).
-Checked<> checkJpeg(const QByteArray &bytes, Header &header)
+template <typename Bytes>
+Checked<> checkJpeg(Bytes &bytes, Header &header)
 {
-    const int size = bytes.size();
-    const auto *data = reinterpret_cast<const unsigned char *>(bytes.constData());
-    int pos = 2; // past SOI
+    const qint64 size = bytes.size();
+    qint64 pos = 2; // past SOI
     int segments = 0;
     int scans = 0;
     bool keepsAll = false; // libjpeg keeps every coefficient: each scan a pass over them
@@ -183,13 +234,13 @@ Checked<> checkJpeg(const QByteArray &bytes, Header &header)
     bool inHeader = true; // libjpeg reads its header on
     bool exifRead = false;
     while (true) {
-        while (pos < size && data[pos] != 0xff)
+        while (pos < size && bytes.at(pos) != 0xff)
             ++pos;
-        while (pos < size && data[pos] == 0xff)
+        while (pos < size && bytes.at(pos) == 0xff)
             ++pos;
         if (pos >= size)
             break;
-        const int marker = data[pos++];
+        const int marker = bytes.at(pos++);
         if (marker == 0x00 || hasNoLength(marker)) {
             // Between segments a reserved marker stops libjpeg's header.
             if (marker >= 0x02 && marker <= 0xbf)
@@ -202,11 +253,11 @@ Checked<> checkJpeg(const QByteArray &bytes, Header &header)
             return refusal(arithmeticCoded);
         if (marker == 0xd9 || stopsLibjpeg(marker) || pos + 2 > size)
             break;
-        const int length = data[pos] << 8 | data[pos + 1];
+        const int length = bytes.at(pos) << 8 | bytes.at(pos + 1);
         if (++segments > maxJpegSegments)
             return refusal(tooManyBlocks);
-        const unsigned char *payload = data + pos + 2;
-        const int payloadBytes = qMin(qMax(length - 2, 0), size - pos - 2);
+        const int payloadBytes = int(qMin<qint64>(qMax(length - 2, 0), size - pos - 2));
+        const unsigned char *payload = bytes.span(pos + 2, payloadBytes);
         if (isAppOrComment(marker) || marker == 0xdc) { // DNL is passed over as APPn
             if (marker == 0xfe && (text += qMax(length - 2, 0)) > maxTextBytes)
                 return refusal(tooMuchText);
@@ -663,11 +714,23 @@ Checked<Header> check(const QByteArray &bytes, const Wanted &wanted)
     return header;
 }
 
+Checked<Header> checkJpeg(const PictureSource &file)
+{
+    Header header;
+    Windowed windowed(file);
+    const Checked<> cost = checkJpeg(windowed, header);
+    if (!cost)
+        return Checked<Header>::refused(cost);
+    return header;
+}
+
 Checked<> walk(const QByteArray &bytes, const Wanted &wanted, Header &header)
 {
     const QByteArray format = formatOf(bytes);
-    if (format == "jpeg")
-        return checkJpeg(bytes, header);
+    if (format == "jpeg") {
+        InMemory inMemory{bytes};
+        return checkJpeg(inMemory, header);
+    }
     if (format == "png")
         return checkPng(bytes, wanted, header);
     if (format == "bmp")

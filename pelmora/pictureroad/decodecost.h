@@ -14,6 +14,7 @@
 
 #include "logic/checked.h"
 #include "pictureroad/orientation.h"
+#include "pictureroad/picturesource.h"
 
 #include <QByteArray>
 #include <QSize>
@@ -134,6 +135,11 @@ struct Header
 // `wanted` is asked between steps of about a millisecond (deflatecount.h);
 // once it says no the check ends as notWanted.
 Checked<Header> check(const QByteArray &bytes, const Wanted &wanted = {});
+
+// The check of a JPEG (the first bytes say so) in a file, read a window at
+// a time as the walk goes: a JPEG is never held whole, so no file is held
+// beside a progressive JPEG's coefficients by what its check left behind.
+Checked<Header> checkJpeg(const PictureSource &file);
 
 // The same walk, what it read of the header kept in `header` however far
 // it went, also when it refuses: what the bytes say of a header read only

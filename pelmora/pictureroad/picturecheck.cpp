@@ -88,7 +88,24 @@ Checked<Picture> check(const PictureSource &file, Use use, const std::function<b
 {
     if (file.size() > maxFileBytes)
         return refusal<Picture>(filebytes::largerThan(maxFileBytes));
-    // Held while the structure is walked, and let go of before any decode.
+    QByteArray first(8, '\0');
+    const qint64 got = file.read(0, first.data(), first.size());
+    if (got < 0)
+        return refusal<Picture>(doesNotDecode);
+    first.resize(int(got));
+    // A JPEG is walked as it is read, never held whole.
+    if (decodecost::formatOf(first) == "jpeg") {
+        const Checked<decodecost::Header> header = decodecost::checkJpeg(file);
+        if (!header)
+            return Checked<Picture>::refused(header);
+        const QSize size = orientation::upright(header->size, header->turn);
+        const Checked<> fits = sizeFits(size, maxPixels);
+        if (!fits)
+            return Checked<Picture>::refused(fits);
+        return Picture{QByteArray(), "jpeg", size, 1, header->turn, file};
+    }
+    // The other formats are held while their structure is walked, and let
+    // go of before any decode.
     const QByteArray bytes = file.all();
     if (bytes.isEmpty() && file.size() > 0)
         return refusal<Picture>(doesNotDecode);

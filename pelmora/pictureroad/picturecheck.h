@@ -2,8 +2,9 @@
 #define PICTURECHECK_H
 
 // The check a picture the player chooses for the keys or the wallpaper passes
-// before it is decoded. The check reads the picked file whole and walks its
-// structure, then lets go of its bytes: a still picture's decode reads the
+// before it is decoded. The check walks the picked file's structure (a
+// JPEG's as it reads it, any other file's read whole and then let go of):
+// a still picture's decode reads the
 // file again, a chunk at a time, from the descriptor the pick opened
 // (picturesource.h), so no file is held beside its pixels; an animation's
 // bytes are kept, as its movie plays them. Qt picks
@@ -119,9 +120,10 @@ qint64 mostPixels(const QByteArray &bytes, const QByteArray &format);
 // bounds (its frames, their sizes, their data: gifread::maxDataBytes); the
 // reason in a few plain words for a note ("it is not a BMP, GIF, JPEG or PNG
 // picture.").
-// Reads the file whole (doesNotDecode when it fails to read), then walks its
-// structure and headers once, no pixel decoded, and lets go of the bytes
-// (but an animation's, kept in the picture). `wanted` is asked
+// Walks the file's structure and headers once, no pixel decoded: a JPEG's
+// as it reads it a window at a time, any other file read whole
+// (doesNotDecode when it fails to read) and let go of once walked (but an
+// animation's bytes, kept in the picture). `wanted` is asked
 // between its steps as a decode asks it (decodecost::check, and a GIF's
 // walk of its blocks and codes, gifread::shape); once it says no the check
 // ends, refused as decodecost::notWanted, which its caller drops.
