@@ -638,11 +638,16 @@ void TestPictureRoad::aFileReadAsDecodersAskShowsTheSame_data()
         QTest::addRow("%s", kind) << bytesOf(kind, QSize(1601, 1203));
     QTest::newRow("interlaced 16-bit png")
         << realpictures::png(QSize(1601, 1203), 6, 16, true, realpictures::pattern(8));
-    // libjpeg passes over what it does not keep: 300 KB of APP3 (and the
-    // comment Qt asks it for) lie across several of the file's chunks.
+    // libjpeg passes over what it does not keep: 300 KB of APP3 lie across
+    // several of the file's chunks, holding what would end the picture were
+    // it read as markers.
     QByteArray skipped = bytesOf("progressive jpeg", QSize(801, 601));
-    for (int i = 0; i < 5; ++i)
-        skipped.insert(2, worstpictures::jpeg::segment(0xe3, QByteArray(60000, char('a' + i))));
+    for (int i = 0; i < 5; ++i) {
+        QByteArray data(60000, char('a' + i));
+        for (int at = 100; at + 2 < data.size(); at += 1000)
+            data.replace(at, 2, "\xff\xd9");
+        skipped.insert(2, worstpictures::jpeg::segment(0xe3, data));
+    }
     QTest::newRow("jpeg, segments passed over") << skipped;
     // A PNG whose chunks lie across the file's chunks at odd offsets.
     const QByteArray text = "tEXt" + QByteArray("Comment\0", 8) + QByteArray(70001, 'x');
