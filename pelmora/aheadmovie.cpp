@@ -1,5 +1,6 @@
 #include "aheadmovie.h"
 
+#include "pictureroad/pictureroad.h"
 #include "pictureroad/pictureviews.h"
 
 #include <QBuffer>

@@ -1,5 +1,8 @@
 #include "picturedecoder.h"
 
+#include "pictureroad/picturesource.h"
+#include "pictureroad/pictureroad.h"
+
 #include <QFutureInterface>
 #include <QFutureWatcher>
 #include <QObject>
@@ -13,9 +16,6 @@
 #include <thread>
 #include <vector>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -51,16 +51,6 @@ private:
 QtPictureDecoder::QtPictureDecoder() : pool(new QThreadPool)
 {
     pool->setMaxThreadCount(1);
-#ifdef __GLIBC__
-    // A decode's large buffers (a file's bytes, a progressive JPEG's
-    // coefficients, the picture) live for one decode. glibc's malloc gives
-    // the first of them back to the system when freed, then raises its
-    // threshold past them and keeps the next ones in the heap: a wallpaper's
-    // two decodes of one large JPEG then held about 20 MB more at their peak
-    // and 40 MB more after. A fixed threshold (process-wide, as any malloc
-    // setting) keeps every buffer of a megabyte or more out of the heap.
-    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
-#endif
 }
 
 QtPictureDecoder::~QtPictureDecoder()
@@ -109,12 +99,20 @@ void QtPictureDecoder::run(QObject *context, Job job, Done done)
     }));
 }
 
+int PictureDecoder::runHere(const Job &job, const Done &done, const std::function<bool()> &deliver)
+{
+    const pictureroad::PlaceViews shown = job();
+    if (deliver())
+        done(shown);
+    return shown.decodes;
+}
+
 void PictureDecoder::read(QObject *context, Read read, ReadDone done)
 {
     // The result goes from the read's thread to the GUI thread beside a
     // future that tells the GUI thread it is there; the watcher lives and
     // dies with the context.
-    auto result = std::make_shared<std::optional<Checked<QByteArray>>>();
+    auto result = std::make_shared<std::optional<Checked<PictureSource>>>();
     QFutureInterface<void> reading;
     reading.reportStarted();
     auto *watcher = new QFutureWatcher<void>(context);
@@ -125,9 +123,9 @@ void PictureDecoder::read(QObject *context, Read read, ReadDone done)
                          if (open.expired() || !*result)
                              return;
                          // Nothing here keeps the bytes once they are handed on.
-                         const Checked<QByteArray> bytes = *std::move(*result);
+                         const Checked<PictureSource> file = *std::move(*result);
                          result->reset();
-                         done(bytes);
+                         done(file);
                      });
     watcher->setFuture(reading.future());
     // Detached: neither the decoder's close nor the program's end waits for
@@ -143,7 +141,7 @@ void PictureDecoder::read(QObject *context, Read read, ReadDone done)
         }).detach();
     } catch (const std::system_error &) {
         --jobsUnderWay;
-        *result = Checked<QByteArray>::refused(
+        *result = Checked<PictureSource>::refused(
             QStringLiteral("the system has no thread left to read it."));
         reading.reportFinished();
     }

@@ -20,9 +20,7 @@
 // dropped.
 
 #include "logic/checked.h"
-#include "pictureroad/pictureroad.h"
 
-#include <QByteArray>
 #include <QThreadPool>
 
 #include <atomic>
@@ -30,27 +28,37 @@
 #include <memory>
 
 class QObject;
+class PictureSource;
+namespace pictureroad {
+struct PlaceViews;
+}
 
 class PictureDecoder
 {
 public:
     using Job = std::function<pictureroad::PlaceViews()>;
     using Done = std::function<void(const pictureroad::PlaceViews &)>;
-    using Read = std::function<Checked<QByteArray>()>;
-    using ReadDone = std::function<void(const Checked<QByteArray> &)>;
+    using Read = std::function<Checked<PictureSource>()>;
+    using ReadDone = std::function<void(const Checked<PictureSource> &)>;
 
     virtual ~PictureDecoder() = default;
     // Runs job, then done with its result on the GUI thread unless `context`
     // is gone by then. The job may run on another thread: it touches nothing
     // but the values it holds.
     virtual void run(QObject *context, Job job, Done done) = 0;
-    // Runs `read` (a picked file read once) apart from every job and every
+    // Runs `read` (a picked file opened and read through) apart from every job and every
     // other read, on a thread of its own that nothing ever waits for, then
     // `done` with its result on the GUI thread unless `context` or the
     // decoder is gone by then. A read that never ends holds its thread and
     // nothing else; its result, should it come, goes nowhere once the
     // decoder is gone. The read touches nothing but the values it holds.
     virtual void read(QObject *context, Read read, ReadDone done);
+
+    // Runs `job` where it is called, then `done` with its result when
+    // `deliver` says so once the job ended (its context still there): what
+    // a decoder that runs its jobs at once does (the tests' fake). The
+    // pictures the job decoded.
+    static int runHere(const Job &job, const Done &done, const std::function<bool()> &deliver);
 
 private:
     // Lives as long as the decoder: a read that ends later tells no one.

@@ -77,44 +77,38 @@ void Pictures::choose(PicturePlace place, const QString &file, qint64 maxBytes, 
     // its own thread, never the decoder's, a later choice or the quit.
     decoder->read(
         context,
-        [ticket, file, maxBytes]() -> Checked<QByteArray> {
+        [ticket, file, maxBytes]() -> Checked<PictureSource> {
             if (!ticket.wanted())
-                return refusal<QByteArray>(QString());
+                return refusal<PictureSource>(QString());
             // This is a thread of its own: nothing waits for it.
-            return filebytes::readHere(file, maxBytes);
+            return filebytes::openHere(file, maxBytes);
         },
         [this, place, ticket, road = std::move(road),
-         apply = std::move(apply)](const Checked<QByteArray> &bytes) {
+         apply = std::move(apply)](const Checked<PictureSource> &opened) {
             if (!ticket.wanted())
                 return;
-            if (bytes) {
-                decode(place, ticket, *bytes, road, apply);
+            if (opened) {
+                decode(place, ticket, *opened, road, apply);
                 return;
             }
             pictureroad::PlaceViews refused;
-            refused.whyNot = bytes.whyNot();
+            refused.whyNot = opened.whyNot();
             land(place, refused, apply);
         });
 }
 
 void Pictures::decode(PicturePlace place, const PictureRequests::Ticket &ticket,
-                      const QByteArray &bytes, const Road &road, const Apply &apply)
+                      const PictureSource &file, const Road &road, const Apply &apply)
 {
-    auto held = std::make_shared<QByteArray>(bytes);
+    auto held = std::make_shared<PictureSource>(file);
     waiting[int(place)] = held;
     decoder->run(
         context,
-        [ticket, road, bytes = std::weak_ptr<QByteArray>(held)] {
-            const std::shared_ptr<QByteArray> own = bytes.lock();
+        [ticket, road, file = std::weak_ptr<PictureSource>(held)] {
+            const std::shared_ptr<PictureSource> own = file.lock();
             if (!own || !ticket.wanted())
                 return pictureroad::PlaceViews();
-            // The decode reads the file's bytes once: what it has passed
-            // goes back to the system as it goes on.
-            const filebytes::ReadOnce once(*own);
-            pictureroad::PlaceViews shown = road(*own, [&ticket] { return ticket.wanted(); });
-            if (once.gaveBack())
-                shown.picture.bytes = QByteArray();
-            return shown;
+            return road(*own, [&ticket] { return ticket.wanted(); });
         },
         [this, place, ticket, apply](const pictureroad::PlaceViews &shown) {
             if (ticket.wanted())
@@ -525,8 +519,8 @@ void Pictures::open(int slot)
                 fillSlot(slot, blankGif, nullptr);
             }
         },
-        [view](const QByteArray &bytes, const pictureroad::Wanted &wanted) {
-            return pictureroad::forKey(bytes, view, wanted);
+        [view](const PictureSource &file, const pictureroad::Wanted &wanted) {
+            return pictureroad::forKey(file, view, wanted);
         },
         [this, slot](const QString &file, const pictureroad::PlaceViews &shown) {
             fillSlot(slot, file, &shown);
@@ -666,9 +660,9 @@ void Pictures::openWallpaper()
             playBlankWallpaper();
             w.wallpaperLine->setStyleSheet(blueBorder);
         },
-        [view](const QByteArray &bytes, const pictureroad::Wanted &wanted) {
+        [view](const PictureSource &file, const pictureroad::Wanted &wanted) {
             pictureroad::PlaceViews shown =
-                pictureroad::forWallpaper(bytes, view, wallpaperAlignments, wanted);
+                pictureroad::forWallpaper(file, view, wallpaperAlignments, wanted);
             inPixmapFormats(shown);
             return shown;
         },
@@ -740,8 +734,8 @@ void Pictures::openPulseGif()
     pick(
         PicturePlace::Pulses, w.pulsesNote, pulseFilter, gifcheck::maxFileBytes,
         [this] { takePulseGif(QString(), QByteArray(), QImage()); },
-        [](const QByteArray &bytes, const pictureroad::Wanted &wanted) {
-            return pictureroad::forPulses(bytes, wanted);
+        [](const PictureSource &file, const pictureroad::Wanted &wanted) {
+            return pictureroad::forPulses(file, wanted);
         },
         [this](const QString &file, const pictureroad::PlaceViews &shown) {
             takePulseGif(file, shown.picture.bytes, shown.image);

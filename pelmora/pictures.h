@@ -101,18 +101,19 @@ public:
     QString folder() const override { return files.folder(); }
 
     // --- The road ---------------------------------------------------------
-    using Road = std::function<pictureroad::PlaceViews(const QByteArray &, const pictureroad::Wanted &)>;
+    using Road = std::function<pictureroad::PlaceViews(const PictureSource &, const pictureroad::Wanted &)>;
     using Apply = std::function<void(const pictureroad::PlaceViews &)>;
 
     // A new picture for the place, the file the player picked: earlier
-    // requests go stale. The file is read once within `maxBytes`
-    // (logic/filebytes.h) apart, on a thread of its own (the decoder's read
-    // step), and `road` runs on its bytes on the decoder's thread; `apply`
+    // requests go stale. The file is opened and read through once within
+    // `maxBytes` (filebytes::openHere) apart, on a thread of its own (the
+    // decoder's read step), and `road` runs on the opened file on the
+    // decoder's thread, reading it again as it asks; `apply`
     // takes the result on the GUI thread (a file that does not read comes
     // as refused, with the reason), unless a later choice made it stale
     // meanwhile. A read stale before it begins reads nothing; one that
     // goes stale while it reads is dropped when it ends, and holds nothing
-    // of a later choice's road meanwhile. Bytes waiting for the decoder are
+    // of a later choice's road meanwhile. A file waiting for the decoder is
     // let go of as soon as a later choice is made.
     void choose(PicturePlace place, const QString &file, qint64 maxBytes, Road road, Apply apply);
 
@@ -163,10 +164,10 @@ private:
     // What the place shows changed without a decode (a supplied GIF, Cancel,
     // Clear): every earlier request goes stale.
     void replaced(PicturePlace place);
-    // The read bytes of a choice still wanted go to the decoder, and its
+    // The opened file of a choice still wanted goes to the decoder, and its
     // result to `land`.
     void decode(PicturePlace place, const PictureRequests::Ticket &ticket,
-                const QByteArray &bytes, const Road &road, const Apply &apply);
+                const PictureSource &file, const Road &road, const Apply &apply);
     // A choice's result, still wanted, applied; for the wallpaper, a Repeat
     // clicked while it was on its way lays what shows now.
     void land(PicturePlace place, const pictureroad::PlaceViews &shown, const Apply &apply);
@@ -245,10 +246,10 @@ private:
     // holds a frame back.
     std::unique_ptr<PictureDecoder> frameDecoder;
     PictureRequests requests;
-    // The bytes read for each place's choice while they wait for the
-    // decoder: a job holds them only while it runs, so a later choice lets
-    // go of them at once.
-    std::shared_ptr<QByteArray> waiting[int(PicturePlace::Count)];
+    // The file opened for each place's choice while it waits for the
+    // decoder: a job holds it only while it runs, so a later choice lets go
+    // of it (and its descriptor) at once.
+    std::shared_ptr<PictureSource> waiting[int(PicturePlace::Count)];
     // What plays an animation picked for the wallpaper: its frames decoded
     // ahead on the frame decoder, so that a frame of the window's size costs
     // the GUI thread a pixmap, not a decode.

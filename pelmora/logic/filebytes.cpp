@@ -21,7 +21,6 @@
 #endif
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <unistd.h>
 #endif
 
@@ -209,13 +208,15 @@ int readOn(int fd, QByteArray &bytes, qint64 limit)
 
 // The name is looked up once, to a descriptor that only names the node
 // (O_PATH: it opens no FIFO or device and waits for nobody), and what that
-// node is decides whether it is read. The bytes are read through a
-// descriptor of that same node (its /proc/self/fd link), never of the name
-// again: whatever is renamed into the name meanwhile is not what is read.
-// An open to read with O_NONBLOCK would not block on a FIFO either, but on a
-// file another program holds a lease on it fails at once (EWOULDBLOCK) where
-// the read should wait for the file, as for a slow disk.
-Found readFound(const QByteArray &name, qint64 maxBytes)
+// node is decides whether it is opened. The file is opened to read through
+// a descriptor of that same node (its /proc/self/fd link), never of the
+// name again: whatever is renamed into the name meanwhile is not what is
+// read. An open to read with O_NONBLOCK would not block on a FIFO either,
+// but on a file another program holds a lease on it fails at once
+// (EWOULDBLOCK) where the read should wait for the file, as for a slow disk.
+// The descriptor opened to read, its size in `size`; or -1, `refused`
+// saying why.
+int openChecked(const QByteArray &name, qint64 maxBytes, Found &refused, qint64 &size)
 {
     const int node = ::open(name.constData(), O_PATH | O_CLOEXEC);
     if (node < 0) {
@@ -223,22 +224,23 @@ Found readFound(const QByteArray &name, qint64 maxBytes)
         switch (error) {
         case ENOENT: {
             struct stat link;
-            return found(::lstat(name.constData(), &link) == 0 && S_ISLNK(link.st_mode)
-                             ? Found::LinkNowhere
-                             : Found::Missing);
+            refused = found(::lstat(name.constData(), &link) == 0 && S_ISLNK(link.st_mode)
+                                ? Found::LinkNowhere
+                                : Found::Missing);
+            return -1;
         }
         case ENOTDIR:
         case ENAMETOOLONG:
-            return found(Found::Missing);
+            refused = found(Found::Missing);
+            return -1;
         default:
-            return found(Found::SystemError, error);
+            refused = found(Found::SystemError, error);
+            return -1;
         }
     }
-    Found refused;
-    qint64 size = 0;
     if (refusedNode(node, maxBytes, refused, size)) {
         ::close(node);
-        return refused;
+        return -1;
     }
     char self[40];
     std::snprintf(self, sizeof self, "/proc/self/fd/%d", node);
@@ -252,13 +254,25 @@ Found readFound(const QByteArray &name, qint64 maxBytes)
     }
     const int openError = errno;
     ::close(node);
-    if (fd < 0)
-        return found(Found::SystemError, openError);
+    if (fd < 0) {
+        refused = found(Found::SystemError, openError);
+        return -1;
+    }
     // The descriptor read from is checked itself.
     if (refusedNode(fd, maxBytes, refused, size)) {
         ::close(fd);
-        return refused;
+        return -1;
     }
+    return fd;
+}
+
+Found readFound(const QByteArray &name, qint64 maxBytes)
+{
+    Found refused;
+    qint64 size = 0;
+    const int fd = openChecked(name, maxBytes, refused, size);
+    if (fd < 0)
+        return refused;
     // Ask for what the file said it holds and a byte more, so that the
     // bytes hold no more than the file; only a file that holds more than it
     // said (one that grew, or one of /proc that says 0) is read on up to the
@@ -275,6 +289,25 @@ Found readFound(const QByteArray &name, qint64 maxBytes)
     if (result.bytes.size() > maxBytes)
         return found(Found::TooLarge);
     return result;
+}
+
+// The error number of a read of the file's first `size` bytes through
+// `fd`, chunk by chunk, nothing kept; 0 when each read answered.
+int readThrough(int fd, qint64 size)
+{
+    std::vector<char> chunk(static_cast<size_t>(SourceReader::chunkBytes));
+    for (qint64 at = 0; at < size;) {
+        const ssize_t n = ::pread(fd, chunk.data(), size_t(std::min<qint64>(SourceReader::chunkBytes, size - at)),
+                                  off_t(at));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            break; // cut short since: the decoders see the end where it is
+        at += n;
+    }
+    return 0;
 }
 #else
 Found readFound(const QByteArray &name, qint64 maxBytes)
@@ -414,77 +447,36 @@ Checked<> write(const QString &fileName, const QByteArray &bytes)
     return passed();
 }
 
-namespace {
-
-// The bytes ReadOnce holds, each with the end of the pages given back so far.
-struct HeldOnce
+QString largerThan(qint64 maxBytes)
 {
-    const char *data;
-    qint64 size;
-    std::uintptr_t givenBackTo;
-};
-
-std::mutex heldOnceLock;
-std::vector<HeldOnce> heldOnce;
-
-std::vector<HeldOnce>::iterator heldOnceOf(const char *data)
-{
-    return std::find_if(heldOnce.begin(), heldOnce.end(),
-                        [data](const HeldOnce &held) { return held.data == data; });
+    return QStringLiteral("the file is larger than %1 MB.").arg(maxBytes / (1024 * 1024));
 }
 
-} // namespace
-
-ReadOnce::ReadOnce(const QByteArray &bytes) : data(bytes.isEmpty() ? nullptr : bytes.constData())
-{
-    if (!data)
-        return;
-    const std::lock_guard<std::mutex> lock(heldOnceLock);
-    heldOnce.push_back({data, bytes.size(), std::uintptr_t(data)});
-}
-
-ReadOnce::~ReadOnce()
-{
-    if (!data)
-        return;
-    const std::lock_guard<std::mutex> lock(heldOnceLock);
-    const auto held = heldOnceOf(data);
-    if (held != heldOnce.end())
-        heldOnce.erase(held);
-}
-
-bool ReadOnce::gaveBack() const
-{
-    if (!data)
-        return false;
-    const std::lock_guard<std::mutex> lock(heldOnceLock);
-    const auto held = heldOnceOf(data);
-    return held != heldOnce.end() && held->givenBackTo > std::uintptr_t(data);
-}
-
-void passedUpTo(const QByteArray &bytes, qint64 offset)
+Checked<PictureSource> openHere(const QString &fileName, qint64 maxBytes)
 {
 #ifdef Q_OS_LINUX
-    if (bytes.isEmpty() || offset <= 0)
-        return;
-    const std::lock_guard<std::mutex> lock(heldOnceLock);
-    const auto held = heldOnceOf(bytes.constData());
-    if (held == heldOnce.end())
-        return;
-    // Whole pages inside the bytes only: the allocator's own words lie
-    // around them.
-    static const std::uintptr_t page = std::uintptr_t(::sysconf(_SC_PAGESIZE));
-    const std::uintptr_t start = std::uintptr_t(held->data);
-    const std::uintptr_t first = std::max((start + page - 1) / page * page, held->givenBackTo);
-    const std::uintptr_t end = (start + std::uintptr_t(std::min(offset, held->size))) / page * page;
-    if (end <= first)
-        return;
-    if (::madvise(reinterpret_cast<void *>(first), end - first, MADV_DONTNEED) == 0)
-        held->givenBackTo = end;
-#else
-    Q_UNUSED(bytes);
-    Q_UNUSED(offset);
+    if (!isResource(fileName)) {
+        Found refused;
+        qint64 size = 0;
+        const int fd = openChecked(QFile::encodeName(fileName), maxBytes, refused, size);
+        if (fd < 0) {
+            if (refused.what == Found::TooLarge)
+                return refusal<PictureSource>(largerThan(maxBytes));
+            return Checked<PictureSource>::refused(checkedOf(std::move(refused)));
+        }
+        const PictureSource source = PictureSource::ofDescriptor(fd, size);
+        const int error = readThrough(fd, size);
+        if (error != 0)
+            return refusal<PictureSource>(systemReason(error, QString()));
+        return source;
+    }
 #endif
+    const Checked<QByteArray> bytes = readByName(fileName, maxBytes);
+    if (!bytes) {
+        return refusal<PictureSource>(bytes.whyNot() == tooLarge() ? largerThan(maxBytes)
+                                                                   : bytes.whyNot());
+    }
+    return PictureSource(*bytes);
 }
 
 QString couldNotOpen(const QString &why)

@@ -8,6 +8,7 @@
 // written whole or not at all, and nothing else of the player's is touched.
 
 #include "checked.h"
+#include "pictureroad/picturesource.h"
 
 #include <QByteArray>
 #include <QString>
@@ -58,30 +59,19 @@ Checked<QByteArray> readHere(const QString &fileName, qint64 maxBytes);
 // proves that a file of that name is one of ours.
 Checked<> write(const QString &fileName, const QByteArray &bytes);
 
-// Bytes read for a decoder that goes through them once, front to back, and
-// that nobody reads again (a picture's file on its way to its one decode):
-// while a ReadOnce holds them, passedUpTo() gives the whole pages the decoder
-// has passed back to the system, so that what it has read costs no memory
-// while it goes on (a large progressive JPEG holds every coefficient as it
-// reads on, 72 MB, beside a file of up to 32). Where pages went back the
-// bytes read as zeros: whoever holds them drops them (gaveBack()). Bytes no
-// ReadOnce holds are never touched.
-class ReadOnce
-{
-public:
-    explicit ReadOnce(const QByteArray &bytes);
-    ~ReadOnce();
-    ReadOnce(const ReadOnce &) = delete;
-    ReadOnce &operator=(const ReadOnce &) = delete;
+// A picture's file, to be read as its decoders ask (picturesource.h): the
+// name is looked up, checked and opened as read() does it ("the file is
+// larger than N MB." past maxBytes), and the file is then read through
+// once in chunks, nothing of it kept, so that a disk that does not answer
+// or a file that fails to read holds and refuses this call, made on a
+// thread of its own, rather than a decoder later; the decoders then read
+// it again, from the system's cache, through the same descriptor. A Qt
+// resource is read into memory.
+Checked<PictureSource> openHere(const QString &fileName, qint64 maxBytes);
 
-    bool gaveBack() const;
-
-private:
-    const char *data;
-};
-
-// The reader of `bytes` has passed every byte before `offset`.
-void passedUpTo(const QByteArray &bytes, qint64 offset);
+// The refusal of a file over `maxBytes`: "the file is larger than 32 MB.",
+// the bound in MB (of 1024 * 1024 bytes) rounded down.
+QString largerThan(qint64 maxBytes);
 
 // The notes a window shows for a failed open or save, from such a reason.
 QString couldNotOpen(const QString &why);

@@ -2,11 +2,14 @@
 
 #include "pictureroad/deflatecount.h"
 
+#include <zlib.h>
+
 #include <QString>
 #include <QVector>
 #include <QtEndian>
 
 #include <array>
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -152,6 +155,57 @@ bool stopsLibjpeg(int marker)
            || marker == 0xdf || (marker >= 0xf0 && marker <= 0xfd);
 }
 
+// A JPEG's bytes as its walk reads them: a byte at a time, and a
+// segment's payload whole. In memory,
+struct InMemory
+{
+    const QByteArray &bytes;
+
+    qint64 size() const { return bytes.size(); }
+    int at(qint64 pos) const { return static_cast<unsigned char>(bytes.constData()[pos]); }
+    const unsigned char *span(qint64 pos, qint64) const
+    {
+        return reinterpret_cast<const unsigned char *>(bytes.constData()) + pos;
+    }
+};
+
+// or read from the file a window at a time, as the walk goes front to
+// back: the file is never held whole. Where it holds less than it did when
+// it was opened (cut short since, or failing to read), the walk reads
+// zeros, and the decode finds where it ends.
+class Windowed
+{
+public:
+    explicit Windowed(const PictureSource &file) : file(file) {}
+
+    qint64 size() const { return file.size(); }
+    int at(qint64 pos)
+    {
+        if (pos < from || pos >= from + window.size())
+            fill(pos, 1);
+        return static_cast<unsigned char>(window.at(int(pos - from)));
+    }
+    const unsigned char *span(qint64 pos, qint64 count)
+    {
+        if (pos < from || pos + count > from + window.size())
+            fill(pos, count);
+        return reinterpret_cast<const unsigned char *>(window.constData()) + (pos - from);
+    }
+
+private:
+    void fill(qint64 pos, qint64 count)
+    {
+        const qint64 bytes = qMax<qint64>(count, SourceReader::chunkBytes);
+        window = QByteArray(int(bytes), '\0');
+        file.read(pos, window.data(), bytes);
+        from = pos;
+    }
+
+    const PictureSource &file;
+    QByteArray window;
+    qint64 from = 0;
+};
+
 // Walks the markers as libjpeg reads them, up to where it stops: bytes other
 // than a marker (the coded data of a scan, stuffed FF 00, fill bytes of FF,
 // stray bytes) are passed over up to the next marker; a segment is passed
@@ -160,11 +214,15 @@ bool stopsLibjpeg(int marker)
 // EOI, at the end of the bytes (where Qt gives libjpeg EOI), at a marker
 // libjpeg stops at, and at a segment whose length libjpeg takes for an
 // error (a frame, scan or table header that does not hold what it says).
-Checked<> checkJpeg(const QByteArray &bytes)
+// On its way it reads the header as libjpeg reads it up to the first scan
+// (where a reserved marker between segments already stops libjpeg): the
+// frame's size once that scan's header is read, and the orientation of the
+// first APP1 of Exif before it (orientation.h).
+template <typename Bytes>
+Checked<> checkJpeg(Bytes &bytes, Header &header)
 {
-    const int size = bytes.size();
-    const auto *data = reinterpret_cast<const unsigned char *>(bytes.constData());
-    int pos = 2; // past SOI
+    const qint64 size = bytes.size();
+    qint64 pos = 2; // past SOI
     int segments = 0;
     int scans = 0;
     bool keepsAll = false; // libjpeg keeps every coefficient: each scan a pass over them
@@ -173,27 +231,33 @@ Checked<> checkJpeg(const QByteArray &bytes)
     qint64 profile = 0;
     qint64 kept = 0;
     std::optional<Frame> frame;
+    bool inHeader = true; // libjpeg reads its header on
+    bool exifRead = false;
     while (true) {
-        while (pos < size && data[pos] != 0xff)
+        while (pos < size && bytes.at(pos) != 0xff)
             ++pos;
-        while (pos < size && data[pos] == 0xff)
+        while (pos < size && bytes.at(pos) == 0xff)
             ++pos;
         if (pos >= size)
             break;
-        const int marker = data[pos++];
-        if (marker == 0x00 || hasNoLength(marker))
+        const int marker = bytes.at(pos++);
+        if (marker == 0x00 || hasNoLength(marker)) {
+            // Between segments a reserved marker stops libjpeg's header.
+            if (marker >= 0x02 && marker <= 0xbf)
+                inHeader = false;
             continue;
+        }
         // Wherever the walk meets one: the kinds libjpeg stops at today
         // included, as a later libjpeg decodes lossless frames.
         if (isArithmeticFrame(marker))
             return refusal(arithmeticCoded);
         if (marker == 0xd9 || stopsLibjpeg(marker) || pos + 2 > size)
             break;
-        const int length = data[pos] << 8 | data[pos + 1];
+        const int length = bytes.at(pos) << 8 | bytes.at(pos + 1);
         if (++segments > maxJpegSegments)
             return refusal(tooManyBlocks);
-        const unsigned char *payload = data + pos + 2;
-        const int payloadBytes = qMin(qMax(length - 2, 0), size - pos - 2);
+        const int payloadBytes = int(qMin<qint64>(qMax(length - 2, 0), size - pos - 2));
+        const unsigned char *payload = bytes.span(pos + 2, payloadBytes);
         if (isAppOrComment(marker) || marker == 0xdc) { // DNL is passed over as APPn
             if (marker == 0xfe && (text += qMax(length - 2, 0)) > maxTextBytes)
                 return refusal(tooMuchText);
@@ -206,6 +270,12 @@ Checked<> checkJpeg(const QByteArray &bytes)
             if ((marker == 0xe1 || (marker == 0xe2 && !isProfile))
                 && (kept += qMax(length - 2, 0)) > maxKeptBytes)
                 return refusal(tooMuchKept);
+            if (marker == 0xe1 && inHeader && !exifRead && length >= 2 && payloadBytes >= 6
+                && std::memcmp(payload, "Exif\0\0", 6) == 0) {
+                exifRead = true;
+                header.turn = orientation::fromTiff(reinterpret_cast<const char *>(payload) + 6,
+                                                    payloadBytes - 6);
+            }
             pos += qMax(length, 2);
             continue;
         }
@@ -234,6 +304,9 @@ Checked<> checkJpeg(const QByteArray &bytes)
             const std::optional<qint64> scanned = scanVisits(*frame, payload, components);
             if (!scanned)
                 break;
+            if (inHeader)
+                header.size = QSize(frame->width, frame->height);
+            inHeader = false;
             if (keepsAll && (visits += *scanned) > maxJpegBlockVisits)
                 return refusal(tooManyScans);
         }
@@ -424,26 +497,85 @@ bool isKeptChunk(const Chunk &chunk)
            || isType(chunk, "sCAL");
 }
 
-Checked<> checkPng(const QByteArray &bytes, const Wanted &wanted)
+// The size of a PNG whose header libpng reads (its first chunk, IHDR, whole
+// and of the right check value, of sides of 1 to a million and a depth,
+// colour type and methods it takes); invalid otherwise.
+QSize pngSize(const QByteArray &bytes, const Chunk &chunk)
+{
+    const qint64 length = chunk.next - 12 - (chunk.data.from - 8);
+    if (length != 13 || chunk.data.from != 16 || chunk.next > bytes.size())
+        return QSize();
+    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+    const uLong crc = crc32(crc32(0L, nullptr, 0), data + 12, 4 + 13);
+    if (crc != bigEndian32(bytes, 16 + 13))
+        return QSize();
+    const quint32 width = bigEndian32(bytes, 16);
+    const quint32 height = bigEndian32(bytes, 20);
+    const int depth = data[24];
+    const int colourType = data[25];
+    bool takes = false;
+    switch (colourType) {
+    case 0:
+        takes = depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
+        break;
+    case 3:
+        takes = depth == 1 || depth == 2 || depth == 4 || depth == 8;
+        break;
+    case 2:
+    case 4:
+    case 6:
+        takes = depth == 8 || depth == 16;
+        break;
+    default:
+        break;
+    }
+    // libpng's own bound on a side.
+    constexpr quint32 mostSide = 1000000;
+    if (!takes || width == 0 || height == 0 || width > mostSide || height > mostSide
+        || data[26] != 0 || data[27] != 0 || data[28] > 1)
+        return QSize();
+    return QSize(int(width), int(height));
+}
+
+Checked<> checkPng(const QByteArray &bytes, const Wanted &wanted, Header &shape)
 {
     QByteArray header;
+    QSize size;
+    bool palette = false;
     Counted text;
     Counted profile;
     qint64 kept = 0;
     const deflatecount::Limits textLimits = limitsFor(maxTextBytes);
     const deflatecount::Limits profileLimits = limitsFor(maxProfileBytes);
     qint64 firstData = -1;
+    bool exifRead = false;
     Chunk chunk;
     for (qint64 at = 8; chunkAt(bytes, at, chunk); at = chunk.next) {
+        // The orientation, of the first eXIf before the image data, read
+        // within the bytes, as far as they go.
+        if (isType(chunk, "eXIf") && firstData < 0 && !exifRead) {
+            exifRead = true;
+            shape.turn = orientation::fromTiff(bytes.constData() + chunk.data.from,
+                                               chunk.data.to - chunk.data.from);
+        }
         // libpng takes memory for a whole text or palette chunk before it
         // reads it: a chunk of 100 bytes that says it holds 1 GB costs 1 GB.
         if (chunk.next > bytes.size())
             return refusal(cutShort);
+        if (at == 8 && isType(chunk, "IHDR"))
+            size = pngSize(bytes, chunk);
+        if (isType(chunk, "PLTE") && firstData < 0)
+            palette = true;
         if (isType(chunk, "IHDR") && header.isEmpty() && chunk.data.to - chunk.data.from >= 13) {
             header = bytes.mid(int(chunk.data.from), 13);
         } else if (isType(chunk, "IDAT")) {
-            if (firstData < 0)
+            if (firstData < 0) {
                 firstData = at;
+                // libpng reads its header up to the image data, a
+                // palette before it where the colour type needs one.
+                if (size.isValid() && (header.at(9) != 3 || palette))
+                    shape.size = size;
+            }
         } else if (isType(chunk, "tEXt") || isType(chunk, "zTXt") || isType(chunk, "iTXt")) {
             add(text, pngText(bytes, chunk.type, chunk.data, left(textLimits, text), wanted));
             if (text.stopped)
@@ -491,8 +623,55 @@ Checked<> checkPng(const QByteArray &bytes, const Wanted &wanted)
 
 // ---------------------------------------------------------------- BMP
 
-Checked<> checkBmp(const QByteArray &bytes)
+// The size of a BMP whose headers Qt's reader reads: the file header, then
+// an info header of a size it takes (the old OS/2 core header of 16-bit
+// sides, Windows' of 40, 108 and 124 bytes, OS/2 2.x's of 64, read as
+// Windows' 40), of one plane, a depth and compression it decodes, and a
+// width and height of no more than 16384 x 16384 pixels in all; its height
+// the rows, whichever way they run. Invalid otherwise.
+QSize bmpSize(const QByteArray &bytes)
 {
+    constexpr int fileHeader = 14;
+    if (bytes.size() < fileHeader + 4)
+        return QSize();
+    const quint32 infoBytes = quint32(littleEndian32(bytes, fileHeader));
+    if (infoBytes != 12 && infoBytes != 40 && infoBytes != 64 && infoBytes != 108
+        && infoBytes != 124)
+        return QSize();
+    if (bytes.size() < fileHeader + qint64(infoBytes))
+        return QSize();
+    const auto *data = reinterpret_cast<const uchar *>(bytes.constData()) + fileHeader + 4;
+    const auto le16 = [data](int at) { return quint16(data[at] | data[at + 1] << 8); };
+    qint64 width, height;
+    int planes, bits;
+    qint32 compression = 0;
+    if (infoBytes == 12) {
+        width = qint16(le16(0));
+        height = qint16(le16(2));
+        planes = le16(4);
+        bits = le16(6);
+    } else {
+        width = littleEndian32(bytes, fileHeader + 4);
+        height = littleEndian32(bytes, fileHeader + 8);
+        planes = le16(8);
+        bits = le16(10);
+        compression = littleEndian32(bytes, fileHeader + 16);
+    }
+    if (!(bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32)
+        || planes != 1)
+        return QSize();
+    if (!(compression == 0 || (compression == 3 && (bits == 16 || bits == 32))
+          || (compression == 1 && bits == 8) || (compression == 2 && bits == 4)))
+        return QSize();
+    if (width <= 0 || height == 0 || height == qint64(INT_MIN)
+        || quint64(width) * quint64(qAbs(height)) > 16384ull * 16384ull)
+        return QSize();
+    return QSize(int(width), int(qAbs(height)));
+}
+
+Checked<> checkBmp(const QByteArray &bytes, Header &header)
+{
+    header.size = bmpSize(bytes);
     // The file header, then the info header: its size, then width, height,
     // planes and bits, then the compression (not in the old 12-byte header).
     if (bytes.size() < 34)
@@ -526,15 +705,36 @@ QByteArray formatOf(const QByteArray &bytes)
     return QByteArray();
 }
 
-Checked<> check(const QByteArray &bytes, const Wanted &wanted)
+Checked<Header> check(const QByteArray &bytes, const Wanted &wanted)
+{
+    Header header;
+    const Checked<> cost = walk(bytes, wanted, header);
+    if (!cost)
+        return Checked<Header>::refused(cost);
+    return header;
+}
+
+Checked<Header> checkJpeg(const PictureSource &file)
+{
+    Header header;
+    Windowed windowed(file);
+    const Checked<> cost = checkJpeg(windowed, header);
+    if (!cost)
+        return Checked<Header>::refused(cost);
+    return header;
+}
+
+Checked<> walk(const QByteArray &bytes, const Wanted &wanted, Header &header)
 {
     const QByteArray format = formatOf(bytes);
-    if (format == "jpeg")
-        return checkJpeg(bytes);
+    if (format == "jpeg") {
+        InMemory inMemory{bytes};
+        return checkJpeg(inMemory, header);
+    }
     if (format == "png")
-        return checkPng(bytes, wanted);
+        return checkPng(bytes, wanted, header);
     if (format == "bmp")
-        return checkBmp(bytes);
+        return checkBmp(bytes, header);
     return passed();
 }
 

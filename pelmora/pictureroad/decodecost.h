@@ -13,8 +13,11 @@
 // (tests/bench/bench_picturecost.cpp measures the costliest of each).
 
 #include "logic/checked.h"
+#include "pictureroad/orientation.h"
+#include "pictureroad/picturesource.h"
 
 #include <QByteArray>
+#include <QSize>
 
 #include <functional>
 
@@ -111,13 +114,37 @@ inline const char *const dataTooLong = "its picture data is longer than its pict
 // What a check gives once `wanted` said no: a refusal its caller drops.
 inline const char *const notWanted = "its check was stopped.";
 
-// Passed when decoding the bytes of a BMP, JPEG or PNG picture (told apart by
-// their first bytes) costs no more than real files of their size do;
-// otherwise why, in a few plain words for a note ("it has too many scans.").
-// Bytes of any other kind pass (the format check is not this one's), a GIF's
-// too: its work is its verdict's (gifcheck.h). `wanted` is asked between steps of about a
-// millisecond (deflatecount.h); once it says no the check ends as notWanted.
-Checked<> check(const QByteArray &bytes, const Wanted &wanted = {});
+// What the walk of a BMP's, JPEG's or PNG's structure reads of its header
+// on its way, where it reads it anyway: the stored picture's size as the
+// format's decoder reads it (a JPEG's frame, once the header up to its first
+// scan is read; a PNG's IHDR, up to its image data; a BMP's info header, as
+// Qt's reader reads it), invalid where that decoder reads no header; and how
+// the stored picture turns upright (a JPEG's Exif before its first scan, a
+// PNG's eXIf before its image data: orientation.h).
+struct Header
+{
+    QSize size;
+    orientation::Turn turn = orientation::Normal;
+};
+
+// The header of a BMP, JPEG or PNG picture (told apart by their first
+// bytes), when decoding its bytes costs no more than real files of their
+// size do; otherwise why, in a few plain words for a note ("it has too many
+// scans."). Bytes of any other kind pass with no size (the format check is
+// not this one's), a GIF's too: its work is its verdict's (gifcheck.h).
+// `wanted` is asked between steps of about a millisecond (deflatecount.h);
+// once it says no the check ends as notWanted.
+Checked<Header> check(const QByteArray &bytes, const Wanted &wanted = {});
+
+// The check of a JPEG (the first bytes say so) in a file, read a window at
+// a time as the walk goes: a JPEG is never held whole, so no file is held
+// beside a progressive JPEG's coefficients by what its check left behind.
+Checked<Header> checkJpeg(const PictureSource &file);
+
+// The same walk, what it read of the header kept in `header` however far
+// it went, also when it refuses: what the bytes say of a header read only
+// within them (a file cut short, refused, still tells its orientation).
+Checked<> walk(const QByteArray &bytes, const Wanted &wanted, Header &header);
 
 // The format the first bytes name as Qt's readers tell them apart (bmp, gif,
 // jpeg, png); empty for any other bytes.

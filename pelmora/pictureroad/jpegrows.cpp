@@ -1,7 +1,7 @@
 #include "pictureroad/jpegrows.h"
 
 #include "pictureroad/areascale.h"
-#include "logic/filebytes.h"
+#include "pictureroad/picturesource.h"
 #include "pictureroad/rowsink.h"
 
 #include <QtMath>
@@ -18,9 +18,6 @@ namespace jpegrows {
 
 namespace {
 
-// What Qt's reader reads of a device at a time.
-constexpr int chunkBytes = 4096;
-
 struct Errors
 {
     jpeg_error_mgr pub;
@@ -31,8 +28,7 @@ struct Errors
 struct Source
 {
     jpeg_source_mgr pub;
-    const QByteArray *bytes = nullptr;
-    qint64 next = 0;
+    SourceReader *reader = nullptr;
     const std::function<bool()> *wanted = nullptr;
     JOCTET end[2] = {0xff, JPEG_EOI};
 };
@@ -60,26 +56,23 @@ void quiet(j_common_ptr) {}
 
 void initSource(j_decompress_ptr) {}
 
-// The next chunk of the bytes, read where they lie; past their end, an end
-// marker, as Qt's reader gives libjpeg when its device has no more.
+// The next chunk of the file, read as libjpeg asks (it never reads a chunk
+// again once it asks for the next); past the end, or once the file fails
+// to read, an end marker, as Qt's reader gives libjpeg when its device has
+// no more.
 boolean fillInput(j_decompress_ptr info)
 {
     auto *source = reinterpret_cast<Source *>(info->src);
     if (!(*source->wanted)())
         stop(reinterpret_cast<j_common_ptr>(info));
-    // libjpeg never reads a chunk again once it asks for the next.
-    filebytes::passedUpTo(*source->bytes, source->next);
-    const qint64 left = source->bytes->size() - source->next;
-    if (left <= 0) {
+    const QByteArray &chunk = source->reader->next();
+    if (chunk.isEmpty()) {
         source->pub.next_input_byte = source->end;
         source->pub.bytes_in_buffer = 2;
         return TRUE;
     }
-    const qint64 chunk = qMin<qint64>(left, chunkBytes);
-    source->pub.next_input_byte =
-        reinterpret_cast<const JOCTET *>(source->bytes->constData() + source->next);
-    source->pub.bytes_in_buffer = size_t(chunk);
-    source->next += chunk;
+    source->pub.next_input_byte = reinterpret_cast<const JOCTET *>(chunk.constData());
+    source->pub.bytes_in_buffer = size_t(chunk.size());
     return TRUE;
 }
 
@@ -97,7 +90,7 @@ void skipInput(j_decompress_ptr info, long count)
     const qint64 past = count - qint64(source->pub.bytes_in_buffer);
     source->pub.bytes_in_buffer = 0;
     if (!atEnd)
-        source->next = qMin<qint64>(source->bytes->size(), source->next + past);
+        source->reader->skip(past);
 }
 
 void termSource(j_decompress_ptr) {}
@@ -379,7 +372,7 @@ bool run(jpeg_decompress_struct *info, Errors *errors, Store *store, bool alone,
 
 // One pass of libjpeg over the bytes into the store (alone: the scaled
 // picture at Qt's scale; else at full size); true when it is filled. `stopped` tells a pass no longer wanted.
-bool pass(const QByteArray &bytes, bool alone, Store *store,
+bool pass(const PictureSource &file, bool alone, Store *store,
           const std::function<bool()> &wanted, bool *stopped)
 {
     jpeg_decompress_struct info;
@@ -389,8 +382,9 @@ bool pass(const QByteArray &bytes, bool alone, Store *store,
     errors.pub.output_message = quiet;
     jpeg_create_decompress(&info);
 
+    SourceReader reader(file);
     Source source;
-    source.bytes = &bytes;
+    source.reader = &reader;
     source.wanted = &wanted;
     source.pub.init_source = initSource;
     source.pub.fill_input_buffer = fillInput;
@@ -432,7 +426,7 @@ int qtScale(const QSize &size, const QSize &scaled)
     return qBound(1, qCeil(8 / f), 8);
 }
 
-Rows decode(const QByteArray &bytes, const QList<QRect> &parts, const QSize &scaled,
+Rows decode(const PictureSource &file, const QList<QRect> &parts, const QSize &scaled,
             const std::function<bool()> &wanted)
 {
     Rows rows;
@@ -441,7 +435,7 @@ Rows decode(const QByteArray &bytes, const QList<QRect> &parts, const QSize &sca
     const bool alone = parts.isEmpty();
     store.rects = alone ? QList<QRect>{QRect()} : parts;
     ++rows.passes;
-    if (!pass(bytes, alone, &store, wanted, &rows.stopped))
+    if (!pass(file, alone, &store, wanted, &rows.stopped))
         return rows;
     QList<QImage> images = store.parts();
     if (alone)

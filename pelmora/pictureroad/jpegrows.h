@@ -13,6 +13,8 @@
 // reports (a row of blocks of a scan, a row of pixels) and stops there once
 // it says no: the work a stale pass spends is one such step.
 
+#include "pictureroad/picturesource.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QList>
@@ -39,7 +41,7 @@ struct Rows
 };
 
 // The parts (of the picture at its own size; a null rect: all of it) of the
-// JPEG in `bytes`, and when `scaled` is a size, the whole picture at that
+// JPEG in `file`, and when `scaled` is a size, the whole picture at that
 // size, of one pass. Parts are in the format Qt's reader gives (RGB32, or
 // Grayscale8 of a grey picture). The scaled picture, with parts, is made of
 // the same full-size rows: where Qt's reader decodes at full size too (the
@@ -57,7 +59,7 @@ struct Rows
 // memory. A progressive file's coefficients are all held while its rows
 // are made: its parts are kept at 3 bytes a pixel until libjpeg let go of
 // them, so that both stay within what a place may spend.
-Rows decode(const QByteArray &bytes, const QList<QRect> &parts, const QSize &scaled,
+Rows decode(const PictureSource &file, const QList<QRect> &parts, const QSize &scaled,
             const std::function<bool()> &wanted);
 
 } // namespace jpegrows

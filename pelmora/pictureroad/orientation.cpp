@@ -157,66 +157,6 @@ Turn fromTiff(const char *data, qint64 size)
     return Normal;
 }
 
-Turn ofJpeg(const QByteArray &bytes)
-{
-    const qint64 size = bytes.size();
-    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
-    // The segments as libjpeg reads its header: bytes that are no marker
-    // and fill bytes passed over, markers without a length passed, each
-    // segment passed by its length (at least its two length bytes), up to
-    // the first scan, the end of the bytes, or a marker libjpeg stops at.
-    qint64 pos = 2; // past SOI
-    while (true) {
-        while (pos < size && data[pos] != 0xff)
-            ++pos;
-        while (pos < size && data[pos] == 0xff)
-            ++pos;
-        if (pos >= size)
-            return Normal;
-        const int marker = data[pos++];
-        if (marker == 0x00 || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7))
-            continue;
-        // A reserved marker, a second SOI or the end stops libjpeg too.
-        if (marker < 0xc0 || marker == 0xd8 || marker == 0xd9 || marker == 0xda || pos + 2 > size)
-            return Normal;
-        const int length = data[pos] << 8 | data[pos + 1];
-        if (length < 2)
-            return Normal;
-        const qint64 payload = pos + 2;
-        const qint64 payloadBytes = qMin<qint64>(length - 2, size - payload);
-        if (marker == 0xe1 && payloadBytes >= 6
-            && std::memcmp(data + payload, "Exif\0\0", 6) == 0)
-            return fromTiff(bytes.constData() + payload + 6, payloadBytes - 6);
-        pos += length;
-    }
-}
-
-Turn ofPng(const QByteArray &bytes)
-{
-    const qint64 size = bytes.size();
-    // Each chunk: its length, type, data, then its CRC.
-    for (qint64 at = 8; at + 8 <= size;) {
-        const quint32 length = qFromBigEndian<quint32>(bytes.constData() + at);
-        const char *type = bytes.constData() + at + 4;
-        if (length > 0x7fffffffu || std::memcmp(type, "IDAT", 4) == 0
-            || std::memcmp(type, "IEND", 4) == 0)
-            return Normal;
-        if (std::memcmp(type, "eXIf", 4) == 0)
-            return fromTiff(type + 4, qMin<qint64>(length, size - at - 8));
-        at += 12 + qint64(length);
-    }
-    return Normal;
-}
-
-Turn of(const QByteArray &bytes, const QByteArray &format)
-{
-    if (format == "jpeg" || format == "jpg")
-        return ofJpeg(bytes);
-    if (format == "png")
-        return ofPng(bytes);
-    return Normal;
-}
-
 bool swapsSides(Turn turn)
 {
     return turn >= Transpose;

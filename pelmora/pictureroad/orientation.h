@@ -7,7 +7,8 @@
 // image viewer shows the picture so. Read here from the bytes' own
 // structure, never past them; and the geometry between the stored picture
 // and the upright one, so that a road decodes the stored rows as a stream
-// and turns only the small views it keeps.
+// and turns only the small views it keeps. Where the orientation lies in a
+// file is read by the walk of its structure (decodecost::Header).
 
 #include <QByteArray>
 #include <QImage>
@@ -35,17 +36,6 @@ enum Turn : int {
 // out of range, an offset or a count past the bytes): Normal.
 Turn fromTiff(const char *data, qint64 size);
 
-// The orientation of a JPEG: the first APP1 segment that holds Exif among
-// the segments before the first scan, where libjpeg reads its header.
-Turn ofJpeg(const QByteArray &bytes);
-
-// The orientation of a PNG: its first eXIf chunk before the image data.
-Turn ofPng(const QByteArray &bytes);
-
-// The orientation of a picture of Qt's format name `format` (jpeg, jpg,
-// png); Normal for the formats that carry none (GIF, BMP).
-Turn of(const QByteArray &bytes, const QByteArray &format);
-
 // Whether the turn swaps the picture's sides (a quarter turn either way,
 // or a mirror about a diagonal).
 bool swapsSides(Turn turn);
@@ -64,8 +54,7 @@ QRect storedPart(const QRect &part, const QSize &storedSize, Turn turn);
 QImage upright(const QImage &stored, Turn turn);
 
 // As above, into `out`: an image of the upright size and the stored
-// format, of 8 bits a pixel or more, its pixels all written (memory the
-// caller chose: see freshImages in rowsink.h).
+// format, of 8 bits a pixel or more, its pixels all written.
 void upright(const QImage &stored, Turn turn, QImage &out);
 
 } // namespace orientation

@@ -1,11 +1,8 @@
 #include "pictureroad/picturecheck.h"
 
-#include "pictureroad/gifread.h"
+#include "logic/filebytes.h"
 #include "pictureroad/decodecost.h"
-
-#include <QBuffer>
-#include <QImage>
-#include <QImageReader>
+#include "pictureroad/gifread.h"
 
 namespace picturecheck {
 
@@ -25,16 +22,19 @@ int streamedBytesPerPixel(const QByteArray &bytes)
     return qMax(4, depth == 16 ? 2 * channels : channels);
 }
 
-// A GIF's verdict for its use (gifcheck.h), and then the picture; its walk
-// asks `wanted` as it goes.
-Checked<Picture> checkGif(const QByteArray &bytes, Use use, const std::function<bool()> &wanted)
+// A GIF's verdict for its use (gifcheck.h), and then the picture, its bytes
+// kept for an animation's movie; its walk asks `wanted` as it goes.
+Checked<Picture> checkGif(const PictureSource &file, const QByteArray &bytes, Use use,
+                          const std::function<bool()> &wanted)
 {
     const std::optional<gifread::Shape> gif = gifread::shape(bytes, wanted);
     const Checked<> verdict =
         gifcheck::verdict(gif, use == Use::Key ? gifcheck::Use::Key : gifcheck::Use::Wallpaper);
     if (!verdict)
         return Checked<Picture>::refused(verdict);
-    return Picture{bytes, "gif", gif->decoded, gif->shownFrames};
+    const bool animated = gif->shownFrames > 1;
+    return Picture{animated ? bytes : QByteArray(), "gif", gif->decoded, gif->shownFrames,
+                   orientation::Normal, file};
 }
 
 } // namespace
@@ -84,34 +84,47 @@ QSize fittedToKeyWidth(const QSize &size)
     return QSize(keyWidth, qMax(1, qRound(double(size.height()) * keyWidth / size.width())));
 }
 
-Checked<Picture> check(const QByteArray &bytes, Use use, const std::function<bool()> &wanted)
+Checked<Picture> check(const PictureSource &file, Use use, const std::function<bool()> &wanted)
 {
-    if (bytes.size() > maxFileBytes)
-        return refusal<Picture>(QStringLiteral("the file is too large."));
-    QBuffer device;
-    device.setData(bytes);
-    device.open(QIODevice::ReadOnly);
-    // The format first, from the content alone: asking another decoder for
-    // the size can already cost what the file declares.
-    QImageReader reader(&device);
-    const QByteArray format = reader.format();
-    // The decoder Qt picked must be the one whose work decodecost reads.
-    const QByteArray named = format == "jpg" ? QByteArray("jpeg") : format;
-    if (!isDecodedFormat(format) || named != decodecost::formatOf(bytes))
+    if (file.size() > maxFileBytes)
+        return refusal<Picture>(filebytes::largerThan(maxFileBytes));
+    QByteArray first(8, '\0');
+    const qint64 got = file.read(0, first.data(), first.size());
+    if (got < 0)
+        return refusal<Picture>(doesNotDecode);
+    first.resize(int(got));
+    // A JPEG is walked as it is read, never held whole.
+    if (decodecost::formatOf(first) == "jpeg") {
+        const Checked<decodecost::Header> header = decodecost::checkJpeg(file);
+        if (!header)
+            return Checked<Picture>::refused(header);
+        const QSize size = orientation::upright(header->size, header->turn);
+        const Checked<> fits = sizeFits(size, maxPixels);
+        if (!fits)
+            return Checked<Picture>::refused(fits);
+        return Picture{QByteArray(), "jpeg", size, 1, header->turn, file};
+    }
+    // The other formats are held while their structure is walked, and let
+    // go of before any decode.
+    const QByteArray bytes = file.all();
+    if (bytes.isEmpty() && file.size() > 0)
+        return refusal<Picture>(doesNotDecode);
+    // The format from the content alone, as Qt's reader picks its decoder.
+    const QByteArray format = decodecost::formatOf(bytes);
+    if (!isDecodedFormat(format))
         return refusal<Picture>(QStringLiteral("it is not a BMP, GIF, JPEG or PNG picture."));
     if (format == "gif")
-        return checkGif(bytes, use, wanted);
-    const Checked<> work = decodecost::check(bytes, wanted);
-    if (!work)
-        return Checked<Picture>::refused(work);
-    // The size from the header, which Qt's reader reads without a pixel,
-    // with the sides swapped of a photo that shows turned a quarter.
-    const orientation::Turn turn = orientation::of(bytes, format);
-    const QSize size = orientation::upright(reader.size(), turn);
+        return checkGif(file, bytes, use, wanted);
+    const Checked<decodecost::Header> header = decodecost::check(bytes, wanted);
+    if (!header)
+        return Checked<Picture>::refused(header);
+    // The size from the header, with the sides swapped of a photo that
+    // shows turned a quarter.
+    const QSize size = orientation::upright(header->size, header->turn);
     const Checked<> fits = sizeFits(size, mostPixels(bytes, format));
     if (!fits)
         return Checked<Picture>::refused(fits);
-    return Picture{bytes, format, size, 1, turn};
+    return Picture{QByteArray(), format, size, 1, header->turn, file};
 }
 
 QString refusedNote(const QString &why)

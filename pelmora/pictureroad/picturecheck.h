@@ -2,8 +2,12 @@
 #define PICTURECHECK_H
 
 // The check a picture the player chooses for the keys or the wallpaper passes
-// before Qt decodes it. The file is read once; its bytes are checked and kept,
-// and every later decode reads those bytes, never the file again. Qt picks
+// before it is decoded. The check walks the picked file's structure (a
+// JPEG's as it reads it, any other file's read whole and then let go of):
+// a still picture's decode reads the
+// file again, a chunk at a time, from the descriptor the pick opened
+// (picturesource.h), so no file is held beside its pixels; an animation's
+// bytes are kept, as its movie plays them. Qt picks
 // its decoder from the content, and some decoders (SVG above all: it loads
 // the files an SVG names and inflates SVGZ) cost what the file says, not what
 // it weighs; so only the four plain raster formats are taken, within bounds
@@ -16,6 +20,7 @@
 #include "logic/checked.h"
 #include "gifcheck.h"
 #include "orientation.h"
+#include "picturesource.h"
 #include "pictureviews.h"
 
 #include <QByteArray>
@@ -29,7 +34,8 @@ namespace picturecheck {
 // Where the picture goes: the bounds of an animation differ.
 enum class Use { Key, Wallpaper };
 
-// A photograph is a few megabytes; the bytes are kept while the picture shows.
+// A photograph is a few megabytes; a file over the bound is refused with
+// filebytes::largerThan's words ("the file is larger than 32 MB.").
 constexpr qint64 maxFileBytes = 32LL * 1024 * 1024;
 constexpr int maxSide = 16384;
 // A picture is decoded as a stream of rows (every JPEG, PNG and BMP, every
@@ -64,7 +70,7 @@ inline const QString tooTall = QStringLiteral("it is too tall for its width.");
 // megapixels.", N rounded down so that every picture refused has more).
 Checked<> pixelsFit(const QSize &size, qint64 most);
 
-// Passed when a picture of the size is taken: of a size Qt's reader read
+// Passed when a picture of the size is taken: of a size its header gave
 // (doesNotDecode), within pixelsFit, not empty (doesNotDecode), and not over
 // maxFittedHeight fitted to a key (tooTall).
 Checked<> sizeFits(const QSize &size, qint64 most);
@@ -72,7 +78,9 @@ Checked<> sizeFits(const QSize &size, qint64 most);
 // A picture that passed the check.
 struct Picture
 {
-    QByteArray bytes;  // the file's bytes as read once: what is decoded later
+    // An animation's bytes, which its movie plays (and a pulse GIF's);
+    // empty for a still picture, whose decode reads `source`.
+    QByteArray bytes;
     QByteArray format; // Qt's name of its format, from the content: bmp, gif, jpeg, png
     // The picture's own size, upright (a photo turned a quarter by its
     // orientation: its stored sides swapped); of a GIF, the size Qt decodes
@@ -84,6 +92,11 @@ struct Picture
     int frames = 1;
     // How its stored pixels show upright: a JPEG's Exif, a PNG's eXIf.
     orientation::Turn orientation = orientation::Normal;
+    // The picked file, which a still picture's decode reads.
+    PictureSource source;
+
+    // Every byte of the file: the bytes kept, or else read from the source.
+    QByteArray whole() const { return bytes.isEmpty() ? source.all() : bytes; }
 };
 
 // The formats a chosen picture may be decoded as (QImageReader's names).
@@ -96,20 +109,25 @@ QSize fittedToKeyWidth(const QSize &size);
 // for a PNG maxStreamedBytes of its samples.
 qint64 mostPixels(const QByteArray &bytes, const QByteArray &format);
 
-// The picture in bytes when it is one we take for use; otherwise why not:
-// over maxFileBytes, of another format than isDecodedFormat names, costlier
-// to decode than its size (decodecost.h), with a header Qt's reader does
-// not read, over maxSide or mostPixels (a still GIF's frames too: "it has
+// The picture in the file when it is one we take for use; otherwise why
+// not: over maxFileBytes, of another format than isDecodedFormat names (told
+// by its first bytes, decodecost::formatOf), costlier to decode than its
+// size (decodecost.h), with a header its decoder does not read (the size
+// read on the walk of its structure: decodecost::Header; a GIF's,
+// gifread::Shape), over maxSide or mostPixels (a still GIF's frames too: "it has
 // more than 65 megapixels."), of no pixels (a GIF: no frame Qt's reader
 // shows), too tall once fitted (upright), or an animation over its
 // bounds (its frames, their sizes, their data: gifread::maxDataBytes); the
 // reason in a few plain words for a note ("it is not a BMP, GIF, JPEG or PNG
 // picture.").
-// Reads structure and headers only: no pixel is decoded. `wanted` is asked
+// Walks the file's structure and headers once, no pixel decoded: a JPEG's
+// as it reads it a window at a time, any other file read whole
+// (doesNotDecode when it fails to read) and let go of once walked (but an
+// animation's bytes, kept in the picture). `wanted` is asked
 // between its steps as a decode asks it (decodecost::check, and a GIF's
 // walk of its blocks and codes, gifread::shape); once it says no the check
 // ends, refused as decodecost::notWanted, which its caller drops.
-Checked<Picture> check(const QByteArray &bytes, Use use,
+Checked<Picture> check(const PictureSource &file, Use use,
                        const std::function<bool()> &wanted = {});
 
 // The note a panel shows for a refused picture, from such a reason.

@@ -11,18 +11,14 @@
 #include "pictureroad/rowsink.h"
 
 #include <cstring>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace pictureroad {
 
 namespace {
 
+using picturecheck::doesNotDecode;
 using picturecheck::Picture;
 using pictureviews::Decode;
-
-const QString doesNotDecode = QStringLiteral("its picture does not decode.");
 
 PlaceViews refused(const QString &why)
 {
@@ -40,17 +36,18 @@ PlaceViews stopped(const PlaceViews &road)
     return shown;
 }
 
-// The bytes checked for the use: the picture to decode, or the refusal.
-PlaceViews checkedFor(const QByteArray &bytes, picturecheck::Use use, const Wanted &wanted)
+// What a road gives back: the picked file is no longer held once its views
+// are made (an animation's bytes stay, for its movie).
+PlaceViews done(PlaceViews shown)
 {
-    Checked<Picture> checked = picturecheck::check(bytes, use, wanted);
-#ifdef __GLIBC__
-    // Qt's reader copies a JPEG's comments and profile several times as it
-    // reads the size (up to 20 MB): freed, the heap would keep them beside
-    // what the decode takes next (a progressive file's 72 MB of
-    // coefficients), so they go back to the system first.
-    malloc_trim(0);
-#endif
+    shown.picture.source = PictureSource();
+    return shown;
+}
+
+// The file checked for the use: the picture to decode, or the refusal.
+PlaceViews checkedFor(const PictureSource &file, picturecheck::Use use, const Wanted &wanted)
+{
+    Checked<Picture> checked = picturecheck::check(file, use, wanted);
     if (!checked)
         return checked.whyNot() == decodecost::notWanted ? PlaceViews() : refused(checked.whyNot());
     PlaceViews shown;
@@ -66,12 +63,13 @@ bool isJpeg(const Picture &picture)
 // Whether the picture is decoded as a stream of rows into a RowSink: never
 // whole, whatever size and part of it shows: every PNG, every still GIF
 // (interlaced too), every BMP (run-length coded and cut short too).
-bool streams(const Picture &picture)
+// `bytes`: a GIF's or a BMP's (Decoder::bytes).
+bool streams(const Picture &picture, const QByteArray &bytes)
 {
     if (picture.format == "gif")
-        return picture.frames == 1 && gifrows::streams(picture.bytes, picture.size);
+        return picture.frames == 1 && gifrows::streams(bytes, picture.size);
     if (picture.format == "bmp")
-        return bmprows::decodes(picture.bytes);
+        return bmprows::decodes(bytes);
     return picture.format == "png";
 }
 
@@ -81,6 +79,9 @@ bool streams(const Picture &picture)
 // smaller of the same rows, and no whole picture is held but where a view
 // is of it. What no row decoder takes (an animation's first frame) Qt's
 // reader decodes whole, once.
+// A JPEG's and a PNG's decoders read the file a chunk at a time; the others
+// are given its bytes whole (bytes()), held only until the road is done
+// with its decodes (release()).
 // Each returns nothing when the picture does not decode (`whyNot` says so)
 // or is no longer wanted.
 class Decoder
@@ -104,14 +105,14 @@ public:
             rect = rect.isNull() ? all : rect;
         if (isJpeg(shown.picture)) {
             const jpegrows::Rows rows =
-                jpegrows::decode(shown.picture.bytes, storedParts(rects),
+                jpegrows::decode(shown.picture.source, storedParts(rects),
                                  averaged ? storedSize(area) : QSize(), wanted);
             shown.decodes += rows.passes;
             if (averaged)
                 *averaged = upright(rows.scaled);
             return upright(fromJpeg(rows));
         }
-        if (streams(shown.picture)) {
+        if (streams()) {
             const DecodedRows rows = decodeRows(storedParts(rects), storedSize(area), how);
             if (averaged)
                 *averaged = upright(rows.area);
@@ -162,7 +163,7 @@ public:
     // The whole of the first frame, as a movie shows it first.
     QImage first()
     {
-        if (streams(shown.picture)) {
+        if (streams()) {
             if (whole.isNull())
                 whole = parts({QRect()}).value(0);
             return whole;
@@ -170,10 +171,34 @@ public:
         return decodeWhole() ? whole : QImage();
     }
 
+    // Whether the picture is decoded as a stream of rows.
+    bool streams()
+    {
+        const Picture &picture = shown.picture;
+        if (picture.format == "gif" || picture.format == "bmp")
+            return pictureroad::streams(picture, bytes());
+        return picture.format == "png";
+    }
+
     // What the decodes hold once the road is done with them.
-    void release() { whole = QImage(); }
+    void release()
+    {
+        whole = QImage();
+        read = QByteArray();
+    }
 
 private:
+    // The file's bytes for the decoders that take them whole: an
+    // animation's, kept, or the file read once.
+    const QByteArray &bytes()
+    {
+        if (!shown.picture.bytes.isEmpty())
+            return shown.picture.bytes;
+        if (read.isNull())
+            read = shown.picture.source.all();
+        return read;
+    }
+
     bool decodeWhole()
     {
         if (whole.isNull())
@@ -186,8 +211,7 @@ private:
         if (!shown.whyNot.isEmpty())
             return QImage();
         ++shown.decodes;
-        const QImage image =
-            pictureviews::decode(shown.picture.bytes, shown.picture.format, how, wanted);
+        const QImage image = pictureviews::decode(bytes(), shown.picture.format, how, wanted);
         // Stopped: nothing is made of what the reader gave so far.
         if (!wanted())
             return QImage();
@@ -223,10 +247,10 @@ private:
                                   ? area.boundedTo(storedSize(shown.picture.size))
                                   : area;
         if (shown.picture.format == "gif")
-            return gifrows::decode(shown.picture.bytes, rects, wanted, bounded);
+            return gifrows::decode(bytes(), rects, wanted, bounded);
         if (shown.picture.format == "bmp")
-            return bmprows::decode(shown.picture.bytes, rects, wanted, bounded);
-        return pngrows::decode(shown.picture.bytes, rects, wanted, bounded, how);
+            return bmprows::decode(bytes(), rects, wanted, bounded);
+        return pngrows::decode(shown.picture.source, rects, wanted, bounded, how);
     }
 
     QList<QImage> fromRows(const DecodedRows &rows)
@@ -264,9 +288,8 @@ private:
         return rects;
     }
 
-    // Turned into fresh memory in large pages, as the decoders keep their
-    // parts (rowsink.h): each page of fresh memory costs a fault when it
-    // is first written. Nothing once no longer wanted: each turn is a step.
+    // Turned into images of their own. Nothing once no longer wanted: each
+    // turn is a step.
     QList<QImage> upright(const QList<QImage> &images) const
     {
         const orientation::Turn turn = shown.picture.orientation;
@@ -293,6 +316,7 @@ private:
     PlaceViews &shown;
     const Wanted &wanted;
     QImage whole;
+    QByteArray read;
 };
 
 // What the wallpaper label shows of the picture stretched: it scaled the
@@ -321,9 +345,11 @@ QImage WallpaperImages::shown(const QSize &picture, const WallpaperView &view,
     return QImage();
 }
 
-PlaceViews forKey(const QByteArray &bytes, const KeyView &view, const Wanted &wanted)
+namespace {
+
+PlaceViews keyRoad(const PictureSource &file, const KeyView &view, const Wanted &wanted)
 {
-    PlaceViews shown = checkedFor(bytes, picturecheck::Use::Key, wanted);
+    PlaceViews shown = checkedFor(file, picturecheck::Use::Key, wanted);
     if (!shown.taken())
         return shown;
     if (!wanted())
@@ -340,7 +366,7 @@ PlaceViews forKey(const QByteArray &bytes, const KeyView &view, const Wanted &wa
     const QSize fitSize = picturecheck::fittedToKeyWidth(size);
     QImage fit;
     QList<QImage> frames;
-    if (isJpeg(shown.picture) || streams(shown.picture)) {
+    if (isJpeg(shown.picture) || decoder.streams()) {
         // Both frames of one pass: the natural part, and the whole picture
         // at its fit size made of the same rows (averaged down, or as Qt's
         // PNG reader scales while it reads, where it does so). A fit size
@@ -351,7 +377,7 @@ PlaceViews forKey(const QByteArray &bytes, const KeyView &view, const Wanted &wa
         if (shrinks) {
             const bool asQt = shown.picture.format == "png"
                               && pngrows::qtScalesAsItReads(
-                                  shown.picture.bytes,
+                                  shown.picture.source,
                                   orientation::stored(fitSize, shown.picture.orientation));
             frames = decoder.parts({natural.part}, fitSize, &fit,
                                    asQt ? pngrows::Area::AsQtReader : pngrows::Area::Averaged);
@@ -382,10 +408,10 @@ PlaceViews forKey(const QByteArray &bytes, const KeyView &view, const Wanted &wa
     return wanted() ? shown : stopped(shown);
 }
 
-PlaceViews forWallpaper(const QByteArray &bytes, const WallpaperView &view,
-                   const QList<Qt::Alignment> &positions, const Wanted &wanted)
+PlaceViews wallpaperRoad(const PictureSource &file, const WallpaperView &view,
+                        const QList<Qt::Alignment> &positions, const Wanted &wanted)
 {
-    PlaceViews shown = checkedFor(bytes, picturecheck::Use::Wallpaper, wanted);
+    PlaceViews shown = checkedFor(file, picturecheck::Use::Wallpaper, wanted);
     if (!shown.taken())
         return shown;
     if (!wanted())
@@ -442,9 +468,22 @@ PlaceViews forWallpaper(const QByteArray &bytes, const WallpaperView &view,
     return wanted() ? shown : stopped(shown);
 }
 
-PlaceViews forPulses(const QByteArray &bytes, const Wanted &wanted)
+} // namespace
+
+PlaceViews forKey(const PictureSource &file, const KeyView &view, const Wanted &wanted)
 {
-    Checked<QByteArray> checked = gifcheck::check(bytes, wanted);
+    return done(keyRoad(file, view, wanted));
+}
+
+PlaceViews forWallpaper(const PictureSource &file, const WallpaperView &view,
+                        const QList<Qt::Alignment> &positions, const Wanted &wanted)
+{
+    return done(wallpaperRoad(file, view, positions, wanted));
+}
+
+PlaceViews forPulses(const PictureSource &file, const Wanted &wanted)
+{
+    Checked<QByteArray> checked = gifcheck::check(file.all(), wanted);
     if (!checked)
         return checked.whyNot() == decodecost::notWanted ? PlaceViews() : refused(checked.whyNot());
     PlaceViews shown;

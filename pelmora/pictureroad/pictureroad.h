@@ -14,6 +14,11 @@
 // (picturedecoder.h) runs each road off the GUI thread and the window only
 // applies what comes back.
 //
+// A road reads the picked file (picturesource.h): whole for its check, which
+// lets go of it, then a JPEG's and a PNG's decoders a chunk at a time, and
+// a GIF's or a BMP's decoder whole again; what it gives back holds the file
+// no more (an animation's bytes are kept for its movie).
+//
 // A road asks `wanted` between its steps and inside its decode (at each
 // read of the bytes, at each step of a JPEG's decoder), and stops there once
 // its result would be dropped (a later choice for the same place, a closed
@@ -83,8 +88,8 @@ struct PlaceViews
     // Why the picture is not taken (the check's reason, or "its picture does
     // not decode."); empty when it is, or when the road stopped unwanted.
     QString whyNot;
-    // The picture as checked: its bytes (shared, not copied), format, size
-    // (upright), frames and orientation.
+    // The picture as checked: an animation's bytes (shared, not copied),
+    // format, size (upright), frames and orientation; its source is let go.
     picturecheck::Picture picture;
     // The first frame of a pulse GIF.
     QImage image;
@@ -114,22 +119,22 @@ struct PlaceViews
     bool taken() const { return whyNot.isEmpty(); }
 };
 
-// Bytes picked for a key slot: checked for a key; a still picture decoded
+// A file picked for a key slot: checked for a key; a still picture decoded
 // once into its movie's frame at its fit size and at its natural size as
 // `view` lays it; of an animation, which its movie decodes as it plays, the
 // first frame must decode.
-PlaceViews forKey(const QByteArray &bytes, const KeyView &view, const Wanted &wanted);
+PlaceViews forKey(const PictureSource &file, const KeyView &view, const Wanted &wanted);
 
-// Bytes picked for the wallpaper: checked for the wallpaper; of a still
+// A file picked for the wallpaper: checked for the wallpaper; of a still
 // picture the part the label shows at each of `positions` and the picture
 // stretched over its contents, and of every picture the repeated
 // background's tile over a label of view's size.
-PlaceViews forWallpaper(const QByteArray &bytes, const WallpaperView &view,
-                   const QList<Qt::Alignment> &positions, const Wanted &wanted);
+PlaceViews forWallpaper(const PictureSource &file, const WallpaperView &view,
+                        const QList<Qt::Alignment> &positions, const Wanted &wanted);
 
-// Bytes uploaded as the pulse GIF: checked as a pulse GIF (gifcheck.h), and
-// its first frame decoded.
-PlaceViews forPulses(const QByteArray &bytes, const Wanted &wanted);
+// A file uploaded as the pulse GIF: read whole, checked as a pulse GIF
+// (gifcheck.h), and its first frame decoded; its bytes kept in the picture.
+PlaceViews forPulses(const PictureSource &file, const Wanted &wanted);
 
 } // namespace pictureroad
 

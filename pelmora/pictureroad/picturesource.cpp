@@ -89,27 +89,59 @@ QByteArray PictureSource::all() const
     return bytes;
 }
 
-const QByteArray &SourceReader::next()
+bool SourceReader::fill()
 {
     chunk.resize(int(chunkBytes));
     const qint64 got = broken ? 0 : source.read(at, chunk.data(), chunkBytes);
     if (got < 0)
         broken = true;
     chunk.resize(int(std::max<qint64>(got, 0)));
+    chunkAt = at;
+    return !chunk.isEmpty();
+}
+
+const QByteArray &SourceReader::next()
+{
+    // What take() read ahead is given first.
+    const qint64 ahead = chunkAt + chunk.size() - at;
+    if (at > chunkAt && ahead > 0) {
+        chunk = chunk.mid(int(at - chunkAt));
+        chunkAt = at;
+    } else if (at != chunkAt || ahead <= 0) {
+        fill();
+    }
     at += chunk.size();
     return chunk;
 }
 
 qint64 SourceReader::take(char *to, qint64 most)
 {
-    if (broken)
-        return 0;
-    const qint64 got = source.read(at, to, most);
-    if (got < 0) {
-        broken = true;
-        return 0;
+    qint64 got = 0;
+    while (got < most) {
+        const qint64 ahead = chunkAt + chunk.size() - at;
+        if (at >= chunkAt && ahead > 0) {
+            const qint64 count = std::min(ahead, most - got);
+            std::memcpy(to + got, chunk.constData() + (at - chunkAt), size_t(count));
+            got += count;
+            at += count;
+            continue;
+        }
+        if (broken)
+            break;
+        // A take of a chunk or more is read straight where it goes.
+        if (most - got >= chunkBytes) {
+            const qint64 read = source.read(at, to + got, most - got);
+            if (read < 0)
+                broken = true;
+            if (read <= 0)
+                break;
+            got += read;
+            at += read;
+            continue;
+        }
+        if (!fill())
+            break;
     }
-    at += got;
     return got;
 }
 

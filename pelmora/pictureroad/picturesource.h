@@ -20,8 +20,9 @@ class PictureSource
 public:
     // No bytes: every read gives 0.
     PictureSource() = default;
-    // Bytes in memory (shared, not copied).
-    explicit PictureSource(const QByteArray &bytes);
+    // Bytes in memory (shared, not copied): a source may be given as its
+    // bytes.
+    PictureSource(const QByteArray &bytes);
     // The open descriptor `fd` of a regular file, of which `size` bytes are
     // read at most (what it held when it was checked: a file that grows is
     // not read past it). The source owns the descriptor from then on.
@@ -51,11 +52,13 @@ public:
 
     explicit SourceReader(const PictureSource &source) : source(source) {}
 
-    // The next chunk: its bytes stay valid until the next call; none at the
-    // end (or once the file failed to read: failed() says which).
+    // The bytes from offset() on, up to chunkBytes of them, and offset()
+    // past them: valid until the next call; none at the end (or once the
+    // file failed to read: failed() says which).
     const QByteArray &next();
-    // Up to `most` bytes into `to`, front to back: the count (short only at
-    // the end or on a failure).
+    // Up to `most` bytes from offset() into `to`, and offset() past them:
+    // the count, short only at the end or on a failure. Small takes (a
+    // PNG's chunk headers) are served from one chunk read ahead.
     qint64 take(char *to, qint64 most);
     // Goes `count` bytes further without reading them.
     void skip(qint64 count);
@@ -63,8 +66,12 @@ public:
     bool failed() const { return broken; }
 
 private:
+    // Reads the chunk at `at` into `chunk`: false at the end or on a failure.
+    bool fill();
+
     PictureSource source;
     QByteArray chunk;
+    qint64 chunkAt = 0; // where the chunk's first byte lies in the source
     qint64 at = 0;
     bool broken = false;
 };

@@ -12,8 +12,7 @@ namespace {
 
 struct Reader
 {
-    const QByteArray *bytes = nullptr;
-    qint64 next = 0;
+    SourceReader *file = nullptr;
     const std::function<bool()> *wanted = nullptr;
     bool stopped = false;
 };
@@ -25,10 +24,8 @@ void readBytes(png_structp png, png_bytep out, size_t length)
         reader->stopped = true;
         png_error(png, "stopped");
     }
-    if (qint64(length) > reader->bytes->size() - reader->next)
+    if (reader->file->take(reinterpret_cast<char *>(out), qint64(length)) != qint64(length))
         png_error(png, "cut short");
-    std::memcpy(out, reader->bytes->constData() + reader->next, length);
-    reader->next += qint64(length);
 }
 
 [[noreturn]] void fail(png_structp png, png_const_charp)
@@ -122,12 +119,13 @@ bool run(png_structp png, png_infop info, Held *held, const QList<QRect> *parts,
 
 } // namespace
 
-bool qtScalesAsItReads(const QByteArray &bytes, const QSize &scaled)
+bool qtScalesAsItReads(const PictureSource &file, const QSize &scaled)
 {
     // The header follows the signature and the chunk's length and type:
     // the width, the height, the depth, colour type, compression, filter
     // and interlace.
-    if (bytes.size() <= 28)
+    QByteArray bytes(29, Qt::Uninitialized);
+    if (file.read(0, bytes.data(), bytes.size()) != bytes.size())
         return false;
     const auto be32 = [&bytes](int at) {
         return qint64(uchar(bytes.at(at))) << 24 | uchar(bytes.at(at + 1)) << 16
@@ -138,7 +136,7 @@ bool qtScalesAsItReads(const QByteArray &bytes, const QSize &scaled)
            && (colourType == 2 || colourType == 6) && bytes.at(28) == 0;
 }
 
-DecodedRows decode(const QByteArray &bytes, const QList<QRect> &parts,
+DecodedRows decode(const PictureSource &file, const QList<QRect> &parts,
                    const std::function<bool()> &wanted, const QSize &area, Area how)
 {
     DecodedRows out;
@@ -150,8 +148,9 @@ DecodedRows decode(const QByteArray &bytes, const QList<QRect> &parts,
         png_destroy_read_struct(&png, nullptr, nullptr);
         return out;
     }
+    SourceReader bytes(file);
     Reader reader;
-    reader.bytes = &bytes;
+    reader.file = &bytes;
     reader.wanted = &wanted;
     png_set_read_fn(png, &reader, readBytes);
     Held held;

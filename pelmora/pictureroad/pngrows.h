@@ -11,9 +11,10 @@
 // of its own rows; each pass row is given where its pixels fall, so that no
 // whole picture is held for them either.
 //
-// The decode asks `wanted` before every row and at every read of the bytes,
+// The decode asks `wanted` before every row and at every read of the file,
 // and stops there once it says no.
 
+#include "pictureroad/picturesource.h"
 #include "pictureroad/rowsink.h"
 
 #include <QByteArray>
@@ -30,15 +31,16 @@ namespace pngrows {
 // where it reads so (qtScalesAsItReads).
 enum class Area { Averaged, AsQtReader };
 
-// Whether Qt's PNG reader scales the PNG in `bytes` to `scaled` as it reads
+// Whether Qt's PNG reader scales the PNG in `file` to `scaled` as it reads
 // its rows, light on memory: an 8-bit RGB or RGBA picture, not interlaced,
 // made smaller. Others it decodes whole first (a 16-bit picture at 8 bytes
 // a pixel), then scales.
-bool qtScalesAsItReads(const QByteArray &bytes, const QSize &scaled);
+bool qtScalesAsItReads(const PictureSource &file, const QSize &scaled);
 
-// The parts (a null rect: the whole) of the PNG in `bytes` and, when `area`
-// is a size, the picture scaled to it as `how` says, in one pass.
-DecodedRows decode(const QByteArray &bytes, const QList<QRect> &parts,
+// The parts (a null rect: the whole) of the PNG in `file`, read a chunk at
+// a time as libpng asks, and, when `area` is a size, the picture scaled to
+// it as `how` says, in one pass.
+DecodedRows decode(const PictureSource &file, const QList<QRect> &parts,
                    const std::function<bool()> &wanted, const QSize &area = QSize(),
                    Area how = Area::Averaged);
 

@@ -2,14 +2,9 @@
 
 #include "pictureroad/areascale.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
-
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#endif
 
 namespace {
 
@@ -33,42 +28,18 @@ void sharesOf(int from, int to, QVector<int> &index, QVector<int> &share)
     }
 }
 
-// Zeroed memory whose pages are made as they are first written, not all
-// at once: a picture's sums are tens of megabytes, which a decode that
-// went stale before its first row would otherwise spend a tenth of a
-// second zeroing; in large pages where the system has them.
+// Zeroed memory: a picture's sums are tens of megabytes, and calloc gives
+// memory of that size as fresh pages of the system, zero already, made as
+// they are first written, so a decode that went stale before its first
+// row spends nothing zeroing them.
 class ZeroedMemory
 {
 public:
-    explicit ZeroedMemory(size_t bytes)
+    explicit ZeroedMemory(size_t bytes) : pointer(std::calloc(bytes, 1))
     {
-#ifdef Q_OS_LINUX
-        constexpr size_t large = 2 * 1024 * 1024;
-        length = bytes + large;
-        start = bytes < large ? MAP_FAILED
-                              : mmap(nullptr, length, PROT_READ | PROT_WRITE,
-                                     MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (start != MAP_FAILED) {
-            const auto first = (quintptr(start) + large - 1) & ~quintptr(large - 1);
-            madvise(reinterpret_cast<void *>(first), bytes, MADV_HUGEPAGE);
-            pointer = reinterpret_cast<void *>(first);
-            return;
-        }
-        start = nullptr;
-#endif
-        pointer = std::calloc(bytes, 1);
         Q_CHECK_PTR(pointer);
     }
-    ~ZeroedMemory()
-    {
-#ifdef Q_OS_LINUX
-        if (start) {
-            munmap(start, length);
-            return;
-        }
-#endif
-        std::free(pointer);
-    }
+    ~ZeroedMemory() { std::free(pointer); }
     ZeroedMemory(const ZeroedMemory &) = delete;
     ZeroedMemory &operator=(const ZeroedMemory &) = delete;
 
@@ -76,8 +47,6 @@ public:
 
 private:
     void *pointer = nullptr;
-    void *start = nullptr;
-    size_t length = 0;
 };
 
 } // namespace
@@ -223,78 +192,16 @@ struct RowSink::QtScale
     }
 };
 
-namespace {
-
-// The bytes of a line of an image of `width` pixels of `format`, as QImage
-// lays its own (whole 32-bit words).
-qint64 lineBytes(int width, QImage::Format format)
-{
-    const int depth = QImage::toPixelFormat(format).bitsPerPixel();
-    return (qint64(width) * depth + 31) / 32 * 4;
-}
-
-} // namespace
-
-// Each page of fresh memory costs a fault when it is first written, and a
-// wallpaper's parts are tens of megabytes: where the system has them, the
-// images share one mapping of large pages (a fault each 2 MiB instead of
-// each 4 KiB), which the last of them to go unmaps.
-QList<QImage> freshImages(const QList<QSize> &sizes, QImage::Format format, bool largePages)
+QList<QImage> freshImages(const QList<QSize> &sizes, QImage::Format format)
 {
     QList<QImage> images;
-#ifdef Q_OS_LINUX
-    constexpr qint64 large = 2 * 1024 * 1024;
-    qint64 total = 0;
-    for (const QSize &size : sizes)
-        total += lineBytes(size.width(), format) * size.height();
-    if (largePages && total >= large) {
-        struct Mapping
-        {
-            void *start;
-            size_t length;
-            std::atomic<int> users;
-        };
-        const auto length = size_t(total + large);
-        void *start =
-            mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (start != MAP_FAILED) {
-            // The large pages start at the first 2 MiB bound in the mapping.
-            const auto first = (quintptr(start) + large - 1) & ~quintptr(large - 1);
-            madvise(reinterpret_cast<void *>(first), size_t(total), MADV_HUGEPAGE);
-            int users = 0;
-            for (const QSize &size : sizes)
-                users += size.isEmpty() ? 0 : 1;
-            auto *mapping = new Mapping{start, length, {users}};
-            const auto release = [](void *held) {
-                auto *mapping = static_cast<Mapping *>(held);
-                if (--mapping->users == 0) {
-                    munmap(mapping->start, mapping->length);
-                    delete mapping;
-                }
-            };
-            auto *next = reinterpret_cast<uchar *>(first);
-            for (const QSize &size : sizes) {
-                // An image of no pixels is null, and never releases the mapping.
-                if (size.isEmpty()) {
-                    images << QImage();
-                    continue;
-                }
-                const qint64 line = lineBytes(size.width(), format);
-                images << QImage(next, size.width(), size.height(), int(line), format, release,
-                                 mapping);
-                next += line * size.height();
-            }
-            return images;
-        }
-    }
-#endif
     for (const QSize &size : sizes)
         images << QImage(size, format);
     return images;
 }
 
 KeptParts keptParts(const QSize &size, QList<QRect> rects, QImage::Format format, bool shareBox,
-                    bool largePages)
+                    bool)
 {
     KeptParts kept;
     qint64 apart = 0;
@@ -314,7 +221,7 @@ KeptParts keptParts(const QSize &size, QList<QRect> rects, QImage::Format format
         for (const QRect &rect : qAsConst(rects))
             sizes << rect.size();
     }
-    kept.images = freshImages(sizes, format, largePages);
+    kept.images = freshImages(sizes, format);
     kept.rects = std::move(rects);
     return kept;
 }

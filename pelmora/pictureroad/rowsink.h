@@ -43,16 +43,14 @@ struct KeptParts
     bool boxed = false;
     QList<QImage> images;
 };
-// `largePages`: as freshImages.
+// The last argument says nothing any more; it stays until no caller passes
+// it.
 KeptParts keptParts(const QSize &size, QList<QRect> rects, QImage::Format format, bool shareBox,
-                    bool largePages = true);
+                    bool = true);
 
 // Images of `sizes`, all in `format`, their pixels undefined: for pixels a
-// decoder writes once as its rows come, or a copy of them. In large pages
-// where the system has them and `largePages` allows (fewer faults, a page
-// of up to 2 MiB more held).
-QList<QImage> freshImages(const QList<QSize> &sizes, QImage::Format format,
-                          bool largePages = true);
+// decoder writes once as its rows come, or a copy of them.
+QList<QImage> freshImages(const QList<QSize> &sizes, QImage::Format format);
 
 class RowSink
 {

@@ -195,7 +195,7 @@ public:
     void read(QObject *context, Read read, ReadDone done) override
     {
         ++*unanswered;
-        real.read(context, std::move(read), [this, done](const Checked<QByteArray> &bytes) {
+        real.read(context, std::move(read), [this, done](const Checked<PictureSource> &bytes) {
             done(bytes);
             --*unanswered;
         });

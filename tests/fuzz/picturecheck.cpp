@@ -40,7 +40,7 @@ Checked<picturecheck::Picture> checkAs(const QByteArray &bytes, picturecheck::Us
     }
     if (!picture.whyNot().isEmpty())
         fail("taken with a reason");
-    if (picture->bytes != bytes || picture->format != decodecost::formatOf(bytes))
+    if (picture->whole() != bytes || picture->format != decodecost::formatOf(bytes))
         fail("not the bytes or the format checked");
     const std::optional<gifread::Shape> gif = gifread::shape(bytes);
     const gifcheck::Use gifUse = use == Use::Key ? gifcheck::Use::Key : gifcheck::Use::Wallpaper;

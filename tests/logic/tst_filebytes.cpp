@@ -24,7 +24,6 @@
 #include <thread>
 #include <vector>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -101,8 +100,7 @@ private slots:
     void aSaveLeavesEveryOtherFileAlone();
     void aSaveKilledWhileItWritesLeavesNoName();
     void aReadTheDiskDoesNotAnswerIsGivenUp();
-    void passedPagesGoBackOnlyWhileReadOnce_data();
-    void passedPagesGoBackOnlyWhileReadOnce();
+    void anOpenedPictureIsTheFileThatWasPicked();
 };
 
 void TestFileBytes::readsOnlySmallRegularFiles_data()
@@ -179,12 +177,21 @@ void TestFileBytes::readsOnlySmallRegularFiles()
         reason = bytes.whyNot();
     QCOMPARE(reason, opens ? QStringLiteral("<none>") : why);
     QCOMPARE(here->whyNot(), bytes.whyNot());
+    // A picture's file is opened with the same checks, and names its bound
+    // when it is over it.
+    const Checked<PictureSource> opened = filebytes::openHere(name, readBound);
+    QCOMPARE(opened.good(), opens);
+    QCOMPARE(opened.whyNot(), why == QLatin1String("the file is too large.")
+                                  ? QStringLiteral("the file is larger than 1 MB.")
+                                  : bytes.whyNot());
     if (opens) {
         if (kind == "resource")
             QCOMPARE(*bytes, readBytes(name));
         else
             QCOMPARE(bytes->size(), kind == "file" ? size : qint64(0));
         QCOMPARE(**here, *bytes);
+        QCOMPARE(opened->size(), qint64(bytes->size()));
+        QCOMPARE(opened->all(), *bytes);
     } else {
         QCOMPARE(filebytes::couldNotOpen(reason), "Could not open: " + why);
     }
@@ -474,68 +481,39 @@ void TestFileBytes::aReadTheDiskDoesNotAnswerIsGivenUp()
     QTRY_COMPARE_WITH_TIMEOUT(threadCount(), threads, 10000);
 }
 
-// How many of the pages of `bytes` lie in memory.
-int residentPages(const QByteArray &bytes)
+// The descriptors this process holds open.
+int openDescriptors()
 {
-    const long page = ::sysconf(_SC_PAGESIZE);
-    const auto start = reinterpret_cast<std::uintptr_t>(bytes.constData()) / page * page;
-    const auto end = reinterpret_cast<std::uintptr_t>(bytes.constData()) + bytes.size();
-    std::vector<unsigned char> resident((end - start + page - 1) / page);
-    if (::mincore(reinterpret_cast<void *>(start), end - start, resident.data()) != 0)
-        return -1;
-    return int(std::count_if(resident.begin(), resident.end(), [](unsigned char r) { return r & 1; }));
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
 }
 
-void TestFileBytes::passedPagesGoBackOnlyWhileReadOnce_data()
+// A picked picture is read, as often as its decoders ask, from the file the
+// pick opened, whatever is renamed into its name since; its descriptor is
+// closed with the last copy of its source.
+void TestFileBytes::anOpenedPictureIsTheFileThatWasPicked()
 {
-    QTest::addColumn<bool>("readOnce");
-    QTest::addColumn<QList<qint64>>("passed"); // the offsets the reader passed, in turn
-    const qint64 page = ::sysconf(_SC_PAGESIZE);
-    QTest::newRow("not held: nothing goes") << false << QList<qint64>{page * 40};
-    QTest::newRow("within the first page") << true << QList<qint64>{page / 2};
-    QTest::newRow("half way") << true << QList<qint64>{page * 20 + 5};
-    QTest::newRow("in steps, one back") << true << QList<qint64>{page * 3, page * 9, page * 5, page * 30};
-    QTest::newRow("to the end and past it") << true << QList<qint64>{page * 64};
-}
-
-// Under a ReadOnce, the whole pages before what the reader passed go back
-// (they read as zeros), and every byte from there on, and every byte of
-// bytes no ReadOnce holds, stays as it was.
-void TestFileBytes::passedPagesGoBackOnlyWhileReadOnce()
-{
-    QFETCH(bool, readOnce);
-    QFETCH(QList<qint64>, passed);
-    const qint64 page = ::sysconf(_SC_PAGESIZE);
-    // 40 pages and a bit, not on a page's bound.
-    QByteArray bytes(int(page * 40 + 123), '\0');
-    for (int i = 0; i < bytes.size(); ++i)
-        bytes[i] = char(1 + i % 251);
-    const QByteArray copy(bytes.constData(), bytes.size());
-    std::optional<filebytes::ReadOnce> once;
-    if (readOnce)
-        once.emplace(bytes);
-    qint64 furthest = 0;
-    for (const qint64 offset : qAsConst(passed)) {
-        filebytes::passedUpTo(bytes, offset);
-        furthest = qMax(furthest, qMin(offset, qint64(bytes.size())));
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("picked.png"));
+    const QString other = dir.filePath(QStringLiteral("other.png"));
+    const auto write = [](const QString &path, const QByteArray &bytes) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    const QByteArray picked(100000, 'p');
+    QVERIFY(write(name, picked));
+    QVERIFY(write(other, QByteArray(100000, 'o')));
+    const int before = openDescriptors();
+    {
+        const Checked<PictureSource> opened = filebytes::openHere(name, 32 * 1024 * 1024);
+        QVERIFY2(opened, qPrintable(opened.whyNot()));
+        QCOMPARE(openDescriptors(), before + 1);
+        QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(name).constData()) == 0);
+        const PictureSource copy = *opened;
+        QCOMPARE(copy.all(), picked);
+        QCOMPARE(openDescriptors(), before + 1);
     }
-    // The whole pages inside the bytes, before the furthest offset passed.
-    const auto start = qint64(reinterpret_cast<std::uintptr_t>(bytes.constData()));
-    const qint64 givenFrom = (start + page - 1) / page * page - start;
-    const qint64 givenTo = (start + furthest) / page * page - start;
-    const bool gave = readOnce && givenTo > givenFrom;
-    if (once)
-        QCOMPARE(once->gaveBack(), gave);
-    // Looked at before the bytes are read: a page read again is the zero
-    // page, in memory.
-    const qint64 spanned = (start + bytes.size() + page - 1) / page - start / page;
-    if (gave)
-        QCOMPARE(residentPages(bytes), int(spanned - (givenTo - givenFrom) / page));
-    for (int i = 0; i < bytes.size(); ++i) {
-        const bool gone = gave && i >= givenFrom && i < givenTo;
-        if (bytes.at(i) != (gone ? '\0' : copy.at(i)))
-            QFAIL(qPrintable(QStringLiteral("byte %1").arg(i)));
-    }
+    QCOMPARE(openDescriptors(), before);
+    QCOMPARE(filebytes::largerThan(32 * 1024 * 1024), QStringLiteral("the file is larger than 32 MB."));
 }
 
 QTEST_MAIN(TestFileBytes)

@@ -1,5 +1,6 @@
 #include "bytes.h"
 #include "jpegmaker.h"
+#include "pictureroad/decodecost.h"
 #include "pictureroad/orientation.h"
 #include "pictureroad/picturecheck.h"
 #include "picturesupport.h"
@@ -16,6 +17,17 @@ namespace {
 using orientation::Turn;
 using worstpictures::pngChunk;
 using worstpictures::jpeg::segment;
+
+// The orientation the walk of the bytes' structure reads, however far it
+// goes (a file cut short is refused, and still tells what it holds); the
+// format is the one the bytes begin as.
+int turnOf(const QByteArray &bytes, const QByteArray &format)
+{
+    decodecost::Header header;
+    decodecost::walk(bytes, {}, header);
+    const QByteArray named = decodecost::formatOf(bytes);
+    return named.isEmpty() || named == format ? int(header.turn) : -1;
+}
 
 // A small JPEG as libjpeg writes it, with `exif` (a TIFF structure) in an
 // APP1 segment right after its SOI; none when empty.
@@ -154,7 +166,7 @@ void TestOrientation::readsTheOrientation()
     QFETCH(QByteArray, bytes);
     QFETCH(QByteArray, format);
     QFETCH(int, turn);
-    QCOMPARE(int(orientation::of(bytes, format)), turn);
+    QCOMPARE(turnOf(bytes, format), turn);
 }
 
 void TestOrientation::readsNothingPastTheBytes_data()
@@ -181,7 +193,7 @@ void TestOrientation::readsNothingPastTheBytes()
     for (int cut = 0; cut < needed + 4; ++cut) {
         const QByteArray shortened = QByteArray::fromRawData(bytes.constData(), cut);
         const int expected = cut >= needed ? 6 : 1;
-        QVERIFY2(orientation::of(shortened, format) == expected, qPrintable(QString::number(cut)));
+        QVERIFY2(turnOf(shortened, format) == expected, qPrintable(QString::number(cut)));
     }
 }
 

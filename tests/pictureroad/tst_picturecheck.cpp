@@ -275,7 +275,7 @@ QByteArray gifCodes(const QByteArray &codes)
     return gif(QSize(8, 8), 1, QSize(), QByteArray(), codes);
 }
 
-const QString tooLarge = QStringLiteral("the file is too large.");
+const QString tooLarge = QStringLiteral("the file is larger than 32 MB.");
 const QString tooWide = QStringLiteral("it is more than 16384 pixels wide or high.");
 // A picture of more pixels than its kind's bound, which the note names.
 QString moreThan(const char *megapixels)
@@ -775,8 +775,12 @@ void TestPictureCheck::check()
     const Checked<picturecheck::Picture> picture = picturecheck::check(bytes, use);
     QCOMPARE(picture.whyNot(), why);
     QCOMPARE(picture ? picture->frames : 0, frames);
-    if (picture)
-        QCOMPARE(picture->bytes, bytes);
+    // The file's bytes, shared: a still picture's read again by its decode,
+    // an animation's kept for its movie.
+    if (picture) {
+        QCOMPARE(picture->whole(), bytes);
+        QCOMPARE(picture->bytes.isEmpty(), frames == 1);
+    }
 }
 
 // A GIF's picture is what Qt decodes it to: the screen, a side of 0 taken
@@ -862,6 +866,20 @@ void TestPictureCheck::decode_data()
     QTest::newRow("progressive JPEG, a table of length 0 after its first scan")
         << progressiveWith(QByteArray("\xff\xc4\x00\x00", 4)) << QSize();
     QTest::newRow("RLE BMP of no codes") << bmp(eight, 1, 8, QByteArray(), 256) << QSize();
+    // The check reads the size from the header, and no more of it than its
+    // walk needs: a palette whose check value is wrong, which Qt's reader
+    // stops at before it gives a size, is found by the decode.
+    QImage indexed(eight, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    indexed.fill(1);
+    QByteArray palette;
+    QBuffer buffer(&palette);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "png").write(indexed);
+    const int plte = palette.indexOf("PLTE");
+    const int crcAt = plte + 4 + qFromBigEndian<quint32>(palette.constData() + plte - 4);
+    palette[crcAt] = char(palette.at(crcAt) ^ 0xff);
+    QTest::newRow("PNG whose palette's check value is wrong") << palette << QSize();
 }
 
 void TestPictureCheck::decode()

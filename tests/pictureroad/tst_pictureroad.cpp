@@ -313,8 +313,8 @@ private slots:
     void smallerViewsOfAJpegAreItsMean();
     void playersPhotosShown_data();
     void playersPhotosShown();
-    void aJpegReadOnceShowsTheSame_data();
-    void aJpegReadOnceShowsTheSame();
+    void aFileReadAsDecodersAskShowsTheSame_data();
+    void aFileReadAsDecodersAskShowsTheSame();
     void progressiveWallpapersKeepToTheirMemory_data();
     void progressiveWallpapersKeepToTheirMemory();
     void aStaleRoadStopsAtItsNextStep_data();
@@ -630,51 +630,74 @@ void TestPictureRoad::playersPhotosShown()
     QCOMPARE(fromTile(wall.tile).size(), window);
 }
 
-void TestPictureRoad::aJpegReadOnceShowsTheSame_data()
+void TestPictureRoad::aFileReadAsDecodersAskShowsTheSame_data()
 {
-    QTest::addColumn<QString>("kind");
-    for (const char *kind : {"jpeg", "grey jpeg", "progressive jpeg", "cmyk jpeg"})
-        QTest::addRow("%s", kind) << kind;
+    QTest::addColumn<QByteArray>("bytes");
+    for (const char *kind : {"jpeg", "grey jpeg", "progressive jpeg", "cmyk jpeg", "png",
+                             "transparent png", "gif", "bmp", "rle bmp"})
+        QTest::addRow("%s", kind) << bytesOf(kind, QSize(1601, 1203));
+    QTest::newRow("interlaced 16-bit png")
+        << realpictures::png(QSize(1601, 1203), 6, 16, true, realpictures::pattern(8));
+    // libjpeg passes over what it does not keep: 300 KB of APP3 lie across
+    // several of the file's chunks, holding what would end the picture were
+    // it read as markers.
+    QByteArray skipped = bytesOf("progressive jpeg", QSize(801, 601));
+    for (int i = 0; i < 5; ++i) {
+        QByteArray data(60000, char('a' + i));
+        for (int at = 100; at + 2 < data.size(); at += 1000)
+            data.replace(at, 2, "\xff\xd9");
+        skipped.insert(2, worstpictures::jpeg::segment(0xe3, data));
+    }
+    QTest::newRow("jpeg, segments passed over") << skipped;
+    // A PNG whose chunks lie across the file's chunks at odd offsets.
+    const QByteArray text = "tEXt" + QByteArray("Comment\0", 8) + QByteArray(70001, 'x');
+    QTest::newRow("png, a long text first")
+        << realpictures::png(QSize(1601, 1203), 2, 8, false, realpictures::pattern(8),
+                             worstpictures::pngChunk("tEXt", text.mid(4)));
 }
 
-// A JPEG's decode gives back the file's pages it has passed when its bytes
-// are read once (filebytes::ReadOnce, as the program reads a picked file):
-// nothing on either road reads them again, so every view is what it is of
-// bytes kept whole.
-void TestPictureRoad::aJpegReadOnceShowsTheSame()
+// The program's decoders read a picked file a chunk at a time from its
+// descriptor, as they ask: every view is what it is of the bytes in memory,
+// and what the road gives back holds the file no more.
+void TestPictureRoad::aFileReadAsDecodersAskShowsTheSame()
 {
-    QFETCH(QString, kind);
-    const QByteArray kept = bytesOf(kind, QSize(1601, 1203));
+    QFETCH(QByteArray, bytes);
     const auto yes = [] { return true; };
-    const PlaceViews key = pictureroad::forKey(kept, keyView, yes);
-    const PlaceViews wall = pictureroad::forWallpaper(kept, wallpaperView, nineAlignments, yes);
+    const PlaceViews key = pictureroad::forKey(bytes, keyView, yes);
+    const PlaceViews wall = pictureroad::forWallpaper(bytes, wallpaperView, nineAlignments, yes);
     QVERIFY(key.taken() && wall.taken());
 
-    auto readOnce = [&kept](const std::function<PlaceViews(const QByteArray &)> &road) {
-        const QByteArray bytes(kept.constData(), kept.size());
-        const filebytes::ReadOnce once(bytes);
-        PlaceViews shown = road(bytes);
-        // The file's pages went back: the bytes read as zeros there now.
-        if (!once.gaveBack())
-            shown.whyNot = QStringLiteral("nothing given back");
-        return shown;
-    };
-    const PlaceViews keyOnce = readOnce(
-        [&yes](const QByteArray &bytes) { return pictureroad::forKey(bytes, keyView, yes); });
-    QVERIFY2(keyOnce.taken(), qPrintable(keyOnce.whyNot));
-    QVERIFY(keyOnce.frame == key.frame);
-    QVERIFY(keyOnce.naturalFrame == key.naturalFrame);
-    const PlaceViews wallOnce = readOnce([&yes](const QByteArray &bytes) {
-        return pictureroad::forWallpaper(bytes, wallpaperView, nineAlignments, yes);
-    });
-    QVERIFY2(wallOnce.taken(), qPrintable(wallOnce.whyNot));
-    QCOMPARE(wallOnce.wallpaper.parts.size(), wall.wallpaper.parts.size());
-    for (int i = 0; i < wall.wallpaper.parts.size(); ++i) {
-        QCOMPARE(wallOnce.wallpaper.parts.at(i).first, wall.wallpaper.parts.at(i).first);
-        QVERIFY(wallOnce.wallpaper.parts.at(i).second == wall.wallpaper.parts.at(i).second);
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("picked"));
+    {
+        QFile out(name);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
     }
-    QVERIFY(wallOnce.wallpaper.stretched == wall.wallpaper.stretched);
-    QVERIFY(wallOnce.tile == wall.tile);
+    const int descriptors = QDir(QStringLiteral("/proc/self/fd")).count();
+    const auto road = [&name](const std::function<PlaceViews(const PictureSource &)> &road) {
+        const Checked<PictureSource> file = filebytes::openHere(name, picturecheck::maxFileBytes);
+        return file ? road(*file) : PlaceViews();
+    };
+    const PlaceViews keyRead =
+        road([&yes](const PictureSource &file) { return pictureroad::forKey(file, keyView, yes); });
+    QVERIFY2(keyRead.taken(), qPrintable(keyRead.whyNot));
+    QVERIFY(keyRead.frame == key.frame);
+    QVERIFY(keyRead.naturalFrame == key.naturalFrame);
+    QCOMPARE(keyRead.picture.source.size(), qint64(0));
+    const PlaceViews wallRead = road([&yes](const PictureSource &file) {
+        return pictureroad::forWallpaper(file, wallpaperView, nineAlignments, yes);
+    });
+    QVERIFY2(wallRead.taken(), qPrintable(wallRead.whyNot));
+    QCOMPARE(wallRead.wallpaper.parts.size(), wall.wallpaper.parts.size());
+    for (int i = 0; i < wall.wallpaper.parts.size(); ++i) {
+        QCOMPARE(wallRead.wallpaper.parts.at(i).first, wall.wallpaper.parts.at(i).first);
+        QVERIFY(wallRead.wallpaper.parts.at(i).second == wall.wallpaper.parts.at(i).second);
+    }
+    QVERIFY(wallRead.wallpaper.stretched == wall.wallpaper.stretched);
+    QVERIFY(wallRead.tile == wall.tile);
+    QCOMPARE(wallRead.picture.source.size(), qint64(0));
+    // Neither result holds the file open.
+    QCOMPARE(QDir(QStringLiteral("/proc/self/fd")).count(), descriptors);
 }
 
 void TestPictureRoad::progressiveWallpapersKeepToTheirMemory_data()
@@ -688,11 +711,11 @@ void TestPictureRoad::progressiveWallpapersKeepToTheirMemory_data()
 }
 
 // A progressive JPEG's coefficients are all held while its rows are made
-// (72 MB of the largest), beside the file's bytes and the parts a place
-// makes meanwhile (the wallpaper's nine: 23 MB). Read once, as the program
-// reads a picked file, the pages of the file the decode has passed go back
-// (filebytes::ReadOnce): the choice keeps within 100 MiB over what the
-// process held before the file was read.
+// (72 MB of the largest), beside the parts a place makes meanwhile (the
+// wallpaper's nine: 23 MB). Opened as the program opens a picked file, the
+// file is read whole for the check and let go of before the decode, which
+// reads it a chunk at a time: the choice keeps within 100 MiB over what the
+// process held before the file was opened.
 void TestPictureRoad::progressiveWallpapersKeepToTheirMemory()
 {
 #if defined(__SANITIZE_ADDRESS__)
@@ -705,18 +728,23 @@ void TestPictureRoad::progressiveWallpapersKeepToTheirMemory()
     QFETCH(int, file);
     QFETCH(bool, wallpaper);
     const auto yes = [] { return true; };
-    const QByteArray bytes = costliestProgressive().at(file).second();
-    // What making the file left in the heap goes back first.
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("picked.jpg"));
+    {
+        const QByteArray bytes = costliestProgressive().at(file).second();
+        QFile out(name);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
+    }
+    const Checked<PictureSource> picked = filebytes::openHere(name, picturecheck::maxFileBytes);
+    QVERIFY2(picked, qPrintable(picked.whyNot()));
+    // The baseline: what making the file left in the heap goes back first.
     malloc_trim(0);
-    const qint64 before = residentKilobytes() - bytes.size() / 1024;
+    const qint64 before = residentKilobytes();
     if (before < 0 || !resetPeakMemory())
         QSKIP("the system keeps no high-water mark of this process's memory");
-    PlaceViews shown;
-    {
-        const filebytes::ReadOnce once(bytes);
-        shown = wallpaper ? pictureroad::forWallpaper(bytes, wallpaperView, nineAlignments, yes)
-                          : pictureroad::forKey(bytes, keyView, yes);
-    }
+    const PlaceViews shown =
+        wallpaper ? pictureroad::forWallpaper(*picked, wallpaperView, nineAlignments, yes)
+                  : pictureroad::forKey(*picked, keyView, yes);
     const qint64 peak = statusKilobytes("VmHWM:") - before;
     QVERIFY2(shown.taken(), qPrintable(shown.whyNot));
     QVERIFY2(peak <= 100 * 1024, qPrintable(QStringLiteral("+%1 KiB").arg(peak)));

@@ -297,7 +297,8 @@ void TestPictureViews::aPictureThatDoesNotDecodeIsRefused()
     QByteArray bytes = bytesOf(pattern(QSize(16, 16)), "png");
     const int data = bytes.indexOf("IDAT") + 4;
     bytes[data + 4] = char(bytes.at(data + 4) ^ 0x55);
-    const picturecheck::Picture picture{bytes, "png", QSize(16, 16), 1};
+    const picturecheck::Picture picture{QByteArray(), "png", QSize(16, 16), 1,
+                                        orientation::Normal, bytes};
     const auto wanted = [] { return true; };
     const QString why = QStringLiteral("its picture does not decode.");
     QCOMPARE(picturesupport::decode(picture, {}).whyNot(), why);

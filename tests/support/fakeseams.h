@@ -8,6 +8,7 @@
 // GUI thread.
 
 #include "picturedecoder.h"
+#include "pictureroad/picturesource.h"
 #include "seams.h"
 
 #include <QList>
@@ -283,7 +284,7 @@ private:
     {
         if (job.read) {
             ++reads;
-            const Checked<QByteArray> bytes = job.read();
+            const Checked<PictureSource> bytes = job.read();
             if (!job.context)
                 return;
             ++leading;
@@ -292,10 +293,8 @@ private:
             return;
         }
         ++jobs;
-        const pictureroad::PlaceViews shown = job.job();
-        decodes += shown.decodes;
-        if (job.context)
-            job.done(shown);
+        decodes += PictureDecoder::runHere(job.job, job.done,
+                                           [&job] { return !job.context.isNull(); });
     }
 
     int leading = 0; // reads whose bytes are being taken

@@ -50,23 +50,23 @@ inline pictureviews::Decode placed(const QSize &picture, const QSize &label,
 inline Checked<QImage> decode(const picturecheck::Picture &picture,
                               const pictureviews::Decode &how)
 {
-    QImage image = pictureviews::decode(picture.bytes, picture.format, how);
+    QImage image = pictureviews::decode(picture.whole(), picture.format, how);
     if (image.isNull())
         return refusal<QImage>(picturecheck::doesNotDecode);
     return image;
 }
 
-// The file at path read once (a regular file of at most the check's
-// maxFileBytes) and checked for the use; the reason of a file that does not
-// open is filebytes's ("it is a folder.").
+// The file at path opened as the program opens a picked picture (a regular
+// file of at most the check's maxFileBytes) and checked for the use; the
+// reason of a file that does not open is filebytes's ("it is a folder.").
 inline Checked<picturecheck::Picture> readChecked(const QString &path, picturecheck::Use use)
 {
     if (path.isEmpty())
         return refusal<picturecheck::Picture>(QStringLiteral("no file was chosen."));
-    const Checked<QByteArray> bytes = filebytes::read(path, picturecheck::maxFileBytes);
-    if (!bytes)
-        return Checked<picturecheck::Picture>::refused(bytes);
-    return picturecheck::check(*bytes, use);
+    const Checked<PictureSource> file = filebytes::openHere(path, picturecheck::maxFileBytes);
+    if (!file)
+        return Checked<picturecheck::Picture>::refused(file);
+    return picturecheck::check(*file, use);
 }
 
 // Whether two pictures of one size differ in no channel of a pixel by more

@@ -8,6 +8,7 @@
 #include "bytes.h"
 #include "fakeseams.h"
 #include "gifcodes.h"
+#include "pictureroad/pictureroad.h"
 
 #include <QBuffer>
 #include <QLabel>

@@ -324,7 +324,7 @@ public:
                 }
                 return read();
             },
-            [gate = gate, done = std::move(done)](const Checked<QByteArray> &bytes) {
+            [gate = gate, done = std::move(done)](const Checked<PictureSource> &bytes) {
                 ++gate->answered;
                 done(bytes);
             });
@@ -1296,7 +1296,7 @@ void TestPictures::aClosedWindowsRequestsLetGoOfTheirBytes()
         pictures.setDecoder(decoder.handle());
         pictures.choose(
             PicturePlace(place), path, picturecheck::maxFileBytes,
-            [&roads](const QByteArray &held, const pictureroad::Wanted &wanted) {
+            [&roads](const PictureSource &held, const pictureroad::Wanted &wanted) {
                 ++roads;
                 return pictureroad::forKey(held, wallpaperlabel::keyView, wanted);
             },

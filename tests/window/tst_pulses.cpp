@@ -586,7 +586,7 @@ void TestPulses::upload_data()
     QTest::newRow("a directory") << "folder.gif" << "it is a folder.";
     QTest::newRow("not a GIF") << "text.gif" << "it is not a GIF picture.";
     QTest::newRow("declares 2048 x 2048") << "huge.gif" << "it is not 1 to 256 pixels a side.";
-    QTest::newRow("over 8 MiB") << "big.gif" << "the file is too large.";
+    QTest::newRow("over 8 MiB") << "big.gif" << "the file is larger than 8 MB.";
 }
 
 // A GIF is taken, or the dialog cancelled (the blank GIF). A refused file
