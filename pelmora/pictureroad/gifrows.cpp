@@ -18,18 +18,22 @@ namespace {
 // Qt's reader keeps the colour of a see-through pixel, alpha 0.
 constexpr QRgb seeThrough = 0x00ffffff;
 
-// giflib sets its table of 4096 codes anew at every clear code, 0.35 to 0.6
-// us each, where the walk here spends a few ns on one (measured on a
-// machine busy with builds): a frame of 8 x 8 in 32 MB of clear codes,
-// which the check takes, kept giflib 37 s in the call for its first row
-// (1 to 1.6 s a megabyte, against 0.04 s here); 25 megapixels of 4 colours
-// written with a clear code every two pixels (as an encoder that leaves its
-// codes uncompressed writes them), 4.6 s against 0.6 s. A frame of more
-// clear codes than one to pixelsAClear of its pixels (and a few) is
-// expanded here: giflib's clear codes then cost it at most a few ns a
-// pixel, about a sixth of its decode.
-constexpr qint64 pixelsAClear = 256;
+// Frames giflib pays dearly for are expanded here instead (measured on a
+// machine busy with builds). giflib sets its table of 4096 codes anew at
+// every clear code, 0.35 to 0.6 us each, where the walk here spends a few
+// ns on one: a frame of 8 x 8 in 32 MB of clear codes, which the check
+// takes, kept giflib 37 s in the call for its first row (against about a
+// second here); 25 megapixels of 4 colours with a clear code every two
+// pixels, as an encoder that leaves its codes uncompressed writes them,
+// 4.6 s against 0.6. It walks a code's string twice more than its pixels
+// (for the first index of the string the table gains), where the table
+// here keeps it: the check's costliest GIF, 65 megapixels interlaced in
+// strings of 2000 pixels and more, took the wallpaper's road 1.0 s against
+// 0.5 to 0.7. Of frames of short strings (photographs, noise) giflib takes
+// as long or a tenth less.
+constexpr qint64 pixelsAClear = 256; // more clear codes: by hand
 constexpr qint64 clearsAnyFrame = 64;
+constexpr qint64 pixelsACode = 64; // longer strings on average: by hand
 
 // The bytes as giflib reads them, front to back. giflib decodes no pixel
 // past the height a frame's descriptor gives, where Qt's reader writes
@@ -185,8 +189,9 @@ public:
         }
         return stopped ? -1 : counted;
     }
-    // The clear codes read.
+    // The clear codes read, and the others.
     qint64 clears() const { return clearCodes; }
+    qint64 codes() const { return otherCodes; }
 
     // Up to `count` indices; fewer once the codes end.
     int take(uchar *out, int count)
@@ -256,6 +261,7 @@ private:
             restart();
             return true;
         }
+        ++otherCodes;
         // The code the table is about to hold stands for the last string
         // and its first index again.
         const int known = c == free ? old : c;
@@ -300,6 +306,7 @@ private:
     bool counting = false;
     qint64 counted = 0;
     qint64 clearCodes = 0;
+    qint64 otherCodes = 0;
     const std::function<bool()> *asked = nullptr;
     int blocks = 0;
     bool stopped = false;
@@ -555,9 +562,10 @@ DecodedRows decode(const QByteArray &bytes, const QList<QRect> &parts,
         }
     };
 
-    // giflib expands the codes, or this where they are mostly clear codes.
+    // giflib expands the codes, but those it pays dearly for.
     std::unique_ptr<Lzw> byHand;
-    if (walk.clears() > pixels / pixelsAClear + clearsAnyFrame)
+    if (walk.clears() > pixels / pixelsAClear + clearsAnyFrame
+        || pixels > walk.codes() * pixelsACode)
         byHand = std::make_unique<Lzw>(bytes, gif);
     bool failed = false;
     const auto expand = [&](uchar *to, int count) {

@@ -12,9 +12,10 @@
 // does not do is here: where Qt's reader lays the rows, and the count of
 // the codes' pixels that bounds the decode and says where they stop (giflib
 // fails a row that the codes leave short without saying where; it is asked
-// for exactly the pixels they stand for). A frame made mostly of clear
-// codes is expanded here too: giflib sets its whole table anew at each
-// one, as costly as about a hundred pixels (figures in gifrows.cpp).
+// for exactly the pixels they stand for). A frame of many clear codes or
+// of long strings is expanded here too: giflib sets its whole table anew
+// at each clear code, as costly as about a hundred pixels, and walks each
+// string three times (figures in gifrows.cpp).
 //
 // As Qt's reader shows a first frame: its codes expanded to colour indices,
 // the frame laid on the screen at its offset and cut by it, the transparent
