@@ -390,9 +390,11 @@ DecodedRows decodeRle(const Layout &l, const QByteArray &bytes, const QList<QRec
     qint64 streamStart = -1;
     qint64 streamEnd = -1;
     qint64 entered = -1; // the code with which the stream entered the row it is in
+    // each(row, its first byte) for the rows a code's bytes lie in.
     const auto rowsOf = [bpl](qint64 p, int count, auto each) {
-        for (qint64 m = p / bpl; count > 0 && m <= (p + count - 1) / bpl; ++m)
-            each(int(m));
+        qint64 m = p / bpl;
+        for (qint64 first = m * bpl; count > 0 && first < p + count; first += bpl)
+            each(int(m++), first);
     };
     bool stale = false;
     const bool picture = rle.walk(
@@ -401,8 +403,7 @@ DecodedRows decodeRle(const Layout &l, const QByteArray &bytes, const QList<QRec
             if (p != streamEnd)
                 streamStart = p;
             streamEnd = p + count;
-            rowsOf(p, count, [&](int m) {
-                const qint64 first = qint64(m) * bpl;
+            rowsOf(p, count, [&](int m, qint64 first) {
                 if (p <= first)
                     entered = codes;
                 if (p >= first + w)
@@ -446,9 +447,11 @@ DecodedRows decodeRle(const Layout &l, const QByteArray &bytes, const QList<QRec
             ++codes;
             rowStart = none;
             bool going = true;
-            rowsOf(p, count, [&](int m) {
+            rowsOf(p, count, [&](int m, qint64) {
+                if (!going || lastWrite[size_t(m)] != codes)
+                    return;
                 const auto found = held.find(m);
-                if (going && lastWrite[size_t(m)] == codes && found != held.end()) {
+                if (found != held.end()) {
                     going = give(m, found->second.data());
                     held.erase(found);
                 }
