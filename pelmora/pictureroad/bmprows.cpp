@@ -1,11 +1,10 @@
 #include "pictureroad/bmprows.h"
 
-#include <QImage>
 #include <QVector>
+#include <QtEndian>
 
 #include <cstring>
 #include <map>
-#include <memory>
 #include <vector>
 
 namespace bmprows {
@@ -29,14 +28,12 @@ const int fileHeaderBytes = 14;
 
 quint32 le32(const QByteArray &bytes, qint64 at)
 {
-    const auto *b = reinterpret_cast<const uchar *>(bytes.constData()) + at;
-    return quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24;
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
 }
 
 quint32 le16(const QByteArray &bytes, qint64 at)
 {
-    const auto *b = reinterpret_cast<const uchar *>(bytes.constData()) + at;
-    return quint32(b[0]) | quint32(b[1]) << 8;
+    return qFromLittleEndian<quint16>(bytes.constData() + at);
 }
 
 // One channel of a pixel of 16 or 32 bits: its bits moved down and spread
@@ -224,9 +221,9 @@ void rowOf(const Layout &l, const uchar *in, QRgb *out)
 // the first row's pixels), a delta moves on (never past the last column or
 // row), a code cut short takes the value its byte last held, and absolute
 // bytes cut short of an RLE8 file are no picture. The walk is made twice:
-// first without a pixel, to know after which row of codes each row is
-// written no more (and whether the codes give a picture), then with them,
-// each row given once it is written no more and held only until then.
+// first without a pixel, to know for each row which code writes it last and
+// from which code the last stream of codes to cover it whole writes it (and
+// whether the codes give a picture), then with them (decodeRle).
 class RleWalk
 {
 public:
@@ -236,10 +233,10 @@ public:
     {
     }
 
-    // Calls touch(row of codes, first byte, bytes) for each span of the
-    // picture the codes write (a byte an index, rows bpl apart), put(at,
-    // index) for each index written, and next(row of codes) as the codes
-    // move on to a later row and every 4096 codes (a false answer ends the
+    // Calls put(at, index) for each index written, then touch(first byte,
+    // bytes) for the span of the picture the code wrote (a byte an index,
+    // rows bpl apart), and next(row of codes) as the codes move on to a
+    // later row and every 4096 codes (a false answer from either ends the
     // walk). False when the codes are no picture.
     template<typename Touch, typename Put, typename Next>
     bool walk(Touch touch, Put put, Next next)
@@ -307,7 +304,8 @@ public:
                 // Absolute: b indices as they are.
                 if (p + b > end)
                     b = int(end - p);
-                touch(y, p, b);
+                const qint64 from = p;
+                const int count = b;
                 if (l.rle == 8) {
                     if (size - at < b)
                         return false;
@@ -333,12 +331,13 @@ public:
                         get(b);
                     x += c;
                 }
+                if (!touch(from, count))
+                    return true;
                 continue;
             }
             // A run of b of one index (of RLE4, of two in turn).
             if (p + b > end)
                 b = int(end - p);
-            touch(y, p, b);
             const int c = b;
             if (l.rle == 8) {
                 get(tmp);
@@ -349,6 +348,8 @@ public:
                 for (int i = 0; i < c; ++i)
                     put(p + i, (i & 1) ? b & 0x0f : b >> 4);
             }
+            if (!touch(p, c))
+                return true;
             x += c;
             p += c;
         }
@@ -361,114 +362,127 @@ public:
     const qint64 end;
 };
 
+DecodedRows stop()
+{
+    DecodedRows out;
+    out.stopped = true;
+    return out;
+}
+
 DecodedRows decodeRle(const Layout &l, const QByteArray &bytes, const QList<QRect> &parts,
                       const std::function<bool()> &wanted, const QSize &area)
 {
-    DecodedRows out;
     RleWalk rle(l, bytes);
+    const int w = l.width;
     const int h = l.height;
     const qint64 bpl = rle.bpl;
-    // The last row of codes that writes each row of the picture's memory.
-    std::vector<int> lastWrite(size_t(h), -1);
-    const auto none = [](qint64, int) {};
+    // For each row of the picture's memory, the last code (numbered in the
+    // codes' order) that writes a pixel of it, and the code from which the
+    // last stream of codes to cover all its pixels writes it: what came
+    // before shows nothing. Each code writes on where the one before ended,
+    // up to a delta or an end of line, and such a stream reaches a row past
+    // its first only over every row between, which it covers: so only a
+    // few rows ever lie between their cover and a later write (the row a
+    // stream began in, the row it is in, a row an earlier stream ended in).
+    std::vector<qint64> lastWrite(size_t(h), -1);
+    std::vector<qint64> lastCover(size_t(h), -1);
+    qint64 codes = 0;
+    qint64 streamStart = -1;
+    qint64 streamEnd = -1;
+    qint64 entered = -1; // the code with which the stream entered the row it is in
+    // each(row, its first byte) for the rows a code's bytes lie in.
+    const auto rowsOf = [bpl](qint64 p, int count, auto each) {
+        qint64 m = p / bpl;
+        for (qint64 first = m * bpl; count > 0 && first < p + count; first += bpl)
+            each(int(m++), first);
+    };
     bool stale = false;
     const bool picture = rle.walk(
-        [&](int y, qint64 p, int count) {
-            if (count <= 0)
-                return;
-            const int first = int(p / bpl);
-            const int last = int((p + count - 1) / bpl);
-            for (int m = first; m <= last; ++m)
-                lastWrite[size_t(m)] = y;
+        [&](qint64 p, int count) {
+            ++codes;
+            if (p != streamEnd)
+                streamStart = p;
+            streamEnd = p + count;
+            rowsOf(p, count, [&](int m, qint64 first) {
+                if (p <= first)
+                    entered = codes;
+                if (p >= first + w)
+                    return; // its padding alone
+                lastWrite[size_t(m)] = codes;
+                if (streamStart <= first && streamEnd >= first + w)
+                    lastCover[size_t(m)] = entered;
+            });
+            return true;
         },
-        none, [&](int) { return !(stale = !wanted()); });
-    if (stale) {
-        out.stopped = true;
-        return out;
-    }
+        [](qint64, int) {}, [&](int) { return !(stale = !wanted()); });
+    if (stale)
+        return stop();
     if (!picture)
-        return out;
-    // The rows of memory done with once the codes leave each row.
-    std::vector<int> doneAfter(size_t(h) + 1, 0);
-    for (int m = 0; m < h; ++m) {
-        if (lastWrite[size_t(m)] >= 0)
-            ++doneAfter[size_t(lastWrite[size_t(m)]) + 1];
-    }
-    for (int y = 0; y < h; ++y)
-        doneAfter[size_t(y) + 1] += doneAfter[size_t(y)];
-    std::vector<int> done(static_cast<size_t>(doneAfter[size_t(h)]));
-    {
-        std::vector<int> fill(doneAfter.begin(), doneAfter.end() - 1);
-        for (int m = 0; m < h; ++m) {
-            if (lastWrite[size_t(m)] >= 0)
-                done[size_t(fill[size_t(lastWrite[size_t(m)])]++)] = m;
-        }
-    }
+        return DecodedRows();
 
-    const QSize size(l.width, h);
+    const QSize size(w, h);
     RowSink sink(size, parts, area, l.transparent, true);
-    std::map<int, std::vector<uchar>> held;
-    std::vector<QRgb> row(size_t(l.width));
+    const auto rowOf = [&](int m) { return l.bottomUp ? m : h - 1 - m; };
+    // Asked before each row given, but right after an ask of the walk.
+    bool justAsked = false;
+    std::vector<QRgb> row(static_cast<size_t>(w));
     const auto give = [&](int m, const uchar *indices) {
-        const int y = l.bottomUp ? m : h - 1 - m;
-        if (!sink.wants(y))
-            return;
-        for (int x = 0; x < l.width; ++x)
+        if (!justAsked && !wanted())
+            return false;
+        justAsked = false;
+        for (int x = 0; x < w; ++x)
             row[size_t(x)] = l.colours[indices ? indices[x] : 0];
-        sink.put(y, 0, 1, row.data(), l.width);
-    };
-    int codesRow = 0;
-    const auto leave = [&](int to) {
-        // The rows written last by the rows of codes left behind, asking
-        // before each (the last row of codes may leave them all).
-        for (int y = codesRow; y < qMin(to, h); ++y) {
-            for (int i = doneAfter[size_t(y)]; i < doneAfter[size_t(y) + 1]; ++i) {
-                if (i > doneAfter[size_t(codesRow)] && !wanted()) {
-                    stale = true;
-                    return false;
-                }
-                const int m = done[size_t(i)];
-                const auto found = held.find(m);
-                give(m, found == held.end() ? nullptr : found->second.data());
-                if (found != held.end())
-                    held.erase(found);
-            }
-        }
-        codesRow = to;
+        sink.put(rowOf(m), 0, 1, row.data(), w);
         return true;
     };
-    std::vector<uchar> *last = nullptr;
-    int lastRow = -1;
-    rle.walk([](int, qint64, int) {},
-             [&](qint64 p, int index) {
-                 const int m = int(p / bpl);
-                 if (m != lastRow) {
-                     last = &held.try_emplace(m, size_t(bpl), uchar(0)).first->second;
-                     lastRow = m;
-                 }
-                 (*last)[size_t(p % bpl)] = uchar(index);
-             },
-             [&](int to) {
-                 if (!wanted()) {
-                     stale = true;
-                     return false;
-                 }
-                 lastRow = -1;
-                 return leave(to);
-             });
-    if (stale || !wanted() || !leave(h)) {
-        out.stopped = true;
-        return out;
-    }
+    // The rows between their last cover and their last write, as the codes
+    // since leave them (zeros where none wrote, as fresh memory is).
+    std::map<int, std::vector<uchar>> held;
+    codes = 0;
+    const qint64 none = -2 * bpl; // no row: every pixel lies past it
+    qint64 rowStart = none;
+    uchar *into = nullptr; // the held row rowStart begins, when this code's pixels show
+    rle.walk(
+        [&](qint64 p, int count) {
+            ++codes;
+            rowStart = none;
+            bool going = true;
+            rowsOf(p, count, [&](int m, qint64) {
+                if (!going || lastWrite[size_t(m)] != codes)
+                    return;
+                const auto found = held.find(m);
+                if (found != held.end()) {
+                    going = give(m, found->second.data());
+                    held.erase(found);
+                }
+            });
+            stale = !going;
+            return going;
+        },
+        [&](qint64 p, int index) {
+            if (p >= rowStart + bpl || p < rowStart) {
+                const int m = int(p / bpl);
+                rowStart = qint64(m) * bpl;
+                const qint64 code = codes + 1;
+                into = lastCover[size_t(m)] <= code && code <= lastWrite[size_t(m)]
+                               && sink.wants(rowOf(m))
+                           ? held.try_emplace(m, size_t(w), uchar(0)).first->second.data()
+                           : nullptr;
+            }
+            if (into && p - rowStart < w)
+                into[p - rowStart] = uchar(index);
+        },
+        [&](int) {
+            justAsked = true;
+            return !(stale = !wanted());
+        });
+    if (stale || !wanted())
+        return stop();
     // The rows no code writes: index 0, as a fresh picture's memory is.
+    justAsked = true;
     for (int m = 0; m < h; ++m) {
-        if (lastWrite[size_t(m)] >= 0)
-            continue;
-        if (!wanted()) {
-            out.stopped = true;
-            return out;
-        }
-        give(m, nullptr);
+        if (lastWrite[size_t(m)] < 0 && sink.wants(rowOf(m)) && !give(m, nullptr))
+            return stop();
     }
     return sink.rows();
 }
@@ -484,10 +498,9 @@ bool decodes(const QByteArray &bytes)
 DecodedRows decode(const QByteArray &bytes, const QList<QRect> &parts,
                    const std::function<bool()> &wanted, const QSize &area)
 {
-    DecodedRows out;
     Layout l;
     if (!layoutOf(bytes, l))
-        return out;
+        return DecodedRows();
     if (l.rle)
         return decodeRle(l, bytes, parts, wanted, area);
     const QSize size(l.width, l.height);
@@ -496,10 +509,8 @@ DecodedRows decode(const QByteArray &bytes, const QList<QRect> &parts,
     QVector<uchar> line(int(l.stride));
     const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
     for (int y = 0; y <= sink.lastRow(); ++y) {
-        if (!wanted()) {
-            out.stopped = true;
-            return out;
-        }
+        if (!wanted())
+            return stop();
         if (!sink.wants(y))
             continue;
         const int stored = l.bottomUp ? l.height - 1 - y : y;
@@ -518,14 +529,7 @@ DecodedRows decode(const QByteArray &bytes, const QList<QRect> &parts,
         }
         sink.add(y, row.constData());
     }
-    if (!wanted()) {
-        out.stopped = true;
-        return out;
-    }
-    const DecodedRows rows = sink.rows();
-    out.parts = rows.parts;
-    out.area = rows.area;
-    return out;
+    return wanted() ? sink.rows() : stop();
 }
 
 } // namespace bmprows

@@ -8,16 +8,34 @@
 // uncompressed bottom-up file's rows are read where they lie, in the
 // picture's order, and no whole picture is held.
 //
+// Qt's BMP reader decodes only the whole picture (no part, no smaller
+// size), as 8 bits a pixel or more: measured against it, the whole decoded
+// by QImageReader and the views made of it as the road makes them of a
+// whole (a key's: the fit frame averaged, the natural part; the
+// wallpaper's: nine parts, the tile, the stretched view averaged), peak
+// memory over the file's bytes and CPU, on a machine busy with builds:
+//   8K (7680 x 4320), 8 bits, 33 MB  key  Qt +40 MB 0.44 s, here +1 MB 0.04 s
+//                                    wall Qt +50 MB 0.62 s, here +33 MB 0.30 s
+//   65 MP (10000 x 6500), 4 bits     key  Qt +71 MB 0.76 s, here +1 MB 0.11 s
+//                                    wall Qt +81 MB 0.77 s, here +33 MB 0.21 s
+//   65 MP, RLE8                      key  Qt +71 MB 2.16 s, here +1 MB 0.99 s
+//                                    wall Qt +81 MB 1.98 s, here +59 MB 1.31 s
+// (the wallpaper's views are 33 MB themselves; a run-length coded file's
+// rows come out of order, whose averaged view is summed in 27 MB more).
+//
 // A run-length coded (RLE8, RLE4) file's codes are run as Qt's reader runs
-// them, twice: first without a pixel (whether they give a picture, and
-// after which row of codes each row is written no more), then into rows of
-// a byte an index, each given once no later code writes it (a bottom-up
+// them, twice: first without a pixel (whether they give a picture, and for
+// each row which code writes it last and from which code the last stream
+// of codes to cover it whole writes it), then into rows of a byte an index,
+// each held from that code to its last write and given then (a bottom-up
 // file's last row first: the averaged view is summed out of order into its
-// own size). Deltas, ends of rows and of the bitmap, runs past a row's end
-// (which Qt's reader writes on into the rows already made) and codes cut
-// short show as Qt's reader shows them; what no code writes is index 0, as
-// a fresh picture's memory is. Its work is its pixels and its codes, each
-// row given once whatever its codes skip.
+// own size). A stream of codes reaches a row only over every row between,
+// so a few rows are held at a time, whatever the codes. Deltas, ends of
+// rows and of the bitmap, runs past a row's end (which Qt's reader writes
+// on into the rows already made) and codes cut short show as Qt's reader
+// shows them; what no code writes is index 0, as a fresh picture's memory
+// is. Its work is its pixels and its codes, each row given once whatever
+// its codes skip.
 //
 // The decode asks `wanted` before every row (of an RLE file, at each row of
 // codes and every 4096 codes) and stops there once it says no.

@@ -1,10 +1,14 @@
 #include "pictureroad/gifrows.h"
 
 #include "pictureroad/gifread.h"
+#include "pictureroad/picturesource.h"
 
+#include <gif_lib.h>
+
+#include <algorithm>
 #include <array>
 #include <map>
-#include <optional>
+#include <memory>
 #include <vector>
 
 namespace gifrows {
@@ -14,146 +18,188 @@ namespace {
 // Qt's reader keeps the colour of a see-through pixel, alpha 0.
 constexpr QRgb seeThrough = 0x00ffffff;
 
-// What a GIF says of its first frame, up to where the frame's codes begin.
+// Frames giflib pays dearly for are expanded here instead (measured on a
+// machine busy with builds). giflib sets its table of 4096 codes anew at
+// every clear code, 0.35 to 0.6 us each, where the walk here spends a few
+// ns on one: a frame of 8 x 8 in 32 MB of clear codes, which the check
+// takes, kept giflib 37 s in the call for its first row (against about a
+// second here); 25 megapixels of 4 colours with a clear code every two
+// pixels, as an encoder that leaves its codes uncompressed writes them,
+// 4.6 s against 0.6. It walks a code's string twice more than its pixels
+// (for the first index of the string the table gains), where the table
+// here keeps it: the check's costliest GIF, 65 megapixels interlaced in
+// strings of 2000 pixels and more, took the wallpaper's road 1.0 s against
+// 0.5 to 0.7. Of frames of short strings (photographs, noise) giflib takes
+// as long or a tenth less.
+constexpr qint64 pixelsAClear = 256; // more clear codes: by hand
+constexpr qint64 clearsAnyFrame = 64;
+constexpr qint64 pixelsACode = 64; // longer strings on average: by hand
+
+// The bytes as giflib reads them, front to back. giflib decodes no pixel
+// past the height a frame's descriptor gives, where Qt's reader writes
+// codes past the frame's last row on down the screen: giflib is told the
+// frame is 65535 rows high, and is asked for no more pixels than the codes
+// stand for. Past the end of the file a frame's codes read as zeros:
+// giflib reads a sub-block whole, where Qt's reader decodes the codes of
+// the one a file is cut short in.
+struct Input
+{
+    explicit Input(const QByteArray &bytes) : reader(PictureSource(bytes)) {}
+
+    SourceReader reader;
+    qint64 heightAt = -1; // where the frame's height lies, as giflib reads the descriptor
+    int height = 0;       // the frame's height in the file
+    bool inCodes = false;
+};
+
+int readInput(GifFileType *gif, GifByteType *to, int count)
+{
+    auto *in = static_cast<Input *>(gif->UserData);
+    const qint64 at = in->reader.offset();
+    const qint64 got = in->reader.take(reinterpret_cast<char *>(to), count);
+    if (in->inCodes) {
+        std::fill(to + got, to + count, GifByteType(0));
+        return count;
+    }
+    for (int i = 0; i < 2 && in->heightAt >= 0; ++i) {
+        const qint64 k = in->heightAt + i - at;
+        if (k >= 0 && k < got) {
+            in->height |= to[k] << (8 * i);
+            to[k] = 0xff;
+        }
+    }
+    return int(got);
+}
+
+struct Closer
+{
+    void operator()(GifFileType *gif) const { DGifCloseFile(gif, nullptr); }
+};
+
+// A GIF read by giflib up to the codes of its first frame, and what Qt's
+// reader takes of it.
 struct First
 {
+    explicit First(const QByteArray &bytes) : input(bytes) {}
+
+    Input input;
+    std::unique_ptr<GifFileType, Closer> file;
     QSize screen;
     int background = -1; // the screen's background index, with a global palette
-    QVector<QRgb> global;
-    QVector<QRgb> local;
-    bool hasLocal = false;
     int transparent = -1;
     QRect frame;
     bool interlaced = false;
+    bool hasLocal = false;
+    QVector<QRgb> palette; // the frame's own, else the screen's
+    qint64 codes = 0;      // the code size's byte, before the sub-blocks
     int codeSize = 0;
-    qint64 codes = 0; // the first sub-block of the codes
 
     // The colour Qt's reader gives index i.
     QRgb colour(int i) const
     {
-        const QVector<QRgb> &map = hasLocal ? local : global;
-        if (i >= map.size())
+        if (i >= palette.size())
             return seeThrough;
-        return i == transparent ? map.at(i) & seeThrough : map.at(i);
+        return i == transparent ? palette.at(i) & seeThrough : palette.at(i);
     }
 };
 
-int le16(const QByteArray &bytes, qint64 at)
+std::unique_ptr<First> first(const QByteArray &bytes)
 {
-    return uchar(bytes.at(at)) | uchar(bytes.at(at + 1)) << 8;
-}
-
-// A palette of 2^(n + 1) colours at `at`, when the bytes hold it.
-bool palette(const QByteArray &bytes, qint64 &at, int n, QVector<QRgb> &map)
-{
-    const int colours = 1 << (n + 1);
-    if (bytes.size() - at < 3 * qint64(colours))
-        return false;
-    map.resize(colours);
-    for (int i = 0; i < colours; ++i, at += 3)
-        map[i] = qRgb(uchar(bytes.at(at)), uchar(bytes.at(at + 1)), uchar(bytes.at(at + 2)));
-    return true;
-}
-
-std::optional<First> first(const QByteArray &bytes)
-{
-    if (bytes.size() < 13 || !(bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a")))
-        return std::nullopt;
-    First gif;
-    gif.screen = QSize(le16(bytes, 6), le16(bytes, 8));
-    const int flags = uchar(bytes.at(10));
-    qint64 at = 13;
-    if (flags & 0x80) {
-        gif.background = uchar(bytes.at(11));
-        if (!palette(bytes, at, flags & 7, gif.global))
-            return std::nullopt;
-    }
-    while (at < bytes.size()) {
-        const char block = bytes.at(at++);
-        if (block == '!') {
-            if (at >= bytes.size())
-                return std::nullopt;
-            const bool control = uchar(bytes.at(at++)) == 0xf9;
-            bool firstBlock = true;
-            for (;;) {
-                if (at >= bytes.size())
-                    return std::nullopt;
-                const int length = uchar(bytes.at(at++));
-                if (length == 0)
-                    break;
-                if (bytes.size() - at < length)
-                    return std::nullopt;
-                if (control && firstBlock && length >= 4)
-                    gif.transparent = (bytes.at(at) & 1) ? uchar(bytes.at(at + 3)) : -1;
-                firstBlock = false;
-                at += length;
-            }
-        } else if (block == ',') {
-            if (bytes.size() - at < 10)
-                return std::nullopt;
-            gif.frame = QRect(le16(bytes, at), le16(bytes, at + 2), le16(bytes, at + 4),
-                              le16(bytes, at + 6));
-            const int frameFlags = uchar(bytes.at(at + 8));
-            at += 9;
-            gif.interlaced = frameFlags & 0x40;
-            if (frameFlags & 0x80) {
-                gif.hasLocal = true;
-                if (!palette(bytes, at, frameFlags & 7, gif.local))
-                    return std::nullopt;
-            }
-            if (at >= bytes.size())
-                return std::nullopt;
-            gif.codeSize = uchar(bytes.at(at++));
-            gif.codes = at;
-            // Qt's reader takes a side of the screen of 0 from the frame.
-            if (gif.screen.width() == 0)
-                gif.screen.setWidth(gif.frame.left() + gif.frame.width());
-            if (gif.screen.height() == 0)
-                gif.screen.setHeight(gif.frame.top() + gif.frame.height());
-            return gif;
-        } else {
-            return std::nullopt;
+    auto read = std::make_unique<First>(bytes);
+    First &f = *read;
+    f.file.reset(DGifOpen(&f.input, readInput, nullptr));
+    GifFileType *gif = f.file.get();
+    if (!gif)
+        return nullptr;
+    f.screen = QSize(gif->SWidth, gif->SHeight);
+    if (gif->SColorMap)
+        f.background = gif->SBackGroundColor;
+    GifRecordType type = UNDEFINED_RECORD_TYPE;
+    while (DGifGetRecordType(gif, &type) != GIF_ERROR && type == EXTENSION_RECORD_TYPE) {
+        int code = 0;
+        GifByteType *block = nullptr;
+        if (DGifGetExtension(gif, &code, &block) == GIF_ERROR)
+            return nullptr;
+        // Qt's reader takes a graphic control block's first sub-block of 4
+        // bytes or more; the last before the frame counts.
+        if (code == GRAPHICS_EXT_FUNC_CODE && block && block[0] >= 4)
+            f.transparent = (block[1] & 1) ? block[4] : -1;
+        while (block) {
+            if (DGifGetExtensionNext(gif, &block) == GIF_ERROR)
+                return nullptr;
         }
     }
-    return std::nullopt;
+    if (type != IMAGE_DESC_RECORD_TYPE)
+        return nullptr;
+    f.input.heightAt = f.input.reader.offset() + 6;
+    if (DGifGetImageDesc(gif) == GIF_ERROR)
+        return nullptr;
+    f.input.heightAt = -1;
+    f.input.inCodes = true;
+    const GifImageDesc &frame = gif->Image;
+    f.frame = QRect(frame.Left, frame.Top, frame.Width, f.input.height);
+    f.interlaced = frame.Interlace;
+    f.hasLocal = frame.ColorMap;
+    if (const ColorMapObject *map = frame.ColorMap ? frame.ColorMap : gif->SColorMap) {
+        for (int i = 0; i < map->ColorCount; ++i)
+            f.palette << qRgb(map->Colors[i].Red, map->Colors[i].Green, map->Colors[i].Blue);
+    }
+    // giflib has read the code size (it takes none over 8).
+    f.codes = f.input.reader.offset() - 1;
+    char codeSize = 0;
+    PictureSource(bytes).read(f.codes, &codeSize, 1);
+    f.codeSize = codeSize;
+    // Qt's reader takes a side of the screen of 0 from the frame.
+    if (f.screen.width() == 0)
+        f.screen.setWidth(f.frame.left() + f.frame.width());
+    if (f.screen.height() == 0)
+        f.screen.setHeight(f.frame.top() + f.frame.height());
+    return read;
 }
 
-// The codes of a frame, expanded to colour indices as they are asked for.
+// Whether this decodes the GIF: a screen, and codes of a size real
+// encoders write (Qt's reader decodes others in ways of its own).
+bool plain(const First &gif)
+{
+    return !gif.screen.isEmpty() && gif.codeSize >= 2;
+}
+
+// A frame's codes as Qt's reader reads them: counted without expanding any
+// (the pixels they stand for, and their clear codes), or expanded.
 class Lzw
 {
 public:
-    Lzw(const QByteArray &bytes, qint64 at, int codeSize)
-        : bytes(bytes), at(at), codeSize(codeSize), clear(1 << codeSize)
+    Lzw(const QByteArray &bytes, const First &gif)
+        : reader(PictureSource(bytes)), codeSize(gif.codeSize), clear(1 << gif.codeSize)
     {
-        done = codeSize < 1 || codeSize > 11;
+        reader.skip(gif.codes + 1);
         restart();
+        pending.reserve(4096);
     }
 
-    // The indices all the codes stand for, counted without expanding them
-    // (the codes are then spent: a count is made on an Lzw of its own),
-    // asking `wanted` every gifread::subBlocksAStep sub-blocks: -1 once it
-    // says no.
-    qint64 pixels(const std::function<bool()> &wanted)
+    // The pixels all the codes stand for, counted from each code's length
+    // without expanding it (the codes are then spent: a count is made on an
+    // Lzw of its own), asking `wanted` every gifread::subBlocksAStep
+    // sub-blocks: -1 once it says no.
+    qint64 count(const std::function<bool()> &wanted)
     {
-        counting = true;
         asked = &wanted;
-        while (!done && next()) {
+        counting = true;
+        while (next()) {
         }
         return stopped ? -1 : counted;
     }
+    // The clear codes read, and the others.
+    qint64 clears() const { return clearCodes; }
+    qint64 codes() const { return otherCodes; }
 
     // Up to `count` indices; fewer once the codes end.
     int take(uchar *out, int count)
     {
         int given = 0;
-        while (given < count) {
-            if (!pending.empty()) {
+        while (given < count && (!pending.empty() || next())) {
+            for (; given < count && !pending.empty(); pending.pop_back())
                 out[given++] = pending.back();
-                pending.pop_back();
-                continue;
-            }
-            if (done || !next())
-                break;
         }
         return given;
     }
@@ -168,98 +214,73 @@ private:
 
     int byte()
     {
-        while (left == 0) {
-            if (at >= bytes.size())
-                return -1;
-            left = uchar(bytes.at(at++));
-            if (left == 0)
+        if (left == 0) {
+            char length = 0;
+            if (reader.take(&length, 1) < 1 || length == 0)
                 return -1;
             if (asked && ++blocks % gifread::subBlocksAStep == 0 && !(*asked)()) {
                 stopped = true;
                 return -1;
             }
+            left = int(reader.take(block.data(), uchar(length)));
+            at = 0;
+            if (left == 0)
+                return -1;
         }
-        if (at >= bytes.size())
-            return -1;
         --left;
-        return uchar(bytes.at(at++));
+        return uchar(block[size_t(at++)]);
     }
 
     int code()
     {
-        while (count < width) {
+        for (; bitCount < width; bitCount += 8) {
             const int b = byte();
             if (b < 0)
                 return -1;
-            bits |= quint32(b) << count;
-            count += 8;
+            bits |= quint32(b) << bitCount;
         }
         const int c = int(bits & ((1u << width) - 1));
         bits >>= width;
-        count -= width;
+        bitCount -= width;
         return c;
     }
 
-    // Reads a code and puts what it stands for in `pending`; false at the end.
+    // Reads a code and counts what it stands for or puts it in `pending`;
+    // false at the end.
     bool next()
     {
-        const int c = code();
-        if (c < 0 || c == clear + 1) {
+        const int c = done ? -1 : code();
+        // The end, or a code the table does not hold.
+        const bool unknown = old < 0 ? c > clear : (c > free || (c == free && free == 4096));
+        if (c < 0 || c == clear + 1 || unknown) {
             done = true;
             return false;
         }
         if (c == clear) {
+            ++clearCodes;
             restart();
             return true;
         }
-        if (old < 0) {
-            if (c > clear) {
-                done = true;
-                return false;
-            }
-            if (counting)
-                ++counted;
-            else
-                pending.push_back(uchar(c));
-            firstIndex = c;
-            old = c;
-            return true;
-        }
-        if (c > free || (c == free && free >= 4096)) {
-            done = true;
-            return false;
-        }
+        ++otherCodes;
+        // The code the table is about to hold stands for the last string
+        // and its first index again.
+        const int known = c == free ? old : c;
+        const int head = firstOf(known);
         if (counting) {
-            // A string's length and first index are known from its code:
-            // nothing is walked.
-            const int length = c == free ? lengthOf(old) + 1 : lengthOf(c);
-            counted += length;
-            const int firstOfC = c == free ? firstOf(old) : firstOf(c);
-            if (free < 4096) {
-                prefix[size_t(free)] = quint16(old);
-                lengths[size_t(free)] = quint16(lengthOf(old) + 1);
-                firsts[size_t(free)] = uchar(firstOf(old));
-                if (++free == (1 << width) && width < 12)
-                    ++width;
-            }
-            firstIndex = firstOfC;
-            old = c;
-            return true;
+            counted += lengthOf(known) + (c == free ? 1 : 0);
+        } else {
+            if (c == free)
+                pending.push_back(uchar(head));
+            int walk = known;
+            for (; walk >= clear; walk = prefix[size_t(walk)])
+                pending.push_back(suffix[size_t(walk)]);
+            pending.push_back(uchar(walk));
         }
-        int walk = c;
-        if (c == free) {
-            pending.push_back(uchar(firstIndex));
-            walk = old;
-        }
-        while (walk > clear) {
-            pending.push_back(suffix[size_t(walk)]);
-            walk = prefix[size_t(walk)];
-        }
-        pending.push_back(uchar(walk));
-        firstIndex = walk;
-        if (free < 4096) {
+        if (old >= 0 && free < 4096) {
             prefix[size_t(free)] = quint16(old);
-            suffix[size_t(free)] = uchar(firstIndex);
+            suffix[size_t(free)] = uchar(head);
+            lengths[size_t(free)] = quint16(lengthOf(old) + 1);
+            firsts[size_t(free)] = uchar(firstOf(old));
             if (++free == (1 << width) && width < 12)
                 ++width;
         }
@@ -267,32 +288,34 @@ private:
         return true;
     }
 
-    const QByteArray &bytes;
-    qint64 at;
+    int lengthOf(int code) const { return code < clear ? 1 : lengths[size_t(code)]; }
+    int firstOf(int code) const { return code < clear ? code : firsts[size_t(code)]; }
+
+    SourceReader reader;
+    std::array<char, 255> block{};
     int left = 0;
+    int at = 0;
     const int codeSize;
     const int clear;
     int width = 0;
     int free = 0;
     int old = -1;
-    int firstIndex = 0;
     quint32 bits = 0;
-    int count = 0;
+    int bitCount = 0;
     bool done = false;
     bool counting = false;
     qint64 counted = 0;
+    qint64 clearCodes = 0;
+    qint64 otherCodes = 0;
     const std::function<bool()> *asked = nullptr;
     int blocks = 0;
     bool stopped = false;
-    int lengthOf(int code) const { return code < clear ? 1 : lengths[size_t(code)]; }
-    int firstOf(int code) const { return code < clear ? code : firsts[size_t(code)]; }
-    std::array<quint16, 4096> lengths{};
-    std::array<uchar, 4096> firsts{};
     std::array<quint16, 4096> prefix{};
     std::array<uchar, 4096> suffix{};
+    std::array<quint16, 4096> lengths{};
+    std::array<uchar, 4096> firsts{};
     std::vector<uchar> pending; // the string of the last code, last index first
 };
-
 
 // The screen rows Qt's reader puts a frame's rows of codes on, in the order
 // the codes give them, and the rows below each it copies that row over
@@ -393,17 +416,16 @@ DecodedRows stop(DecodedRows &out)
 
 bool streams(const QByteArray &bytes, const QSize &size)
 {
-    const std::optional<First> gif = first(bytes);
-    return gif && !size.isEmpty() && gif->screen == size && gif->codeSize >= 1
-           && gif->codeSize <= 11;
+    const std::unique_ptr<First> gif = first(bytes);
+    return gif && plain(*gif) && gif->screen == size;
 }
 
 DecodedRows decode(const QByteArray &bytes, const QList<QRect> &parts,
                    const std::function<bool()> &wanted, const QSize &area)
 {
     DecodedRows out;
-    const std::optional<First> parsed = first(bytes);
-    if (!parsed || !streams(bytes, parsed->screen))
+    const std::unique_ptr<First> parsed = first(bytes);
+    if (!parsed || !plain(*parsed))
         return out;
     const First &gif = *parsed;
     const QSize size = gif.screen;
@@ -434,7 +456,8 @@ DecodedRows decode(const QByteArray &bytes, const QList<QRect> &parts,
     // How far the codes go, counted first: a row the codes stop in, and
     // the rows they never reach, show what was there before.
     const int frameWidth = gif.frame.width();
-    const qint64 pixels = frameWidth > 0 ? Lzw(bytes, gif.codes, gif.codeSize).pixels(wanted) : 0;
+    Lzw walk(bytes, gif);
+    const qint64 pixels = frameWidth > 0 ? walk.count(wanted) : 0;
     if (pixels < 0)
         return stop(out);
     const qint64 wholeRows = frameWidth > 0 ? pixels / frameWidth : 0;
@@ -539,7 +562,18 @@ DecodedRows decode(const QByteArray &bytes, const QList<QRect> &parts,
         }
     };
 
-    Lzw codes(bytes, gif.codes, gif.codeSize);
+    // giflib expands the codes, but those it pays dearly for.
+    std::unique_ptr<Lzw> byHand;
+    if (walk.clears() > pixels / pixelsAClear + clearsAnyFrame
+        || pixels > walk.codes() * pixelsACode)
+        byHand = std::make_unique<Lzw>(bytes, gif);
+    bool failed = false;
+    const auto expand = [&](uchar *to, int count) {
+        if (byHand)
+            return byHand->take(to, count);
+        failed = failed || DGifGetLine(gif.file.get(), to, count) == GIF_ERROR;
+        return failed ? 0 : count;
+    };
     Rows rows(gif, size);
     std::vector<uchar> indices(size_t(qMax(1, frameWidth)));
     std::vector<QRgb> line(size_t(size.width()));
@@ -551,7 +585,7 @@ DecodedRows decode(const QByteArray &bytes, const QList<QRect> &parts,
         if (stale || !wanted())
             return stop(out);
         const int count = k == wholeRows ? partPixels : frameWidth;
-        const int got = codes.take(indices.data(), count);
+        const int got = expand(indices.data(), count);
         std::fill(line.begin(), line.end(), unwritten);
         for (int x = 0; x < qMin(got, shown); ++x)
             line[size_t(left + x)] = colours[indices[size_t(x)]];

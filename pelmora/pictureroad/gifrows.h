@@ -4,9 +4,18 @@
 // The first frame of a GIF decoded row by row, to the pixels Qt's reader
 // gives of it, each row of the screen given to a RowSink that keeps only
 // what a place shows. Qt's reader holds the whole screen at 4 bytes a
-// pixel; this holds a row, the LZW table, and a row per screen row that a
+// pixel; this holds a row, giflib's tables, and a row per screen row that a
 // later write lays pixels over (the row the codes stop in; the rows of a
 // frame too small for its passes).
+//
+// giflib reads the blocks and expands the codes, a row at a time. What it
+// does not do is here: where Qt's reader lays the rows, and the count of
+// the codes' pixels that bounds the decode and says where they stop (giflib
+// fails a row that the codes leave short without saying where; it is asked
+// for exactly the pixels they stand for). A frame of many clear codes or
+// of long strings is expanded here too: giflib sets its whole table anew
+// at each clear code, as costly as about a hundred pixels, and walks each
+// string three times (figures in gifrows.cpp).
 //
 // As Qt's reader shows a first frame: its codes expanded to colour indices,
 // the frame laid on the screen at its offset and cut by it, the transparent
@@ -39,8 +48,9 @@
 namespace gifrows {
 
 // Whether the GIF in `bytes`, of `size` as Qt decodes it, is one this
-// decodes: its first frame begins, of a code size LZW takes, on a screen of
-// `size` (a side of 0 taken from the frame, as Qt's reader takes it).
+// decodes: its first frame begins, of a code size real encoders write (2 to
+// 8), on a screen of `size` (a side of 0 taken from the frame, as Qt's
+// reader takes it).
 bool streams(const QByteArray &bytes, const QSize &size);
 
 // The parts (each within the picture) of the first frame of the GIF in

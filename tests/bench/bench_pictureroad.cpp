@@ -14,6 +14,7 @@
 // (so clicks cost none), +100 MB of memory with the file's bytes, and a
 // stale road done within 0.1 s of CPU.
 
+#include "gifcodes.h"
 #include "jpegmaker.h"
 #include "pictureroad/pictureroad.h"
 #include "processcost.h"
@@ -42,6 +43,61 @@ struct Row
     std::function<QByteArray()> bytes;
 };
 
+// A GIF of one frame of `size`, 4 colours, whose data is `data`.
+QByteArray gifOfData(QSize size, const QByteArray &data)
+{
+    return "GIF89a" + le16(size.width()) + le16(size.height()) + QByteArray("\x81\0\0", 3)
+           + QByteArray("\0\0\0\xff\xff\xff\x80\x80\x80\x40\x40\x40", 12) + ','
+           + le16(0) + le16(0) + le16(size.width()) + le16(size.height()) + '\0'
+           + data + ';';
+}
+
+// A GIF of 256 colours as an encoder writes a photograph's dithered
+// gradients: strings of a few pixels, a clear code once the table is full.
+QByteArray ditheredGif(QSize size)
+{
+    QVector<uchar> indices(size.width() * size.height());
+    quint32 noise = 1;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            noise = noise * 1103515245u + 12345u;
+            indices[y * size.width() + x] = uchar((x / 16 + y / 12 + (noise >> 30)) & 0xff);
+        }
+    }
+    return "GIF89a" + le16(size.width()) + le16(size.height()) + QByteArray("\x87\0\0", 3)
+           + QByteArray(768, '\x40') + ',' + le16(0) + le16(0) + le16(size.width())
+           + le16(size.height()) + '\0' + Lzw(indices, 8).data + ';';
+}
+
+// An uncompressed BMP of `bits` (4, 8) a pixel and a palette of as many
+// colours, its indices a photograph's smooth gradients and edges.
+QByteArray paletteBmp(QSize size, int bits)
+{
+    const int colours = 1 << bits;
+    const int stride = (size.width() * bits + 31) / 32 * 4;
+    const int offset = 54 + 4 * colours;
+    QByteArray bmp = "BM" + le32(quint32(offset + stride * size.height())) + le32(0)
+                     + le32(quint32(offset)) + le32(40) + le32(quint32(size.width()))
+                     + le32(quint32(size.height())) + le16(1) + le16(bits) + le32(0)
+                     + le32(0) + le32(2835) + le32(2835) + le32(0) + le32(0);
+    for (int i = 0; i < colours; ++i)
+        bmp += QByteArray(1, char(i * 7)) + char(255 - i * 3) + char(i * 13) + '\0';
+    bmp.reserve(offset + stride * size.height());
+    QByteArray row(stride, '\0');
+    for (int y = 0; y < size.height(); ++y) {
+        row.fill('\0');
+        for (int x = 0; x < size.width(); ++x) {
+            const int index = ((x / 9 + y / 7) ^ ((x * y) >> 14)) % colours;
+            if (bits == 8)
+                row[x] = char(index);
+            else
+                row[x / 2] = char(row[x / 2] | (x % 2 ? index : index << 4));
+        }
+        bmp += row;
+    }
+    return bmp;
+}
+
 const QVector<Row> files{
     {"PNG at its bound, kept data", wp::pngAtBounds},
     {"16-bit RGBA PNG, kept data", wp::deepPng},
@@ -51,6 +107,26 @@ const QVector<Row> files{
     {"interlaced GIF at the pixel bound", wp::interlacedGifAtBound},
     {"5K screenshot BMP, 16-bit", wp::screenshot5kBmp},
     {"10 MP GIF", wp::tenMegapixelGif},
+    {"12 MP GIF of dithered gradients", [] { return ditheredGif(QSize(4000, 3000)); }},
+    // A frame of clear codes up to the file bound, and 25 MP of 4 colours
+    // written uncompressed, a clear code every two pixels: giflib sets its
+    // table anew at every clear code.
+    {"8 x 8 GIF in 31 MiB of clear codes",
+     [] { return gifOfData(QSize(8, 8), clearsThenPixels(64, 31 * 1024 * 1024)); }},
+    {"uncompressed 25 MP GIF of 4 colours",
+     [] { return gifOfData(QSize(5000, 5000), Codes().pixels(25000000).data()); }},
+    // The last row's runs go over every row before it (as Qt's reader
+    // writes them), each row written last at the end of the codes.
+    {"RLE8 BMP at the pixel bound, runs over every row",
+     [] {
+         const QSize size(10000, 6500);
+         QByteArray codes = QByteArray(2, '\0').repeated(size.height() - 1);
+         for (qint64 run = 0; run * 255 < qint64(size.width()) * size.height(); ++run)
+             codes += QByteArray(1, '\xff') + char(run % 200);
+         return wp::rleBmp(size, codes + QByteArray("\0\1", 2));
+     }},
+    {"8K BMP of 8 bits", [] { return paletteBmp(QSize(7680, 4320), 8); }},
+    {"65 MP BMP of 4 bits", [] { return paletteBmp(QSize(10000, 6500), 4); }},
     {"JPEG of the most scans", wp::mostScansJpeg},
     {"widest JPEG", wp::widestJpeg},
     {"largest progressive CMYK", wp::largestProgressiveCmyk},

@@ -1,6 +1,7 @@
 #include "pictureroad/areascale.h"
 #include "pictureroad/bmprows.h"
 #include "picturesupport.h"
+#include "processcost.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -172,6 +173,8 @@ private slots:
     void runLengthsAveragedOutOfOrder();
     void runLengthsStopAtOnce_data();
     void runLengthsStopAtOnce();
+    void runLengthsHoldFewRows_data();
+    void runLengthsHoldFewRows();
     void wideOs2PicturesAsQtReadsThemWhole_data();
     void wideOs2PicturesAsQtReadsThemWhole();
     void othersLeftToQt_data();
@@ -489,6 +492,55 @@ void TestBmpRows::runLengthsStopAtOnce()
     QCOMPARE(asks, yes + 1);
     QVERIFY(rows.stopped);
     QVERIFY(rows.parts.isEmpty());
+}
+
+void TestBmpRows::runLengthsHoldFewRows_data()
+{
+    QTest::addColumn<QByteArray>("codes");
+    const QSize size = QSize(4000, 3000);
+    const qint64 pixels = qint64(size.width()) * size.height();
+    // Every row passed over with an end of line but the last, whose codes
+    // go on past its end over every row before, as Qt's reader writes them.
+    const QByteArray endsOfLines = QByteArray(2, '\0').repeated(size.height() - 1);
+    QByteArray runs;
+    for (qint64 i = 0; i * 255 < pixels; ++i)
+        runs += codes({255, int(i % 200)});
+    QByteArray shortRuns;
+    for (qint64 i = 0; i * 5 < pixels; ++i)
+        shortRuns += codes({5, int(i % 200)});
+    const QByteArray end = codes({0, 1});
+    QTest::newRow("runs over every row") << endsOfLines + runs + end;
+    QTest::newRow("short runs over every row") << endsOfLines + shortRuns + end;
+    QTest::newRow("runs over every row, twice, a delta back between")
+        << endsOfLines + runs + codes({0, 2, 0, 0}) + runs + end;
+}
+
+// However late its codes write a row, a run-length coded picture holds
+// only the rows its codes are still writing, not its rows of indices: its
+// memory follows its views, its pixels still Qt's reader's.
+void TestBmpRows::runLengthsHoldFewRows()
+{
+    QFETCH(QByteArray, codes);
+    const QSize size(4000, 3000);
+    const QByteArray bytes = rleOf(size.width(), size.height(), 8, codes);
+    const QImage qt = qtRead(bytes);
+    QCOMPARE(qt.size(), size);
+    const QRect part(1000, 1500, 54, 54);
+    const QSize area(40, 30);
+    malloc_trim(0);
+    if (!resetPeakMemory())
+        QSKIP("The system keeps no peak memory that can be set back.");
+    const qint64 before = residentKilobytes();
+    const DecodedRows rows = bmprows::decode(bytes, {part}, [] { return true; }, area);
+    const qint64 held = statusKilobytes("VmHWM:") - before;
+    QCOMPARE(rows.parts.size(), 1);
+    QCOMPARE(argb(rows.parts.first()), argb(qt.copy(part)));
+    AreaScale scale(size, area, true);
+    scale.add(qt);
+    QCOMPARE(rows.area, scale.result());
+    // Less than a tenth of its rows of a byte an index.
+    const qint64 indexRows = qint64(size.width()) * size.height() / 1024;
+    QVERIFY2(held < indexRows / 10, qPrintable(QStringLiteral("%1 KiB held").arg(held)));
 }
 
 void TestBmpRows::wideOs2PicturesAsQtReadsThemWhole_data()

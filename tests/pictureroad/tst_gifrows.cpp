@@ -131,6 +131,8 @@ void TestGifRows::pixelsAreQtReaders_data()
     colours.codeSize = 8;
     colours.indices = pattern(colours.screen, 256);
     QTest::newRow("256 colours, the table cleared when full") << gifOf(colours);
+    // Qt's reader decodes the codes of the sub-block the file ends in.
+    QTest::newRow("the file cut short in a sub-block of its codes") << gifOf(colours).chopped(100);
     GifShape transparent = plain(size);
     transparent.transparent = 1;
     QTest::newRow("transparent") << gifOf(transparent);
