@@ -13,15 +13,21 @@
 // by QImageReader and the views made of it as the road makes them of a
 // whole (a key's: the fit frame averaged, the natural part; the
 // wallpaper's: nine parts, the tile, the stretched view averaged), peak
-// memory over the file's bytes and CPU, on a machine busy with builds:
-//   8K (7680 x 4320), 8 bits, 33 MB  key  Qt +40 MB 0.44 s, here +1 MB 0.04 s
-//                                    wall Qt +50 MB 0.62 s, here +33 MB 0.30 s
-//   65 MP (10000 x 6500), 4 bits     key  Qt +71 MB 0.76 s, here +1 MB 0.11 s
-//                                    wall Qt +81 MB 0.77 s, here +33 MB 0.21 s
-//   65 MP, RLE8                      key  Qt +71 MB 2.16 s, here +1 MB 0.99 s
-//                                    wall Qt +81 MB 1.98 s, here +59 MB 1.31 s
+// memory over the file's bytes and CPU (two runs, on a machine busy with
+// builds):
+//   8K (7680 x 4320), 8 bits, 33 MB  key  Qt +40 MB 0.2-0.4 s, here +1 MB 0.03 s
+//                                    wall Qt +50 MB 0.4-0.6 s, here +33 MB 0.2-0.3 s
+//   8K, RLE8                         key  Qt +40 MB 1.0 s, here +1 MB 0.5 s
+//                                    wall Qt +50 MB 1.0-1.3 s, here +59 MB 0.8-1.0 s
+//   65 MP (10000 x 6500), 4 bits     key  Qt +71 MB 0.6-0.8 s, here +1 MB 0.1 s
+//                                    wall Qt +81 MB 0.6-0.8 s, here +33 MB 0.2-0.3 s
+//   65 MP, RLE8                      key  Qt +71 MB 2.0-2.2 s, here +1 MB 1.0 s
+//                                    wall Qt +81 MB 2.0-2.3 s, here +59 MB 1.3-1.4 s
 // (the wallpaper's views are 33 MB themselves; a run-length coded file's
 // rows come out of order, whose averaged view is summed in 27 MB more).
+// Of more than 8 bits a pixel, the file bound keeps a picture to 16
+// megapixels (16 bits), 11 (24) or 8 (32), which Qt's reader holds at 4
+// bytes a pixel.
 //
 // A run-length coded (RLE8, RLE4) file's codes are run as Qt's reader runs
 // them, twice: first without a pixel (whether they give a picture, and for

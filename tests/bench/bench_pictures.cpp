@@ -33,6 +33,7 @@
 // decoder's CPU, whatever the file.
 
 #include "forms/ui_pelmora.h"
+#include "gifcodes.h"
 #include "jpegmaker.h"
 #include "pictureroad/pictureviews.h"
 #include "pelmora.h"
@@ -107,6 +108,43 @@ QByteArray rleBmp(QSize size)
            + le32(quint32(size.width())) + le32(quint32(size.height())) + le16(1) + le16(8)
            + le32(1) + le32(quint32(data.size())) + le32(2835) + le32(2835) + le32(2) + le32(0)
            + QByteArray("\0\0\xff\0\xff\0\0\0", 8) + data;
+}
+
+// A still GIF of 4 colours of `size` whose frame's data is `data`.
+QByteArray gifOfData(QSize size, const QByteArray &data)
+{
+    return "GIF89a" + le16(size.width()) + le16(size.height()) + QByteArray("\x81\0\0", 3)
+           + QByteArray("\0\0\0\xff\xff\xff\x80\x80\x80\x40\x40\x40", 12) + ','
+           + le16(0) + le16(0) + le16(size.width()) + le16(size.height()) + '\0' + data + ';';
+}
+
+// A still GIF of 256 colours as an encoder writes a photograph's dithered
+// gradients: strings of a few pixels.
+QByteArray ditheredGif(QSize size)
+{
+    QVector<uchar> indices(size.width() * size.height());
+    quint32 noise = 1;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            noise = noise * 1103515245u + 12345u;
+            indices[y * size.width() + x] = uchar((x / 16 + y / 12 + (noise >> 30)) & 0xff);
+        }
+    }
+    return "GIF89a" + le16(size.width()) + le16(size.height()) + QByteArray("\x87\0\0", 3)
+           + QByteArray(768, '\x40') + ',' + le16(0) + le16(0) + le16(size.width())
+           + le16(size.height()) + '\0' + Lzw(indices, 8).data + ';';
+}
+
+// An RLE8 BMP at the pixel bound whose rows are passed over with an end of
+// line but the last, whose runs go on over every row before (as Qt's
+// reader writes them): every row is written last at the end of the codes.
+QByteArray rleSweepBmp()
+{
+    const QSize size(10000, 6500);
+    QByteArray codes = QByteArray(2, '\0').repeated(size.height() - 1);
+    for (qint64 run = 0; run * 255 < qint64(size.width()) * size.height(); ++run)
+        codes += QByteArray(1, '\xff') + char(run % 200);
+    return wp::rleBmp(size, codes + QByteArray("\0\1", 2));
 }
 
 // A picture of one colour in a format Qt writes, as small as it compresses
@@ -246,6 +284,12 @@ const QVector<PictureFile> &pictureFiles()
         {"16-bit PNG at all bounds.png", wp::deepPng, shown},
         {"RLE at its bound.bmp", wp::rleBmpAtBound, shown},
         {"the most pixels.gif", wp::largestGif, shown},
+        {"RLE8 10000x6500, the last row's runs over every row.bmp", rleSweepBmp, shown},
+        {"8x8 in 31 MiB of clear codes.gif",
+         [] { return gifOfData(QSize(8, 8), clearsThenPixels(64, 31 * 1024 * 1024)); }, shown},
+        {"uncompressed 5000x5000 of 4 colours.gif",
+         [] { return gifOfData(QSize(5000, 5000), Codes().pixels(25000000).data()); }, shown},
+        {"dithered 4000x3000.gif", [] { return ditheredGif(QSize(4000, 3000)); }, shown},
         {"the most refined.jpg", wp::mostRefinedJpeg, shown},
         // Past the bounds: scans behind a segment libjpeg passes over, and
         // files that cost an earlier check's window seconds and hundreds of
