@@ -284,10 +284,11 @@ struct Store
             QList<QImage> out = freshImages(sizes, QImage::Format_RGB32);
             for (int i = 0; i < images.size(); ++i) {
                 const QImage &from = images.at(i);
+                const int width = from.width();
                 for (int y = 0; y < from.height(); ++y) {
                     const uchar *in = from.constScanLine(y);
                     auto *pixel = reinterpret_cast<QRgb *>(out[i].scanLine(y));
-                    for (int x = 0; x < from.width(); ++x, in += 3)
+                    for (int x = 0; x < width; ++x, in += 3)
                         pixel[x] = qRgb(in[0], in[1], in[2]);
                 }
             }
