@@ -65,12 +65,10 @@ struct WallpaperImages
     // was not asked for. Or stretched: a picture no larger than the label
     // as Qt's reader gives it; a larger one first brought down to the
     // label's size of the same decode as the parts: the area mean of its
-    // pixels (within a level of the plain mean), but a JPEG less than 8/7
-    // of the label's size, which Qt's reader decodes at full size and
-    // scales as it does (jpegrows.h); then laid fast over the contents.
-    // Qt's reader would bring a larger JPEG down at a smaller DCT scale
-    // first: that differs from the mean by a few levels on a photo, and by
-    // up to a hundred on sharp black text on white.
+    // pixels (within a level of the plain mean), but a JPEG as Qt's reader
+    // brings it down (jpegrows.h: libjpeg's decode at Qt's DCT scale, of
+    // the coefficients the parts are made of, then scaled smoothly as Qt
+    // scales); then laid fast over the contents.
     QImage shown(const QSize &picture, const WallpaperView &view, Qt::Alignment alignment,
                  bool stretched) const;
 };
@@ -100,7 +98,7 @@ struct PlaceViews
     // scales it while it reads; no smaller, scaled of the whole as Qt's
     // reader scales it. Brought down, a GIF's, a BMP's or another PNG's
     // frame is within a level of Qt's reader's (which scales its whole
-    // decode smoothly), a JPEG's within a few levels on a photo;
+    // decode smoothly), a JPEG's Qt's reader's own;
     QByteArray frame;
     // and at its natural size, as pictureviews::natural says.
     QByteArray naturalFrame;

@@ -8,8 +8,10 @@
 // before the check). The aim: at most 3 s of CPU and 100 MB with the file's
 // own bytes for any picture taken.
 //
-// The rows: the costliest files each bound takes (worstpictures.h), and
-// files past the bounds that cost seconds before those bounds were drawn.
+// The rows: the costliest files each bound takes (worstpictures.h), the
+// photographs and screenshot whose smaller views cost the most (Qt's reader's
+// cost beside the road's, bench_pictureroad), and files past the bounds that
+// cost seconds before those bounds were drawn.
 //
 // Then what an animated GIF costs the GUI thread, where a movie decodes its
 // frames, again on each loop: each row in a process of its own, checked for
@@ -82,6 +84,12 @@ QVector<Row> rows()
         {"the most refined progressive (JPEG)", wall, wp::mostRefinedJpeg},
         {"the widest JPEG", key, wp::widestJpeg},
         {"the widest JPEG", wall, wp::widestJpeg},
+        {"the widest photo, 16384x3967", key, wp::widestPhoto},
+        {"the widest photo, 16384x3967", wall, wp::widestPhoto},
+        {"24 MP progressive photo", key, wp::progressivePhoto24mp},
+        {"24 MP progressive photo", wall, wp::progressivePhoto24mp},
+        {"4K text screenshot JPEG", key, wp::textScreenshotJpeg},
+        {"4K text screenshot JPEG", wall, wp::textScreenshotJpeg},
         {"PNG: text, profile, kept data", key, wp::pngAtBounds},
         {"PNG: text, profile, kept data", wall, wp::pngAtBounds},
         {"16-bit RGBA PNG: text, profile, kept data", key, wp::deepPng},

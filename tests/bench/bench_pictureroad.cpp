@@ -138,6 +138,8 @@ const QVector<Row> files{
     {"24 MP progressive photo", jpegmaker::progressivePhoto},
     {"6 MP progressive 4:4:4", jpegmaker::progressiveFullColour},
     {"8192x4096 photo", jpegmaker::wallpaperPhoto},
+    {"16384x3967 photo", wp::widestPhoto},
+    {"4K text screenshot JPEG", wp::textScreenshotJpeg},
     {"RGBA PNG of the most pixels, zero rows", wp::pngOfMostPixels},
     {"16-bit RGBA PNG of the most pixels, zero rows", wp::deepPngOfMostPixels},
     {"5K screenshot PNG", realpictures::screenshot5k},

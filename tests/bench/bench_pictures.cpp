@@ -335,6 +335,8 @@ const QVector<PictureFile> &pictureFiles()
         {"24 MP progressive photo 6000x4000.jpg", jpegmaker::progressivePhoto, shown},
         {"6 MP progressive 4-4-4 photo 3000x2000.jpg", jpegmaker::progressiveFullColour, shown},
         {"8192x4096 photo.jpg", jpegmaker::wallpaperPhoto, shown},
+        {"16384x3967 photo.jpg", wp::widestPhoto, shown},
+        {"4K text screenshot 3840x2160.jpg", wp::textScreenshotJpeg, shown},
         {"300x200.png", [] { return written(QSize(300, 200), "png", 50); }, shown},
         {"256x256 pulse.gif", pulseGif, {PulseGif}},
     };

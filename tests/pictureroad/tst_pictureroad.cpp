@@ -309,8 +309,8 @@ private slots:
     void oneDecodeServesEveryView();
     void realPicturesShowAtBothPlaces_data();
     void realPicturesShowAtBothPlaces();
-    void smallerViewsOfAJpegAreItsMean_data();
-    void smallerViewsOfAJpegAreItsMean();
+    void smallerViewsOfAJpegAreQtsPixels_data();
+    void smallerViewsOfAJpegAreQtsPixels();
     void playersPhotosShown_data();
     void playersPhotosShown();
     void aFileReadAsDecodersAskShowsTheSame_data();
@@ -345,9 +345,8 @@ void TestPictureRoad::jpegRowsAreQtsPixels_data()
 // Decoded row by row, a JPEG is what Qt's reader makes of it, whole and
 // scaled; parts cut from the rows are parts of that, also where the rows
 // between two parts are passed over. Asked for parts and a smaller size
-// at once, any JPEG gives both of one full-size pass: the size averaged
-// down from it, or as Qt's reader scales it where Qt's reader takes the
-// full size. Asked for the size alone, it is Qt's reader's.
+// at once, any JPEG gives both of one pass, the size as Qt's reader makes
+// it; asked for the size alone too.
 void TestPictureRoad::jpegRowsAreQtsPixels()
 {
     QFETCH(QString, kind);
@@ -368,10 +367,7 @@ void TestPictureRoad::jpegRowsAreQtsPixels()
         const QImage whole = read(bytes, {});
         QVERIFY(both.parts.value(0) == whole.copy(corner));
         QCOMPARE(both.passes, 1);
-        if (jpegrows::qtScale(size, scaled) == 8)
-            QVERIFY(both.scaled == qt);
-        else
-            QVERIFY(nearPixels(both.scaled, averaged(whole, scaled)));
+        QVERIFY(both.scaled == qt);
         return;
     }
     const QList<QRect> parts{QRect(), QRect(0, 0, 54, 54), QRect(100, 77, 120, 80),
@@ -401,9 +397,7 @@ void TestPictureRoad::oneDecodeServesEveryView_data()
     QTest::addColumn<QSize>("size");
     // What the key's fit frame is: "qt", Qt's reader's pixels asked for
     // that size; "near qt", within a level of them (the picture averaged
-    // down as it decodes, where Qt's reader scales its whole decode);
-    // "mean", the plain area mean of Qt's full-size decode, within a level
-    // (a JPEG, which Qt's reader would decode at a smaller scale).
+    // down as it decodes, where Qt's reader scales its whole decode).
     QTest::addColumn<QString>("fitFrame");
     const QSize small(300, 200);
     const QSize large(1500, 900);
@@ -417,8 +411,8 @@ void TestPictureRoad::oneDecodeServesEveryView_data()
     } kinds[] = {
         {"bmp", "near qt"},          {"rle bmp", "near qt"},   {"gif", "near qt"},
         {"transparent gif", "near qt"}, {"png", "qt"},    {"transparent png", "qt"},
-        {"jpeg", "mean"},            {"grey jpeg", "mean"}, {"cmyk jpeg", "mean"},
-        {"progressive jpeg", "mean"},
+        {"jpeg", "qt"},              {"grey jpeg", "qt"},   {"cmyk jpeg", "qt"},
+        {"progressive jpeg", "qt"},
     };
     for (const auto &k : kinds) {
         QTest::addRow("%s, 300 x 200", k.kind) << k.kind << small << k.fitFrame;
@@ -435,11 +429,10 @@ void TestPictureRoad::oneDecodeServesEveryView_data()
 // key's natural frame, the wallpaper at each of the nine positions and the
 // repeated background's tile pixel for pixel what Qt's reader gave for that
 // view alone. A view smaller than the picture (the key's fit frame, the
-// wallpaper stretched) is made of the same rows: averaged down (a channel
-// may round one off), but where Qt's reader takes the whole picture's
-// pixels at full size (a JPEG a little larger than the view), or scales a
-// PNG as it reads: there it is Qt's reader's own. A fit frame no smaller
-// than the picture is scaled as Qt's reader scales.
+// wallpaper stretched) is made of the same decode: averaged down (a channel
+// may round one off), but of a JPEG, made as Qt's reader makes it, and of a
+// PNG Qt's reader scales as it reads: there it is Qt's reader's own. A fit
+// frame no smaller than the picture is scaled as Qt's reader scales.
 void TestPictureRoad::oneDecodeServesEveryView()
 {
     QFETCH(QString, kind);
@@ -458,10 +451,8 @@ void TestPictureRoad::oneDecodeServesEveryView()
     const QImage qtFit = read(bytes, picturesupport::fitted(fit));
     if (fitFrame == QLatin1String("qt"))
         QVERIFY(samePixels(fromPng(key.frame), qtFit));
-    else if (fitFrame == QLatin1String("near qt"))
-        QVERIFY(nearPixels(fromPng(key.frame), qtFit));
     else
-        QVERIFY(nearPixels(fromPng(key.frame), averaged(whole, fit)));
+        QVERIFY(nearPixels(fromPng(key.frame), qtFit));
     const pictureviews::Decode natural =
         pictureviews::natural(size, keyView.largestLabel, Qt::AlignCenter, keyView.keptWhole);
     QVERIFY(samePixels(fromPng(key.naturalFrame), read(bytes, natural)));
@@ -485,7 +476,7 @@ void TestPictureRoad::oneDecodeServesEveryView()
     // Stretched: the picture at most the label's size, then laid fast over
     // the label's contents, as the label scaled a movie's frame.
     const QSize bounded = size.boundedTo(window);
-    const bool qtsOwn = bounded == size || (jpeg && jpegrows::qtScale(size, bounded) == 8);
+    const bool qtsOwn = bounded == size || jpeg;
     QImage atMost = qtsOwn ? read(bytes, {QRect(), bounded}) : averaged(whole, bounded);
     // An RLE BMP's rows come as 32-bit pixels, where Qt's reader gives indices.
     if (kind == QLatin1String("rle bmp"))
@@ -556,7 +547,7 @@ void TestPictureRoad::realPicturesShowAtBothPlaces()
     QVERIFY(samePixels(fromTile(wall.tile), whole.copy(pictureviews::tile(size, window).part)));
 }
 
-void TestPictureRoad::smallerViewsOfAJpegAreItsMean_data()
+void TestPictureRoad::smallerViewsOfAJpegAreQtsPixels_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QSize>("size");
@@ -569,27 +560,26 @@ void TestPictureRoad::smallerViewsOfAJpegAreItsMean_data()
 }
 
 // A sequential JPEG larger than the label, stretched, and its key's fit
-// frame, are the area mean of the pixels Qt's reader gives at full size,
-// made of the one pass that gives the parts (not Qt's reader's smaller
-// decode, which libjpeg makes sharper: text differs most).
-void TestPictureRoad::smallerViewsOfAJpegAreItsMean()
+// frame, are what Qt's reader makes of it at that size (libjpeg's smaller
+// decode, which keeps sharp text sharper than an average of the full size
+// does, then scaled smoothly), made of the one pass that gives the parts.
+void TestPictureRoad::smallerViewsOfAJpegAreQtsPixels()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QSize, size);
     const auto yes = [] { return true; };
-    const QImage whole = read(bytes, {});
     const PlaceViews wall = pictureroad::forWallpaper(bytes, wallpaperView, nineAlignments, yes);
     QVERIFY2(wall.taken(), qPrintable(wall.whyNot));
     QCOMPARE(wall.decodes, 1);
     const QImage stretched = wall.wallpaper.shown(size, wallpaperView, Qt::AlignCenter, true);
-    QVERIFY(nearPixels(stretched, averaged(whole, size.boundedTo(window))
+    QVERIFY(nearPixels(stretched, read(bytes, {QRect(), size.boundedTo(window)})
                                       .scaled(wallpaperView.contents, Qt::IgnoreAspectRatio,
                                               Qt::FastTransformation)));
     const PlaceViews key = pictureroad::forKey(bytes, keyView, yes);
     QVERIFY2(key.taken(), qPrintable(key.whyNot));
     QCOMPARE(key.decodes, 1);
     const QSize fit = picturecheck::fittedToKeyWidth(size);
-    QVERIFY(nearPixels(fromPng(key.frame), averaged(whole, fit)));
+    QVERIFY(nearPixels(fromPng(key.frame), read(bytes, picturesupport::fitted(fit))));
 }
 
 void TestPictureRoad::playersPhotosShown_data()
@@ -891,9 +881,10 @@ void TestPictureRoad::turnedPhotosShowUpright_data()
 // Qt's reader turns (a JPEG asked to turn as its Exif says; a PNG, whose
 // eXIf Qt 5.15's reader does not read, as it reads it, turned by QImage's
 // own transform), each place of one decode: the parts pixel for pixel, the
-// views made smaller within a level (averaged down, or scaled as
-// Qt's readers scale, of the stored rows, then turned: a PNG's fit frame as
-// Qt's reader scales the stored picture, turned).
+// views made smaller within a level (a PNG's averaged down, or scaled as
+// Qt's readers scale, of the stored rows, then turned: a PNG's fit frame
+// and a JPEG's smaller views as Qt's reader makes them of the stored
+// picture, turned).
 void TestPictureRoad::turnedPhotosShowUpright()
 {
     QFETCH(QByteArray, bytes);
@@ -909,13 +900,13 @@ void TestPictureRoad::turnedPhotosShowUpright()
         return picturesupport::withinLevels(a, b, 0, QImage::Format_ARGB32_Premultiplied);
     };
     // A view smaller than the picture, as the road makes it of the picture
-    // upright: averaged down, or where Qt's reader decodes a JPEG at full
-    // size, scaled smoothly.
+    // upright: a PNG's averaged down, a JPEG's as Qt's reader makes it of
+    // the stored picture, turned.
     const auto smaller = [&](const QSize &to) {
         if (to == size)
             return upright;
-        if (!png && jpegrows::qtScale(size, to) == 8)
-            return upright.scaled(to, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (!png)
+            return turnedByQt(read(bytes, {QRect(), turn >= 5 ? to.transposed() : to}), turn);
         return averaged(upright, to);
     };
 
@@ -924,12 +915,11 @@ void TestPictureRoad::turnedPhotosShowUpright()
     QCOMPARE(key.picture.size, size);
     QCOMPARE(key.decodes, 1);
     const QSize fit = picturecheck::fittedToKeyWidth(size);
-    // Qt's PNG reader scales an 8-bit PNG as it reads it: of the stored
-    // rows, then turned.
+    // Qt's PNG reader scales an 8-bit PNG as it reads it, and its JPEG
+    // reader decodes at a smaller scale: of the stored rows, then turned.
     const QSize storedFit = turn >= 5 ? fit.transposed() : fit;
     QVERIFY(nearPixels(fromPng(key.frame),
-                       png ? turnedByQt(read(bytes, picturesupport::fitted(storedFit)), turn)
-                           : smaller(fit)));
+                       turnedByQt(read(bytes, picturesupport::fitted(storedFit)), turn)));
     const pictureviews::Decode natural =
         pictureviews::natural(size, keyView.largestLabel, Qt::AlignCenter, keyView.keptWhole);
     QVERIFY(same(fromPng(key.naturalFrame),

@@ -46,6 +46,27 @@ inline void photoRow(int y, int width, JSAMPLE *row)
     }
 }
 
+// A screenshot of sharp black text on white, as a document or a terminal
+// shows it: lines of letters 11 pixels apart, each a stem of one or two
+// pixels and a bar across its top or its foot, which the JPEG keeps sharp
+// and a scaled decode keeps sharper than an average of the full size does.
+inline void textRow(int y, int width, JSAMPLE *row)
+{
+    const int top = 10 + (y - 10) / 22 * 22;
+    const int dy = y - top;
+    for (int x = 0; x < width; ++x) {
+        bool ink = false;
+        if (y >= 10 && x >= 8 && dy < 14) {
+            const int left = 8 + (x - 8) / 11 * 11;
+            const int dx = x - left;
+            const int letter = (left / 11 + top / 22) % 4;
+            ink = dx == 0 || (dx == 1 && (letter & 1)) || (dx < 8 && dy == ((letter & 2) ? 0 : 13));
+        }
+        const JSAMPLE level = ink ? 0 : 255;
+        row[3 * x] = row[3 * x + 1] = row[3 * x + 2] = level;
+    }
+}
+
 // The bytes of a JPEG of `size` whose rows `rows` makes.
 inline QByteArray written(const QSize &size, bool progressive, bool fullColour,
                           RowMaker rows = photoRow, int quality = 90)

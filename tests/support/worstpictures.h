@@ -10,6 +10,7 @@
 
 #include "bytes.h"
 #include "deflatebits.h"
+#include "jpegmaker.h"
 
 #include <QByteArray>
 #include <QSize>
@@ -226,6 +227,26 @@ inline QByteArray widestJpeg()
     using namespace jpeg;
     return file(0xc0, QSize(16384, 2048), flat(4),
         {{{0, 1, 2, 3}, 0, 63, 0, 0, QByteArray(24000000, '\0')}}, mostKept());
+}
+
+// ---------------------------------------------------------------- photographs
+
+// The JPEGs players have whose smaller views cost a decoder the most: the
+// widest photograph the pixel bound takes (16384 x 3967, 65 megapixels: a
+// panorama), a 24-megapixel photo saved progressive (every coefficient held,
+// whatever size it shows at), and a 4K screenshot of sharp text (whose
+// smaller views differ the most between ways of making them).
+inline QByteArray widestPhoto()
+{
+    return jpegmaker::written(QSize(16384, 3967), false, false);
+}
+inline QByteArray progressivePhoto24mp()
+{
+    return jpegmaker::progressivePhoto();
+}
+inline QByteArray textScreenshotJpeg()
+{
+    return jpegmaker::written(QSize(3840, 2160), false, false, jpegmaker::textRow);
 }
 
 // ---------------------------------------------------------------- PNG
