@@ -175,134 +175,6 @@ constexpr J_COLOR_SPACE qrgbSpace =
     JCS_EXT_ARGB;
 #endif
 
-// Where the decoded rows go: one image per part, or one box holding them all.
-struct Store
-{
-    QList<QRect> rects; // in the decoded picture
-    QImage::Format format = QImage::Format_RGB32;
-    Samples samples = Samples::Qrgb;
-    bool boxed = false;
-    QRect box;
-    QList<QImage> images; // the box alone, or one per rect
-    int lastRow = -1;
-    int rowLeft = 0; // the column a decoded row starts at
-
-    // The pass's plan for the whole picture at `scaled`: where Qt's reader
-    // decodes it at full size, it is a part of this pass (its index in
-    // `wholeAt`); otherwise libjpeg makes it at Qt's scale, `smaller`, of
-    // the coefficients this pass decodes (Twin).
-    QSize scaled;
-    int wholeAt = -1;
-    int smaller = 0;
-
-    // What a test counts: the rows made at full size, and their width.
-    QSize made;
-
-    void plan(const QSize &size)
-    {
-        if (!scaled.isValid())
-            return;
-        const int scale = qtScale(size, scaled);
-        if (scale == 8) {
-            wholeAt = rects.size();
-            rects << QRect();
-        } else {
-            smaller = scale;
-        }
-    }
-
-    // `compact`: the parts are kept at three bytes a pixel while the pass
-    // runs (a progressive file's coefficients are held then), and made
-    // QRgb's once libjpeg let go of them.
-    void make(const QSize &size, int components, bool compact)
-    {
-        samples = components == 1 ? Samples::Grey
-                  : components == 4 ? Samples::Cmyk
-                  : compact         ? Samples::Rgb
-                                    : Samples::Qrgb;
-        format = components == 1 ? QImage::Format_Grayscale8
-                 : compact       ? QImage::Format_RGB888
-                                 : QImage::Format_RGB32;
-        // A part of 1 byte a pixel shared from a box would start off the
-        // 4-byte bounds QImage asks of its lines (a compact box is made
-        // QRgb's before its parts are shared).
-        // Compact, the parts are made beside every coefficient: in small
-        // pages, not to hold a large one more than they write.
-        KeptParts kept = keptParts(size, rects, format, components != 1, !compact);
-        rects = std::move(kept.rects);
-        box = kept.box;
-        boxed = kept.boxed;
-        images = std::move(kept.images);
-        lastRow = box.bottom();
-    }
-
-    // The first row from `y` on that a part holds; past every part: none
-    // (INT_MAX).
-    int nextRow(int y) const
-    {
-        int next = std::numeric_limits<int>::max();
-        for (const QRect &rect : rects) {
-            if (rect.bottom() >= y)
-                next = qMin(next, qMax(y, rect.top()));
-        }
-        return next;
-    }
-
-    void put(int y, const JSAMPLE *row)
-    {
-        if (y < box.top() || y > box.bottom())
-            return;
-        if (boxed) {
-            convert(images[0].scanLine(y - box.top()), row, box.left() - rowLeft, box.width(),
-                    samples, format);
-            return;
-        }
-        for (int i = 0; i < rects.size(); ++i) {
-            const QRect &rect = rects.at(i);
-            if (y >= rect.top() && y <= rect.bottom())
-                convert(images[i].scanLine(y - rect.top()), row, rect.left() - rowLeft,
-                        rect.width(), samples, format);
-        }
-    }
-
-    // The parts, as Qt's reader gives them: shared from the box, whose
-    // memory the last of them frees; parts kept compact made QRgb's once
-    // libjpeg let go of its coefficients.
-    QList<QImage> parts()
-    {
-        if (format == QImage::Format_RGB888) {
-            QList<QSize> sizes;
-            for (const QImage &image : qAsConst(images))
-                sizes << image.size();
-            QList<QImage> out = freshImages(sizes, QImage::Format_RGB32);
-            for (int i = 0; i < images.size(); ++i) {
-                const QImage &from = images.at(i);
-                const int width = from.width();
-                for (int y = 0; y < from.height(); ++y) {
-                    const uchar *in = from.constScanLine(y);
-                    auto *pixel = reinterpret_cast<QRgb *>(out[i].scanLine(y));
-                    for (int x = 0; x < width; ++x, in += 3)
-                        pixel[x] = qRgb(in[0], in[1], in[2]);
-                }
-            }
-            images = out;
-            format = QImage::Format_RGB32;
-        }
-        if (!boxed)
-            return images;
-        QList<QImage> out;
-        const QImage &whole = images.at(0);
-        for (const QRect &rect : rects) {
-            auto *held = new QImage(whole);
-            const uchar *first = held->constScanLine(rect.top() - box.top())
-                                 + (rect.left() - box.left()) * 4;
-            out << QImage(first, rect.width(), rect.height(), held->bytesPerLine(), format,
-                          [](void *image) { delete static_cast<QImage *>(image); }, held);
-        }
-        return out;
-    }
-};
-
 // The image as Qt's reader scales what libjpeg gave it.
 QImage scaledAsQt(const QImage &image, const QSize &size)
 {
@@ -503,6 +375,150 @@ private:
     std::vector<std::vector<quint32>> sums; // of the rows from `done` on
     int next = 0;
     int done = 0;
+};
+
+// Where the decoded rows go: one image per part, or one box holding them all.
+struct Store
+{
+    QList<QRect> rects; // in the decoded picture
+    QImage::Format format = QImage::Format_RGB32;
+    Samples samples = Samples::Qrgb;
+    bool boxed = false;
+    QRect box;
+    QList<QImage> images; // the box alone, or one per rect
+    int lastRow = -1;
+    int rowLeft = 0; // the column a decoded row starts at
+
+    // The pass's plan for the whole picture at `scaled`: where Qt's reader
+    // decodes it at full size, it is made of this pass's rows, scaled as
+    // they come (`smooth`), or where QImage scales it otherwise (a small
+    // grey one) a part of this pass (its index in `wholeAt`); smaller,
+    // libjpeg makes it at Qt's scale, `smaller`, of the coefficients this
+    // pass decodes (Twin).
+    QSize scaled;
+    int wholeAt = -1;
+    int smaller = 0;
+    std::unique_ptr<SmoothRows> smooth;
+    std::vector<QRgb> pixels; // a row for `smooth`, converted
+
+    // What a test counts: the rows made at full size, and their width.
+    QSize made;
+
+    void plan(const QSize &size, bool grey)
+    {
+        if (!scaled.isValid())
+            return;
+        const int scale = qtScale(size, scaled);
+        if (scale < 8) {
+            smaller = scale;
+        } else if (scalesAsSmoothRows(size, scaled, grey)) {
+            smooth = std::make_unique<SmoothRows>(size, scaled);
+        } else {
+            wholeAt = rects.size();
+            rects << QRect();
+        }
+    }
+
+    // `compact`: the parts are kept at three bytes a pixel while the pass
+    // runs (a progressive file's coefficients are held then), and made
+    // QRgb's once libjpeg let go of them.
+    void make(const QSize &size, int components, bool compact)
+    {
+        samples = components == 1 ? Samples::Grey
+                  : components == 4 ? Samples::Cmyk
+                  : compact         ? Samples::Rgb
+                                    : Samples::Qrgb;
+        format = components == 1 ? QImage::Format_Grayscale8
+                 : compact       ? QImage::Format_RGB888
+                                 : QImage::Format_RGB32;
+        // A part of 1 byte a pixel shared from a box would start off the
+        // 4-byte bounds QImage asks of its lines (a compact box is made
+        // QRgb's before its parts are shared).
+        // Compact, the parts are made beside every coefficient: in small
+        // pages, not to hold a large one more than they write.
+        KeptParts kept = keptParts(size, rects, format, components != 1, !compact);
+        rects = std::move(kept.rects);
+        box = kept.box;
+        boxed = kept.boxed;
+        images = std::move(kept.images);
+        lastRow = box.bottom();
+        if (smooth && samples != Samples::Qrgb)
+            pixels.resize(size_t(size.width()));
+    }
+
+    // The first row from `y` on that a part holds; past every part: none
+    // (INT_MAX).
+    int nextRow(int y) const
+    {
+        int next = std::numeric_limits<int>::max();
+        for (const QRect &rect : rects) {
+            if (rect.bottom() >= y)
+                next = qMin(next, qMax(y, rect.top()));
+        }
+        return next;
+    }
+
+    void put(int y, const JSAMPLE *row)
+    {
+        // Scaled as it comes, a row is whole (no columns cut).
+        if (smooth && samples == Samples::Qrgb) {
+            smooth->add(reinterpret_cast<const QRgb *>(row));
+        } else if (smooth) {
+            convert(reinterpret_cast<uchar *>(pixels.data()), row, 0, int(pixels.size()),
+                    samples, QImage::Format_RGB32);
+            smooth->add(pixels.data());
+        }
+        if (y < box.top() || y > box.bottom())
+            return;
+        if (boxed) {
+            convert(images[0].scanLine(y - box.top()), row, box.left() - rowLeft, box.width(),
+                    samples, format);
+            return;
+        }
+        for (int i = 0; i < rects.size(); ++i) {
+            const QRect &rect = rects.at(i);
+            if (y >= rect.top() && y <= rect.bottom())
+                convert(images[i].scanLine(y - rect.top()), row, rect.left() - rowLeft,
+                        rect.width(), samples, format);
+        }
+    }
+
+    // The parts, as Qt's reader gives them: shared from the box, whose
+    // memory the last of them frees; parts kept compact made QRgb's once
+    // libjpeg let go of its coefficients.
+    QList<QImage> parts()
+    {
+        if (format == QImage::Format_RGB888) {
+            QList<QSize> sizes;
+            for (const QImage &image : qAsConst(images))
+                sizes << image.size();
+            QList<QImage> out = freshImages(sizes, QImage::Format_RGB32);
+            for (int i = 0; i < images.size(); ++i) {
+                const QImage &from = images.at(i);
+                const int width = from.width();
+                for (int y = 0; y < from.height(); ++y) {
+                    const uchar *in = from.constScanLine(y);
+                    auto *pixel = reinterpret_cast<QRgb *>(out[i].scanLine(y));
+                    for (int x = 0; x < width; ++x, in += 3)
+                        pixel[x] = qRgb(in[0], in[1], in[2]);
+                }
+            }
+            images = out;
+            format = QImage::Format_RGB32;
+        }
+        if (!boxed)
+            return images;
+        QList<QImage> out;
+        const QImage &whole = images.at(0);
+        for (const QRect &rect : rects) {
+            auto *held = new QImage(whole);
+            const uchar *first = held->constScanLine(rect.top() - box.top())
+                                 + (rect.left() - box.left()) * 4;
+            out << QImage(first, rect.width(), rect.height(), held->bytesPerLine(), format,
+                          [](void *image) { delete static_cast<QImage *>(image); }, held);
+        }
+        return out;
+    }
 };
 
 // The whole picture at Qt's scale, made by libjpeg of the coefficients the
@@ -863,7 +879,7 @@ bool run(jpeg_decompress_struct *info, Errors *errors, Store *store, Twin *twin,
     // at full size, and the scaled picture of the same coefficients.
     const bool multiScan = jpeg_has_multiple_scans(info);
     if (!alone)
-        store->plan(size);
+        store->plan(size, info->num_components == 1);
     info->scale_num = JDIMENSION(alone ? qtScale(size, store->scaled) : 8);
     info->scale_denom = 8;
     const bool compact = multiScan && !alone;
@@ -897,21 +913,25 @@ bool run(jpeg_decompress_struct *info, Errors *errors, Store *store, Twin *twin,
     // their pixels), a margin left on every side so that the pixels next
     // to the parts are smoothed from their neighbours as in a decode of
     // every row and column. A twin of one scan takes every MCU: the pass
-    // goes on to the last row.
+    // goes on to the last row; the smaller view scaled of its rows takes
+    // every row whole.
     const int margin = 32;
-    if (store->box.isValid() && store->box.width() + 4 * margin < int(info->output_width)) {
+    const bool everyRow = store->smooth != nullptr;
+    if (!everyRow && store->box.isValid()
+        && store->box.width() + 4 * margin < int(info->output_width)) {
         auto left = JDIMENSION(qMax(0, store->box.left() - margin));
         auto width = JDIMENSION(
             qMin(int(info->output_width) - int(left), store->box.width() + 2 * margin));
         jpeg_crop_scanline(info, &left, &width);
         store->rowLeft = int(left);
     }
-    const int last = twinned && !multiScan ? int(info->output_height) - 1 : store->lastRow;
+    const int last = (twinned && !multiScan) || everyRow ? int(info->output_height) - 1
+                                                         : store->lastRow;
     row->resize(size_t(info->output_width) * size_t(info->output_components));
     JSAMPROW rows[1] = {row->data()};
     while (int(info->output_scanline) <= last) {
         const int y = int(info->output_scanline);
-        const int next = qMin(store->nextRow(y), last);
+        const int next = everyRow ? y : qMin(store->nextRow(y), last);
         if (next - y > 2 * margin) {
             if (jpeg_skip_scanlines(info, JDIMENSION(next - margin - y)) == 0)
                 return false;
@@ -1005,6 +1025,8 @@ Rows decode(const PictureSource &file, const QList<QRect> &parts, const QSize &s
     }
     if (store.wholeAt >= 0) {
         rows.scaled = scaledAsQt(images.takeAt(store.wholeAt), scaled);
+    } else if (store.smooth) {
+        rows.scaled = store.smooth->image();
     } else if (twin.smooth || !twin.whole.isNull()) {
         rows.scaled = twinPicture(twin);
     } else if (store.smaller > 0) {

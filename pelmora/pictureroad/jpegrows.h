@@ -49,9 +49,9 @@ struct Rows
 // size, of one pass. Parts are in the format Qt's reader gives (RGB32, or
 // Grayscale8 of a grey picture). The scaled picture is Qt's reader's: libjpeg
 // decodes it at Qt's scale (qtScale), then it is scaled smoothly the rest of
-// the way as Qt's reader scales it; where that scale is the full size (the
-// picture less than 8/7 of the size), of the full-size rows that give the
-// parts. Smaller, libjpeg makes it of the coefficients the pass decodes for
+// the way as Qt's reader scales it, a row at a time; where that scale is the
+// full size (the picture less than 8/7 of the size), of the full-size rows
+// that give the parts, none of them held. Smaller, libjpeg makes it of the coefficients the pass decodes for
 // the parts (its codes are decoded once): of a file of one scan as the pass
 // decodes them, a few rows of blocks held at a time; of a progressive file
 // (or one of several scans) of every coefficient libjpeg holds once it has

@@ -106,12 +106,14 @@ void TestJpegRows::smallerViewsAreQtsPixels_data()
     };
     for (const auto &f : files) {
         // A key's fit frame (Qt's reader at 1/8, then scaled smoothly), the
-        // wallpaper stretched (at a larger scale), and a third (3/8).
+        // wallpaper stretched (at a larger scale), a third (3/8), and nine
+        // tenths (of the full-size rows that give the parts).
         QTest::addRow("%s, key", f.name) << f.bytes << picturecheck::fittedToKeyWidth(f.size)
                                          << f.passes;
         QTest::addRow("%s, wallpaper", f.name)
             << f.bytes << f.size.boundedTo(QSize(1211, 695)) << f.passes;
         QTest::addRow("%s, a third", f.name) << f.bytes << f.size / 3 << f.passes;
+        QTest::addRow("%s, nine tenths", f.name) << f.bytes << f.size * 9 / 10 << 1;
     }
     // Grey made a little smaller, which QImage paints rather than samples.
     QTest::addRow("grey, 1500 x 900 to the wallpaper")
