@@ -118,23 +118,6 @@ QByteArray gifOfData(QSize size, const QByteArray &data)
            + le16(0) + le16(0) + le16(size.width()) + le16(size.height()) + '\0' + data + ';';
 }
 
-// A still GIF of 256 colours as an encoder writes a photograph's dithered
-// gradients: strings of a few pixels.
-QByteArray ditheredGif(QSize size)
-{
-    QVector<uchar> indices(size.width() * size.height());
-    quint32 noise = 1;
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
-            noise = noise * 1103515245u + 12345u;
-            indices[y * size.width() + x] = uchar((x / 16 + y / 12 + (noise >> 30)) & 0xff);
-        }
-    }
-    return "GIF89a" + le16(size.width()) + le16(size.height()) + QByteArray("\x87\0\0", 3)
-           + QByteArray(768, '\x40') + ',' + le16(0) + le16(0) + le16(size.width())
-           + le16(size.height()) + '\0' + Lzw(indices, 8).data + ';';
-}
-
 // An RLE8 BMP at the pixel bound whose rows are passed over with an end of
 // line but the last, whose runs go on over every row before (as Qt's
 // reader writes them): every row is written last at the end of the codes.

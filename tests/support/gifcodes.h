@@ -3,6 +3,8 @@
 
 // GIF frame data built bit by bit for the tests of the GIF checks.
 
+#include "bytes.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QVector>
@@ -149,5 +151,22 @@ struct Lzw
         data = codes.data();
     }
 };
+
+// A GIF of 256 colours as an encoder writes a photograph's dithered
+// gradients: strings of a few pixels, a clear code once the table is full.
+inline QByteArray ditheredGif(QSize size)
+{
+    QVector<uchar> indices(size.width() * size.height());
+    quint32 noise = 1;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            noise = noise * 1103515245u + 12345u;
+            indices[y * size.width() + x] = uchar((x / 16 + y / 12 + (noise >> 30)) & 0xff);
+        }
+    }
+    return "GIF89a" + le16(size.width()) + le16(size.height()) + QByteArray("\x87\0\0", 3)
+           + QByteArray(768, '\x40') + ',' + le16(0) + le16(0) + le16(size.width())
+           + le16(size.height()) + '\0' + Lzw(indices, 8).data + ';';
+}
 
 #endif
