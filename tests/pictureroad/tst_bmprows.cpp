@@ -538,9 +538,15 @@ void TestBmpRows::runLengthsHoldFewRows()
     AreaScale scale(size, area, true);
     scale.add(qt);
     QCOMPARE(rows.area, scale.result());
-    // Less than a tenth of its rows of a byte an index.
+    // Less than a tenth of its rows of a byte an index. The address
+    // sanitizer fills all it hands out and holds freed memory back, so only
+    // the plain build counts.
+#ifndef PELMORA_ASAN
     const qint64 indexRows = qint64(size.width()) * size.height() / 1024;
     QVERIFY2(held < indexRows / 10, qPrintable(QStringLiteral("%1 KiB held").arg(held)));
+#else
+    Q_UNUSED(held);
+#endif
 }
 
 void TestBmpRows::wideOs2PicturesAsQtReadsThemWhole_data()
