@@ -27,9 +27,12 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <link.h>
+#include <ucontext.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -37,6 +40,25 @@ namespace {
 
 int logFile = -1;
 int hold[2] = {-1, -1};
+// The C library's code, found at load: a thread stopped in there may hold
+// the allocator's lock, which the exit would then wait for (a hold no
+// decode of the program can cause), so it is let run on and signalled again.
+std::uintptr_t libcFrom = 0, libcTo = 0;
+std::atomic<bool> isHeld{false};
+
+int findLibc(dl_phdr_info *info, size_t, void *)
+{
+    if (!info->dlpi_name || !std::strstr(info->dlpi_name, "libc.so"))
+        return 0;
+    for (int i = 0; i < info->dlpi_phnum; ++i) {
+        const ElfW(Phdr) &segment = info->dlpi_phdr[i];
+        if (segment.p_type == PT_LOAD && (segment.p_flags & PF_X)) {
+            libcFrom = info->dlpi_addr + segment.p_vaddr;
+            libcTo = libcFrom + segment.p_memsz;
+        }
+    }
+    return 1;
+}
 
 void say(const char *line)
 {
@@ -44,9 +66,15 @@ void say(const char *line)
         (void)!::write(logFile, line, std::strlen(line));
 }
 
-// On the decode's own thread, wherever it was: waits until let go.
-void holdHere(int)
+// On the decode's own thread, wherever it was but inside the C library:
+// waits until let go.
+void holdHere(int, siginfo_t *, void *context)
 {
+    const auto *stopped = static_cast<const ucontext_t *>(context);
+    const auto at = std::uintptr_t(stopped->uc_mcontext.gregs[REG_RIP]);
+    if (at >= libcFrom && at < libcTo)
+        return;
+    isHeld = true;
     const int saved = errno;
     say("held\n");
     char c;
@@ -172,8 +200,13 @@ private:
             for (auto thread = now.begin(); thread != now.end(); ++thread) {
                 if (thread.value() - before.value(thread.key()) < 2)
                     continue;
-                ++stage;
-                tick.stop();
+                // Until it is held: a thread in the C library is signalled
+                // again on a later tick.
+                if (isHeld) {
+                    ++stage;
+                    tick.stop();
+                    return;
+                }
                 ::syscall(SYS_tgkill, ::getpid(), thread.key().toInt(), SIGUSR2);
                 return;
             }
@@ -207,7 +240,9 @@ public:
         if (::pipe2(hold, O_CLOEXEC) != 0)
             return nullptr;
         struct sigaction action = {};
-        action.sa_handler = holdHere;
+        ::dl_iterate_phdr(findLibc, nullptr);
+        action.sa_sigaction = holdHere;
+        action.sa_flags = SA_SIGINFO;
         sigemptyset(&action.sa_mask);
         ::sigaction(SIGUSR2, &action, nullptr);
         return new Player;
