@@ -6,21 +6,48 @@ namespace gifread {
 
 namespace {
 
-// Reads the GIF's blocks one after another without decoding any picture data.
+// Reads the GIF's blocks one after another without decoding any picture
+// data, through a SourceReader: what is held is the chunk read last. A take
+// that comes short (the file cut short since it was checked, or failing to
+// read) ends the file there.
 class Reader
 {
 public:
-    explicit Reader(const QByteArray &bytes) : data(bytes) {}
+    explicit Reader(const PictureSource &source)
+        : source(source), in(source), length(source.size())
+    {
+    }
 
-    bool has(int count) const { return count <= data.size() - pos; }
-    int byte() { return static_cast<unsigned char>(data.at(pos++)); }
+    qint64 size() const { return length; }
+    qint64 at() const { return in.offset(); }
+    bool has(qint64 count) const { return count <= length - at(); }
+    int byte()
+    {
+        char b = 0;
+        take(&b, 1);
+        return static_cast<unsigned char>(b);
+    }
     int word()
     {
         const int low = byte();
         return low | (byte() << 8);
     }
-    void skip(int count) { pos += count; }
-    int at() const { return pos; }
+    // The next byte, left to be read.
+    int peek() const
+    {
+        char b = 0;
+        source.read(at(), &b, 1);
+        return static_cast<unsigned char>(b);
+    }
+    // Up to `count` bytes into `to`: the count taken.
+    int take(char *to, int count)
+    {
+        const qint64 got = in.take(to, count);
+        if (got < count)
+            length = qMin(length, at());
+        return int(got);
+    }
+    void skip(qint64 count) { in.skip(count); }
     // Skips a chain of data sub-blocks up to its empty terminator.
     bool skipSubBlocks()
     {
@@ -36,8 +63,9 @@ public:
     }
 
 private:
-    const QByteArray &data;
-    int pos = 0;
+    PictureSource source;
+    SourceReader in;
+    qint64 length;
 };
 
 // The size of a colour table that the packed field of a descriptor announces.
@@ -52,16 +80,23 @@ struct Codes
 {
     qint64 pixels = 0;  // the pixels the codes stand for, up to the end code
     bool valid = true;  // no code that names a string the table does not hold
-    int end = 0;        // past the sub-block that holds the last code read
+    qint64 end = 0;     // past the sub-block that holds the last code read
     bool stopped = false; // no longer wanted before the codes ended
+    // Where the walk of the data's sub-blocks up to their terminator ends
+    // (past it, when `whole`): the rest of the data is passed over once the
+    // codes end.
+    qint64 after = 0;
+    bool whole = false;
 };
 
-// The codes of the sub-blocks from `start` (the first length byte) in a
-// stream of `codeSize` bits per literal. A decoder stops at the end code, at
-// the first invalid code (which Qt's reader does not), and where the data ends;
-// this also once `stale` says so, asked every subBlocksAStep sub-blocks.
-Codes readCodes(const QByteArray &data, int start, int codeSize,
-                const std::function<bool()> &stale)
+// The codes of the sub-blocks from the reader's place (the first length
+// byte) in a stream of `codeSize` bits per literal. A decoder stops at the
+// end code, at the first invalid code (which Qt's reader does not), and
+// where the data ends; this also once `stale` says so, asked every
+// subBlocksAStep sub-blocks. Each sub-block is read whole as its length
+// byte comes; once the codes end, the sub-blocks after them are skipped up
+// to the terminator.
+Codes readCodes(Reader &in, int codeSize, const std::function<bool()> &stale)
 {
     Codes codes;
     const int clear = 1 << codeSize;
@@ -75,30 +110,51 @@ Codes readCodes(const QByteArray &data, int start, int codeSize,
     int previous = -1;
     quint32 bits = 0;
     int bitCount = 0;
-    int pos = start;
-    int blockLeft = 0;
+    std::array<char, 255> block;
+    int got = 0;       // the bytes of the sub-block read (fewer where the file ends)
+    int used = 0;      // of them, those the codes took
+    int blockLeft = 0; // the bytes the sub-block's length says are still to come
+    qint64 blockAt = in.at(); // where the sub-block's bytes begin
+    qint64 reach = in.at();   // where its length says it ends
+    bool terminated = false;
     int blocks = 0;
-    const int size = data.size();
-    const auto done = [&codes, &pos, &blockLeft, size]() {
-        codes.end = qMin(pos + blockLeft, size);
+    const auto done = [&]() {
+        codes.end = qMin(reach, in.size());
+        if (terminated) {
+            codes.whole = true;
+        } else if (reach > in.size()) {
+            // A sub-block cut short by the file's end: the walk stops at it.
+            codes.after = blockAt;
+            return codes;
+        } else {
+            in.skip(reach - in.at());
+            codes.whole = in.skipSubBlocks();
+        }
+        codes.after = in.at();
         return codes;
     };
     while (true) {
         while (bitCount < width) {
             if (blockLeft == 0) {
-                if (pos >= size)
+                if (!in.has(1))
                     return done();
-                blockLeft = static_cast<unsigned char>(data.at(pos++));
-                if (blockLeft == 0)
-                    return done();
-                if (++blocks % subBlocksAStep == 0 && stale()) {
-                    codes.stopped = true;
+                blockLeft = in.byte();
+                blockAt = in.at();
+                reach = blockAt + blockLeft;
+                if (blockLeft == 0) {
+                    terminated = true;
                     return done();
                 }
+                if (++blocks % subBlocksAStep == 0 && stale()) {
+                    codes.stopped = true;
+                    return codes;
+                }
+                got = in.take(block.data(), blockLeft);
+                used = 0;
             }
-            if (pos >= size)
+            if (used == got)
                 return done();
-            bits |= quint32(static_cast<unsigned char>(data.at(pos++))) << bitCount;
+            bits |= quint32(static_cast<unsigned char>(block[size_t(used++)])) << bitCount;
             bitCount += 8;
             --blockLeft;
         }
@@ -137,13 +193,13 @@ Codes readCodes(const QByteArray &data, int start, int codeSize,
 
 } // namespace
 
-std::optional<Shape> shape(const QByteArray &bytes, const std::function<bool()> &wanted)
+std::optional<Shape> shape(const PictureSource &source, const std::function<bool()> &wanted)
 {
     const auto stale = [&wanted] { return wanted && !wanted(); };
-    if (!bytes.startsWith("GIF87a") && !bytes.startsWith("GIF89a"))
+    Reader in(source);
+    char head[6] = {};
+    if (in.take(head, 6) < 6 || (qstrncmp(head, "GIF87a", 6) != 0 && qstrncmp(head, "GIF89a", 6) != 0))
         return std::nullopt;
-    Reader in(bytes);
-    in.skip(6);
     if (!in.has(7))
         return std::nullopt;
     Shape gif;
@@ -163,7 +219,7 @@ std::optional<Shape> shape(const QByteArray &bytes, const std::function<bool()> 
             gif.stopped = true;
             return gif;
         }
-        const int start = in.at();
+        const qint64 start = in.at();
         const int introducer = in.byte();
         if (introducer == 0x3B) { // trailer: Qt's reader shows nothing after it
             ++shown;
@@ -186,7 +242,7 @@ std::optional<Shape> shape(const QByteArray &bytes, const std::function<bool()> 
             }
             // A graphic control block's own block and its terminator serve
             // the frame after it; every other extension shows nothing.
-            const int ownEnd = in.at() + 1;
+            const qint64 ownEnd = in.at() + 1;
             if (!in.skipSubBlocks())
                 break;
             if (label == 0xF9)
@@ -214,18 +270,22 @@ std::optional<Shape> shape(const QByteArray &bytes, const std::function<bool()> 
         if (!in.has(colourTableBytes(framePacked) + 1))
             break;
         in.skip(colourTableBytes(framePacked));
-        const int dataStart = in.at();
+        const qint64 dataStart = in.at();
         const int codeSize = in.byte();
         if (codeSize < 2 || codeSize > 8)
             gif.plainCodes = false;
         // Qt's reader makes the frame once its data has begun: the first
         // sub-block is the terminator or holds at least a byte.
-        const bool begun = in.has(1) && (bytes.at(in.at()) == 0 || in.has(2));
-        int dataEnd = -1; // where the data a frame shows ends
+        const bool begun = in.has(2) || (in.has(1) && in.peek() == 0);
+        qint64 dataEnd = -1; // where the data a frame shows ends
+        bool whole = false;  // the data's sub-blocks up to their terminator
+        qint64 after = 0;    // where their walk ends
         if (codeSize > 12 || !begun) {
             showing = false;
+            whole = in.skipSubBlocks();
+            after = in.at();
         } else {
-            const Codes codes = readCodes(bytes, in.at(), codeSize, stale);
+            const Codes codes = readCodes(in, codeSize, stale);
             if (codes.stopped) {
                 gif.stopped = true;
                 return gif;
@@ -238,18 +298,19 @@ std::optional<Shape> shape(const QByteArray &bytes, const std::function<bool()> 
                 ++gif.shownFrames;
                 dataEnd = codes.end + 1; // and the terminator
             }
+            whole = codes.whole;
+            after = codes.after;
         }
-        const bool whole = in.skipSubBlocks();
         if (dataEnd >= 0) {
-            shown += qMin(dataEnd, in.at()) - start;
-            const qint64 data = qMin(dataEnd, in.at()) - dataStart;
+            shown += qMin(dataEnd, after) - start;
+            const qint64 data = qMin(dataEnd, after) - dataStart;
             const qint64 surplus = data - maxDataBytes(qint64(frameWidth) * frameHeight);
             gif.mostSurplusData = qMax(gif.mostSurplusData, surplus);
         }
         if (!whole)
             break;
     }
-    gif.unshownBytes = bytes.size() - shown;
+    gif.unshownBytes = in.size() - shown;
     return gif;
 }
 

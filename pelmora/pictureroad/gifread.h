@@ -3,7 +3,8 @@
 
 // A GIF's blocks read as Qt's GIF reader reads them, without decoding a
 // pixel: its screen, its frames, the size Qt decodes it to, and the pixels
-// its LZW codes stand for. Both GIF checks read a GIF through this, once.
+// its LZW codes stand for. Both GIF checks read a GIF through this, once,
+// front to back a chunk at a time (picturesource.h): it is never held whole.
 //
 // Qt's reader stops at the trailer (nothing after it is ever decoded, by a
 // movie either), produces a frame once the frame's picture data has begun,
@@ -13,7 +14,8 @@
 // pixels, so a few bytes can cost millions of pixels of work. The pixels the
 // codes stand for are counted.
 
-#include <QByteArray>
+#include "pictureroad/picturesource.h"
+
 #include <QSize>
 
 #include <functional>
@@ -96,12 +98,13 @@ struct Shape
 // codes take a tenth of a second or more to walk).
 constexpr int subBlocksAStep = 64;
 
-// The shape of bytes that start as a GIF87a/GIF89a with a whole screen
+// The shape of a file that starts as a GIF87a/GIF89a with a whole screen
 // descriptor and hold nothing but frames and extensions before the trailer;
 // nothing otherwise. A file cut short counts the frames it holds. Every
 // frame's codes are read once. `wanted` (when given) is asked at each step
 // of the walk; once it says no the walk ends there, its shape `stopped`.
-std::optional<Shape> shape(const QByteArray &bytes, const std::function<bool()> &wanted = {});
+std::optional<Shape> shape(const PictureSource &source,
+                           const std::function<bool()> &wanted = {});
 
 } // namespace gifread
 

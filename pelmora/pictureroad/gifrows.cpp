@@ -35,16 +35,16 @@ constexpr qint64 pixelsAClear = 256; // more clear codes: by hand
 constexpr qint64 clearsAnyFrame = 64;
 constexpr qint64 pixelsACode = 64; // longer strings on average: by hand
 
-// The bytes as giflib reads them, front to back. giflib decodes no pixel
-// past the height a frame's descriptor gives, where Qt's reader writes
-// codes past the frame's last row on down the screen: giflib is told the
-// frame is 65535 rows high, and is asked for no more pixels than the codes
-// stand for. Past the end of the file a frame's codes read as zeros:
-// giflib reads a sub-block whole, where Qt's reader decodes the codes of
-// the one a file is cut short in.
+// The file as giflib reads it, front to back a chunk at a time. giflib
+// decodes no pixel past the height a frame's descriptor gives, where Qt's
+// reader writes codes past the frame's last row on down the screen: giflib
+// is told the frame is 65535 rows high, and is asked for no more pixels
+// than the codes stand for. Past the end of the file a frame's codes read
+// as zeros: giflib reads a sub-block whole, where Qt's reader decodes the
+// codes of the one a file is cut short in.
 struct Input
 {
-    explicit Input(const QByteArray &bytes) : reader(PictureSource(bytes)) {}
+    explicit Input(const PictureSource &source) : reader(source) {}
 
     SourceReader reader;
     qint64 heightAt = -1; // where the frame's height lies, as giflib reads the descriptor
@@ -80,8 +80,9 @@ struct Closer
 // reader takes of it.
 struct First
 {
-    explicit First(const QByteArray &bytes) : input(bytes) {}
+    explicit First(const PictureSource &source) : source(source), input(source) {}
 
+    PictureSource source;
     Input input;
     std::unique_ptr<GifFileType, Closer> file;
     QSize screen;
@@ -103,9 +104,9 @@ struct First
     }
 };
 
-std::unique_ptr<First> first(const QByteArray &bytes)
+std::unique_ptr<First> first(const PictureSource &source)
 {
-    auto read = std::make_unique<First>(bytes);
+    auto read = std::make_unique<First>(source);
     First &f = *read;
     f.file.reset(DGifOpen(&f.input, readInput, nullptr));
     GifFileType *gif = f.file.get();
@@ -147,7 +148,7 @@ std::unique_ptr<First> first(const QByteArray &bytes)
     // giflib has read the code size (it takes none over 8).
     f.codes = f.input.reader.offset() - 1;
     char codeSize = 0;
-    PictureSource(bytes).read(f.codes, &codeSize, 1);
+    f.source.read(f.codes, &codeSize, 1);
     f.codeSize = codeSize;
     // Qt's reader takes a side of the screen of 0 from the frame.
     if (f.screen.width() == 0)
@@ -165,12 +166,13 @@ bool plain(const First &gif)
 }
 
 // A frame's codes as Qt's reader reads them: counted without expanding any
-// (the pixels they stand for, and their clear codes), or expanded.
+// (the pixels they stand for, and their clear codes), or expanded; read
+// from the file a chunk at a time, each on a reader of its own.
 class Lzw
 {
 public:
-    Lzw(const QByteArray &bytes, const First &gif)
-        : reader(PictureSource(bytes)), codeSize(gif.codeSize), clear(1 << gif.codeSize)
+    Lzw(const PictureSource &source, const First &gif)
+        : reader(source), codeSize(gif.codeSize), clear(1 << gif.codeSize)
     {
         reader.skip(gif.codes + 1);
         restart();
@@ -414,17 +416,17 @@ DecodedRows stop(DecodedRows &out)
 
 } // namespace
 
-bool streams(const QByteArray &bytes, const QSize &size)
+bool streams(const PictureSource &source, const QSize &size)
 {
-    const std::unique_ptr<First> gif = first(bytes);
+    const std::unique_ptr<First> gif = first(source);
     return gif && plain(*gif) && gif->screen == size;
 }
 
-DecodedRows decode(const QByteArray &bytes, const QList<QRect> &parts,
+DecodedRows decode(const PictureSource &source, const QList<QRect> &parts,
                    const std::function<bool()> &wanted, const QSize &area)
 {
     DecodedRows out;
-    const std::unique_ptr<First> parsed = first(bytes);
+    const std::unique_ptr<First> parsed = first(source);
     if (!parsed || !plain(*parsed))
         return out;
     const First &gif = *parsed;
@@ -456,7 +458,7 @@ DecodedRows decode(const QByteArray &bytes, const QList<QRect> &parts,
     // How far the codes go, counted first: a row the codes stop in, and
     // the rows they never reach, show what was there before.
     const int frameWidth = gif.frame.width();
-    Lzw walk(bytes, gif);
+    Lzw walk(source, gif);
     const qint64 pixels = frameWidth > 0 ? walk.count(wanted) : 0;
     if (pixels < 0)
         return stop(out);
@@ -566,7 +568,7 @@ DecodedRows decode(const QByteArray &bytes, const QList<QRect> &parts,
     std::unique_ptr<Lzw> byHand;
     if (walk.clears() > pixels / pixelsAClear + clearsAnyFrame
         || pixels > walk.codes() * pixelsACode)
-        byHand = std::make_unique<Lzw>(bytes, gif);
+        byHand = std::make_unique<Lzw>(source, gif);
     bool failed = false;
     const auto expand = [&](uchar *to, int count) {
         if (byHand)

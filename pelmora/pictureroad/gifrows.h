@@ -34,11 +34,14 @@
 // The decode counts the pixels the codes stand for first (a walk of the
 // codes that expands none, asking `wanted` every gifread::subBlocksAStep
 // sub-blocks), then asks `wanted` before every row of codes, and stops
-// where it says no.
+// where it says no. The file is read front to back a chunk at a time
+// (picturesource.h), once by the count and again by the decode, and never
+// held whole: what a decode holds is a chunk for each reader, giflib's
+// tables and the rows above.
 
+#include "pictureroad/picturesource.h"
 #include "pictureroad/rowsink.h"
 
-#include <QByteArray>
 #include <QList>
 #include <QRect>
 #include <QSize>
@@ -47,16 +50,16 @@
 
 namespace gifrows {
 
-// Whether the GIF in `bytes`, of `size` as Qt decodes it, is one this
+// Whether the GIF in `source`, of `size` as Qt decodes it, is one this
 // decodes: its first frame begins, of a code size real encoders write (2 to
 // 8), on a screen of `size` (a side of 0 taken from the frame, as Qt's
 // reader takes it).
-bool streams(const QByteArray &bytes, const QSize &size);
+bool streams(const PictureSource &source, const QSize &size);
 
 // The parts (each within the picture) of the first frame of the GIF in
-// `bytes` and, when `area` is a size no larger than the picture, the whole
+// `source` and, when `area` is a size no larger than the picture, the whole
 // averaged down to it, in one pass.
-DecodedRows decode(const QByteArray &bytes, const QList<QRect> &parts,
+DecodedRows decode(const PictureSource &source, const QList<QRect> &parts,
                    const std::function<bool()> &wanted, const QSize &area = QSize());
 
 } // namespace gifrows

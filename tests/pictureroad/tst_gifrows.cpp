@@ -1,19 +1,27 @@
 // The first frame of a still GIF decoded row by row: its pixels those of
 // Qt's reader (palettes, transparency, a frame laid at its offset or cut by
 // the screen, codes that stop short or run past the frame, interlaced rows
-// in their passes), its parts cut as asked, its averaged view, and a stale
-// decode stopped between rows.
+// in their passes), its parts cut as asked, its averaged view, a stale
+// decode stopped between rows, and a file read a chunk at a time, never held
+// whole.
 
 #include "bytes.h"
 #include "gifcodes.h"
 #include "pictureroad/areascale.h"
+#include "pictureroad/gifread.h"
 #include "pictureroad/gifrows.h"
 #include "pictureroad/pictureroad.h"
 #include "picturesupport.h"
+#include "processcost.h"
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <malloc.h>
+#include <unistd.h>
 
 namespace {
 
@@ -119,6 +127,8 @@ private slots:
     void aStillGifsRoadAsksBeforeEveryRow();
     void rowsNoCodeWritesAreAskedFor();
     void aStaleCountStopsBeforeTheRows();
+    void aFileIsReadAChunkAtATime_data();
+    void aFileIsReadAChunkAtATime();
 };
 
 void TestGifRows::pixelsAreQtReaders_data()
@@ -355,6 +365,74 @@ void TestGifRows::aStaleCountStopsBeforeTheRows()
         QVERIFY(rows.parts.isEmpty());
         QCOMPARE(asks, yes + 1);
     }
+}
+
+void TestGifRows::aFileIsReadAChunkAtATime_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QSize size(8, 8);
+    const QByteArray screen = "GIF89a" + le16(8) + le16(8) + QByteArray("\x81\0\0", 3) + palette(2, 0);
+    const QByteArray frame = ',' + le16(0) + le16(0) + le16(8) + le16(8) + '\0';
+    const int megabytes = 16;
+    QByteArray comment("\x21\xfe", 2);
+    for (int i = 0; i < megabytes * 4112; ++i)
+        comment += '\xff' + QByteArray(255, 'c');
+    comment += '\0';
+    QTest::newRow("a comment of megabytes before the frame")
+        << screen + comment + frame + Lzw(pattern(size, 4), 2).data + ';';
+    // Walked by the check and by the decode's count, expanded by hand.
+    QTest::newRow("a frame in megabytes of clear codes")
+        << screen + frame + clearsThenPixels(64, megabytes << 20) + ';';
+}
+
+// A still GIF's walk (the check's) and decode read its file front to back a
+// chunk at a time, each as it asks: opened as a picked file is, the file is
+// never held whole, however large; its pixels are Qt's reader's.
+void TestGifRows::aFileIsReadAChunkAtATime()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address sanitizer holds freed memory back");
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    QSKIP("the address sanitizer holds freed memory back");
+#endif
+#endif
+    QFETCH(QByteArray, bytes);
+    const QImage qts = qtRead(bytes);
+    QVERIFY(!qts.isNull());
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("picked.gif"));
+    {
+        QFile out(name);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
+    }
+    const int fd = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    const PictureSource file = PictureSource::ofDescriptor(fd, bytes.size());
+    const qint64 fileKilobytes = bytes.size() / 1024;
+    bytes.clear();
+    malloc_trim(0);
+    const auto yes = [] { return true; };
+    // A file held whole costs its size; a quarter of it leaves room for the
+    // chunks, the decoder's tables and the rows.
+    const qint64 before = residentKilobytes();
+    if (before < 0 || !resetPeakMemory())
+        QSKIP("the system keeps no high-water mark of this process's memory");
+    const std::optional<gifread::Shape> shape = gifread::shape(file, yes);
+    const qint64 walked = statusKilobytes("VmHWM:") - before;
+    QVERIFY(shape && shape->shownFrames == 1);
+    QVERIFY2(walked < fileKilobytes / 4, qPrintable(QStringLiteral("walk: +%1 KiB").arg(walked)));
+
+    malloc_trim(0);
+    const qint64 decodeBefore = residentKilobytes();
+    QVERIFY(resetPeakMemory());
+    QVERIFY(gifrows::streams(file, qts.size()));
+    const DecodedRows rows = gifrows::decode(file, {QRect()}, yes, QSize(4, 4));
+    const qint64 decoded = statusKilobytes("VmHWM:") - decodeBefore;
+    QCOMPARE(rows.parts.size(), 1);
+    QVERIFY(samePixels(rows.parts.at(0), qts));
+    QVERIFY2(decoded < fileKilobytes / 4,
+             qPrintable(QStringLiteral("decode: +%1 KiB").arg(decoded)));
 }
 
 QTEST_GUILESS_MAIN(TestGifRows)
