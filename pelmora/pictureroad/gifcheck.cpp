@@ -4,9 +4,6 @@
 #include "pictureroad/picturecheck.h"
 #include "pictureroad/decodecost.h"
 
-#include <QBuffer>
-#include <QImageReader>
-
 namespace gifcheck {
 
 namespace {
@@ -76,15 +73,13 @@ Checked<> verdict(const std::optional<gifread::Shape> &shape, Use use)
 
 Checked<QByteArray> check(const QByteArray &bytes, const std::function<bool()> &wanted)
 {
+    // Qt picks its decoder from the content, as formatOf tells them apart:
+    // it must be the GIF one.
+    if (decodecost::formatOf(bytes) != "gif")
+        return refusal<QByteArray>(notAGif);
     const Checked<> plays = verdict(gifread::shape(bytes, wanted), Use::Pulse);
     if (!plays)
         return Checked<QByteArray>::refused(plays);
-    // Qt picks its decoder from the content: it must be the GIF one.
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    if (QImageReader(&buffer).format() != "gif")
-        return refusal<QByteArray>(notAGif);
     return bytes;
 }
 

@@ -68,11 +68,12 @@ inline const QString animationTooLarge = QStringLiteral("its animation is too la
 //   picture's (picturecheck::sizeFits).
 Checked<> verdict(const std::optional<gifread::Shape> &gif, Use use);
 
-// The bytes of an uploaded pulse GIF when they are a GIF87a/GIF89a whose
-// verdict for the pulses passes and that Qt's image reader takes for a GIF;
-// otherwise the reason in a few plain words for a note. `wanted` is asked
-// at each step of the walk of its blocks (gifread::shape); once it says no
-// the check ends, refused as decodecost::notWanted, which its caller drops.
+// The bytes of an uploaded pulse GIF when they are a GIF87a/GIF89a (which
+// Qt's image reader takes for a GIF: decodecost::formatOf) whose verdict for
+// the pulses passes; otherwise the reason in a few plain words for a note.
+// `wanted` is asked at each step of the walk of its blocks (gifread::shape);
+// once it says no the check ends, refused as decodecost::notWanted, which
+// its caller drops.
 Checked<QByteArray> check(const QByteArray &bytes, const std::function<bool()> &wanted = {});
 
 } // namespace gifcheck
