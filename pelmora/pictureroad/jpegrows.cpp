@@ -10,7 +10,6 @@
 #include <cstring>
 #include <algorithm>
 #include <deque>
-#include <limits>
 #include <memory>
 #include <vector>
 
@@ -377,16 +376,15 @@ private:
     int done = 0;
 };
 
-// Where the decoded rows go: one image per part, or one box holding them all.
+// Where the decoded rows go: the parts kept (KeptParts: one image per part,
+// or one box holding them all), each row converted from libjpeg's samples as
+// it comes.
 struct Store
 {
     QList<QRect> rects; // in the decoded picture
     QImage::Format format = QImage::Format_RGB32;
     Samples samples = Samples::Qrgb;
-    bool boxed = false;
-    QRect box;
-    QList<QImage> images; // the box alone, or one per rect
-    int lastRow = -1;
+    KeptParts kept;
     int rowLeft = 0; // the column a decoded row starts at
 
     // The pass's plan for the whole picture at `scaled`: where Qt's reader
@@ -434,28 +432,9 @@ struct Store
         // A part of 1 byte a pixel shared from a box would start off the
         // 4-byte bounds QImage asks of its lines (a compact box is made
         // QRgb's before its parts are shared).
-        // Compact, the parts are made beside every coefficient: in small
-        // pages, not to hold a large one more than they write.
-        KeptParts kept = keptParts(size, rects, format, components != 1, !compact);
-        rects = std::move(kept.rects);
-        box = kept.box;
-        boxed = kept.boxed;
-        images = std::move(kept.images);
-        lastRow = box.bottom();
+        kept = KeptParts(size, rects, format, components != 1);
         if (smooth && samples != Samples::Qrgb)
             pixels.resize(size_t(size.width()));
-    }
-
-    // The first row from `y` on that a part holds; past every part: none
-    // (INT_MAX).
-    int nextRow(int y) const
-    {
-        int next = std::numeric_limits<int>::max();
-        for (const QRect &rect : rects) {
-            if (rect.bottom() >= y)
-                next = qMin(next, qMax(y, rect.top()));
-        }
-        return next;
     }
 
     void put(int y, const JSAMPLE *row)
@@ -468,56 +447,24 @@ struct Store
                     samples, QImage::Format_RGB32);
             smooth->add(pixels.data());
         }
-        if (y < box.top() || y > box.bottom())
-            return;
-        if (boxed) {
-            convert(images[0].scanLine(y - box.top()), row, box.left() - rowLeft, box.width(),
-                    samples, format);
-            return;
-        }
-        for (int i = 0; i < rects.size(); ++i) {
-            const QRect &rect = rects.at(i);
-            if (y >= rect.top() && y <= rect.bottom())
-                convert(images[i].scanLine(y - rect.top()), row, rect.left() - rowLeft,
-                        rect.width(), samples, format);
-        }
+        kept.write(y, [&](uchar *line, const QRect &columns) {
+            convert(line, row, columns.left() - rowLeft, columns.width(), samples, format);
+        });
     }
 
-    // The parts, as Qt's reader gives them: shared from the box, whose
-    // memory the last of them frees; parts kept compact made QRgb's once
-    // libjpeg let go of its coefficients.
+    // The parts, as Qt's reader gives them; parts kept compact made QRgb's
+    // once libjpeg let go of its coefficients.
     QList<QImage> parts()
     {
         if (format == QImage::Format_RGB888) {
-            QList<QSize> sizes;
-            for (const QImage &image : qAsConst(images))
-                sizes << image.size();
-            QList<QImage> out = freshImages(sizes, QImage::Format_RGB32);
-            for (int i = 0; i < images.size(); ++i) {
-                const QImage &from = images.at(i);
-                const int width = from.width();
-                for (int y = 0; y < from.height(); ++y) {
-                    const uchar *in = from.constScanLine(y);
-                    auto *pixel = reinterpret_cast<QRgb *>(out[i].scanLine(y));
-                    for (int x = 0; x < width; ++x, in += 3)
-                        pixel[x] = qRgb(in[0], in[1], in[2]);
-                }
-            }
-            images = out;
+            kept.remake(QImage::Format_RGB32, [](uchar *out, const uchar *in, int width) {
+                auto *pixel = reinterpret_cast<QRgb *>(out);
+                for (int x = 0; x < width; ++x, in += 3)
+                    pixel[x] = qRgb(in[0], in[1], in[2]);
+            });
             format = QImage::Format_RGB32;
         }
-        if (!boxed)
-            return images;
-        QList<QImage> out;
-        const QImage &whole = images.at(0);
-        for (const QRect &rect : rects) {
-            auto *held = new QImage(whole);
-            const uchar *first = held->constScanLine(rect.top() - box.top())
-                                 + (rect.left() - box.left()) * 4;
-            out << QImage(first, rect.width(), rect.height(), held->bytesPerLine(), format,
-                          [](void *image) { delete static_cast<QImage *>(image); }, held);
-        }
-        return out;
+        return kept.parts();
     }
 };
 
@@ -917,21 +864,21 @@ bool run(jpeg_decompress_struct *info, Errors *errors, Store *store, Twin *twin,
     // every row whole.
     const int margin = 32;
     const bool everyRow = store->smooth != nullptr;
-    if (!everyRow && store->box.isValid()
-        && store->box.width() + 4 * margin < int(info->output_width)) {
-        auto left = JDIMENSION(qMax(0, store->box.left() - margin));
-        auto width = JDIMENSION(
-            qMin(int(info->output_width) - int(left), store->box.width() + 2 * margin));
+    const QRect &box = store->kept.box();
+    if (!everyRow && box.isValid() && box.width() + 4 * margin < int(info->output_width)) {
+        auto left = JDIMENSION(qMax(0, box.left() - margin));
+        auto width =
+            JDIMENSION(qMin(int(info->output_width) - int(left), box.width() + 2 * margin));
         jpeg_crop_scanline(info, &left, &width);
         store->rowLeft = int(left);
     }
     const int last = (twinned && !multiScan) || everyRow ? int(info->output_height) - 1
-                                                         : store->lastRow;
+                                                         : store->kept.lastRow();
     row->resize(size_t(info->output_width) * size_t(info->output_components));
     JSAMPROW rows[1] = {row->data()};
     while (int(info->output_scanline) <= last) {
         const int y = int(info->output_scanline);
-        const int next = everyRow ? y : qMin(store->nextRow(y), last);
+        const int next = everyRow ? y : qMin(store->kept.nextRow(y), last);
         if (next - y > 2 * margin) {
             if (jpeg_skip_scanlines(info, JDIMENSION(next - margin - y)) == 0)
                 return false;

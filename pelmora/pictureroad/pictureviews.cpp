@@ -1,5 +1,7 @@
 #include "pictureroad/pictureviews.h"
 
+#include "pictureroad/rowsink.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
@@ -137,19 +139,8 @@ QList<QImage> partsOf(const QImage &image, const QList<QRect> &rects)
         apart += qint64(rect.width()) * rect.height();
     // Lines of 4 bytes a pixel or more start on the bounds QImage asks.
     const bool shared = image.depth() >= 32 && qint64(image.width()) * image.height() <= apart;
-    for (const QRect &rect : rects) {
-        if (rect == image.rect()) {
-            parts << image;
-        } else if (!shared) {
-            parts << image.copy(rect);
-        } else {
-            auto *held = new QImage(image);
-            const uchar *first = held->constScanLine(rect.top()) + rect.left() * held->depth() / 8;
-            parts << QImage(first, rect.width(), rect.height(), held->bytesPerLine(),
-                            held->format(), [](void *kept) { delete static_cast<QImage *>(kept); },
-                            held);
-        }
-    }
+    for (const QRect &rect : rects)
+        parts << (shared || rect == image.rect() ? sharedPart(image, rect) : image.copy(rect));
     return parts;
 }
 

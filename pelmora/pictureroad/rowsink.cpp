@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -192,6 +193,16 @@ struct RowSink::QtScale
     }
 };
 
+QImage sharedPart(const QImage &image, const QRect &rect)
+{
+    if (rect == image.rect())
+        return image;
+    auto *held = new QImage(image);
+    const uchar *first = held->constScanLine(rect.top()) + rect.left() * (held->depth() / 8);
+    return QImage(first, rect.width(), rect.height(), held->bytesPerLine(), held->format(),
+                  [](void *kept) { delete static_cast<QImage *>(kept); }, held);
+}
+
 QList<QImage> freshImages(const QList<QSize> &sizes, QImage::Format format)
 {
     QList<QImage> images;
@@ -200,42 +211,54 @@ QList<QImage> freshImages(const QList<QSize> &sizes, QImage::Format format)
     return images;
 }
 
-KeptParts keptParts(const QSize &size, QList<QRect> rects, QImage::Format format, bool shareBox,
-                    bool)
+KeptParts::KeptParts(const QSize &size, QList<QRect> parts, QImage::Format format, bool shareBox)
 {
-    KeptParts kept;
     qint64 apart = 0;
-    for (QRect &rect : rects) {
+    for (QRect &rect : parts) {
         if (rect.isNull())
             rect = QRect(QPoint(0, 0), size);
         rect &= QRect(QPoint(0, 0), size);
-        kept.box |= rect;
+        around |= rect;
         apart += qint64(rect.width()) * rect.height();
     }
-    kept.boxed = shareBox && rects.size() > 1
-                 && qint64(kept.box.width()) * kept.box.height() < apart;
+    boxed = shareBox && parts.size() > 1 && qint64(around.width()) * around.height() < apart;
     QList<QSize> sizes;
-    if (kept.boxed) {
-        sizes << kept.box.size();
+    if (boxed) {
+        sizes << around.size();
     } else {
-        for (const QRect &rect : qAsConst(rects))
+        for (const QRect &rect : qAsConst(parts))
             sizes << rect.size();
     }
-    kept.images = freshImages(sizes, format);
-    kept.rects = std::move(rects);
-    return kept;
+    images = freshImages(sizes, format);
+    rects = std::move(parts);
+}
+
+int KeptParts::nextRow(int y) const
+{
+    int next = std::numeric_limits<int>::max();
+    for (const QRect &rect : rects) {
+        if (rect.bottom() >= y)
+            next = qMin(next, qMax(y, rect.top()));
+    }
+    return next;
+}
+
+QList<QImage> KeptParts::parts() const
+{
+    if (!boxed)
+        return images;
+    QList<QImage> out;
+    for (const QRect &rect : rects)
+        out << sharedPart(images.at(0), rect.translated(-around.topLeft()));
+    return out;
 }
 
 RowSink::RowSink(const QSize &size, const QList<QRect> &parts, const QSize &area, bool alpha,
                  bool inPasses, bool asQtPng)
-    : size(size), rects(parts), alpha(alpha)
+    : size(size), alpha(alpha),
+      kept(size, parts, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32, true),
+      last(kept.lastRow())
 {
-    KeptParts kept = keptParts(size, rects, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32, true);
-    rects = std::move(kept.rects);
-    box = kept.box;
-    boxed = kept.boxed;
-    images = std::move(kept.images);
-    last = box.isValid() ? box.bottom() : -1;
     if (asQtPng && !inPasses && area.isValid() && !area.isEmpty()) {
         qtScale = std::make_unique<QtScale>(size, area, alpha);
         last = size.height() - 1;
@@ -267,43 +290,25 @@ void RowSink::add(int y, const QRgb *row)
             areaScale->add(row);
         }
     }
-    if (y < box.top() || y > box.bottom())
-        return;
-    if (boxed) {
-        std::memcpy(images[0].scanLine(y - box.top()), row + box.left(),
-                    size_t(box.width()) * sizeof(QRgb));
-        return;
-    }
-    for (int i = 0; i < rects.size(); ++i) {
-        const QRect &rect = rects.at(i);
-        if (y >= rect.top() && y <= rect.bottom())
-            std::memcpy(images[i].scanLine(y - rect.top()), row + rect.left(),
-                        size_t(rect.width()) * sizeof(QRgb));
-    }
+    kept.write(y, [row](uchar *line, const QRect &columns) {
+        std::memcpy(line, row + columns.left(), size_t(columns.width()) * sizeof(QRgb));
+    });
 }
 
 void RowSink::put(int y, int x, int step, const QRgb *pixels, int count)
 {
     if (sums)
         sums->add(y, x, step, pixels, count, alpha);
-    if (y < box.top() || y > box.bottom())
-        return;
-    const auto into = [&](QImage &image, const QRect &rect) {
-        if (y < rect.top() || y > rect.bottom() || rect.right() < x)
+    kept.write(y, [&](uchar *line, const QRect &columns) {
+        if (columns.right() < x)
             return;
-        // The pixels i whose column x + i * step lies in the rect.
-        const int first = qMax(0, (rect.left() - x + step - 1) / step);
-        const int end = qMin(count, (rect.right() - x) / step + 1);
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y - rect.top()));
+        // The pixels i whose column x + i * step lies in the columns.
+        const int first = qMax(0, (columns.left() - x + step - 1) / step);
+        const int end = qMin(count, (columns.right() - x) / step + 1);
+        auto *into = reinterpret_cast<QRgb *>(line);
         for (int i = first; i < end; ++i)
-            line[x + i * step - rect.left()] = pixels[i];
-    };
-    if (boxed) {
-        into(images[0], box);
-        return;
-    }
-    for (int i = 0; i < rects.size(); ++i)
-        into(images[i], rects.at(i));
+            into[x + i * step - columns.left()] = pixels[i];
+    });
 }
 
 DecodedRows RowSink::rows() const
@@ -315,19 +320,6 @@ DecodedRows RowSink::rows() const
         out.area = areaScale->result();
     else if (sums)
         out.area = sums->result(!alpha);
-    if (!boxed) {
-        out.parts = images;
-        return out;
-    }
-    // The parts share the box, whose memory the last of them frees.
-    const QImage &whole = images.at(0);
-    for (const QRect &rect : rects) {
-        auto *held = new QImage(whole);
-        const uchar *first =
-            held->constScanLine(rect.top() - box.top()) + (rect.left() - box.left()) * 4;
-        out.parts << QImage(first, rect.width(), rect.height(), held->bytesPerLine(),
-                            whole.format(), [](void *image) { delete static_cast<QImage *>(image); },
-                            held);
-    }
+    out.parts = kept.parts();
     return out;
 }

@@ -10,6 +10,11 @@
 // them, top to bottom; a picture stored in passes (an interlaced PNG, whose
 // rows are never whole until its last pass) gives its pixels where they
 // fall instead, each pixel once, in any order.
+//
+// What keeps the parts (KeptParts) is every row decoder's: a JPEG's rows
+// go there too, converted from libjpeg's samples as they come (jpegrows.h).
+// One kept image's parts share its memory (sharedPart), also those of a
+// picture decoded whole (pictureviews.h).
 
 #include <QImage>
 #include <QList>
@@ -18,6 +23,7 @@
 #include <QVector>
 
 #include <memory>
+#include <utility>
 
 class AreaScale;
 
@@ -32,25 +38,82 @@ struct DecodedRows
     bool stopped = false;
 };
 
-// The parts of a picture of `size` a decoder keeps as its rows come, each
-// clipped to the picture (a null rect: all of it), and the images they are
-// kept in: one box that holds them all where that box is smaller than the
-// parts one by one and `shareBox` allows it, else one image a part.
-struct KeptParts
-{
-    QList<QRect> rects;
-    QRect box;
-    bool boxed = false;
-    QList<QImage> images;
-};
-// The last argument says nothing any more; it stays until no caller passes
-// it.
-KeptParts keptParts(const QSize &size, QList<QRect> rects, QImage::Format format, bool shareBox,
-                    bool = true);
+// The part `rect` of `image` (within it) sharing the image's memory, which
+// the last of the image and its parts frees: a part that is the whole image
+// is the image itself, any other of an image of 4 bytes a pixel or more,
+// whose lines then start on the bounds QImage asks.
+QImage sharedPart(const QImage &image, const QRect &rect);
 
 // Images of `sizes`, all in `format`, their pixels undefined: for pixels a
 // decoder writes once as its rows come, or a copy of them.
 QList<QImage> freshImages(const QList<QSize> &sizes, QImage::Format format);
+
+// The parts of a picture a decoder keeps as its rows come, each clipped to
+// the picture (a null rect: all of it), and the images they are kept in:
+// one box that holds them all where that box is smaller than the parts one
+// by one and `shareBox` allows it, else one image a part.
+class KeptParts
+{
+public:
+    KeptParts() = default;
+    KeptParts(const QSize &size, QList<QRect> rects, QImage::Format format, bool shareBox);
+
+    // The rows and columns that hold every part; the last row anything is
+    // kept of (-1: none).
+    const QRect &box() const { return around; }
+    int lastRow() const { return around.isValid() ? around.bottom() : -1; }
+    // Whether anything is kept of row y.
+    bool holds(int y) const { return y >= around.top() && y <= around.bottom(); }
+    // The first row from `y` on that a part holds; past every part: none
+    // (INT_MAX).
+    int nextRow(int y) const;
+
+    // Row y into what is kept of it: `into(line, columns)` for each kept
+    // image that holds the row, `line` its line of row y and `columns` the
+    // picture's columns it holds (the box's, or a part's).
+    template <class Write>
+    void write(int y, Write &&into)
+    {
+        if (!holds(y))
+            return;
+        if (boxed) {
+            into(images[0].scanLine(y - around.top()), around);
+            return;
+        }
+        for (int i = 0; i < rects.size(); ++i) {
+            const QRect &rect = rects.at(i);
+            if (y >= rect.top() && y <= rect.bottom())
+                into(images[i].scanLine(y - rect.top()), rect);
+        }
+    }
+
+    // The images kept made again in `format`, each line by
+    // `convert(out, in, width)`.
+    template <class Convert>
+    void remake(QImage::Format format, Convert &&convert)
+    {
+        QList<QSize> sizes;
+        for (const QImage &image : qAsConst(images))
+            sizes << image.size();
+        QList<QImage> out = freshImages(sizes, format);
+        for (int i = 0; i < images.size(); ++i) {
+            const QImage &from = images.at(i);
+            for (int y = 0; y < from.height(); ++y)
+                convert(out[i].scanLine(y), from.constScanLine(y), from.width());
+        }
+        images = std::move(out);
+    }
+
+    // The parts, in their order: shared from the box where they are kept in
+    // one (of 4 bytes a pixel or more).
+    QList<QImage> parts() const;
+
+private:
+    QList<QRect> rects;
+    QRect around;
+    bool boxed = false;
+    QList<QImage> images; // the box alone, or one per rect
+};
 
 class RowSink
 {
@@ -69,7 +132,7 @@ public:
     // The last row anything is kept of: a decoder may stop after it.
     int lastRow() const { return last; }
     // Whether anything is kept of row y.
-    bool wants(int y) const { return (y >= box.top() && y <= box.bottom()) || averaging(); }
+    bool wants(int y) const { return kept.holds(y) || averaging(); }
 
     // Row y of the picture, given in order from row 0.
     void add(int y, const QRgb *row);
@@ -83,12 +146,9 @@ private:
     bool averaging() const { return areaScale || sums || qtScale; }
 
     QSize size;
-    QList<QRect> rects;
     bool alpha;
-    QRect box;
-    bool boxed = false;
+    KeptParts kept;
     int last = -1;
-    QList<QImage> images; // the box alone, or one per rect
     std::unique_ptr<AreaScale> areaScale;
     QVector<QRgb> premultiplied; // a row as the area takes it
 
