@@ -26,6 +26,10 @@ enum : quint32 { plain = 0, rle8 = 1, rle4 = 2, bitFields = 3 };
 
 const int fileHeaderBytes = 14;
 
+// The bytes the headers and a palette may take, read first: the file
+// header, the largest info header, bit-field masks, 256 colours.
+const int headBytes = 2048;
+
 quint32 le32(const QByteArray &bytes, qint64 at)
 {
     return qFromLittleEndian<quint32>(bytes.constData() + at);
@@ -79,9 +83,16 @@ struct Layout
     int partBytes = 0;
 };
 
-bool layoutOf(const QByteArray &bytes, Layout &l)
+// The layout of the BMP in `source`, from its first bytes; what lies past
+// them is told by the file's size.
+bool layoutOf(const PictureSource &source, Layout &l)
 {
-    if (bytes.size() < fileHeaderBytes + 4 || !bytes.startsWith("BM"))
+    const qint64 total = source.size();
+    // Zeros where the file holds less now than when it was checked.
+    QByteArray bytes(int(qMin<qint64>(total, headBytes)), '\0');
+    if (source.read(0, bytes.data(), bytes.size()) < 0)
+        return false;
+    if (total < fileHeaderBytes + 4 || !bytes.startsWith("BM"))
         return false;
     const qint64 offset = qint32(le32(bytes, 10));
     const quint32 size = le32(bytes, fileHeaderBytes);
@@ -89,7 +100,7 @@ bool layoutOf(const QByteArray &bytes, Layout &l)
         && size != v5Header)
         return false;
     // Qt's reader wants a byte after the info header, as after a palette.
-    if (bytes.size() <= fileHeaderBytes + qint64(size))
+    if (total <= fileHeaderBytes + qint64(size))
         return false;
     const qint64 h = fileHeaderBytes + 4;
     qint64 width, height;
@@ -127,7 +138,7 @@ bool layoutOf(const QByteArray &bytes, Layout &l)
             return false;
         const int entry = size == coreHeader ? 3 : 4;
         // Qt's reader wants bytes after each colour.
-        if (at + count * entry >= bytes.size())
+        if (at + count * entry >= total)
             return false;
         const auto *b = reinterpret_cast<const uchar *>(bytes.constData());
         for (qint64 i = 0; i < count; ++i, at += entry)
@@ -144,7 +155,7 @@ bool layoutOf(const QByteArray &bytes, Layout &l)
         if (compression == bitFields) {
             // Only the larger Windows headers hold their masks.
             if (size < v4Header) {
-                if (at + 12 > bytes.size())
+                if (at + 12 > total)
                     return false;
                 r = le32(bytes, at);
                 g = le32(bytes, at + 4);
@@ -176,7 +187,7 @@ bool layoutOf(const QByteArray &bytes, Layout &l)
     // Codes are read as far as they go; rows as far as the file holds them.
     if (l.rle)
         return true;
-    const qint64 held = qMax<qint64>(0, bytes.size() - l.start);
+    const qint64 held = qMax<qint64>(0, total - l.start);
     l.rowsHeld = held / l.stride >= l.height ? l.height : int(held / l.stride);
     l.partBytes = l.rowsHeld < l.height ? int(held % l.stride) : 0;
     return true;
@@ -214,6 +225,42 @@ void rowOf(const Layout &l, const uchar *in, QRgb *out)
     }
 }
 
+// A run-length coded file's codes, a byte at a time from the chunk read
+// last: the file is read front to back once a walk, never held whole.
+class Codes
+{
+public:
+    Codes(const PictureSource &source, qint64 from) : reader(source), size(source.size())
+    {
+        reader.skip(from);
+    }
+
+    // The next byte into `into`; false (`into` as it was) at the end.
+    bool get(int &into)
+    {
+        if (next == end && !fill())
+            return false;
+        into = *next++;
+        return true;
+    }
+    // The bytes the file holds past those read.
+    qint64 left() const { return size - (reader.offset() - (end - next)); }
+
+private:
+    bool fill()
+    {
+        const QByteArray &chunk = reader.next();
+        next = reinterpret_cast<const uchar *>(chunk.constData());
+        end = next + chunk.size();
+        return next != end;
+    }
+
+    SourceReader reader;
+    const qint64 size;
+    const uchar *next = nullptr;
+    const uchar *end = nullptr;
+};
+
 // A run-length coded file's codes run as Qt's reader runs them, into a
 // picture of a byte an index whose rows lie bottom row first (of a top-down
 // file, top row first; Qt's reader turns it over after): a run goes on into
@@ -227,8 +274,8 @@ void rowOf(const Layout &l, const uchar *in, QRgb *out)
 class RleWalk
 {
 public:
-    RleWalk(const Layout &l, const QByteArray &bytes)
-        : l(l), bytes(bytes), bpl((qint64(l.width) + 3) / 4 * 4),
+    RleWalk(const Layout &l, const PictureSource &source)
+        : l(l), source(source), bpl((qint64(l.width) + 3) / 4 * 4),
           end((qint64(l.height) - 1) * bpl + l.width)
     {
     }
@@ -241,15 +288,8 @@ public:
     template<typename Touch, typename Put, typename Next>
     bool walk(Touch touch, Put put, Next next)
     {
-        qint64 at = l.start;
-        const qint64 size = bytes.size();
-        const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
-        const auto get = [&](int &into) {
-            if (at >= size)
-                return false;
-            into = data[at++];
-            return true;
-        };
+        Codes codes(source, l.start);
+        const auto get = [&codes](int &into) { return codes.get(into); };
         const int w = l.width;
         const int h = l.height;
         int x = 0;
@@ -307,13 +347,15 @@ public:
                 const qint64 from = p;
                 const int count = b;
                 if (l.rle == 8) {
-                    if (size - at < b)
+                    if (codes.left() < b)
                         return false;
-                    for (int i = 0; i < b; ++i)
-                        put(p + i, data[at + i]);
-                    at += b;
+                    int index = 0;
+                    for (int i = 0; i < b; ++i) {
+                        get(index);
+                        put(p + i, index);
+                    }
                     if (b & 1)
-                        ++at;
+                        get(index); // the pad to an even count
                     x += b;
                     p += b;
                 } else {
@@ -357,7 +399,7 @@ public:
     }
 
     const Layout &l;
-    const QByteArray &bytes;
+    const PictureSource &source;
     const qint64 bpl;
     const qint64 end;
 };
@@ -369,10 +411,10 @@ DecodedRows stop()
     return out;
 }
 
-DecodedRows decodeRle(const Layout &l, const QByteArray &bytes, const QList<QRect> &parts,
+DecodedRows decodeRle(const Layout &l, const PictureSource &source, const QList<QRect> &parts,
                       const std::function<bool()> &wanted, const QSize &area)
 {
-    RleWalk rle(l, bytes);
+    RleWalk rle(l, source);
     const int w = l.width;
     const int h = l.height;
     const qint64 bpl = rle.bpl;
@@ -489,25 +531,30 @@ DecodedRows decodeRle(const Layout &l, const QByteArray &bytes, const QList<QRec
 
 } // namespace
 
-bool decodes(const QByteArray &bytes)
+bool decodes(const PictureSource &source)
 {
     Layout layout;
-    return layoutOf(bytes, layout);
+    return layoutOf(source, layout);
 }
 
-DecodedRows decode(const QByteArray &bytes, const QList<QRect> &parts,
+DecodedRows decode(const PictureSource &source, const QList<QRect> &parts,
                    const std::function<bool()> &wanted, const QSize &area)
 {
     Layout l;
-    if (!layoutOf(bytes, l))
+    if (!layoutOf(source, l))
         return DecodedRows();
     if (l.rle)
-        return decodeRle(l, bytes, parts, wanted, area);
+        return decodeRle(l, source, parts, wanted, area);
     const QSize size(l.width, l.height);
     RowSink sink(size, parts, area, l.transparent);
     QVector<QRgb> row(l.width);
     QVector<uchar> line(int(l.stride));
-    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+    // The stored rows read a band at a time, in the order the picture's
+    // rows ask for them (a bottom-up file's from its end back).
+    const int band = int(qBound<qint64>(1, SourceReader::chunkBytes / l.stride, l.height));
+    QByteArray held;
+    int heldFirst = 0;
+    int heldCount = 0;
     for (int y = 0; y <= sink.lastRow(); ++y) {
         if (!wanted())
             return stop();
@@ -515,7 +562,20 @@ DecodedRows decode(const QByteArray &bytes, const QList<QRect> &parts,
             continue;
         const int stored = l.bottomUp ? l.height - 1 - y : y;
         if (stored < l.rowsHeld) {
-            rowOf(l, data + l.start + l.stride * stored, row.data());
+            if (stored < heldFirst || stored >= heldFirst + heldCount) {
+                heldFirst = l.bottomUp ? qMax(0, stored - band + 1) : stored;
+                heldCount = l.bottomUp ? stored - heldFirst + 1
+                                       : qMin(band, l.rowsHeld - stored);
+                const qint64 bytes = l.stride * heldCount;
+                held.resize(int(bytes));
+                // What the file no longer holds reads as zeros.
+                const qint64 got = qMax<qint64>(
+                    0, source.read(l.start + l.stride * heldFirst, held.data(), bytes));
+                std::memset(held.data() + got, 0, size_t(bytes - got));
+            }
+            rowOf(l, reinterpret_cast<const uchar *>(held.constData())
+                         + l.stride * (stored - heldFirst),
+                  row.data());
         } else {
             // A row the file is cut short of is as Qt's reader leaves it:
             // of a fresh picture's memory, zeros (index 0, black, or
@@ -524,7 +584,8 @@ DecodedRows decode(const QByteArray &bytes, const QList<QRect> &parts,
             // a pixel).
             line.fill(0);
             if (stored == l.rowsHeld && (l.bits == 1 || l.bits == 8))
-                std::memcpy(line.data(), data + l.start + l.stride * stored, size_t(l.partBytes));
+                source.read(l.start + l.stride * stored, reinterpret_cast<char *>(line.data()),
+                            l.partBytes);
             rowOf(l, line.constData(), row.data());
         }
         sink.add(y, row.constData());

@@ -4,9 +4,11 @@
 // A BMP decoded row by row to the pixels Qt's reader gives (palettes,
 // 16-bit pixels, bit-field masks and their alpha as it gives them, run-
 // length codes as it runs them), each row given to a RowSink that keeps
-// only what a place shows. The file's bytes are all in memory, so an
-// uncompressed bottom-up file's rows are read where they lie, in the
-// picture's order, and no whole picture is held.
+// only what a place shows. The file is read as the rows ask for it
+// (picturesource.h), never held whole: an uncompressed file's rows a band
+// of about a chunk at a time where they lie (a bottom-up file's from its
+// end back, in the picture's order), a run-length coded file's codes a
+// chunk at a time front to back; and no whole picture is held.
 //
 // Qt's BMP reader decodes only the whole picture (no part, no smaller
 // size), as 8 bits a pixel or more: measured against it, the whole decoded
@@ -35,7 +37,8 @@
 // of codes to cover it whole writes it), then into rows of a byte an index,
 // each held from that code to its last write and given then (a bottom-up
 // file's last row first: the averaged view is summed out of order into its
-// own size). A stream of codes reaches a row only over every row between,
+// own size). Each run reads the file's codes again rather than hold them.
+// A stream of codes reaches a row only over every row between,
 // so a few rows are held at a time, whatever the codes. Deltas, ends of
 // rows and of the bitmap, runs past a row's end (which Qt's reader writes
 // on into the rows already made) and codes cut short show as Qt's reader
@@ -46,6 +49,7 @@
 // The decode asks `wanted` before every row (of an RLE file, at each row of
 // codes and every 4096 codes) and stops there once it says no.
 
+#include "pictureroad/picturesource.h"
 #include "pictureroad/rowsink.h"
 
 #include <QByteArray>
@@ -57,15 +61,15 @@
 
 namespace bmprows {
 
-// Whether the BMP in `bytes` is one this decodes: a header Qt's reader
+// Whether the BMP in `source` is one this decodes: a header Qt's reader
 // takes, with a byte after it. A file cut short shows the rows it holds as
 // Qt's reader shows them (the rest of a fresh picture's memory: zeros).
-bool decodes(const QByteArray &bytes);
+bool decodes(const PictureSource &source);
 
-// The parts (a null rect: the whole) of the BMP in `bytes` and, when `area`
+// The parts (a null rect: the whole) of the BMP in `source` and, when `area`
 // is a size no larger than the picture, the picture averaged down to it
 // (areascale.h), in one pass.
-DecodedRows decode(const QByteArray &bytes, const QList<QRect> &parts,
+DecodedRows decode(const PictureSource &source, const QList<QRect> &parts,
                    const std::function<bool()> &wanted, const QSize &area = QSize());
 
 } // namespace bmprows
