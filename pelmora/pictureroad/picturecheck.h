@@ -2,8 +2,8 @@
 #define PICTURECHECK_H
 
 // The check a picture the player chooses for the keys or the wallpaper passes
-// before it is decoded. The check walks the picked file's structure (a
-// JPEG's as it reads it, any other file's read whole and then let go of):
+// before it is decoded. The check walks the picked file's structure as it
+// reads it, a window at a time (a GIF's, read whole and then let go of):
 // a still picture's decode reads the
 // file again, a chunk at a time, from the descriptor the pick opened
 // (picturesource.h), so no file is held beside its pixels; an animation's
@@ -105,9 +105,9 @@ bool isDecodedFormat(const QByteArray &format);
 // The size of a picture of `size` scaled to the key width, its height at least 1.
 QSize fittedToKeyWidth(const QSize &size);
 
-// The most pixels a picture of `format` in `bytes` may have: maxPixels, and
-// for a PNG maxStreamedBytes of its samples.
-qint64 mostPixels(const QByteArray &bytes, const QByteArray &format);
+// The most pixels a picture of `format` in `file` may have: maxPixels, and
+// for a PNG maxStreamedBytes of its samples (its header read for them).
+qint64 mostPixels(const PictureSource &file, const QByteArray &format);
 
 // The picture in the file when it is one we take for use; otherwise why
 // not: over maxFileBytes, of another format than isDecodedFormat names (told
@@ -120,10 +120,10 @@ qint64 mostPixels(const QByteArray &bytes, const QByteArray &format);
 // bounds (its frames, their sizes, their data: gifread::maxDataBytes); the
 // reason in a few plain words for a note ("it is not a BMP, GIF, JPEG or PNG
 // picture.").
-// Walks the file's structure and headers once, no pixel decoded: a JPEG's
-// as it reads it a window at a time, any other file read whole
-// (doesNotDecode when it fails to read) and let go of once walked (but an
-// animation's bytes, kept in the picture). `wanted` is asked
+// Walks the file's structure and headers once, no pixel decoded, as it
+// reads it a window at a time (doesNotDecode when its first bytes fail to
+// read); a GIF's read whole (doesNotDecode when it fails to read) and let
+// go of once walked (but an animation's bytes, kept in the picture). `wanted` is asked
 // between its steps as a decode asks it (decodecost::check, and a GIF's
 // walk of its blocks and codes, gifread::shape); once it says no the check
 // ends, refused as decodecost::notWanted, which its caller drops.

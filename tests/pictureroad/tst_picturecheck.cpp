@@ -326,6 +326,8 @@ private slots:
     void realEncoders();
     void checkAsksWanted_data();
     void checkAsksWanted();
+    void checkReadsAChunkAtATime_data();
+    void checkReadsAChunkAtATime();
 };
 
 void TestPictureCheck::check_data()
@@ -1203,6 +1205,64 @@ void TestPictureCheck::aJpegCutInAScanHeader()
     const QString why = picturecheck::check(bytes, Use::Wallpaper).whyNot();
     QVERIFY2(why.isEmpty() || why == doesNotDecode,
              qPrintable(why));
+}
+
+void TestPictureCheck::checkReadsAChunkAtATime_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("mostRead"); // bytes the check reads in all, at most
+    QTest::addColumn<QString>("why");
+    const QString taken;
+    // Stored rows of 4 MB in IDAT chunks of 8 KB, as encoders cut them.
+    const QByteArray rows = worstpictures::png(QSize(2000, 2000), QByteArray(), 8, 0, 0);
+    const int dataAt = 8 + 25 + 8;
+    const int dataBytes = int(qFromBigEndian<quint32>(rows.constData() + dataAt - 8));
+    QByteArray cut = rows.left(dataAt - 8);
+    for (int at = 0; at < dataBytes; at += 8192)
+        cut += chunk("IDAT", rows.mid(dataAt + at, qMin(8192, dataBytes - at)));
+    cut += chunk("IEND", QByteArray());
+    // Its chunks walked twice (their headers, then the image data's), the
+    // image data counted once.
+    QTest::newRow("PNG, 8 KB chunks")
+        << cut << 3 * cut.size() + 4 * SourceReader::chunkBytes << taken;
+    const QByteArray atBounds = worstpictures::pngAtBounds();
+    QTest::newRow("PNG at the bounds of its text, profile and kept data")
+        << atBounds << qint64(2) * atBounds.size() << taken;
+    const QByteArray longer = png(
+        QSize(1000, 1000), qCompress(QByteArray(1001 * 1000 + 4 * 1024 * 1024, '\0'), 0).mid(4));
+    QTest::newRow("PNG whose data is longer than its picture")
+        << longer << qint64(2) * longer.size() << QString(decodecost::dataTooLong);
+    // A BMP's check reads its headers alone.
+    QTest::newRow("RLE8 BMP") << worstpictures::rleBmpAtBound() << SourceReader::chunkBytes
+                              << taken;
+    QTest::newRow("BMP of 8 bits")
+        << bmp(QSize(4000, 2000), 0, 8, QByteArray(4000 * 2000, '\1'), 256)
+        << SourceReader::chunkBytes << taken;
+}
+
+// However large the file, the check reads it a window at a time as it
+// walks it, never whole, and says what it says of the bytes in memory.
+void TestPictureCheck::checkReadsAChunkAtATime()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, mostRead);
+    QFETCH(QString, why);
+    QVERIFY(bytes.size() > 16 * SourceReader::chunkBytes);
+    qint64 largest = 0;
+    qint64 total = 0;
+    const PictureSource memory(bytes);
+    const PictureSource counted = PictureSource::ofReads(
+        [&](qint64 offset, char *to, qint64 most) {
+            largest = qMax(largest, most);
+            total += most;
+            return memory.read(offset, to, most);
+        },
+        bytes.size());
+    const Checked<picturecheck::Picture> checked = picturecheck::check(counted, Use::Wallpaper);
+    QCOMPARE(checked.whyNot(), why);
+    QCOMPARE(picturecheck::check(bytes, Use::Wallpaper).whyNot(), why);
+    QVERIFY2(largest <= SourceReader::chunkBytes, qPrintable(QString::number(largest)));
+    QVERIFY2(total <= mostRead, qPrintable(QString::number(total)));
 }
 
 QTEST_GUILESS_MAIN(TestPictureCheck)
