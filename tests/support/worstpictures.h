@@ -410,7 +410,7 @@ inline QByteArray rleBmpAtPixelBound()
     QByteArray codes = QByteArray(2, '\0').repeated(size.height() - 1);
     const qint64 pixels = qint64(size.width()) * size.height();
     for (qint64 run = 0; run * 255 < pixels; ++run)
-        codes += char('\xff') + char(run % 200);
+        codes += QByteArray(1, '\xff') + char(run % 200);
     return rleBmp(size, codes + QByteArray("\0\1", 2));
 }
 
