@@ -280,7 +280,8 @@ public:
     {
     }
 
-    // Calls put(at, index) for each index written, then touch(first byte,
+    // Calls put(at, indices, count) for the indices a code writes from at on
+    // (a byte each; up to 255 of them), then touch(first byte,
     // bytes) for the span of the picture the code wrote (a byte an index,
     // rows bpl apart), and next(row of codes) as the codes move on to a
     // later row and every 4096 codes (a false answer from either ends the
@@ -304,6 +305,7 @@ public:
             y = row;
         };
         int ops = 0;
+        uchar indices[256];
         while (y < h) {
             // A row of many codes asks on its way too.
             if (++ops % 4096 == 0 && !next(y))
@@ -352,23 +354,27 @@ public:
                     int index = 0;
                     for (int i = 0; i < b; ++i) {
                         get(index);
-                        put(p + i, index);
+                        indices[i] = uchar(index);
                     }
+                    put(p, indices, b);
                     if (b & 1)
                         get(index); // the pad to an even count
                     x += b;
                     p += b;
                 } else {
                     const int c = b;
+                    uchar *to = indices;
                     for (int i = c / 2; i > 0; --i) {
                         get(b);
-                        put(p++, b >> 4);
-                        put(p++, b & 0x0f);
+                        *to++ = uchar(b >> 4);
+                        *to++ = uchar(b & 0x0f);
                     }
                     if (c & 1) {
                         get(tmp);
-                        put(p++, tmp >> 4);
+                        *to++ = uchar(tmp >> 4);
                     }
+                    put(p, indices, c);
+                    p += c;
                     if ((((c & 3) + 1) & 2) == 2)
                         get(b);
                     x += c;
@@ -383,13 +389,13 @@ public:
             const int c = b;
             if (l.rle == 8) {
                 get(tmp);
-                for (int i = 0; i < c; ++i)
-                    put(p + i, tmp);
+                std::memset(indices, tmp, size_t(c));
             } else {
                 get(b);
                 for (int i = 0; i < c; ++i)
-                    put(p + i, (i & 1) ? b & 0x0f : b >> 4);
+                    indices[i] = uchar((i & 1) ? b & 0x0f : b >> 4);
             }
+            put(p, indices, c);
             if (!touch(p, c))
                 return true;
             x += c;
@@ -456,7 +462,7 @@ DecodedRows decodeRle(const Layout &l, const PictureSource &source, const QList<
             });
             return true;
         },
-        [](qint64, int) {}, [&](int) { return !(stale = !wanted()); });
+        [](qint64, const uchar *, int) {}, [&](int) { return !(stale = !wanted()); });
     if (stale)
         return stop();
     if (!picture)
@@ -501,18 +507,27 @@ DecodedRows decodeRle(const Layout &l, const PictureSource &source, const QList<
             stale = !going;
             return going;
         },
-        [&](qint64 p, int index) {
-            if (p >= rowStart + bpl || p < rowStart) {
-                const int m = int(p / bpl);
-                rowStart = qint64(m) * bpl;
-                const qint64 code = codes + 1;
-                into = lastCover[size_t(m)] <= code && code <= lastWrite[size_t(m)]
-                               && sink.wants(rowOf(m))
-                           ? held.try_emplace(m, size_t(w), uchar(0)).first->second.data()
-                           : nullptr;
+        [&](qint64 p, const uchar *indices, int count) {
+            while (count > 0) {
+                if (p >= rowStart + bpl || p < rowStart) {
+                    const int m = int(p / bpl);
+                    rowStart = qint64(m) * bpl;
+                    const qint64 code = codes + 1;
+                    into = lastCover[size_t(m)] <= code && code <= lastWrite[size_t(m)]
+                                   && sink.wants(rowOf(m))
+                               ? held.try_emplace(m, size_t(w), uchar(0)).first->second.data()
+                               : nullptr;
+                }
+                // The part of the code's indices in this row (its padding
+                // past the picture's width passed over).
+                const int here = int(qMin<qint64>(count, rowStart + bpl - p));
+                const qint64 column = p - rowStart;
+                if (into && column < w)
+                    std::memcpy(into + column, indices, size_t(qMin<qint64>(here, w - column)));
+                p += here;
+                indices += here;
+                count -= here;
             }
-            if (into && p - rowStart < w)
-                into[p - rowStart] = uchar(index);
         },
         [&](int) {
             justAsked = true;
