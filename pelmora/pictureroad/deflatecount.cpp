@@ -40,6 +40,21 @@ public:
         }
         return true;
     }
+    // Holds at least 48 bits, read from the window at once: false where
+    // fewer than 8 bytes of it are left (fill() then reads on).
+    bool fillMany()
+    {
+        if (held >= 48)
+            return true;
+        if (stop - here < 8)
+            return false;
+        const int taken = (63 - held) / 8;
+        const quint64 word = qFromLittleEndian<quint64>(here);
+        buffer |= (word & ((quint64(1) << (8 * taken)) - 1)) << held;
+        here += taken;
+        held += 8 * taken;
+        return true;
+    }
     // The next `count` bits (up to 32) without taking them; fill() first.
     quint32 peek(int count) const { return quint32(buffer & ((quint64(1) << count) - 1)); }
     void drop(int count)
@@ -261,6 +276,33 @@ Codes countCodes(Bits &in, const Huffman &lengths, const Huffman &distances, qin
                  qint64 until)
 {
     while (out <= until) {
+        // With 48 bits at hand a literal, or a match whose codes are short
+        // (of the fixed codes, all but a few), is read from them alone:
+        // the most bits a match takes then are 9 + 5 + 9 + 13.
+        if (in.fillMany()) {
+            const quint16 entry = lengths.fast[in.peek(fastBits)];
+            const int symbol = entry & 0xFFF;
+            if (entry != 0 && symbol < 256) {
+                in.drop(entry >> 12);
+                ++out;
+                continue;
+            }
+            if (entry != 0 && symbol > 256 && symbol <= 285) {
+                const quint32 bits = in.peek(2 * fastBits + 5);
+                const int lengthBits = entry >> 12;
+                const int extraBits = lengthExtra[symbol - 257];
+                const quint16 far =
+                    distances.fast[(bits >> (lengthBits + extraBits)) & ((1 << fastBits) - 1)];
+                const int distance = far & 0xFFF;
+                if (far != 0 && distance <= 29) {
+                    const int extra = int((bits >> lengthBits) & ((1u << extraBits) - 1));
+                    in.drop(lengthBits + extraBits + (far >> 12));
+                    in.drop(distanceExtra[distance]);
+                    out += lengthBase[symbol - 257] + extra;
+                    continue;
+                }
+            }
+        }
         const int symbol = decode(in, lengths);
         if (symbol < 0 || symbol > 285)
             return Codes::Failed;
