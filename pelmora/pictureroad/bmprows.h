@@ -27,9 +27,8 @@
 //                                    wall Qt +81 MB 2.0-2.3 s, here +59 MB 1.3-1.4 s
 // (the wallpaper's views are 33 MB themselves; a run-length coded file's
 // rows come out of order, whose averaged view is summed in 27 MB more).
-// Of more than 8 bits a pixel, the file bound keeps a picture to 16
-// megapixels (16 bits), 11 (24) or 8 (32), which Qt's reader holds at 4
-// bytes a pixel.
+// Of more than 8 bits a pixel, the file bound keeps a picture to 33
+// megapixels (16 bits), 22 (24) or 16 (32).
 //
 // A run-length coded (RLE8, RLE4) file's codes are run as Qt's reader runs
 // them, twice: first without a pixel (whether they give a picture, and for

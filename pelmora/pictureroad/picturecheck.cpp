@@ -76,6 +76,11 @@ qint64 mostPixels(const PictureSource &file, const QByteArray &format)
     return maxPixels;
 }
 
+qint64 maxFileBytesOf(const QByteArray &format)
+{
+    return format == "gif" ? maxGifFileBytes : maxFileBytes;
+}
+
 bool isDecodedFormat(const QByteArray &format)
 {
     return format == "bmp" || format == "gif" || format == "jpeg" || format == "jpg"
@@ -102,6 +107,8 @@ Checked<Picture> check(const PictureSource &file, Use use, const std::function<b
     const QByteArray format = decodecost::formatOf(first);
     if (!isDecodedFormat(format))
         return refusal<Picture>(QStringLiteral("it is not a BMP, GIF, JPEG or PNG picture."));
+    if (file.size() > maxFileBytesOf(format))
+        return refusal<Picture>(filebytes::largerThan(maxFileBytesOf(format)));
     // A JPEG is walked as it is read, never held whole.
     if (format == "jpeg") {
         const Checked<decodecost::Header> header = decodecost::checkJpeg(file);

@@ -34,9 +34,35 @@ namespace picturecheck {
 // Where the picture goes: the bounds of an animation differ.
 enum class Use { Key, Wallpaper };
 
-// A photograph is a few megabytes; a file over the bound is refused with
-// filebytes::largerThan's words ("the file is larger than 32 MB.").
-constexpr qint64 maxFileBytes = 32LL * 1024 * 1024;
+// A photograph is a few megabytes, but a photograph saved as a PNG is tens
+// of them (an 8K one 53 MiB, a 12 MP one of 16-bit samples 57 MiB); a file
+// over the bound of its format is refused with filebytes::largerThan's
+// words ("the file is larger than 64 MB."). The bound is where a file's
+// bytes alone no longer raise what its decode costs above what those
+// photographs cost: every decoder reads the file a chunk at a time
+// (picturesource.h), so the bytes cost memory nowhere, only the work of
+// the data they hold. The costliest files of 64 MiB each format's other
+// bounds take, their road's CPU (check and decodes, the least of three
+// runs) and peak memory over the file's bytes, key / wallpaper, on a
+// machine busy with builds (load 12 to 26 on 8 cores):
+//   PNG of 3-byte matches (33.5 MP, 134 MB of rows)  1.02 / 1.24 s  +5 / +37 MB
+//   PNG of stored rows (16.7 MP)                     0.09 / 0.40 s  +5 / +37 MB
+//   RLE8 BMP of runs of one (33.6 MP)                0.70 / 1.19 s  +5 / +59 MB
+//   BMP of 8 bits, 65 MP (65 MB)                     0.06 / 0.34 s  +5 / +37 MB
+//   baseline JPEG of grain, 65 MP, 4:4:4, q95        0.73 / 0.77 s  +7 / +40 MB
+//   progressive CMYK, 72 MB of coefficients          0.69 / 0.62 s  +70 / +95 MB
+// against the players' photographs, which must show:
+//   8K PNG, 48 MiB                                   1.04 / 1.44 s  +5 / +37 MB
+//   12 MP PNG of 16-bit samples, 57 MiB              1.00 / 1.31 s  +5 / +37 MB
+// (tests/bench/bench_pictureroad.cpp). Past 64 MiB the PNG of matches and
+// the RLE BMP cost more than those photographs, for every byte.
+constexpr qint64 maxFileBytes = 64LL * 1024 * 1024;
+// A GIF's bound: its check and its decoder still read its file whole, so
+// its bytes are held beside what is made of them.
+constexpr qint64 maxGifFileBytes = 32LL * 1024 * 1024;
+// The bound of a file of `format` (maxGifFileBytes of a GIF, else
+// maxFileBytes).
+qint64 maxFileBytesOf(const QByteArray &format);
 constexpr int maxSide = 16384;
 // A picture is decoded as a stream of rows (every JPEG, PNG and BMP, every
 // still GIF) scaled and cut to what shows, so its memory follows the views, not its pixels; what bounds
@@ -110,8 +136,9 @@ QSize fittedToKeyWidth(const QSize &size);
 qint64 mostPixels(const PictureSource &file, const QByteArray &format);
 
 // The picture in the file when it is one we take for use; otherwise why
-// not: over maxFileBytes, of another format than isDecodedFormat names (told
-// by its first bytes, decodecost::formatOf), costlier to decode than its
+// not: over maxFileBytes or its format's bound (maxFileBytesOf), of another
+// format than isDecodedFormat names (told by its first bytes,
+// decodecost::formatOf), costlier to decode than its
 // size (decodecost.h), with a header its decoder does not read (the size
 // read on the walk of its structure: decodecost::Header; a GIF's,
 // gifread::Shape), over maxSide or mostPixels (a still GIF's frames too: "it has

@@ -275,7 +275,6 @@ QByteArray gifCodes(const QByteArray &codes)
     return gif(QSize(8, 8), 1, QSize(), QByteArray(), codes);
 }
 
-const QString tooLarge = QStringLiteral("the file is larger than 32 MB.");
 const QString tooWide = QStringLiteral("it is more than 16384 pixels wide or high.");
 // A picture of more pixels than its kind's bound, which the note names.
 QString moreThan(const char *megapixels)
@@ -321,6 +320,7 @@ private slots:
     void checkDecodesNoPixel();
     void decode_data();
     void decode();
+    void fileBytes_data();
     void fileBytes();
     void realEncoders_data();
     void realEncoders();
@@ -896,16 +896,43 @@ void TestPictureCheck::decode()
     QCOMPARE(image.whyNot(), decoded.isValid() ? QString() : doesNotDecode);
 }
 
-// The bytes of a file: at most 32 MiB, whatever they hold.
+void TestPictureCheck::fileBytes_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("why");
+    const QString taken;
+    const qint64 bound = 64 * 1024 * 1024;
+    const qint64 gifBound = 32 * 1024 * 1024;
+    QTest::newRow("BMP at the bound") << QByteArray("bmp") << bound << taken;
+    QTest::newRow("BMP over the bound")
+        << QByteArray("bmp") << bound + 1 << QStringLiteral("the file is larger than 64 MB.");
+    // The stored rows of a PNG as large as a player's 8K photograph.
+    QTest::newRow("PNG of 40 MB") << QByteArray("png") << qint64(40000000) << taken;
+    QTest::newRow("PNG at the bound") << QByteArray("png") << bound << taken;
+    QTest::newRow("PNG over the bound")
+        << QByteArray("png") << bound + 1 << QStringLiteral("the file is larger than 64 MB.");
+    // Refused by what its bytes hold past its frames, not by their count.
+    QTest::newRow("GIF at its bound") << QByteArray("gif") << gifBound << gifcheck::holdsUnshown;
+    QTest::newRow("GIF over its bound")
+        << QByteArray("gif") << gifBound + 1 << QStringLiteral("the file is larger than 32 MB.");
+}
+
+// The bytes of a file of each format: at most its format's bound, whatever
+// they hold (here a picture and zeros after it).
 void TestPictureCheck::fileBytes()
 {
-    QByteArray bytes = bmp(QSize(1, 1), 0, 24, QByteArray(4, '\1'), 0);
-    bytes.append(QByteArray(32 * 1024 * 1024 - bytes.size(), '\0'));
-    QVERIFY(picturecheck::check(bytes, Use::Wallpaper));
-    bytes.append('\0');
-    const Checked<picturecheck::Picture> over = picturecheck::check(bytes, Use::Wallpaper);
-    QVERIFY(!over);
-    QCOMPARE(over.whyNot(), tooLarge);
+    QFETCH(QByteArray, format);
+    QFETCH(qint64, size);
+    QFETCH(QString, why);
+    QByteArray bytes = format == "bmp"   ? bmp(QSize(1, 1), 0, 24, QByteArray(4, '\1'), 0)
+                       : format == "png" ? worstpictures::storedPng(size - 1000)
+                                         : gif(QSize(8, 8), 1);
+    bytes.append(QByteArray(int(size - bytes.size()), '\0'));
+    const Checked<picturecheck::Picture> checked = picturecheck::check(bytes, Use::Wallpaper);
+    QCOMPARE(checked.whyNot(), why);
+    if (checked)
+        QCOMPARE(checked->format, format);
 }
 
 // A segment between a progressive JPEG's scans that libjpeg passes over, or
