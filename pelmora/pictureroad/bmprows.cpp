@@ -469,19 +469,71 @@ DecodedRows decodeRle(const Layout &l, const PictureSource &source, const QList<
         return DecodedRows();
 
     const QSize size(w, h);
-    RowSink sink(size, parts, area, l.transparent, true);
     const auto rowOf = [&](int m) { return l.bottomUp ? m : h - 1 - m; };
+    // Whether the rows are done with in the picture's order, top to bottom
+    // (1), or bottom to top (-1: most files, whose codes start at the last
+    // row), each given as its last code passes: a row by its last code,
+    // the rows of one code in memory's order, a row no code writes at any
+    // time. Then the averaged view is made of them in order (of the picture
+    // turned over, turned back at the end: the parts are kept apart, as they
+    // come), as an uncompressed file's rows are averaged, rather than summed
+    // out of order, which costs the sink several times the work a row (a
+    // 65 MP wallpaper: 0.9 to 1.1 s of CPU, in order 0.4). Else (0) every
+    // row goes to one sink in the order they come.
+    const auto inOrder = [&](int step) {
+        qint64 last = -1;
+        int lastMemory = -1;
+        for (int i = 0; i < h; ++i) {
+            const int m = rowOf(step > 0 ? i : h - 1 - i);
+            const qint64 code = lastWrite[size_t(m)];
+            if (code < 0)
+                continue;
+            if (code < last || (code == last && m < lastMemory))
+                return false;
+            last = code;
+            lastMemory = m;
+        }
+        return true;
+    };
+    const int order = inOrder(1) ? 1 : inOrder(-1) ? -1 : 0;
+    // In order, the averaged view's rows, and the rows before it no code
+    // writes go first.
+    const auto sinkRow = [&](int m) { return order < 0 ? h - 1 - rowOf(m) : rowOf(m); };
+    RowSink sink(size, parts, order < 0 ? QSize() : area, l.transparent, order <= 0);
+    RowSink turned(size, {}, order < 0 ? area : QSize(), l.transparent);
+    // Whether anything is kept of the row.
+    const auto wants = [&](int m) { return sink.wants(rowOf(m)) || turned.wants(sinkRow(m)); };
     // Asked before each row given, but right after an ask of the walk.
     bool justAsked = false;
     std::vector<QRgb> row(static_cast<size_t>(w));
-    const auto give = [&](int m, const uchar *indices) {
+    const auto deliver = [&](int m, const uchar *indices) {
         if (!justAsked && !wanted())
             return false;
         justAsked = false;
         for (int x = 0; x < w; ++x)
             row[size_t(x)] = l.colours[indices ? indices[x] : 0];
-        sink.put(rowOf(m), 0, 1, row.data(), w);
+        if (order > 0) {
+            sink.add(rowOf(m), row.data());
+            return true;
+        }
+        if (sink.wants(rowOf(m)))
+            sink.put(rowOf(m), 0, 1, row.data(), w);
+        if (order < 0 && turned.wants(sinkRow(m)))
+            turned.add(sinkRow(m), row.data());
         return true;
+    };
+    // The memory row of the row `r` in order.
+    const auto memoryRow = [&](int r) { return rowOf(order < 0 ? h - 1 - r : r); };
+    int next = 0;
+    const auto give = [&](int m, const uchar *indices) {
+        if (order != 0) {
+            for (const int r = sinkRow(m); next < r; ++next) {
+                if (wants(memoryRow(next)) && !deliver(memoryRow(next), nullptr))
+                    return false;
+            }
+            ++next;
+        }
+        return deliver(m, indices);
     };
     // The rows between their last cover and their last write, as the codes
     // since leave them (zeros where none wrote, as fresh memory is).
@@ -514,7 +566,7 @@ DecodedRows decodeRle(const Layout &l, const PictureSource &source, const QList<
                     rowStart = qint64(m) * bpl;
                     const qint64 code = codes + 1;
                     into = lastCover[size_t(m)] <= code && code <= lastWrite[size_t(m)]
-                                   && sink.wants(rowOf(m))
+                                   && wants(m)
                                ? held.try_emplace(m, size_t(w), uchar(0)).first->second.data()
                                : nullptr;
                 }
@@ -537,11 +589,18 @@ DecodedRows decodeRle(const Layout &l, const PictureSource &source, const QList<
         return stop();
     // The rows no code writes: index 0, as a fresh picture's memory is.
     justAsked = true;
-    for (int m = 0; m < h; ++m) {
-        if (lastWrite[size_t(m)] < 0 && sink.wants(rowOf(m)) && !give(m, nullptr))
+    for (; order != 0 && next < h; ++next) {
+        if (wants(memoryRow(next)) && !deliver(memoryRow(next), nullptr))
             return stop();
     }
-    return sink.rows();
+    for (int m = 0; m < h && order == 0; ++m) {
+        if (lastWrite[size_t(m)] < 0 && wants(m) && !give(m, nullptr))
+            return stop();
+    }
+    DecodedRows out = sink.rows();
+    if (order < 0)
+        out.area = turned.rows().area.mirrored(false, true);
+    return out;
 }
 
 } // namespace

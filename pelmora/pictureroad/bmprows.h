@@ -26,7 +26,14 @@
 //   65 MP, RLE8                      key  Qt +71 MB 2.0-2.2 s, here +1 MB 1.0 s
 //                                    wall Qt +81 MB 2.0-2.3 s, here +59 MB 1.3-1.4 s
 // (the wallpaper's views are 33 MB themselves; a run-length coded file's
-// rows come out of order, whose averaged view is summed in 27 MB more).
+// rows came out of order, its averaged view summed in 27 MB more). Its rows
+// are now averaged in order where they are done with in an order (most
+// files), and a code's indices written a span at a time: the 65 MP RLE8
+// file whose last row's runs go over every row, through the road's
+// benchmark (check and decodes, the least of three runs; busier still,
+// load 17 to 28 on 8 cores): key 0.4 -> 0.06 s, wall 0.9-1.2 -> 0.3 s and
+// +59 -> +37 MB; 64 MiB of runs of one (33.6 MP): key 0.7 -> 0.3 s, wall
+// 1.2 -> 0.5 s and +59 -> +37 MB.
 // Of more than 8 bits a pixel, the file bound keeps a picture to 33
 // megapixels (16 bits), 22 (24) or 16 (32).
 //
