@@ -437,8 +437,17 @@ void TestBmpRows::runLengthsAsQtReads()
     QVERIFY(bmprows::decodes(bytes));
     const DecodedRows rows = bmprows::decode(bytes, {QRect()}, [] { return true; });
     QCOMPARE(rows.parts.size(), shown ? 1 : 0);
-    if (shown)
-        QCOMPARE(argb(rows.parts.first()), argb(qt));
+    if (!shown)
+        return;
+    QCOMPARE(argb(rows.parts.first()), argb(qt));
+    // A part and the averaged view of the same rows, whatever order the
+    // codes leave them in.
+    const QRect part(1, 2, 10, 7);
+    const DecodedRows viewed = bmprows::decode(bytes, {part}, [] { return true; }, QSize(9, 11));
+    QCOMPARE(argb(viewed.parts.value(0)), argb(qt.copy(part)));
+    AreaScale scale(qt.size(), QSize(9, 11), true);
+    scale.add(qt);
+    QCOMPARE(viewed.area, scale.result());
 }
 
 // A bottom-up file's rows come last row first: its parts and its averaged
