@@ -26,6 +26,10 @@ enum : quint32 { plain = 0, rle8 = 1, rle4 = 2, bitFields = 3 };
 
 const int fileHeaderBytes = 14;
 
+// The bytes the headers and a palette may take, read first: the file
+// header, the largest info header, bit-field masks, 256 colours.
+const int headBytes = 2048;
+
 quint32 le32(const QByteArray &bytes, qint64 at)
 {
     return qFromLittleEndian<quint32>(bytes.constData() + at);
@@ -79,9 +83,16 @@ struct Layout
     int partBytes = 0;
 };
 
-bool layoutOf(const QByteArray &bytes, Layout &l)
+// The layout of the BMP in `source`, from its first bytes; what lies past
+// them is told by the file's size.
+bool layoutOf(const PictureSource &source, Layout &l)
 {
-    if (bytes.size() < fileHeaderBytes + 4 || !bytes.startsWith("BM"))
+    const qint64 total = source.size();
+    // Zeros where the file holds less now than when it was checked.
+    QByteArray bytes(int(qMin<qint64>(total, headBytes)), '\0');
+    if (source.read(0, bytes.data(), bytes.size()) < 0)
+        return false;
+    if (total < fileHeaderBytes + 4 || !bytes.startsWith("BM"))
         return false;
     const qint64 offset = qint32(le32(bytes, 10));
     const quint32 size = le32(bytes, fileHeaderBytes);
@@ -89,7 +100,7 @@ bool layoutOf(const QByteArray &bytes, Layout &l)
         && size != v5Header)
         return false;
     // Qt's reader wants a byte after the info header, as after a palette.
-    if (bytes.size() <= fileHeaderBytes + qint64(size))
+    if (total <= fileHeaderBytes + qint64(size))
         return false;
     const qint64 h = fileHeaderBytes + 4;
     qint64 width, height;
@@ -127,7 +138,7 @@ bool layoutOf(const QByteArray &bytes, Layout &l)
             return false;
         const int entry = size == coreHeader ? 3 : 4;
         // Qt's reader wants bytes after each colour.
-        if (at + count * entry >= bytes.size())
+        if (at + count * entry >= total)
             return false;
         const auto *b = reinterpret_cast<const uchar *>(bytes.constData());
         for (qint64 i = 0; i < count; ++i, at += entry)
@@ -144,7 +155,7 @@ bool layoutOf(const QByteArray &bytes, Layout &l)
         if (compression == bitFields) {
             // Only the larger Windows headers hold their masks.
             if (size < v4Header) {
-                if (at + 12 > bytes.size())
+                if (at + 12 > total)
                     return false;
                 r = le32(bytes, at);
                 g = le32(bytes, at + 4);
@@ -176,7 +187,7 @@ bool layoutOf(const QByteArray &bytes, Layout &l)
     // Codes are read as far as they go; rows as far as the file holds them.
     if (l.rle)
         return true;
-    const qint64 held = qMax<qint64>(0, bytes.size() - l.start);
+    const qint64 held = qMax<qint64>(0, total - l.start);
     l.rowsHeld = held / l.stride >= l.height ? l.height : int(held / l.stride);
     l.partBytes = l.rowsHeld < l.height ? int(held % l.stride) : 0;
     return true;
@@ -214,6 +225,42 @@ void rowOf(const Layout &l, const uchar *in, QRgb *out)
     }
 }
 
+// A run-length coded file's codes, a byte at a time from the chunk read
+// last: the file is read front to back once a walk, never held whole.
+class Codes
+{
+public:
+    Codes(const PictureSource &source, qint64 from) : reader(source), size(source.size())
+    {
+        reader.skip(from);
+    }
+
+    // The next byte into `into`; false (`into` as it was) at the end.
+    bool get(int &into)
+    {
+        if (next == end && !fill())
+            return false;
+        into = *next++;
+        return true;
+    }
+    // The bytes the file holds past those read.
+    qint64 left() const { return size - (reader.offset() - (end - next)); }
+
+private:
+    bool fill()
+    {
+        const QByteArray &chunk = reader.next();
+        next = reinterpret_cast<const uchar *>(chunk.constData());
+        end = next + chunk.size();
+        return next != end;
+    }
+
+    SourceReader reader;
+    const qint64 size;
+    const uchar *next = nullptr;
+    const uchar *end = nullptr;
+};
+
 // A run-length coded file's codes run as Qt's reader runs them, into a
 // picture of a byte an index whose rows lie bottom row first (of a top-down
 // file, top row first; Qt's reader turns it over after): a run goes on into
@@ -227,13 +274,14 @@ void rowOf(const Layout &l, const uchar *in, QRgb *out)
 class RleWalk
 {
 public:
-    RleWalk(const Layout &l, const QByteArray &bytes)
-        : l(l), bytes(bytes), bpl((qint64(l.width) + 3) / 4 * 4),
+    RleWalk(const Layout &l, const PictureSource &source)
+        : l(l), source(source), bpl((qint64(l.width) + 3) / 4 * 4),
           end((qint64(l.height) - 1) * bpl + l.width)
     {
     }
 
-    // Calls put(at, index) for each index written, then touch(first byte,
+    // Calls put(at, indices, count) for the indices a code writes from at on
+    // (a byte each; up to 255 of them), then touch(first byte,
     // bytes) for the span of the picture the code wrote (a byte an index,
     // rows bpl apart), and next(row of codes) as the codes move on to a
     // later row and every 4096 codes (a false answer from either ends the
@@ -241,15 +289,8 @@ public:
     template<typename Touch, typename Put, typename Next>
     bool walk(Touch touch, Put put, Next next)
     {
-        qint64 at = l.start;
-        const qint64 size = bytes.size();
-        const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
-        const auto get = [&](int &into) {
-            if (at >= size)
-                return false;
-            into = data[at++];
-            return true;
-        };
+        Codes codes(source, l.start);
+        const auto get = [&codes](int &into) { return codes.get(into); };
         const int w = l.width;
         const int h = l.height;
         int x = 0;
@@ -264,6 +305,7 @@ public:
             y = row;
         };
         int ops = 0;
+        uchar indices[256];
         while (y < h) {
             // A row of many codes asks on its way too.
             if (++ops % 4096 == 0 && !next(y))
@@ -307,26 +349,32 @@ public:
                 const qint64 from = p;
                 const int count = b;
                 if (l.rle == 8) {
-                    if (size - at < b)
+                    if (codes.left() < b)
                         return false;
-                    for (int i = 0; i < b; ++i)
-                        put(p + i, data[at + i]);
-                    at += b;
+                    int index = 0;
+                    for (int i = 0; i < b; ++i) {
+                        get(index);
+                        indices[i] = uchar(index);
+                    }
+                    put(p, indices, b);
                     if (b & 1)
-                        ++at;
+                        get(index); // the pad to an even count
                     x += b;
                     p += b;
                 } else {
                     const int c = b;
+                    uchar *to = indices;
                     for (int i = c / 2; i > 0; --i) {
                         get(b);
-                        put(p++, b >> 4);
-                        put(p++, b & 0x0f);
+                        *to++ = uchar(b >> 4);
+                        *to++ = uchar(b & 0x0f);
                     }
                     if (c & 1) {
                         get(tmp);
-                        put(p++, tmp >> 4);
+                        *to++ = uchar(tmp >> 4);
                     }
+                    put(p, indices, c);
+                    p += c;
                     if ((((c & 3) + 1) & 2) == 2)
                         get(b);
                     x += c;
@@ -341,13 +389,13 @@ public:
             const int c = b;
             if (l.rle == 8) {
                 get(tmp);
-                for (int i = 0; i < c; ++i)
-                    put(p + i, tmp);
+                std::memset(indices, tmp, size_t(c));
             } else {
                 get(b);
                 for (int i = 0; i < c; ++i)
-                    put(p + i, (i & 1) ? b & 0x0f : b >> 4);
+                    indices[i] = uchar((i & 1) ? b & 0x0f : b >> 4);
             }
+            put(p, indices, c);
             if (!touch(p, c))
                 return true;
             x += c;
@@ -357,7 +405,7 @@ public:
     }
 
     const Layout &l;
-    const QByteArray &bytes;
+    const PictureSource &source;
     const qint64 bpl;
     const qint64 end;
 };
@@ -369,10 +417,10 @@ DecodedRows stop()
     return out;
 }
 
-DecodedRows decodeRle(const Layout &l, const QByteArray &bytes, const QList<QRect> &parts,
+DecodedRows decodeRle(const Layout &l, const PictureSource &source, const QList<QRect> &parts,
                       const std::function<bool()> &wanted, const QSize &area)
 {
-    RleWalk rle(l, bytes);
+    RleWalk rle(l, source);
     const int w = l.width;
     const int h = l.height;
     const qint64 bpl = rle.bpl;
@@ -414,26 +462,78 @@ DecodedRows decodeRle(const Layout &l, const QByteArray &bytes, const QList<QRec
             });
             return true;
         },
-        [](qint64, int) {}, [&](int) { return !(stale = !wanted()); });
+        [](qint64, const uchar *, int) {}, [&](int) { return !(stale = !wanted()); });
     if (stale)
         return stop();
     if (!picture)
         return DecodedRows();
 
     const QSize size(w, h);
-    RowSink sink(size, parts, area, l.transparent, true);
     const auto rowOf = [&](int m) { return l.bottomUp ? m : h - 1 - m; };
+    // Whether the rows are done with in the picture's order, top to bottom
+    // (1), or bottom to top (-1: most files, whose codes start at the last
+    // row), each given as its last code passes: a row by its last code,
+    // the rows of one code in memory's order, a row no code writes at any
+    // time. Then the averaged view is made of them in order (of the picture
+    // turned over, turned back at the end: the parts are kept apart, as they
+    // come), as an uncompressed file's rows are averaged, rather than summed
+    // out of order, which costs the sink several times the work a row (a
+    // 65 MP wallpaper: 0.9 to 1.1 s of CPU, in order 0.4). Else (0) every
+    // row goes to one sink in the order they come.
+    const auto inOrder = [&](int step) {
+        qint64 last = -1;
+        int lastMemory = -1;
+        for (int i = 0; i < h; ++i) {
+            const int m = rowOf(step > 0 ? i : h - 1 - i);
+            const qint64 code = lastWrite[size_t(m)];
+            if (code < 0)
+                continue;
+            if (code < last || (code == last && m < lastMemory))
+                return false;
+            last = code;
+            lastMemory = m;
+        }
+        return true;
+    };
+    const int order = inOrder(1) ? 1 : inOrder(-1) ? -1 : 0;
+    // In order, the averaged view's rows, and the rows before it no code
+    // writes go first.
+    const auto sinkRow = [&](int m) { return order < 0 ? h - 1 - rowOf(m) : rowOf(m); };
+    RowSink sink(size, parts, order < 0 ? QSize() : area, l.transparent, order <= 0);
+    RowSink turned(size, {}, order < 0 ? area : QSize(), l.transparent);
+    // Whether anything is kept of the row.
+    const auto wants = [&](int m) { return sink.wants(rowOf(m)) || turned.wants(sinkRow(m)); };
     // Asked before each row given, but right after an ask of the walk.
     bool justAsked = false;
     std::vector<QRgb> row(static_cast<size_t>(w));
-    const auto give = [&](int m, const uchar *indices) {
+    const auto deliver = [&](int m, const uchar *indices) {
         if (!justAsked && !wanted())
             return false;
         justAsked = false;
         for (int x = 0; x < w; ++x)
             row[size_t(x)] = l.colours[indices ? indices[x] : 0];
-        sink.put(rowOf(m), 0, 1, row.data(), w);
+        if (order > 0) {
+            sink.add(rowOf(m), row.data());
+            return true;
+        }
+        if (sink.wants(rowOf(m)))
+            sink.put(rowOf(m), 0, 1, row.data(), w);
+        if (order < 0 && turned.wants(sinkRow(m)))
+            turned.add(sinkRow(m), row.data());
         return true;
+    };
+    // The memory row of the row `r` in order.
+    const auto memoryRow = [&](int r) { return rowOf(order < 0 ? h - 1 - r : r); };
+    int next = 0;
+    const auto give = [&](int m, const uchar *indices) {
+        if (order != 0) {
+            for (const int r = sinkRow(m); next < r; ++next) {
+                if (wants(memoryRow(next)) && !deliver(memoryRow(next), nullptr))
+                    return false;
+            }
+            ++next;
+        }
+        return deliver(m, indices);
     };
     // The rows between their last cover and their last write, as the codes
     // since leave them (zeros where none wrote, as fresh memory is).
@@ -459,18 +559,27 @@ DecodedRows decodeRle(const Layout &l, const QByteArray &bytes, const QList<QRec
             stale = !going;
             return going;
         },
-        [&](qint64 p, int index) {
-            if (p >= rowStart + bpl || p < rowStart) {
-                const int m = int(p / bpl);
-                rowStart = qint64(m) * bpl;
-                const qint64 code = codes + 1;
-                into = lastCover[size_t(m)] <= code && code <= lastWrite[size_t(m)]
-                               && sink.wants(rowOf(m))
-                           ? held.try_emplace(m, size_t(w), uchar(0)).first->second.data()
-                           : nullptr;
+        [&](qint64 p, const uchar *indices, int count) {
+            while (count > 0) {
+                if (p >= rowStart + bpl || p < rowStart) {
+                    const int m = int(p / bpl);
+                    rowStart = qint64(m) * bpl;
+                    const qint64 code = codes + 1;
+                    into = lastCover[size_t(m)] <= code && code <= lastWrite[size_t(m)]
+                                   && wants(m)
+                               ? held.try_emplace(m, size_t(w), uchar(0)).first->second.data()
+                               : nullptr;
+                }
+                // The part of the code's indices in this row (its padding
+                // past the picture's width passed over).
+                const int here = int(qMin<qint64>(count, rowStart + bpl - p));
+                const qint64 column = p - rowStart;
+                if (into && column < w)
+                    std::memcpy(into + column, indices, size_t(qMin<qint64>(here, w - column)));
+                p += here;
+                indices += here;
+                count -= here;
             }
-            if (into && p - rowStart < w)
-                into[p - rowStart] = uchar(index);
         },
         [&](int) {
             justAsked = true;
@@ -480,34 +589,46 @@ DecodedRows decodeRle(const Layout &l, const QByteArray &bytes, const QList<QRec
         return stop();
     // The rows no code writes: index 0, as a fresh picture's memory is.
     justAsked = true;
-    for (int m = 0; m < h; ++m) {
-        if (lastWrite[size_t(m)] < 0 && sink.wants(rowOf(m)) && !give(m, nullptr))
+    for (; order != 0 && next < h; ++next) {
+        if (wants(memoryRow(next)) && !deliver(memoryRow(next), nullptr))
             return stop();
     }
-    return sink.rows();
+    for (int m = 0; m < h && order == 0; ++m) {
+        if (lastWrite[size_t(m)] < 0 && wants(m) && !give(m, nullptr))
+            return stop();
+    }
+    DecodedRows out = sink.rows();
+    if (order < 0)
+        out.area = turned.rows().area.mirrored(false, true);
+    return out;
 }
 
 } // namespace
 
-bool decodes(const QByteArray &bytes)
+bool decodes(const PictureSource &source)
 {
     Layout layout;
-    return layoutOf(bytes, layout);
+    return layoutOf(source, layout);
 }
 
-DecodedRows decode(const QByteArray &bytes, const QList<QRect> &parts,
+DecodedRows decode(const PictureSource &source, const QList<QRect> &parts,
                    const std::function<bool()> &wanted, const QSize &area)
 {
     Layout l;
-    if (!layoutOf(bytes, l))
+    if (!layoutOf(source, l))
         return DecodedRows();
     if (l.rle)
-        return decodeRle(l, bytes, parts, wanted, area);
+        return decodeRle(l, source, parts, wanted, area);
     const QSize size(l.width, l.height);
     RowSink sink(size, parts, area, l.transparent);
     QVector<QRgb> row(l.width);
     QVector<uchar> line(int(l.stride));
-    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+    // The stored rows read a band at a time, in the order the picture's
+    // rows ask for them (a bottom-up file's from its end back).
+    const int band = int(qBound<qint64>(1, SourceReader::chunkBytes / l.stride, l.height));
+    QByteArray held;
+    int heldFirst = 0;
+    int heldCount = 0;
     for (int y = 0; y <= sink.lastRow(); ++y) {
         if (!wanted())
             return stop();
@@ -515,7 +636,20 @@ DecodedRows decode(const QByteArray &bytes, const QList<QRect> &parts,
             continue;
         const int stored = l.bottomUp ? l.height - 1 - y : y;
         if (stored < l.rowsHeld) {
-            rowOf(l, data + l.start + l.stride * stored, row.data());
+            if (stored < heldFirst || stored >= heldFirst + heldCount) {
+                heldFirst = l.bottomUp ? qMax(0, stored - band + 1) : stored;
+                heldCount = l.bottomUp ? stored - heldFirst + 1
+                                       : qMin(band, l.rowsHeld - stored);
+                const qint64 bytes = l.stride * heldCount;
+                held.resize(int(bytes));
+                // What the file no longer holds reads as zeros.
+                const qint64 got = qMax<qint64>(
+                    0, source.read(l.start + l.stride * heldFirst, held.data(), bytes));
+                std::memset(held.data() + got, 0, size_t(bytes - got));
+            }
+            rowOf(l, reinterpret_cast<const uchar *>(held.constData())
+                         + l.stride * (stored - heldFirst),
+                  row.data());
         } else {
             // A row the file is cut short of is as Qt's reader leaves it:
             // of a fresh picture's memory, zeros (index 0, black, or
@@ -524,7 +658,8 @@ DecodedRows decode(const QByteArray &bytes, const QList<QRect> &parts,
             // a pixel).
             line.fill(0);
             if (stored == l.rowsHeld && (l.bits == 1 || l.bits == 8))
-                std::memcpy(line.data(), data + l.start + l.stride * stored, size_t(l.partBytes));
+                source.read(l.start + l.stride * stored, reinterpret_cast<char *>(line.data()),
+                            l.partBytes);
             rowOf(l, line.constData(), row.data());
         }
         sink.add(y, row.constData());

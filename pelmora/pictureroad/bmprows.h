@@ -4,9 +4,11 @@
 // A BMP decoded row by row to the pixels Qt's reader gives (palettes,
 // 16-bit pixels, bit-field masks and their alpha as it gives them, run-
 // length codes as it runs them), each row given to a RowSink that keeps
-// only what a place shows. The file's bytes are all in memory, so an
-// uncompressed bottom-up file's rows are read where they lie, in the
-// picture's order, and no whole picture is held.
+// only what a place shows. The file is read as the rows ask for it
+// (picturesource.h), never held whole: an uncompressed file's rows a band
+// of about a chunk at a time where they lie (a bottom-up file's from its
+// end back, in the picture's order), a run-length coded file's codes a
+// chunk at a time front to back; and no whole picture is held.
 //
 // Qt's BMP reader decodes only the whole picture (no part, no smaller
 // size), as 8 bits a pixel or more: measured against it, the whole decoded
@@ -24,10 +26,16 @@
 //   65 MP, RLE8                      key  Qt +71 MB 2.0-2.2 s, here +1 MB 1.0 s
 //                                    wall Qt +81 MB 2.0-2.3 s, here +59 MB 1.3-1.4 s
 // (the wallpaper's views are 33 MB themselves; a run-length coded file's
-// rows come out of order, whose averaged view is summed in 27 MB more).
-// Of more than 8 bits a pixel, the file bound keeps a picture to 16
-// megapixels (16 bits), 11 (24) or 8 (32), which Qt's reader holds at 4
-// bytes a pixel.
+// rows came out of order, its averaged view summed in 27 MB more). Its rows
+// are now averaged in order where they are done with in an order (most
+// files), and a code's indices written a span at a time: the 65 MP RLE8
+// file whose last row's runs go over every row, through the road's
+// benchmark (check and decodes, the least of three runs; busier still,
+// load 17 to 28 on 8 cores): key 0.4 -> 0.06 s, wall 0.9-1.2 -> 0.3 s and
+// +59 -> +37 MB; 64 MiB of runs of one (33.6 MP): key 0.7 -> 0.3 s, wall
+// 1.2 -> 0.5 s and +59 -> +37 MB.
+// Of more than 8 bits a pixel, the file bound keeps a picture to 33
+// megapixels (16 bits), 22 (24) or 16 (32).
 //
 // A run-length coded (RLE8, RLE4) file's codes are run as Qt's reader runs
 // them, twice: first without a pixel (whether they give a picture, and for
@@ -35,7 +43,8 @@
 // of codes to cover it whole writes it), then into rows of a byte an index,
 // each held from that code to its last write and given then (a bottom-up
 // file's last row first: the averaged view is summed out of order into its
-// own size). A stream of codes reaches a row only over every row between,
+// own size). Each run reads the file's codes again rather than hold them.
+// A stream of codes reaches a row only over every row between,
 // so a few rows are held at a time, whatever the codes. Deltas, ends of
 // rows and of the bitmap, runs past a row's end (which Qt's reader writes
 // on into the rows already made) and codes cut short show as Qt's reader
@@ -46,6 +55,7 @@
 // The decode asks `wanted` before every row (of an RLE file, at each row of
 // codes and every 4096 codes) and stops there once it says no.
 
+#include "pictureroad/picturesource.h"
 #include "pictureroad/rowsink.h"
 
 #include <QByteArray>
@@ -57,15 +67,15 @@
 
 namespace bmprows {
 
-// Whether the BMP in `bytes` is one this decodes: a header Qt's reader
+// Whether the BMP in `source` is one this decodes: a header Qt's reader
 // takes, with a byte after it. A file cut short shows the rows it holds as
 // Qt's reader shows them (the rest of a fresh picture's memory: zeros).
-bool decodes(const QByteArray &bytes);
+bool decodes(const PictureSource &source);
 
-// The parts (a null rect: the whole) of the BMP in `bytes` and, when `area`
+// The parts (a null rect: the whole) of the BMP in `source` and, when `area`
 // is a size no larger than the picture, the picture averaged down to it
 // (areascale.h), in one pass.
-DecodedRows decode(const QByteArray &bytes, const QList<QRect> &parts,
+DecodedRows decode(const PictureSource &source, const QList<QRect> &parts,
                    const std::function<bool()> &wanted, const QSize &area = QSize());
 
 } // namespace bmprows

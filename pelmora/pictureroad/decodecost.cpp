@@ -156,20 +156,7 @@ bool stopsLibjpeg(int marker)
 }
 
 // A JPEG's bytes as its walk reads them: a byte at a time, and a
-// segment's payload whole. In memory,
-struct InMemory
-{
-    const QByteArray &bytes;
-
-    qint64 size() const { return bytes.size(); }
-    int at(qint64 pos) const { return static_cast<unsigned char>(bytes.constData()[pos]); }
-    const unsigned char *span(qint64 pos, qint64) const
-    {
-        return reinterpret_cast<const unsigned char *>(bytes.constData()) + pos;
-    }
-};
-
-// or read from the file a window at a time, as the walk goes front to
+// segment's payload whole, read from the file a window at a time, as the walk goes front to
 // back: the file is never held whole. Where it holds less than it did when
 // it was opened (cut short since, or failing to read), the walk reads
 // zeros, and the decode finds where it ends.
@@ -417,7 +404,17 @@ void add(Counted &to, const Counted &more)
 
 // The text of a text chunk's data (tEXt, zTXt, iTXt), the compressed text
 // inflated, counted up to the limits.
-Counted pngText(const QByteArray &bytes, const char *type, Span data,
+// Where the first zero byte of `from` up to `to` lies; -1 where none does.
+qint64 zeroIn(Windowed &file, qint64 from, qint64 to)
+{
+    for (qint64 at = from; at < to; ++at) {
+        if (file.at(at) == 0)
+            return at;
+    }
+    return -1;
+}
+
+Counted pngText(Windowed &file, const PictureSource &source, const char *type, Span data,
                 const deflatecount::Limits &limits, const Wanted &wanted)
 {
     const qint64 from = data.from;
@@ -426,8 +423,8 @@ Counted pngText(const QByteArray &bytes, const char *type, Span data,
     whole.bytes = to - from;
     if (std::memcmp(type, "tEXt", 4) == 0)
         return whole;
-    const int keywordEnd = bytes.indexOf('\0', int(from));
-    if (keywordEnd < 0 || keywordEnd >= to)
+    const qint64 keywordEnd = zeroIn(file, from, to);
+    if (keywordEnd < 0)
         return whole;
     qint64 textFrom = keywordEnd + 1;
     bool compressed = std::memcmp(type, "zTXt", 4) == 0;
@@ -435,11 +432,11 @@ Counted pngText(const QByteArray &bytes, const char *type, Span data,
         // iTXt: compression flag, method, then language and translated keyword
         if (textFrom + 2 > to)
             return whole;
-        compressed = bytes.at(int(textFrom)) != 0;
+        compressed = file.at(textFrom) != 0;
         textFrom += 2;
         for (int field = 0; field < 2; ++field) {
-            const int fieldEnd = bytes.indexOf('\0', int(textFrom));
-            if (fieldEnd < 0 || fieldEnd >= to)
+            const qint64 fieldEnd = zeroIn(file, textFrom, to);
+            if (fieldEnd < 0)
                 return whole;
             textFrom = fieldEnd + 1;
         }
@@ -448,7 +445,7 @@ Counted pngText(const QByteArray &bytes, const char *type, Span data,
     }
     if (!compressed || textFrom >= to)
         return whole;
-    Counted text = deflatecount::count(bytes, deflatecount::only({textFrom, to}), limits, wanted);
+    Counted text = deflatecount::count(source, deflatecount::only({textFrom, to}), limits, wanted);
     text.bytes += textFrom - from;
     return text;
 }
@@ -456,22 +453,23 @@ Counted pngText(const QByteArray &bytes, const char *type, Span data,
 // A chunk of a PNG: its type and where its data lies.
 struct Chunk
 {
-    const char *type;
+    char type[4];
     Span data;
     qint64 next; // where the chunk after it starts
 };
 
 // The chunk at `at`; false past the last whole chunk header, at IEND, or at a
 // length libpng stops at.
-bool chunkAt(const QByteArray &bytes, qint64 at, Chunk &chunk)
+bool chunkAt(Windowed &file, qint64 at, Chunk &chunk)
 {
-    if (at + 8 > bytes.size())
+    if (at + 8 > file.size())
         return false;
-    const quint32 length = bigEndian32(bytes, at);
-    chunk.type = bytes.constData() + at + 4;
+    const unsigned char *head = file.span(at, 8);
+    const quint32 length = qFromBigEndian<quint32>(head);
+    std::memcpy(chunk.type, head + 4, 4);
     if (length > 0x7FFFFFFFu || std::memcmp(chunk.type, "IEND", 4) == 0)
         return false;
-    chunk.data = {at + 8, qMin<qint64>(bytes.size(), at + 8 + length)};
+    chunk.data = {at + 8, qMin<qint64>(file.size(), at + 8 + length)};
     chunk.next = at + 12 + length;
     return true;
 }
@@ -480,13 +478,13 @@ bool isType(const Chunk &chunk, const char *type) { return std::memcmp(chunk.typ
 
 // The profile of an iCCP chunk's data (a name, the compression method, a
 // zlib stream) inflated, counted up to the limits.
-Counted pngProfile(const QByteArray &bytes, Span data, const deflatecount::Limits &limits,
-                   const Wanted &wanted)
+Counted pngProfile(Windowed &file, const PictureSource &source, Span data,
+                   const deflatecount::Limits &limits, const Wanted &wanted)
 {
-    const int nameEnd = bytes.indexOf('\0', int(data.from));
+    const qint64 nameEnd = zeroIn(file, data.from, data.to);
     if (nameEnd < 0 || nameEnd + 2 > data.to)
         return Counted();
-    return deflatecount::count(bytes, deflatecount::only({nameEnd + 2, data.to}), limits, wanted);
+    return deflatecount::count(source, deflatecount::only({nameEnd + 2, data.to}), limits, wanted);
 }
 
 // The chunks libpng keeps whole beside the picture, apart from text and the
@@ -500,17 +498,17 @@ bool isKeptChunk(const Chunk &chunk)
 // The size of a PNG whose header libpng reads (its first chunk, IHDR, whole
 // and of the right check value, of sides of 1 to a million and a depth,
 // colour type and methods it takes); invalid otherwise.
-QSize pngSize(const QByteArray &bytes, const Chunk &chunk)
+QSize pngSize(Windowed &file, const Chunk &chunk)
 {
     const qint64 length = chunk.next - 12 - (chunk.data.from - 8);
-    if (length != 13 || chunk.data.from != 16 || chunk.next > bytes.size())
+    if (length != 13 || chunk.data.from != 16 || chunk.next > file.size())
         return QSize();
-    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+    const unsigned char *data = file.span(0, 16 + 13 + 4);
     const uLong crc = crc32(crc32(0L, nullptr, 0), data + 12, 4 + 13);
-    if (crc != bigEndian32(bytes, 16 + 13))
+    if (crc != qFromBigEndian<quint32>(data + 16 + 13))
         return QSize();
-    const quint32 width = bigEndian32(bytes, 16);
-    const quint32 height = bigEndian32(bytes, 20);
+    const quint32 width = qFromBigEndian<quint32>(data + 16);
+    const quint32 height = qFromBigEndian<quint32>(data + 20);
     const int depth = data[24];
     const int colourType = data[25];
     bool takes = false;
@@ -537,8 +535,9 @@ QSize pngSize(const QByteArray &bytes, const Chunk &chunk)
     return QSize(int(width), int(height));
 }
 
-Checked<> checkPng(const QByteArray &bytes, const Wanted &wanted, Header &shape)
+Checked<> checkPng(const PictureSource &source, const Wanted &wanted, Header &shape)
 {
+    Windowed file(source);
     QByteArray header;
     QSize size;
     bool palette = false;
@@ -550,24 +549,26 @@ Checked<> checkPng(const QByteArray &bytes, const Wanted &wanted, Header &shape)
     qint64 firstData = -1;
     bool exifRead = false;
     Chunk chunk;
-    for (qint64 at = 8; chunkAt(bytes, at, chunk); at = chunk.next) {
+    for (qint64 at = 8; chunkAt(file, at, chunk); at = chunk.next) {
         // The orientation, of the first eXIf before the image data, read
-        // within the bytes, as far as they go.
+        // within the bytes, as far as they go (no further than the data
+        // kept beside a picture may be: a larger one is refused).
         if (isType(chunk, "eXIf") && firstData < 0 && !exifRead) {
             exifRead = true;
-            shape.turn = orientation::fromTiff(bytes.constData() + chunk.data.from,
-                                               chunk.data.to - chunk.data.from);
+            const qint64 length = qMin(chunk.data.to - chunk.data.from, maxKeptBytes);
+            shape.turn = orientation::fromTiff(
+                reinterpret_cast<const char *>(file.span(chunk.data.from, length)), int(length));
         }
         // libpng takes memory for a whole text or palette chunk before it
         // reads it: a chunk of 100 bytes that says it holds 1 GB costs 1 GB.
-        if (chunk.next > bytes.size())
+        if (chunk.next > file.size())
             return refusal(cutShort);
         if (at == 8 && isType(chunk, "IHDR"))
-            size = pngSize(bytes, chunk);
+            size = pngSize(file, chunk);
         if (isType(chunk, "PLTE") && firstData < 0)
             palette = true;
         if (isType(chunk, "IHDR") && header.isEmpty() && chunk.data.to - chunk.data.from >= 13) {
-            header = bytes.mid(int(chunk.data.from), 13);
+            header = QByteArray(reinterpret_cast<const char *>(file.span(chunk.data.from, 13)), 13);
         } else if (isType(chunk, "IDAT")) {
             if (firstData < 0) {
                 firstData = at;
@@ -577,13 +578,15 @@ Checked<> checkPng(const QByteArray &bytes, const Wanted &wanted, Header &shape)
                     shape.size = size;
             }
         } else if (isType(chunk, "tEXt") || isType(chunk, "zTXt") || isType(chunk, "iTXt")) {
-            add(text, pngText(bytes, chunk.type, chunk.data, left(textLimits, text), wanted));
+            add(text, pngText(file, source, chunk.type, chunk.data, left(textLimits, text),
+                              wanted));
             if (text.stopped)
                 return refusal(notWanted);
             if (text.bytes > textLimits.bytes || overBlocks(text, textLimits))
                 return refusal(tooMuchText);
         } else if (isType(chunk, "iCCP")) {
-            add(profile, pngProfile(bytes, chunk.data, left(profileLimits, profile), wanted));
+            add(profile,
+                pngProfile(file, source, chunk.data, left(profileLimits, profile), wanted));
             if (profile.stopped)
                 return refusal(notWanted);
             if (profile.bytes > profileLimits.bytes || overBlocks(profile, profileLimits))
@@ -596,22 +599,22 @@ Checked<> checkPng(const QByteArray &bytes, const Wanted &wanted, Header &shape)
     if (header.isEmpty() || firstData < 0)
         return passed();
     // The image data is one zlib stream across the IDAT chunks, however many.
-    deflatecount::Ranges data = [&bytes, at = firstData](Span &span) mutable {
+    deflatecount::Ranges data = [&file, at = firstData](Span &span) mutable {
         Chunk idat;
-        while (chunkAt(bytes, at, idat)) {
+        while (chunkAt(file, at, idat)) {
             at = idat.next;
             if (isType(idat, "IDAT")) {
                 span = idat.data;
                 return true;
             }
         }
-        at = bytes.size();
+        at = file.size();
         return false;
     };
     const Rows rows = pngRows(header);
     const qint64 limit = rows.bytes + maxPngExtraBytes;
     const deflatecount::Limits limits = limitsFor(limit, rows.count);
-    const Counted image = deflatecount::count(bytes, std::move(data), limits, wanted);
+    const Counted image = deflatecount::count(source, std::move(data), limits, wanted);
     if (image.stopped)
         return refusal(notWanted);
     if (image.bytes > limit)
@@ -629,16 +632,20 @@ Checked<> checkPng(const QByteArray &bytes, const Wanted &wanted, Header &shape)
 // Windows' 40), of one plane, a depth and compression it decodes, and a
 // width and height of no more than 16384 x 16384 pixels in all; its height
 // the rows, whichever way they run. Invalid otherwise.
-QSize bmpSize(const QByteArray &bytes)
+// `bytes`: the file's first bmpHeadBytes (zeros past its end), `total`
+// its size.
+const int bmpHeadBytes = 64;
+
+QSize bmpSize(const QByteArray &bytes, qint64 total)
 {
     constexpr int fileHeader = 14;
-    if (bytes.size() < fileHeader + 4)
+    if (total < fileHeader + 4)
         return QSize();
     const quint32 infoBytes = quint32(littleEndian32(bytes, fileHeader));
     if (infoBytes != 12 && infoBytes != 40 && infoBytes != 64 && infoBytes != 108
         && infoBytes != 124)
         return QSize();
-    if (bytes.size() < fileHeader + qint64(infoBytes))
+    if (total < fileHeader + qint64(infoBytes))
         return QSize();
     const auto *data = reinterpret_cast<const uchar *>(bytes.constData()) + fileHeader + 4;
     const auto le16 = [data](int at) { return quint16(data[at] | data[at + 1] << 8); };
@@ -669,12 +676,15 @@ QSize bmpSize(const QByteArray &bytes)
     return QSize(int(width), int(qAbs(height)));
 }
 
-Checked<> checkBmp(const QByteArray &bytes, Header &header)
+Checked<> checkBmp(const PictureSource &file, Header &header)
 {
-    header.size = bmpSize(bytes);
+    const qint64 total = file.size();
+    QByteArray bytes(bmpHeadBytes, '\0');
+    file.read(0, bytes.data(), bmpHeadBytes);
+    header.size = bmpSize(bytes, total);
     // The file header, then the info header: its size, then width, height,
     // planes and bits, then the compression (not in the old 12-byte header).
-    if (bytes.size() < 34)
+    if (total < 34)
         return passed();
     // The old OS/2 header of 12 bytes has 16-bit sides and no compression.
     if (littleEndian32(bytes, 14) == 12)
@@ -685,7 +695,7 @@ Checked<> checkBmp(const QByteArray &bytes, Header &header)
     // Sides past 2^24 are refused by the pixel bound; here they only must not overflow.
     const qint64 width = qMin<qint64>(qAbs(qint64(littleEndian32(bytes, 18))), 1 << 24);
     const qint64 height = qMin<qint64>(qAbs(qint64(littleEndian32(bytes, 22))), 1 << 24);
-    if (bytes.size() - rleHeaderBytes > maxRleBytesPerPixel * (width * height + height))
+    if (total - rleHeaderBytes > maxRleBytesPerPixel * (width * height + height))
         return refusal(dataTooLong);
     return passed();
 }
@@ -705,10 +715,10 @@ QByteArray formatOf(const QByteArray &bytes)
     return QByteArray();
 }
 
-Checked<Header> check(const QByteArray &bytes, const Wanted &wanted)
+Checked<Header> check(const PictureSource &file, const Wanted &wanted)
 {
     Header header;
-    const Checked<> cost = walk(bytes, wanted, header);
+    const Checked<> cost = walk(file, wanted, header);
     if (!cost)
         return Checked<Header>::refused(cost);
     return header;
@@ -724,17 +734,19 @@ Checked<Header> checkJpeg(const PictureSource &file)
     return header;
 }
 
-Checked<> walk(const QByteArray &bytes, const Wanted &wanted, Header &header)
+Checked<> walk(const PictureSource &file, const Wanted &wanted, Header &header)
 {
-    const QByteArray format = formatOf(bytes);
+    QByteArray first(8, '\0');
+    first.resize(int(qMax<qint64>(0, file.read(0, first.data(), first.size()))));
+    const QByteArray format = formatOf(first);
     if (format == "jpeg") {
-        InMemory inMemory{bytes};
-        return checkJpeg(inMemory, header);
+        Windowed windowed(file);
+        return checkJpeg(windowed, header);
     }
     if (format == "png")
-        return checkPng(bytes, wanted, header);
+        return checkPng(file, wanted, header);
     if (format == "bmp")
-        return checkBmp(bytes, header);
+        return checkBmp(file, header);
     return passed();
 }
 

@@ -127,14 +127,16 @@ struct Header
     orientation::Turn turn = orientation::Normal;
 };
 
-// The header of a BMP, JPEG or PNG picture (told apart by their first
-// bytes), when decoding its bytes costs no more than real files of their
-// size do; otherwise why, in a few plain words for a note ("it has too many
+// The header of a BMP, JPEG or PNG picture in `file` (told apart by their
+// first bytes), when decoding its bytes costs no more than real files of
+// their size do; otherwise why, in a few plain words for a note ("it has too many
 // scans."). Bytes of any other kind pass with no size (the format check is
 // not this one's), a GIF's too: its work is its verdict's (gifcheck.h).
 // `wanted` is asked between steps of about a millisecond (deflatecount.h);
-// once it says no the check ends as notWanted.
-Checked<Header> check(const QByteArray &bytes, const Wanted &wanted = {});
+// once it says no the check ends as notWanted. The file is read as the
+// walk goes, a chunk at a time, never held whole: a PNG's chunks and the
+// zlib streams its check counts (deflatecount.h), a BMP's headers alone.
+Checked<Header> check(const PictureSource &file, const Wanted &wanted = {});
 
 // The check of a JPEG (the first bytes say so) in a file, read a window at
 // a time as the walk goes: a JPEG is never held whole, so no file is held
@@ -144,7 +146,7 @@ Checked<Header> checkJpeg(const PictureSource &file);
 // The same walk, what it read of the header kept in `header` however far
 // it went, also when it refuses: what the bytes say of a header read only
 // within them (a file cut short, refused, still tells its orientation).
-Checked<> walk(const QByteArray &bytes, const Wanted &wanted, Header &header);
+Checked<> walk(const PictureSource &file, const Wanted &wanted, Header &header);
 
 // The format the first bytes name as Qt's readers tell them apart (bmp, gif,
 // jpeg, png); empty for any other bytes.

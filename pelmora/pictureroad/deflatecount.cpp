@@ -3,41 +3,56 @@
 #include <QtEndian>
 
 #include <array>
+#include <vector>
 
 namespace deflatecount {
 
 namespace {
 
 // The bits of byte ranges read one after another, lowest bit first, as
-// deflate packs them; the ranges come one at a time from `next`.
+// deflate packs them; the ranges come one at a time from `next`, and their
+// bytes are read from the source a window at a time (a stored block's
+// passed over unread).
 class Bits
 {
 public:
-    Bits(const QByteArray &bytes, Ranges ranges)
-        : data(reinterpret_cast<const unsigned char *>(bytes.constData())), next(std::move(ranges))
-    {
-    }
+    Bits(const PictureSource &source, Ranges ranges) : source(source), next(std::move(ranges)) {}
 
     // Holds at least `count` bits (up to 32) when the bytes have them.
     bool fill(int count)
     {
         if (held >= count)
             return true;
-        if (end - pos >= 8) {
+        if (stop - here >= 8) {
             // As many whole bytes as the buffer takes, at once.
             const int taken = (63 - held) / 8;
-            const quint64 word = qFromLittleEndian<quint64>(data + pos);
+            const quint64 word = qFromLittleEndian<quint64>(here);
             buffer |= (word & ((quint64(1) << (8 * taken)) - 1)) << held;
-            pos += taken;
+            here += taken;
             held += 8 * taken;
             return true;
         }
         while (held < count) {
-            if (!toData())
+            if (here == stop && !load())
                 return false;
-            buffer |= quint64(data[pos++]) << held;
+            buffer |= quint64(*here++) << held;
             held += 8;
         }
+        return true;
+    }
+    // Holds at least 48 bits, read from the window at once: false where
+    // fewer than 8 bytes of it are left (fill() then reads on).
+    bool fillMany()
+    {
+        if (held >= 48)
+            return true;
+        if (stop - here < 8)
+            return false;
+        const int taken = (63 - held) / 8;
+        const quint64 word = qFromLittleEndian<quint64>(here);
+        buffer |= (word & ((quint64(1) << (8 * taken)) - 1)) << held;
+        here += taken;
+        held += 8 * taken;
         return true;
     }
     // The next `count` bits (up to 32) without taking them; fill() first.
@@ -58,8 +73,8 @@ public:
     }
     // Drops the bits left of the current byte.
     void toByte() { drop(held % 8); }
-    // Passes over up to `count` whole bytes (at a byte boundary); the number
-    // passed over.
+    // Passes over up to `count` whole bytes (at a byte boundary), reading
+    // none of them; the number passed over.
     qint64 skip(qint64 count)
     {
         qint64 done = 0;
@@ -67,32 +82,79 @@ public:
             drop(8);
             ++done;
         }
-        while (done < count && toData()) {
-            const qint64 step = qMin(count - done, end - pos);
-            pos += step;
+        while (done < count) {
+            qint64 at = offset();
+            if (at >= rangeEnd && !toRange(at))
+                break;
+            const qint64 step = qMin(count - done, rangeEnd - at);
+            moveTo(at + step);
             done += step;
         }
         return done;
     }
 
 private:
-    // Moves to the next range holding a byte; false when none is left.
-    bool toData()
+    // Where the next byte lies in the source.
+    qint64 offset() const { return windowAt + (here - base); }
+
+    // Moves `at` to the next range holding a byte; false when none is left.
+    bool toRange(qint64 &at)
     {
-        while (pos == end) {
+        while (at >= rangeEnd) {
             Span span;
             if (!next(span))
                 return false;
-            pos = span.from;
-            end = span.to;
+            at = span.from;
+            rangeEnd = span.to;
         }
+        moveTo(at);
         return true;
     }
 
-    const unsigned char *data;
+    // Points at `at`: within the window when it holds it, else at an empty
+    // window there.
+    void moveTo(qint64 at)
+    {
+        const qint64 windowEnd = windowAt + qint64(window.size());
+        if (base && at >= windowAt && at <= windowEnd) {
+            here = base + (at - windowAt);
+            stop = base + (qMax(at, qMin(rangeEnd, windowEnd)) - windowAt);
+            return;
+        }
+        window.clear();
+        base = here = stop = nullptr;
+        windowAt = at;
+    }
+
+    // Reads the window at the next byte of the ranges; false at their end,
+    // or where the source holds no more (cut short since it was checked).
+    bool load()
+    {
+        qint64 at = offset();
+        if (!toRange(at))
+            return false;
+        if (here == stop) {
+            window.resize(size_t(SourceReader::chunkBytes));
+            const qint64 got = source.read(at, reinterpret_cast<char *>(window.data()),
+                                           SourceReader::chunkBytes);
+            window.resize(size_t(qMax<qint64>(got, 0)));
+            windowAt = at;
+            base = here = window.data();
+            stop = base + qMin<qint64>(rangeEnd - at, qint64(window.size()));
+            if (window.empty())
+                base = here = stop = nullptr;
+        }
+        return here != stop;
+    }
+
+    const PictureSource &source;
     Ranges next;
-    qint64 pos = 0;
-    qint64 end = 0;
+    std::vector<unsigned char> window;
+    qint64 windowAt = 0; // where the window's first byte lies
+    const unsigned char *base = nullptr;
+    const unsigned char *here = nullptr;
+    const unsigned char *stop = nullptr; // the end of the range within the window
+    qint64 rangeEnd = 0;
     quint64 buffer = 0;
     int held = 0;
 };
@@ -214,6 +276,33 @@ Codes countCodes(Bits &in, const Huffman &lengths, const Huffman &distances, qin
                  qint64 until)
 {
     while (out <= until) {
+        // With 48 bits at hand a literal, or a match whose codes are short
+        // (of the fixed codes, all but a few), is read from them alone:
+        // the most bits a match takes then are 9 + 5 + 9 + 13.
+        if (in.fillMany()) {
+            const quint16 entry = lengths.fast[in.peek(fastBits)];
+            const int symbol = entry & 0xFFF;
+            if (entry != 0 && symbol < 256) {
+                in.drop(entry >> 12);
+                ++out;
+                continue;
+            }
+            if (entry != 0 && symbol > 256 && symbol <= 285) {
+                const quint32 bits = in.peek(2 * fastBits + 5);
+                const int lengthBits = entry >> 12;
+                const int extraBits = lengthExtra[symbol - 257];
+                const quint16 far =
+                    distances.fast[(bits >> (lengthBits + extraBits)) & ((1 << fastBits) - 1)];
+                const int distance = far & 0xFFF;
+                if (far != 0 && distance <= 29) {
+                    const int extra = int((bits >> lengthBits) & ((1u << extraBits) - 1));
+                    in.drop(lengthBits + extraBits + (far >> 12));
+                    in.drop(distanceExtra[distance]);
+                    out += lengthBase[symbol - 257] + extra;
+                    continue;
+                }
+            }
+        }
         const int symbol = decode(in, lengths);
         if (symbol < 0 || symbol > 285)
             return Codes::Failed;
@@ -325,10 +414,10 @@ Ranges only(Span span)
     };
 }
 
-Counted count(const QByteArray &bytes, Ranges ranges, const Limits &limits,
+Counted count(const PictureSource &source, Ranges ranges, const Limits &limits,
               const std::function<bool()> &wanted)
 {
-    Bits in(bytes, std::move(ranges));
+    Bits in(source, std::move(ranges));
     Counted out;
     qint64 nextAsk = askBytes;
     const auto asked = [&] {

@@ -17,6 +17,8 @@
 // and the walk stops as soon as a count is over its limit, with no buffer
 // of the inflated size.
 
+#include "pictureroad/picturesource.h"
+
 #include <QByteArray>
 
 #include <functional>
@@ -59,7 +61,8 @@ struct Counted
 constexpr qint64 askBytes = 1024 * 1024;
 constexpr qint64 askBlocks = 1024;
 
-// The stream in `ranges` of `bytes` counted up to the end of its last
+// The stream in `ranges` of `source` (read a chunk at a time as the count
+// goes, a stored block's bytes passed over unread) counted up to the end of its last
 // block, to where zlib would stop on bad data (a bad block type, a stored
 // length whose complement does not match, a code length table zlib
 // refuses, a code no table holds), or to the end of the ranges; counting
@@ -67,7 +70,7 @@ constexpr qint64 askBlocks = 1024;
 // `wanted` (when given) says no. The two header bytes and the checksum are
 // not checked: zlib refusing them only stops it sooner. A distance back past
 // the start is not checked either, for the same reason.
-Counted count(const QByteArray &bytes, Ranges ranges, const Limits &limits,
+Counted count(const PictureSource &source, Ranges ranges, const Limits &limits,
               const std::function<bool()> &wanted = {});
 
 } // namespace deflatecount

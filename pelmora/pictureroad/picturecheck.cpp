@@ -12,21 +12,26 @@ namespace {
 // (its first chunk, decodecost): the bit depth and the colour type follow
 // the signature, the chunk's length and type, the width and the height.
 // Each pixel is made 4 bytes as it comes, whatever it holds.
-int streamedBytesPerPixel(const QByteArray &bytes)
+int streamedBytesPerPixel(const PictureSource &file)
 {
-    if (bytes.size() < 26)
+    char header[2];
+    if (file.read(24, header, 2) < 2)
         return 4;
-    const int depth = uchar(bytes.at(24));
-    const int colourType = uchar(bytes.at(25));
+    const int depth = uchar(header[0]);
+    const int colourType = uchar(header[1]);
     const int channels = colourType == 2 ? 3 : colourType == 4 ? 2 : colourType == 6 ? 4 : 1;
     return qMax(4, depth == 16 ? 2 * channels : channels);
 }
 
 // A GIF's verdict for its use (gifcheck.h), and then the picture, its bytes
-// kept for an animation's movie; its walk asks `wanted` as it goes.
-Checked<Picture> checkGif(const PictureSource &file, const QByteArray &bytes, Use use,
-                          const std::function<bool()> &wanted)
+// kept for an animation's movie; its walk asks `wanted` as it goes. The
+// walk of its blocks takes the file's bytes whole, the one format whose
+// check still does.
+Checked<Picture> checkGif(const PictureSource &file, Use use, const std::function<bool()> &wanted)
 {
+    const QByteArray bytes = file.all();
+    if (bytes.isEmpty() && file.size() > 0)
+        return refusal<Picture>(doesNotDecode);
     const std::optional<gifread::Shape> gif = gifread::shape(bytes, wanted);
     const Checked<> verdict =
         gifcheck::verdict(gif, use == Use::Key ? gifcheck::Use::Key : gifcheck::Use::Wallpaper);
@@ -64,11 +69,16 @@ Checked<> sizeFits(const QSize &size, qint64 most)
     return passed();
 }
 
-qint64 mostPixels(const QByteArray &bytes, const QByteArray &format)
+qint64 mostPixels(const PictureSource &file, const QByteArray &format)
 {
     if (format == "png")
-        return qMin(maxPixels, maxStreamedBytes / streamedBytesPerPixel(bytes));
+        return qMin(maxPixels, maxStreamedBytes / streamedBytesPerPixel(file));
     return maxPixels;
+}
+
+qint64 maxFileBytesOf(const QByteArray &format)
+{
+    return format == "gif" ? maxGifFileBytes : maxFileBytes;
 }
 
 bool isDecodedFormat(const QByteArray &format)
@@ -93,8 +103,14 @@ Checked<Picture> check(const PictureSource &file, Use use, const std::function<b
     if (got < 0)
         return refusal<Picture>(doesNotDecode);
     first.resize(int(got));
+    // The format from the content alone, as Qt's reader picks its decoder.
+    const QByteArray format = decodecost::formatOf(first);
+    if (!isDecodedFormat(format))
+        return refusal<Picture>(QStringLiteral("it is not a BMP, GIF, JPEG or PNG picture."));
+    if (file.size() > maxFileBytesOf(format))
+        return refusal<Picture>(filebytes::largerThan(maxFileBytesOf(format)));
     // A JPEG is walked as it is read, never held whole.
-    if (decodecost::formatOf(first) == "jpeg") {
+    if (format == "jpeg") {
         const Checked<decodecost::Header> header = decodecost::checkJpeg(file);
         if (!header)
             return Checked<Picture>::refused(header);
@@ -104,24 +120,16 @@ Checked<Picture> check(const PictureSource &file, Use use, const std::function<b
             return Checked<Picture>::refused(fits);
         return Picture{QByteArray(), "jpeg", size, 1, header->turn, file};
     }
-    // The other formats are held while their structure is walked, and let
-    // go of before any decode.
-    const QByteArray bytes = file.all();
-    if (bytes.isEmpty() && file.size() > 0)
-        return refusal<Picture>(doesNotDecode);
-    // The format from the content alone, as Qt's reader picks its decoder.
-    const QByteArray format = decodecost::formatOf(bytes);
-    if (!isDecodedFormat(format))
-        return refusal<Picture>(QStringLiteral("it is not a BMP, GIF, JPEG or PNG picture."));
     if (format == "gif")
-        return checkGif(file, bytes, use, wanted);
-    const Checked<decodecost::Header> header = decodecost::check(bytes, wanted);
+        return checkGif(file, use, wanted);
+    // A PNG's and a BMP's structure are walked as they are read too.
+    const Checked<decodecost::Header> header = decodecost::check(file, wanted);
     if (!header)
         return Checked<Picture>::refused(header);
     // The size from the header, with the sides swapped of a photo that
     // shows turned a quarter.
     const QSize size = orientation::upright(header->size, header->turn);
-    const Checked<> fits = sizeFits(size, mostPixels(bytes, format));
+    const Checked<> fits = sizeFits(size, mostPixels(file, format));
     if (!fits)
         return Checked<Picture>::refused(fits);
     return Picture{QByteArray(), format, size, 1, header->turn, file};

@@ -2,8 +2,8 @@
 #define PICTURECHECK_H
 
 // The check a picture the player chooses for the keys or the wallpaper passes
-// before it is decoded. The check walks the picked file's structure (a
-// JPEG's as it reads it, any other file's read whole and then let go of):
+// before it is decoded. The check walks the picked file's structure as it
+// reads it, a window at a time (a GIF's, read whole and then let go of):
 // a still picture's decode reads the
 // file again, a chunk at a time, from the descriptor the pick opened
 // (picturesource.h), so no file is held beside its pixels; an animation's
@@ -34,9 +34,35 @@ namespace picturecheck {
 // Where the picture goes: the bounds of an animation differ.
 enum class Use { Key, Wallpaper };
 
-// A photograph is a few megabytes; a file over the bound is refused with
-// filebytes::largerThan's words ("the file is larger than 32 MB.").
-constexpr qint64 maxFileBytes = 32LL * 1024 * 1024;
+// A photograph is a few megabytes, but a photograph saved as a PNG is tens
+// of them (an 8K one 53 MiB, a 12 MP one of 16-bit samples 57 MiB); a file
+// over the bound of its format is refused with filebytes::largerThan's
+// words ("the file is larger than 64 MB."). The bound is where a file's
+// bytes alone no longer raise what its decode costs above what those
+// photographs cost: every decoder reads the file a chunk at a time
+// (picturesource.h), so the bytes cost memory nowhere, only the work of
+// the data they hold. The costliest files of 64 MiB each format's other
+// bounds take, their road's CPU (check and decodes, the least of three
+// runs) and peak memory over the file's bytes, key / wallpaper, on a
+// machine busy with builds (load 8 to 26 on 8 cores):
+//   PNG of 3-byte matches (33.5 MP, 134 MB of rows)  1.01 / 1.08 s  +5 / +37 MB
+//   PNG of stored rows (16.7 MP)                     0.07 / 0.30 s  +5 / +37 MB
+//   RLE8 BMP of runs of one (33.6 MP)                0.25 / 0.53 s  +5 / +37 MB
+//   BMP of 8 bits, 65 MP (65 MB)                     0.04 / 0.29 s  +5 / +37 MB
+//   baseline JPEG of grain, 65 MP, 4:4:4, q95        0.73 / 0.77 s  +7 / +40 MB
+//   progressive CMYK, 72 MB of coefficients          0.69 / 0.62 s  +70 / +95 MB
+// against the players' photographs, which must show:
+//   8K PNG, 48 MiB                                   1.04 / 1.22 s  +5 / +37 MB
+//   12 MP PNG of 16-bit samples, 57 MiB              0.94 / 1.31 s  +5 / +37 MB
+// (tests/bench/bench_pictureroad.cpp; of a PNG's, the check is 0.4 to 0.55
+// s). Past 64 MiB the PNG of matches costs more than those photographs.
+constexpr qint64 maxFileBytes = 64LL * 1024 * 1024;
+// A GIF's bound: its check and its decoder still read its file whole, so
+// its bytes are held beside what is made of them.
+constexpr qint64 maxGifFileBytes = 32LL * 1024 * 1024;
+// The bound of a file of `format` (maxGifFileBytes of a GIF, else
+// maxFileBytes).
+qint64 maxFileBytesOf(const QByteArray &format);
 constexpr int maxSide = 16384;
 // A picture is decoded as a stream of rows (every JPEG, PNG and BMP, every
 // still GIF) scaled and cut to what shows, so its memory follows the views, not its pixels; what bounds
@@ -105,13 +131,14 @@ bool isDecodedFormat(const QByteArray &format);
 // The size of a picture of `size` scaled to the key width, its height at least 1.
 QSize fittedToKeyWidth(const QSize &size);
 
-// The most pixels a picture of `format` in `bytes` may have: maxPixels, and
-// for a PNG maxStreamedBytes of its samples.
-qint64 mostPixels(const QByteArray &bytes, const QByteArray &format);
+// The most pixels a picture of `format` in `file` may have: maxPixels, and
+// for a PNG maxStreamedBytes of its samples (its header read for them).
+qint64 mostPixels(const PictureSource &file, const QByteArray &format);
 
 // The picture in the file when it is one we take for use; otherwise why
-// not: over maxFileBytes, of another format than isDecodedFormat names (told
-// by its first bytes, decodecost::formatOf), costlier to decode than its
+// not: over maxFileBytes or its format's bound (maxFileBytesOf), of another
+// format than isDecodedFormat names (told by its first bytes,
+// decodecost::formatOf), costlier to decode than its
 // size (decodecost.h), with a header its decoder does not read (the size
 // read on the walk of its structure: decodecost::Header; a GIF's,
 // gifread::Shape), over maxSide or mostPixels (a still GIF's frames too: "it has
@@ -120,10 +147,10 @@ qint64 mostPixels(const QByteArray &bytes, const QByteArray &format);
 // bounds (its frames, their sizes, their data: gifread::maxDataBytes); the
 // reason in a few plain words for a note ("it is not a BMP, GIF, JPEG or PNG
 // picture.").
-// Walks the file's structure and headers once, no pixel decoded: a JPEG's
-// as it reads it a window at a time, any other file read whole
-// (doesNotDecode when it fails to read) and let go of once walked (but an
-// animation's bytes, kept in the picture). `wanted` is asked
+// Walks the file's structure and headers once, no pixel decoded, as it
+// reads it a window at a time (doesNotDecode when its first bytes fail to
+// read); a GIF's read whole (doesNotDecode when it fails to read) and let
+// go of once walked (but an animation's bytes, kept in the picture). `wanted` is asked
 // between its steps as a decode asks it (decodecost::check, and a GIF's
 // walk of its blocks and codes, gifread::shape); once it says no the check
 // ends, refused as decodecost::notWanted, which its caller drops.

@@ -63,13 +63,13 @@ bool isJpeg(const Picture &picture)
 // Whether the picture is decoded as a stream of rows into a RowSink: never
 // whole, whatever size and part of it shows: every PNG, every still GIF
 // (interlaced too), every BMP (run-length coded and cut short too).
-// `bytes`: a GIF's or a BMP's (Decoder::bytes).
-bool streams(const Picture &picture, const QByteArray &bytes)
+// `gifBytes`: a GIF's (Decoder::bytes), whose decoder takes them whole.
+bool streams(const Picture &picture, const QByteArray &gifBytes)
 {
     if (picture.format == "gif")
-        return picture.frames == 1 && gifrows::streams(bytes, picture.size);
+        return picture.frames == 1 && gifrows::streams(gifBytes, picture.size);
     if (picture.format == "bmp")
-        return bmprows::decodes(bytes);
+        return bmprows::decodes(picture.source);
     return picture.format == "png";
 }
 
@@ -79,9 +79,10 @@ bool streams(const Picture &picture, const QByteArray &bytes)
 // smaller of the same rows, and no whole picture is held but where a view
 // is of it. What no row decoder takes (an animation's first frame) Qt's
 // reader decodes whole, once.
-// A JPEG's and a PNG's decoders read the file a chunk at a time; the others
-// are given its bytes whole (bytes()), held only until the road is done
-// with its decodes (release()).
+// A JPEG's, a PNG's and a BMP's decoders read the file a chunk at a time; a
+// GIF's decoder, and Qt's reader where it decodes a picture whole, are given
+// its bytes whole (bytes()), held only until the road is done with its
+// decodes (release()).
 // Each returns nothing when the picture does not decode (`whyNot` says so)
 // or is no longer wanted.
 class Decoder
@@ -175,9 +176,9 @@ public:
     bool streams()
     {
         const Picture &picture = shown.picture;
-        if (picture.format == "gif" || picture.format == "bmp")
+        if (picture.format == "gif")
             return pictureroad::streams(picture, bytes());
-        return picture.format == "png";
+        return pictureroad::streams(picture, QByteArray());
     }
 
     // What the decodes hold once the road is done with them.
@@ -188,8 +189,10 @@ public:
     }
 
 private:
-    // The file's bytes for the decoders that take them whole: an
-    // animation's, kept, or the file read once.
+    // The file's bytes for the decoders that take them whole (a GIF's, Qt's
+    // reader of a picture decoded whole: an animation's first frame, a
+    // picture no row decoder takes): an animation's, kept, or the file read
+    // once.
     const QByteArray &bytes()
     {
         if (!shown.picture.bytes.isEmpty())
@@ -249,7 +252,7 @@ private:
         if (shown.picture.format == "gif")
             return gifrows::decode(bytes(), rects, wanted, bounded);
         if (shown.picture.format == "bmp")
-            return bmprows::decode(bytes(), rects, wanted, bounded);
+            return bmprows::decode(shown.picture.source, rects, wanted, bounded);
         return pngrows::decode(shown.picture.source, rects, wanted, bounded, how);
     }
 

@@ -14,10 +14,10 @@
 // (picturedecoder.h) runs each road off the GUI thread and the window only
 // applies what comes back.
 //
-// A road reads the picked file (picturesource.h): whole for its check, which
-// lets go of it, then a JPEG's and a PNG's decoders a chunk at a time, and
-// a GIF's or a BMP's decoder whole again; what it gives back holds the file
-// no more (an animation's bytes are kept for its movie).
+// A road reads the picked file (picturesource.h) a chunk at a time: its
+// check, then a JPEG's, a PNG's and a BMP's decoders; a GIF's check and
+// decoder read it whole; what it gives back holds the file no more (an
+// animation's bytes are kept for its movie).
 //
 // A road asks `wanted` between its steps and inside its decode (at each
 // read of the bytes, at each step of a JPEG's decoder), and stops there once

@@ -14,6 +14,7 @@ struct PictureSource::Data
 {
     QByteArray bytes;
     int fd = -1;
+    Reads reads;
     qint64 size = 0;
 
     ~Data()
@@ -43,6 +44,16 @@ PictureSource PictureSource::ofDescriptor(int fd, qint64 size)
     return source;
 }
 
+PictureSource PictureSource::ofReads(Reads read, qint64 size)
+{
+    auto made = std::make_shared<Data>();
+    made->reads = std::move(read);
+    made->size = std::max<qint64>(size, 0);
+    PictureSource source;
+    source.data = std::move(made);
+    return source;
+}
+
 qint64 PictureSource::size() const
 {
     return data ? data->size : 0;
@@ -53,6 +64,8 @@ qint64 PictureSource::read(qint64 offset, char *to, qint64 most) const
     if (!data || offset < 0 || offset >= data->size || most <= 0)
         return 0;
     const qint64 count = std::min(most, data->size - offset);
+    if (data->reads)
+        return data->reads(offset, to, count);
     if (data->fd < 0) {
         std::memcpy(to, data->bytes.constData() + offset, size_t(count));
         return count;
@@ -79,7 +92,7 @@ QByteArray PictureSource::all() const
 {
     if (!data)
         return QByteArray();
-    if (data->fd < 0)
+    if (data->fd < 0 && !data->reads)
         return data->bytes;
     QByteArray bytes(int(data->size), Qt::Uninitialized);
     const qint64 got = read(0, bytes.data(), data->size);

@@ -13,6 +13,7 @@
 
 #include <QByteArray>
 
+#include <functional>
 #include <memory>
 
 class PictureSource
@@ -27,6 +28,10 @@ public:
     // read at most (what it held when it was checked: a file that grows is
     // not read past it). The source owns the descriptor from then on.
     static PictureSource ofDescriptor(int fd, qint64 size);
+    // `size` bytes read through `read` (as read() below): what a test
+    // sees of how a decoder reads.
+    using Reads = std::function<qint64(qint64 offset, char *to, qint64 most)>;
+    static PictureSource ofReads(Reads read, qint64 size);
 
     qint64 size() const;
     // Copies up to `most` bytes from `offset` into `to`: the count copied,

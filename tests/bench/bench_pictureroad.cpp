@@ -81,6 +81,30 @@ QByteArray paletteBmp(QSize size, int bits)
     return bmp;
 }
 
+// A photograph of `size` saved as an RGB PNG of `depth` bits a sample, of
+// about `bytes`: soft light and a grain whose spread is the largest that a
+// strip of it, compressed first, says keeps the file within that size.
+QByteArray photographicPng(QSize size, int depth, qint64 bytes)
+{
+    const int top = (1 << depth) - 1;
+    const auto photo = [top](int grain) {
+        // The samples are asked for in order, so the grain runs on.
+        return [top, grain, state = quint32(12345)](int x, int y, int c) mutable {
+            state = state * 1664525u + 1013904223u;
+            const int light = top / 3 + int(qint64(x / 16 + y / 16 + 40 * c) % 90 * top / 256);
+            return qBound(0, light + int((state >> 8) % quint32(grain)) - grain / 2, top);
+        };
+    };
+    int grain = 2;
+    for (int next = 2; next < top; next = next * 9 / 8 + 1) {
+        const QByteArray strip = realpictures::png(QSize(size.width(), 64), 2, depth, false, photo(next));
+        if (strip.size() * qint64(size.height()) / 64 > bytes)
+            break;
+        grain = next;
+    }
+    return realpictures::png(size, 2, depth, false, photo(grain));
+}
+
 const QVector<Row> files{
     {"PNG at its bound, kept data", wp::pngAtBounds},
     {"16-bit RGBA PNG, kept data", wp::deepPng},
@@ -130,6 +154,20 @@ const QVector<Row> files{
     {"16-bit 4K gradient PNG", realpictures::gradient4k16},
     {"16-bit 2000 x 1500 PNG", realpictures::photo3mp16},
     {"interlaced 16-bit 4K PNG", realpictures::interlaced4k16},
+    // At the file bound (64 MiB).
+    {"PNG of 64 MiB of 3-byte matches", [] { return wp::pngOfShortMatches(64 << 20); }},
+    {"PNG of 64 MiB stored", [] { return wp::storedPng(64 << 20); }},
+    {"RLE8 BMP of 64 MiB of runs of one", [] { return wp::rleBmpOfRunsOfOne(64 << 20); }},
+    {"grainy JPEG at the pixel bound", wp::grainyJpegAtPixelBound},
+    {"largest progressive CMYK of 64 MiB",
+     [] { return wp::largestProgressiveCmykOf(64 << 20); }},
+    {"65 MP BMP of 8 bits", [] { return paletteBmp(QSize(10000, 6500), 8); }},
+    // Photographs saved as PNG: an 8K one (53 MiB) and a 12 MP one of
+    // 16-bit samples (57 MiB).
+    {"8K photographic PNG of 53 MiB",
+     [] { return photographicPng(QSize(7680, 4320), 8, 53LL << 20); }},
+    {"12 MP photographic PNG of 16 bits, 57 MiB",
+     [] { return photographicPng(QSize(4000, 3000), 16, 57LL << 20); }},
 };
 
 

@@ -181,6 +181,8 @@ private slots:
     void othersLeftToQt();
     void staleStopsBetweenRows_data();
     void staleStopsBetweenRows();
+    void readsTheFileAChunkAtATime_data();
+    void readsTheFileAChunkAtATime();
 };
 
 // Memory handed out is of zeros, as a large picture's fresh memory is: Qt's
@@ -435,8 +437,17 @@ void TestBmpRows::runLengthsAsQtReads()
     QVERIFY(bmprows::decodes(bytes));
     const DecodedRows rows = bmprows::decode(bytes, {QRect()}, [] { return true; });
     QCOMPARE(rows.parts.size(), shown ? 1 : 0);
-    if (shown)
-        QCOMPARE(argb(rows.parts.first()), argb(qt));
+    if (!shown)
+        return;
+    QCOMPARE(argb(rows.parts.first()), argb(qt));
+    // A part and the averaged view of the same rows, whatever order the
+    // codes leave them in.
+    const QRect part(1, 2, 10, 7);
+    const DecodedRows viewed = bmprows::decode(bytes, {part}, [] { return true; }, QSize(9, 11));
+    QCOMPARE(argb(viewed.parts.value(0)), argb(qt.copy(part)));
+    AreaScale scale(qt.size(), QSize(9, 11), true);
+    scale.add(qt);
+    QCOMPARE(viewed.area, scale.result());
 }
 
 // A bottom-up file's rows come last row first: its parts and its averaged
@@ -617,6 +628,63 @@ void TestBmpRows::staleStopsBetweenRows()
     QCOMPARE(asks, stale ? yes + 1 : 101);
     QCOMPARE(rows.stopped, stale);
     QCOMPARE(rows.parts.isEmpty(), stale);
+}
+
+void TestBmpRows::readsTheFileAChunkAtATime_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("walks"); // the times the decode reads the file through
+    QTest::addColumn<QRect>("part"); // a null rect: the whole
+    const auto plain = [](int width, int height, int bits) {
+        Bmp b;
+        b.width = width;
+        b.height = height;
+        b.bits = bits;
+        return b.bytes();
+    };
+    QTest::newRow("8 bits, bottom-up") << plain(3000, 700, 8) << 1 << QRect();
+    QTest::newRow("8 bits, bottom-up, a part") << plain(3000, 700, 8) << 1
+                                               << QRect(100, 300, 50, 200);
+    QTest::newRow("24 bits, top-down") << plain(1000, -300, 24) << 1 << QRect();
+    QTest::newRow("a row wider than a chunk") << plain(16384, 20, 32) << 1 << QRect();
+    QByteArray absolutes;
+    for (int y = 0; y < 600; ++y) {
+        for (int i = 0; i < 4; ++i)
+            absolutes += absolute(250, false, y + i);
+        absolutes += codes({0, 0});
+    }
+    QTest::newRow("RLE8") << rleOf(1000, 600, 8, absolutes + codes({0, 1})) << 2 << QRect();
+    QTest::newRow("RLE4") << rleOf(1000, 1000, 4, rowsOfRuns(1000, 1000, true)) << 2
+                          << QRect();
+}
+
+// However large the file, the decode reads it a chunk at a time (a run-
+// length coded file's codes once each walk), never whole, and gives the
+// pixels it gives of the bytes in memory.
+void TestBmpRows::readsTheFileAChunkAtATime()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, walks);
+    QFETCH(QRect, part);
+    QVERIFY(bytes.size() > 4 * SourceReader::chunkBytes);
+    qint64 largest = 0;
+    qint64 total = 0;
+    const PictureSource memory(bytes);
+    const PictureSource counted = PictureSource::ofReads(
+        [&](qint64 offset, char *to, qint64 most) {
+            largest = qMax(largest, most);
+            total += most;
+            return memory.read(offset, to, most);
+        },
+        bytes.size());
+    QVERIFY(bmprows::decodes(counted));
+    const DecodedRows rows = bmprows::decode(counted, {part}, [] { return true; });
+    QCOMPARE(rows.parts.size(), 1);
+    const QImage qt = qtRead(bytes);
+    QCOMPARE(argb(rows.parts.first()), argb(part.isNull() ? qt : qt.copy(part)));
+    QVERIFY2(largest <= SourceReader::chunkBytes + 4 * 16384, qPrintable(QString::number(largest)));
+    QVERIFY2(total <= walks * bytes.size() + 2 * SourceReader::chunkBytes,
+             qPrintable(QString::number(total)));
 }
 
 QTEST_GUILESS_MAIN(TestBmpRows)

@@ -275,7 +275,6 @@ QByteArray gifCodes(const QByteArray &codes)
     return gif(QSize(8, 8), 1, QSize(), QByteArray(), codes);
 }
 
-const QString tooLarge = QStringLiteral("the file is larger than 32 MB.");
 const QString tooWide = QStringLiteral("it is more than 16384 pixels wide or high.");
 // A picture of more pixels than its kind's bound, which the note names.
 QString moreThan(const char *megapixels)
@@ -321,11 +320,14 @@ private slots:
     void checkDecodesNoPixel();
     void decode_data();
     void decode();
+    void fileBytes_data();
     void fileBytes();
     void realEncoders_data();
     void realEncoders();
     void checkAsksWanted_data();
     void checkAsksWanted();
+    void checkReadsAChunkAtATime_data();
+    void checkReadsAChunkAtATime();
 };
 
 void TestPictureCheck::check_data()
@@ -894,16 +896,43 @@ void TestPictureCheck::decode()
     QCOMPARE(image.whyNot(), decoded.isValid() ? QString() : doesNotDecode);
 }
 
-// The bytes of a file: at most 32 MiB, whatever they hold.
+void TestPictureCheck::fileBytes_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("why");
+    const QString taken;
+    const qint64 bound = 64 * 1024 * 1024;
+    const qint64 gifBound = 32 * 1024 * 1024;
+    QTest::newRow("BMP at the bound") << QByteArray("bmp") << bound << taken;
+    QTest::newRow("BMP over the bound")
+        << QByteArray("bmp") << bound + 1 << QStringLiteral("the file is larger than 64 MB.");
+    // The stored rows of a PNG as large as a player's 8K photograph.
+    QTest::newRow("PNG of 40 MB") << QByteArray("png") << qint64(40000000) << taken;
+    QTest::newRow("PNG at the bound") << QByteArray("png") << bound << taken;
+    QTest::newRow("PNG over the bound")
+        << QByteArray("png") << bound + 1 << QStringLiteral("the file is larger than 64 MB.");
+    // Refused by what its bytes hold past its frames, not by their count.
+    QTest::newRow("GIF at its bound") << QByteArray("gif") << gifBound << gifcheck::holdsUnshown;
+    QTest::newRow("GIF over its bound")
+        << QByteArray("gif") << gifBound + 1 << QStringLiteral("the file is larger than 32 MB.");
+}
+
+// The bytes of a file of each format: at most its format's bound, whatever
+// they hold (here a picture and zeros after it).
 void TestPictureCheck::fileBytes()
 {
-    QByteArray bytes = bmp(QSize(1, 1), 0, 24, QByteArray(4, '\1'), 0);
-    bytes.append(QByteArray(32 * 1024 * 1024 - bytes.size(), '\0'));
-    QVERIFY(picturecheck::check(bytes, Use::Wallpaper));
-    bytes.append('\0');
-    const Checked<picturecheck::Picture> over = picturecheck::check(bytes, Use::Wallpaper);
-    QVERIFY(!over);
-    QCOMPARE(over.whyNot(), tooLarge);
+    QFETCH(QByteArray, format);
+    QFETCH(qint64, size);
+    QFETCH(QString, why);
+    QByteArray bytes = format == "bmp"   ? bmp(QSize(1, 1), 0, 24, QByteArray(4, '\1'), 0)
+                       : format == "png" ? worstpictures::storedPng(size - 1000)
+                                         : gif(QSize(8, 8), 1);
+    bytes.append(QByteArray(int(size - bytes.size()), '\0'));
+    const Checked<picturecheck::Picture> checked = picturecheck::check(bytes, Use::Wallpaper);
+    QCOMPARE(checked.whyNot(), why);
+    if (checked)
+        QCOMPARE(checked->format, format);
 }
 
 // A segment between a progressive JPEG's scans that libjpeg passes over, or
@@ -1203,6 +1232,64 @@ void TestPictureCheck::aJpegCutInAScanHeader()
     const QString why = picturecheck::check(bytes, Use::Wallpaper).whyNot();
     QVERIFY2(why.isEmpty() || why == doesNotDecode,
              qPrintable(why));
+}
+
+void TestPictureCheck::checkReadsAChunkAtATime_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("mostRead"); // bytes the check reads in all, at most
+    QTest::addColumn<QString>("why");
+    const QString taken;
+    // Stored rows of 4 MB in IDAT chunks of 8 KB, as encoders cut them.
+    const QByteArray rows = worstpictures::png(QSize(2000, 2000), QByteArray(), 8, 0, 0);
+    const int dataAt = 8 + 25 + 8;
+    const int dataBytes = int(qFromBigEndian<quint32>(rows.constData() + dataAt - 8));
+    QByteArray cut = rows.left(dataAt - 8);
+    for (int at = 0; at < dataBytes; at += 8192)
+        cut += chunk("IDAT", rows.mid(dataAt + at, qMin(8192, dataBytes - at)));
+    cut += chunk("IEND", QByteArray());
+    // Its chunks walked twice (their headers, then the image data's), the
+    // image data counted once.
+    QTest::newRow("PNG, 8 KB chunks")
+        << cut << 3 * cut.size() + 4 * SourceReader::chunkBytes << taken;
+    const QByteArray atBounds = worstpictures::pngAtBounds();
+    QTest::newRow("PNG at the bounds of its text, profile and kept data")
+        << atBounds << qint64(2) * atBounds.size() << taken;
+    const QByteArray longer = png(
+        QSize(1000, 1000), qCompress(QByteArray(1001 * 1000 + 4 * 1024 * 1024, '\0'), 0).mid(4));
+    QTest::newRow("PNG whose data is longer than its picture")
+        << longer << qint64(2) * longer.size() << QString(decodecost::dataTooLong);
+    // A BMP's check reads its headers alone.
+    QTest::newRow("RLE8 BMP") << worstpictures::rleBmpAtBound() << SourceReader::chunkBytes
+                              << taken;
+    QTest::newRow("BMP of 8 bits")
+        << bmp(QSize(4000, 2000), 0, 8, QByteArray(4000 * 2000, '\1'), 256)
+        << SourceReader::chunkBytes << taken;
+}
+
+// However large the file, the check reads it a window at a time as it
+// walks it, never whole, and says what it says of the bytes in memory.
+void TestPictureCheck::checkReadsAChunkAtATime()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, mostRead);
+    QFETCH(QString, why);
+    QVERIFY(bytes.size() > 16 * SourceReader::chunkBytes);
+    qint64 largest = 0;
+    qint64 total = 0;
+    const PictureSource memory(bytes);
+    const PictureSource counted = PictureSource::ofReads(
+        [&](qint64 offset, char *to, qint64 most) {
+            largest = qMax(largest, most);
+            total += most;
+            return memory.read(offset, to, most);
+        },
+        bytes.size());
+    const Checked<picturecheck::Picture> checked = picturecheck::check(counted, Use::Wallpaper);
+    QCOMPARE(checked.whyNot(), why);
+    QCOMPARE(picturecheck::check(bytes, Use::Wallpaper).whyNot(), why);
+    QVERIFY2(largest <= SourceReader::chunkBytes, qPrintable(QString::number(largest)));
+    QVERIFY2(total <= mostRead, qPrintable(QString::number(total)));
 }
 
 QTEST_GUILESS_MAIN(TestPictureCheck)

@@ -1,4 +1,7 @@
 #include "pictureroad/picturesource.h"
+#include "pictureroad/pictureroad.h"
+#include "wallpaperlabel.h"
+#include "worstpictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,6 +92,8 @@ private slots:
     void readsTheSameBytes();
     void aFileCutShortEndsWhereItEnds();
     void aFileThatFailsToReadSaysSo();
+    void roadsReadAChunkAtATime_data();
+    void roadsReadAChunkAtATime();
 };
 
 void TestPictureSource::readsTheSameBytes_data()
@@ -175,6 +180,45 @@ void TestPictureSource::aFileThatFailsToReadSaysSo()
     SourceReader takes(source);
     QCOMPARE(takes.take(part.data(), 5), qint64(0));
     QVERIFY(takes.failed());
+}
+
+void TestPictureSource::roadsReadAChunkAtATime_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("wallpaper"); // else a key
+    const QByteArray png = worstpictures::png(QSize(2000, 2000), QByteArray(), 8, 0, 0);
+    const QByteArray bmp = worstpictures::screenshot5kBmp();
+    const QByteArray rle = worstpictures::rleBmpAtBound();
+    for (const bool wallpaper : {false, true}) {
+        const char *const place = wallpaper ? "wallpaper" : "key";
+        QTest::addRow("PNG, %s", place) << png << wallpaper;
+        QTest::addRow("BMP of 16 bits, %s", place) << bmp << wallpaper;
+        QTest::addRow("RLE8 BMP, %s", place) << rle << wallpaper;
+    }
+}
+
+// A still picture's road, its check and its decodes, reads the picked file
+// a chunk at a time: the file is never held whole beside what is made of it.
+void TestPictureSource::roadsReadAChunkAtATime()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, wallpaper);
+    qint64 largest = 0;
+    const PictureSource memory(bytes);
+    const PictureSource counted = PictureSource::ofReads(
+        [&](qint64 offset, char *to, qint64 most) {
+            largest = qMax(largest, most);
+            return memory.read(offset, to, most);
+        },
+        bytes.size());
+    const auto yes = [] { return true; };
+    const pictureroad::PlaceViews views =
+        wallpaper ? pictureroad::forWallpaper(counted, wallpaperlabel::view,
+                                              wallpaperlabel::nineAlignments, yes)
+                  : pictureroad::forKey(counted, wallpaperlabel::keyView, yes);
+    QVERIFY2(views.taken(), qPrintable(views.whyNot));
+    QVERIFY(wallpaper ? !views.tile.isEmpty() : !views.frame.isEmpty());
+    QVERIFY2(largest <= SourceReader::chunkBytes, qPrintable(QString::number(largest)));
 }
 
 QTEST_GUILESS_MAIN(TestPictureSource)

@@ -410,7 +410,7 @@ inline QByteArray rleBmpAtPixelBound()
     QByteArray codes = QByteArray(2, '\0').repeated(size.height() - 1);
     const qint64 pixels = qint64(size.width()) * size.height();
     for (qint64 run = 0; run * 255 < pixels; ++run)
-        codes += char('\xff') + char(run % 200);
+        codes += QByteArray(1, '\xff') + char(run % 200);
     return rleBmp(size, codes + QByteArray("\0\1", 2));
 }
 
@@ -583,6 +583,91 @@ inline QByteArray pngOfMostPixels()
 inline QByteArray deepPngOfMostPixels()
 {
     return png(QSize(8192, 4096), QByteArray(), 16, 6, 9);
+}
+
+// ---------------------------------------------------------------- at the file bound
+
+// The costliest files of `bytes` (the file bound) a format's bounds take.
+
+// An RGBA PNG whose image data is a zlib stream of about `bytes` of the
+// shortest matches (3 zero bytes in 12 bits of the fixed codes), inflating
+// to exactly its rows: the most codes a file of its size holds for libpng
+// to inflate and the check to count, and twice its size in rows.
+inline QByteArray pngOfShortMatches(qint64 bytes)
+{
+    using namespace deflatebits;
+    const int width = 5000;
+    const qint64 rowBytes = 1 + 4 * width;
+    const int height = int((2 * (bytes - 100)) / rowBytes);
+    const qint64 total = rowBytes * height;
+    // The block's header, a zero and a match of 11 (24 bits), then pairs of
+    // matches of 3 (24 bits each), then zeros to the rows' end, the end code.
+    Writer head;
+    head.bits(1, 1);
+    head.bits(1, 2);
+    symbols(head, fixedCodes(), {literal(0), match(11, 1)}, false);
+    Writer pair;
+    symbols(pair, fixedCodes(), {match(3, 1), match(3, 1)}, false);
+    const qint64 pairs = (total - 12) / 6;
+    QVector<Symbol> rest(int(total - 12 - 6 * pairs), literal(0));
+    Writer tail;
+    symbols(tail, fixedCodes(), rest, true);
+    tail.toByte();
+    const QByteArray stream = QByteArray("\x78\x01", 2) + head.bytes()
+        + pair.bytes().repeated(int(pairs)) + tail.bytes() + be32(quint32(total % 65521) << 16 | 1);
+    const QByteArray header = be32(quint32(width)) + be32(quint32(height)) + char(8) + char(6)
+        + QByteArray(3, '\0');
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header)
+        + pngChunk("IDAT", stream) + pngChunk("IEND", QByteArray());
+}
+
+// An RGBA PNG of `bytes`, its rows stored (4096 wide): the most rows a file
+// of its size holds uncompressed.
+inline QByteArray storedPng(qint64 bytes)
+{
+    const qint64 rowBytes = 1 + 4 * 4096;
+    // zlib's stored blocks: 5 bytes of header each 65,535 bytes.
+    const int height = int((bytes - 200) * 65535 / 65540 / rowBytes);
+    return png(QSize(4096, height), QByteArray(), 8, 6, 0);
+}
+
+// An RLE8 BMP of `bytes` of runs of one pixel, of as few pixels as take
+// them (two bytes a pixel and a row: 6000 wide).
+inline QByteArray rleBmpOfRunsOfOne(qint64 bytes)
+{
+    const qint64 codes = (bytes - 54 - 4 * 256) / 2 * 2;
+    const int height = int((codes / 2 + 5999) / 6001);
+    return rleBmp(QSize(6000, height), QByteArray("\x01\x05", 2).repeated(int(codes / 2)));
+}
+
+// A photograph's light with a coarse grain of +-16 in every sample, which a
+// full-colour q95 JPEG codes in about a byte a pixel.
+inline void grainyRow(int y, int width, JSAMPLE *row)
+{
+    quint32 grain = quint32(y) * 2654435761u + 1u;
+    for (int x = 0; x < width; ++x) {
+        const double light = 110 + 90 * std::sin(x * 0.0031) * std::cos(y * 0.0043);
+        for (int c = 0; c < 3; ++c) {
+            grain = grain * 1664525u + 1013904223u;
+            const int n = int((grain >> 16) % 32) - 16;
+            row[3 * x + c] = JSAMPLE(qBound(0, int(light) + n, 255));
+        }
+    }
+}
+
+// A baseline JPEG at the pixel bound (10000 x 6500) of a grainy photograph
+// at full colour (4:4:4), q95: 64 MB of coded data to decode.
+inline QByteArray grainyJpegAtPixelBound()
+{
+    return jpegmaker::written(QSize(10000, 6500), false, true, grainyRow, 95);
+}
+
+// largestProgressiveCmyk with as much coded data as `bytes` hold.
+inline QByteArray largestProgressiveCmykOf(qint64 bytes)
+{
+    using namespace jpeg;
+    return file(0xc2, QSize(3000, 3000), flat(4),
+        costliestScans(4, 56, bytes - 8 * 1024 * 1024), everyMcuRestarts() + mostKept());
 }
 
 } // namespace worstpictures
