@@ -29,17 +29,21 @@ int streamedBytesPerPixel(const PictureSource &file)
 // check still does.
 Checked<Picture> checkGif(const PictureSource &file, Use use, const std::function<bool()> &wanted)
 {
-    const QByteArray bytes = file.all();
-    if (bytes.isEmpty() && file.size() > 0)
-        return refusal<Picture>(doesNotDecode);
-    const std::optional<gifread::Shape> gif = gifread::shape(bytes, wanted);
+    // The blocks walked as the file is read; only an animation's bytes are
+    // then read whole, as its movie plays them.
+    const std::optional<gifread::Shape> gif = gifread::shape(file, wanted);
     const Checked<> verdict =
         gifcheck::verdict(gif, use == Use::Key ? gifcheck::Use::Key : gifcheck::Use::Wallpaper);
     if (!verdict)
         return Checked<Picture>::refused(verdict);
     const bool animated = gif->shownFrames > 1;
-    return Picture{animated ? bytes : QByteArray(), "gif", gif->decoded, gif->shownFrames,
-                   orientation::Normal, file};
+    QByteArray bytes;
+    if (animated) {
+        bytes = file.all();
+        if (bytes.isEmpty())
+            return refusal<Picture>(doesNotDecode);
+    }
+    return Picture{bytes, "gif", gif->decoded, gif->shownFrames, orientation::Normal, file};
 }
 
 } // namespace

@@ -57,8 +57,11 @@ enum class Use { Key, Wallpaper };
 // (tests/bench/bench_pictureroad.cpp; of a PNG's, the check is 0.4 to 0.55
 // s). Past 64 MiB the PNG of matches costs more than those photographs.
 constexpr qint64 maxFileBytes = 64LL * 1024 * 1024;
-// A GIF's bound: its check and its decoder still read its file whole, so
-// its bytes are held beside what is made of them.
+// A GIF's bound: a still GIF is read a chunk at a time too, but its
+// costliest file of the bytes, a frame of clear codes (8 x 8 in 31 MiB),
+// already costs its check and decoder about 0.8 s (the road 0.5 to 0.8 s
+// as key and wallpaper), a cost that grows with its bytes; and an
+// animation's bytes are held whole while its movie plays them.
 constexpr qint64 maxGifFileBytes = 32LL * 1024 * 1024;
 // The bound of a file of `format` (maxGifFileBytes of a GIF, else
 // maxFileBytes).

@@ -63,13 +63,13 @@ bool isJpeg(const Picture &picture)
 // Whether the picture is decoded as a stream of rows into a RowSink: never
 // whole, whatever size and part of it shows: every PNG, every still GIF
 // (interlaced too), every BMP (run-length coded and cut short too).
-// `gifBytes`: a GIF's (Decoder::bytes), whose decoder takes them whole.
-bool streams(const Picture &picture, const QByteArray &gifBytes)
+// `file`: the picture's bytes as its decoder reads them (Decoder::file).
+bool streams(const Picture &picture, const PictureSource &file)
 {
     if (picture.format == "gif")
-        return picture.frames == 1 && gifrows::streams(gifBytes, picture.size);
+        return picture.frames == 1 && gifrows::streams(file, picture.size);
     if (picture.format == "bmp")
-        return bmprows::decodes(picture.source);
+        return bmprows::decodes(file);
     return picture.format == "png";
 }
 
@@ -175,10 +175,7 @@ public:
     // Whether the picture is decoded as a stream of rows.
     bool streams()
     {
-        const Picture &picture = shown.picture;
-        if (picture.format == "gif")
-            return pictureroad::streams(picture, bytes());
-        return pictureroad::streams(picture, QByteArray());
+        return pictureroad::streams(shown.picture, file());
     }
 
     // What the decodes hold once the road is done with them.
@@ -189,10 +186,18 @@ public:
     }
 
 private:
-    // The file's bytes for the decoders that take them whole (a GIF's, Qt's
-    // reader of a picture decoded whole: an animation's first frame, a
-    // picture no row decoder takes): an animation's, kept, or the file read
-    // once.
+    // The bytes the row decoders read a chunk at a time: an animation's,
+    // kept for its movie (the pulse GIF's too), or the picked file's.
+    PictureSource file() const
+    {
+        if (!shown.picture.bytes.isEmpty())
+            return shown.picture.bytes;
+        return shown.picture.source;
+    }
+
+    // The file's bytes for Qt's reader of a picture decoded whole (an
+    // animation's first frame, a picture no row decoder takes): an
+    // animation's, kept, or the file read once.
     const QByteArray &bytes()
     {
         if (!shown.picture.bytes.isEmpty())
@@ -250,9 +255,9 @@ private:
                                   ? area.boundedTo(storedSize(shown.picture.size))
                                   : area;
         if (shown.picture.format == "gif")
-            return gifrows::decode(bytes(), rects, wanted, bounded);
+            return gifrows::decode(file(), rects, wanted, bounded);
         if (shown.picture.format == "bmp")
-            return bmprows::decode(shown.picture.source, rects, wanted, bounded);
+            return bmprows::decode(file(), rects, wanted, bounded);
         return pngrows::decode(shown.picture.source, rects, wanted, bounded, how);
     }
 

@@ -1,3 +1,4 @@
+#include "gifcodes.h"
 #include "pictureroad/picturesource.h"
 #include "pictureroad/pictureroad.h"
 #include "wallpaperlabel.h"
@@ -189,11 +190,13 @@ void TestPictureSource::roadsReadAChunkAtATime_data()
     const QByteArray png = worstpictures::png(QSize(2000, 2000), QByteArray(), 8, 0, 0);
     const QByteArray bmp = worstpictures::screenshot5kBmp();
     const QByteArray rle = worstpictures::rleBmpAtBound();
+    const QByteArray gif = ditheredGif(QSize(600, 400));
     for (const bool wallpaper : {false, true}) {
         const char *const place = wallpaper ? "wallpaper" : "key";
         QTest::addRow("PNG, %s", place) << png << wallpaper;
         QTest::addRow("BMP of 16 bits, %s", place) << bmp << wallpaper;
         QTest::addRow("RLE8 BMP, %s", place) << rle << wallpaper;
+        QTest::addRow("GIF, %s", place) << gif << wallpaper;
     }
 }
 
