@@ -2,9 +2,11 @@
 #define FILEBYTES_H
 
 // The program's one way to read and write a file's bytes. Every file it
-// opens (a layout, a theme, the default settings, a picture, a GIF or a sound
-// the player picks) is read once, whole, within a bound of its kind, and the
-// bytes read are all that is used from then on; every file it saves is
+// opens (a layout, a theme, the default settings, a GIF or a sound the
+// player picks) is read once, whole, within a bound of its kind, and the
+// bytes read are all that is used from then on; a picture the player picks
+// is opened once (openHere) and read through that descriptor a chunk at a
+// time, as its check and decoders ask; every file it saves is
 // written whole or not at all, and nothing else of the player's is touched.
 
 #include "checked.h"
@@ -69,7 +71,7 @@ Checked<> write(const QString &fileName, const QByteArray &bytes);
 // resource is read into memory.
 Checked<PictureSource> openHere(const QString &fileName, qint64 maxBytes);
 
-// The refusal of a file over `maxBytes`: "the file is larger than 32 MB.",
+// The refusal of a file over `maxBytes`: "the file is larger than 64 MB.",
 // the bound in MB (of 1024 * 1024 bytes) rounded down.
 QString largerThan(qint64 maxBytes);
 
