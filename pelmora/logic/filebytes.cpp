@@ -1,5 +1,7 @@
 #include "filebytes.h"
 
+#include "pictureroad/picturesource.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>

@@ -10,10 +10,13 @@
 // written whole or not at all, and nothing else of the player's is touched.
 
 #include "checked.h"
-#include "pictureroad/picturesource.h"
 
 #include <QByteArray>
 #include <QString>
+
+// Declared only: what a picked picture is opened as (pictureroad/
+// picturesource.h), which the callers of openHere include.
+class PictureSource;
 
 namespace filebytes {
 

@@ -8,6 +8,7 @@
 #include "compiledresources.h"
 #include "logic/filebytes.h"
 #include "logic/settingsfile.h"
+#include "pictureroad/picturesource.h"
 #include "bytes.h"
 #include "heldelsewhere.h"
 #include "plainrights.h"
