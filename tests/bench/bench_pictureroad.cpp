@@ -32,6 +32,7 @@
 #include <thread>
 #include <time.h>
 #include <unistd.h>
+#include <zlib.h>
 
 namespace {
 
@@ -79,6 +80,40 @@ QByteArray paletteBmp(QSize size, int bits)
         bmp += row;
     }
     return bmp;
+}
+
+// A 65 MP RGB PNG (10000 x 6500) cut into about as many blocks as the
+// check takes: a block of codes of its own for each 1024 bytes of rows (of
+// a few values, so that zlib writes its own codes), each followed by the
+// empty block of fixed codes a partial flush writes, as an encoder that
+// flushes often does.
+QByteArray pngOfMostBlocks()
+{
+    const QSize size(10000, 6500);
+    const int rowBytes = 1 + 3 * size.width();
+    QByteArray raw(rowBytes * size.height(), '\0');
+    for (int y = 0; y < size.height(); ++y) {
+        char *row = raw.data() + qint64(y) * rowBytes;
+        for (int x = 1; x < rowBytes; ++x)
+            row[x] = char((quint32(x * 2654435761u) ^ quint32(y * 40503u)) % 4 * 50);
+    }
+    z_stream stream{};
+    deflateInit(&stream, 1);
+    QByteArray out(int(deflateBound(&stream, uLong(raw.size())) + raw.size() / 64), '\0');
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = uInt(out.size());
+    const qint64 piece = 1024;
+    for (qint64 at = 0; at < raw.size(); at += piece) {
+        stream.next_in = reinterpret_cast<Bytef *>(raw.data() + at);
+        stream.avail_in = uInt(qMin(piece, raw.size() - at));
+        deflate(&stream, at + piece >= raw.size() ? Z_FINISH : Z_PARTIAL_FLUSH);
+    }
+    out.resize(int(stream.total_out));
+    deflateEnd(&stream);
+    const QByteArray header = be32(quint32(size.width())) + be32(quint32(size.height()))
+                              + char(8) + char(2) + QByteArray(3, '\0');
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + wp::pngChunk("IHDR", header)
+           + wp::pngChunk("IDAT", out) + wp::pngChunk("IEND", QByteArray());
 }
 
 // A photograph of `size` saved as an RGB PNG of `depth` bits a sample, of
@@ -154,6 +189,10 @@ const QVector<Row> files{
     {"16-bit 4K gradient PNG", realpictures::gradient4k16},
     {"16-bit 2000 x 1500 PNG", realpictures::photo3mp16},
     {"interlaced 16-bit 4K PNG", realpictures::interlaced4k16},
+    {"interlaced 16-bit 8192x4096 PNG",
+     [] { return realpictures::png(QSize(8192, 4096), 2, 16, true,
+                                   realpictures::gradient16(QSize(8192, 4096))); }},
+    {"65 MP PNG of the most blocks", pngOfMostBlocks},
     // At the file bound (64 MiB).
     {"PNG of 64 MiB of 3-byte matches", [] { return wp::pngOfShortMatches(64 << 20); }},
     {"PNG of 64 MiB stored", [] { return wp::storedPng(64 << 20); }},
