@@ -525,10 +525,10 @@ void TestPictureRoad::realPicturesShowAtBothPlaces()
     QCOMPARE(key.picture.size, size);
     QCOMPARE(key.decodes, 1);
     const QSize fit = picturecheck::fittedToKeyWidth(size);
-    QVERIFY(samePixels(fromPng(key.frame), pngrows::qtScalesAsItReads(bytes, fit)
-                                               ? read(bytes, picturesupport::fitted(fit))
-                                               : averagedTo(fit)));
-    QVERIFY(nearPixels(fromPng(key.frame), read(bytes, picturesupport::fitted(fit))));
+    const QImage frame = fromPng(key.frame);
+    const QImage qtFit = read(bytes, picturesupport::fitted(fit));
+    QVERIFY(samePixels(frame, pngrows::qtScalesAsItReads(bytes, fit) ? qtFit : averagedTo(fit)));
+    QVERIFY(nearPixels(frame, qtFit));
     const pictureviews::Decode natural =
         pictureviews::natural(size, keyView.largestLabel, Qt::AlignCenter, keyView.keptWhole);
     QVERIFY(samePixels(fromPng(key.naturalFrame), whole.copy(natural.part)));
