@@ -155,6 +155,20 @@ const QList<QPair<const char *, QByteArray (*)()>> &costliestProgressive()
     return files;
 }
 
+// A file of costliestProgressive(), made once for both its places: its rows
+// come one after the other, and making a photo costs more than showing it.
+QByteArray costliestProgressiveBytes(int file)
+{
+    static int made = -1;
+    static QByteArray bytes;
+    if (made != file) {
+        bytes = QByteArray();
+        bytes = costliestProgressive().at(file).second();
+        made = file;
+    }
+    return bytes;
+}
+
 QImage fromPng(const QByteArray &png)
 {
     return QImage::fromData(png, "png");
@@ -721,7 +735,7 @@ void TestPictureRoad::progressiveWallpapersKeepToTheirMemory()
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("picked.jpg"));
     {
-        const QByteArray bytes = costliestProgressive().at(file).second();
+        const QByteArray bytes = costliestProgressiveBytes(file);
         QFile out(name);
         QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
     }
