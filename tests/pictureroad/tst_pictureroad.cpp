@@ -155,6 +155,20 @@ const QList<QPair<const char *, QByteArray (*)()>> &costliestProgressive()
     return files;
 }
 
+// A file of costliestProgressive(), made once for both its places: its rows
+// come one after the other, and making a photo costs more than showing it.
+QByteArray costliestProgressiveBytes(int file)
+{
+    static int made = -1;
+    static QByteArray bytes;
+    if (made != file) {
+        bytes = QByteArray();
+        bytes = costliestProgressive().at(file).second();
+        made = file;
+    }
+    return bytes;
+}
+
 QImage fromPng(const QByteArray &png)
 {
     return QImage::fromData(png, "png");
@@ -525,10 +539,10 @@ void TestPictureRoad::realPicturesShowAtBothPlaces()
     QCOMPARE(key.picture.size, size);
     QCOMPARE(key.decodes, 1);
     const QSize fit = picturecheck::fittedToKeyWidth(size);
-    QVERIFY(samePixels(fromPng(key.frame), pngrows::qtScalesAsItReads(bytes, fit)
-                                               ? read(bytes, picturesupport::fitted(fit))
-                                               : averagedTo(fit)));
-    QVERIFY(nearPixels(fromPng(key.frame), read(bytes, picturesupport::fitted(fit))));
+    const QImage frame = fromPng(key.frame);
+    const QImage qtFit = read(bytes, picturesupport::fitted(fit));
+    QVERIFY(samePixels(frame, pngrows::qtScalesAsItReads(bytes, fit) ? qtFit : averagedTo(fit)));
+    QVERIFY(nearPixels(frame, qtFit));
     const pictureviews::Decode natural =
         pictureviews::natural(size, keyView.largestLabel, Qt::AlignCenter, keyView.keptWhole);
     QVERIFY(samePixels(fromPng(key.naturalFrame), whole.copy(natural.part)));
@@ -721,7 +735,7 @@ void TestPictureRoad::progressiveWallpapersKeepToTheirMemory()
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("picked.jpg"));
     {
-        const QByteArray bytes = costliestProgressive().at(file).second();
+        const QByteArray bytes = costliestProgressiveBytes(file);
         QFile out(name);
         QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
     }

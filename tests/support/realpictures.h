@@ -37,28 +37,37 @@ inline int channelsOf(int colourType)
 }
 
 // The filtered (filter 0) rows of the pixels of columns x0, x0 + dx, ...
-// of rows y0, y0 + dy, ... packed as the depth packs them.
+// of rows y0, y0 + dy, ... packed as the depth packs them. The rows are
+// written in place into room made for all of them at once: appended a byte
+// at a time, an 8K picture's rows cost a copy of their growing array after
+// copy, a few seconds of every test process that builds one.
 inline void appendRows(QByteArray &raw, const QSize &size, int colourType, int depth,
                        const Sample &sample, int x0, int y0, int dx, int dy)
 {
     const int channels = channelsOf(colourType);
+    const qint64 columns = (size.width() - x0 + dx - 1) / dx;
+    const qint64 rows = (size.height() - y0 + dy - 1) / dy;
+    const qint64 rowBytes = 1 + (columns * channels * depth + 7) / 8;
+    const qint64 start = raw.size();
+    raw.resize(int(start + rows * rowBytes));
+    char *out = raw.data() + start;
     for (int y = y0; y < size.height(); y += dy) {
-        raw += '\0';
+        *out++ = '\0';
         int bits = 0;
         int held = 0;
         for (int x = x0; x < size.width(); x += dx) {
             for (int c = 0; c < channels; ++c) {
                 const int v = sample(x, y, c);
                 if (depth == 16) {
-                    raw += char(v >> 8);
-                    raw += char(v & 0xff);
+                    *out++ = char(v >> 8);
+                    *out++ = char(v & 0xff);
                 } else if (depth == 8) {
-                    raw += char(v);
+                    *out++ = char(v);
                 } else {
                     held = (held << depth) | v;
                     bits += depth;
                     if (bits == 8) {
-                        raw += char(held);
+                        *out++ = char(held);
                         bits = 0;
                         held = 0;
                     }
@@ -66,8 +75,9 @@ inline void appendRows(QByteArray &raw, const QSize &size, int colourType, int d
             }
         }
         if (bits > 0)
-            raw += char(held << (8 - bits));
+            *out++ = char(held << (8 - bits));
     }
+    Q_ASSERT(out == raw.constData() + raw.size());
 }
 
 // A PNG of the size, colour type and depth, interlaced or not, its samples
