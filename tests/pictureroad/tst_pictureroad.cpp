@@ -677,7 +677,6 @@ void TestPictureRoad::aFileReadAsDecodersAskShowsTheSame()
         QFile out(name);
         QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
     }
-    const int descriptors = QDir(QStringLiteral("/proc/self/fd")).count();
     const auto road = [&name](const std::function<PlaceViews(const PictureSource &)> &road) {
         const Checked<PictureSource> file = filebytes::openHere(name, picturecheck::maxFileBytes);
         return file ? road(*file) : PlaceViews();
@@ -700,8 +699,15 @@ void TestPictureRoad::aFileReadAsDecodersAskShowsTheSame()
     QVERIFY(wallRead.wallpaper.stretched == wall.wallpaper.stretched);
     QVERIFY(wallRead.tile == wall.tile);
     QCOMPARE(wallRead.picture.source.size(), qint64(0));
-    // Neither result holds the file open.
-    QCOMPARE(QDir(QStringLiteral("/proc/self/fd")).count(), descriptors);
+    // Neither result holds the file open. (The process's other descriptors
+    // are not counted: what another test left to a thread closes when it
+    // will.)
+    const QString file = QFileInfo(name).canonicalFilePath();
+    int holding = 0;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        holding += QFile::symLinkTarget(fds.filePath(fd)) == file;
+    QCOMPARE(holding, 0);
 }
 
 void TestPictureRoad::progressiveWallpapersKeepToTheirMemory_data()
