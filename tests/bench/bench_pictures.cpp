@@ -35,6 +35,7 @@
 #include "forms/ui_pelmora.h"
 #include "gifcodes.h"
 #include "jpegmaker.h"
+#include "pictureroad/picturesource.h"
 #include "pictureroad/pictureviews.h"
 #include "pelmora.h"
 #include "processcost.h"

@@ -8,7 +8,6 @@
 // GUI thread.
 
 #include "picturedecoder.h"
-#include "pictureroad/picturesource.h"
 #include "seams.h"
 
 #include <QList>
@@ -280,22 +279,10 @@ private:
             finish(asked);
     }
 
-    void finish(const Job &job)
-    {
-        if (job.read) {
-            ++reads;
-            const Checked<PictureSource> bytes = job.read();
-            if (!job.context)
-                return;
-            ++leading;
-            job.readDone(bytes);
-            --leading;
-            return;
-        }
-        ++jobs;
-        decodes += PictureDecoder::runHere(job.job, job.done,
-                                           [&job] { return !job.context.isNull(); });
-    }
+    // Runs a read or a job (fakeseams.cpp, which alone needs what a read
+    // gives: a change to the picture road's headers rebuilds no test
+    // through this one).
+    void finish(const Job &job);
 
     int leading = 0; // reads whose bytes are being taken
 };
