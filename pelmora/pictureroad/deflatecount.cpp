@@ -24,12 +24,7 @@ public:
         if (held >= count)
             return true;
         if (stop - here >= 8) {
-            // As many whole bytes as the buffer takes, at once.
-            const int taken = (63 - held) / 8;
-            const quint64 word = qFromLittleEndian<quint64>(here);
-            buffer |= (word & ((quint64(1) << (8 * taken)) - 1)) << held;
-            here += taken;
-            held += 8 * taken;
+            takeWord();
             return true;
         }
         while (held < count) {
@@ -48,12 +43,18 @@ public:
             return true;
         if (stop - here < 8)
             return false;
+        takeWord();
+        return true;
+    }
+    // As many whole bytes as the buffer takes, at once, of the 8 or more
+    // left in the window.
+    void takeWord()
+    {
         const int taken = (63 - held) / 8;
         const quint64 word = qFromLittleEndian<quint64>(here);
         buffer |= (word & ((quint64(1) << (8 * taken)) - 1)) << held;
         here += taken;
         held += 8 * taken;
-        return true;
     }
     // The next `count` bits (up to 32) without taking them; fill() first.
     quint32 peek(int count) const { return quint32(buffer & ((quint64(1) << count) - 1)); }

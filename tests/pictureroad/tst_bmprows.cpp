@@ -667,24 +667,17 @@ void TestBmpRows::readsTheFileAChunkAtATime()
     QFETCH(int, walks);
     QFETCH(QRect, part);
     QVERIFY(bytes.size() > 4 * SourceReader::chunkBytes);
-    qint64 largest = 0;
-    qint64 total = 0;
-    const PictureSource memory(bytes);
-    const PictureSource counted = PictureSource::ofReads(
-        [&](qint64 offset, char *to, qint64 most) {
-            largest = qMax(largest, most);
-            total += most;
-            return memory.read(offset, to, most);
-        },
-        bytes.size());
+    picturesupport::Reads reads;
+    const PictureSource counted = picturesupport::countedSource(bytes, reads);
     QVERIFY(bmprows::decodes(counted));
     const DecodedRows rows = bmprows::decode(counted, {part}, [] { return true; });
     QCOMPARE(rows.parts.size(), 1);
     const QImage qt = qtRead(bytes);
     QCOMPARE(argb(rows.parts.first()), argb(part.isNull() ? qt : qt.copy(part)));
-    QVERIFY2(largest <= SourceReader::chunkBytes + 4 * 16384, qPrintable(QString::number(largest)));
-    QVERIFY2(total <= walks * bytes.size() + 2 * SourceReader::chunkBytes,
-             qPrintable(QString::number(total)));
+    QVERIFY2(reads.largest <= SourceReader::chunkBytes + 4 * 16384,
+             qPrintable(QString::number(reads.largest)));
+    QVERIFY2(reads.total <= walks * bytes.size() + 2 * SourceReader::chunkBytes,
+             qPrintable(QString::number(reads.total)));
 }
 
 QTEST_GUILESS_MAIN(TestBmpRows)

@@ -390,13 +390,7 @@ void TestGifRows::aFileIsReadAChunkAtATime_data()
 // never held whole, however large; its pixels are Qt's reader's.
 void TestGifRows::aFileIsReadAChunkAtATime()
 {
-#if defined(__SANITIZE_ADDRESS__)
-    QSKIP("the address sanitizer holds freed memory back");
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    QSKIP("the address sanitizer holds freed memory back");
-#endif
-#endif
+    SKIP_WHERE_FREED_MEMORY_IS_HELD();
     QFETCH(QByteArray, bytes);
     const QImage qts = qtRead(bytes);
     QVERIFY(!qts.isNull());

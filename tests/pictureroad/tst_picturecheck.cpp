@@ -1275,21 +1275,13 @@ void TestPictureCheck::checkReadsAChunkAtATime()
     QFETCH(qint64, mostRead);
     QFETCH(QString, why);
     QVERIFY(bytes.size() > 16 * SourceReader::chunkBytes);
-    qint64 largest = 0;
-    qint64 total = 0;
-    const PictureSource memory(bytes);
-    const PictureSource counted = PictureSource::ofReads(
-        [&](qint64 offset, char *to, qint64 most) {
-            largest = qMax(largest, most);
-            total += most;
-            return memory.read(offset, to, most);
-        },
-        bytes.size());
+    picturesupport::Reads reads;
+    const PictureSource counted = picturesupport::countedSource(bytes, reads);
     const Checked<picturecheck::Picture> checked = picturecheck::check(counted, Use::Wallpaper);
     QCOMPARE(checked.whyNot(), why);
     QCOMPARE(picturecheck::check(bytes, Use::Wallpaper).whyNot(), why);
-    QVERIFY2(largest <= SourceReader::chunkBytes, qPrintable(QString::number(largest)));
-    QVERIFY2(total <= mostRead, qPrintable(QString::number(total)));
+    QVERIFY2(reads.largest <= SourceReader::chunkBytes, qPrintable(QString::number(reads.largest)));
+    QVERIFY2(reads.total <= mostRead, qPrintable(QString::number(reads.total)));
 }
 
 QTEST_GUILESS_MAIN(TestPictureCheck)

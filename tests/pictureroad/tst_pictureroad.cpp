@@ -728,13 +728,7 @@ void TestPictureRoad::progressiveWallpapersKeepToTheirMemory_data()
 // process held before the file was opened.
 void TestPictureRoad::progressiveWallpapersKeepToTheirMemory()
 {
-#if defined(__SANITIZE_ADDRESS__)
-    QSKIP("the address sanitizer holds freed memory back");
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    QSKIP("the address sanitizer holds freed memory back");
-#endif
-#endif
+    SKIP_WHERE_FREED_MEMORY_IS_HELD();
     QFETCH(int, file);
     QFETCH(bool, wallpaper);
     const auto yes = [] { return true; };

@@ -1,6 +1,7 @@
 #include "gifcodes.h"
 #include "pictureroad/picturesource.h"
 #include "pictureroad/pictureroad.h"
+#include "picturesupport.h"
 #include "wallpaperlabel.h"
 #include "worstpictures.h"
 
@@ -206,14 +207,8 @@ void TestPictureSource::roadsReadAChunkAtATime()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, wallpaper);
-    qint64 largest = 0;
-    const PictureSource memory(bytes);
-    const PictureSource counted = PictureSource::ofReads(
-        [&](qint64 offset, char *to, qint64 most) {
-            largest = qMax(largest, most);
-            return memory.read(offset, to, most);
-        },
-        bytes.size());
+    picturesupport::Reads reads;
+    const PictureSource counted = picturesupport::countedSource(bytes, reads);
     const auto yes = [] { return true; };
     const pictureroad::PlaceViews views =
         wallpaper ? pictureroad::forWallpaper(counted, wallpaperlabel::view,
@@ -221,7 +216,7 @@ void TestPictureSource::roadsReadAChunkAtATime()
                   : pictureroad::forKey(counted, wallpaperlabel::keyView, yes);
     QVERIFY2(views.taken(), qPrintable(views.whyNot));
     QVERIFY(wallpaper ? !views.tile.isEmpty() : !views.frame.isEmpty());
-    QVERIFY2(largest <= SourceReader::chunkBytes, qPrintable(QString::number(largest)));
+    QVERIFY2(reads.largest <= SourceReader::chunkBytes, qPrintable(QString::number(reads.largest)));
 }
 
 QTEST_GUILESS_MAIN(TestPictureSource)

@@ -11,13 +11,49 @@
 #include "logic/filebytes.h"
 #include "pictureroad/gifcheck.h"
 #include "pictureroad/picturecheck.h"
+#include "pictureroad/picturesource.h"
 #include "pictureroad/pictureviews.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 
+// Skips a test that counts the memory a decode holds where the address
+// sanitizer holds freed memory back.
+#if defined(__SANITIZE_ADDRESS__)
+#define SKIP_WHERE_FREED_MEMORY_IS_HELD() QSKIP("the address sanitizer holds freed memory back")
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SKIP_WHERE_FREED_MEMORY_IS_HELD() QSKIP("the address sanitizer holds freed memory back")
+#endif
+#endif
+#ifndef SKIP_WHERE_FREED_MEMORY_IS_HELD
+#define SKIP_WHERE_FREED_MEMORY_IS_HELD() static_cast<void>(0)
+#endif
+
 namespace picturesupport {
+
+// What a source of countedSource was asked: its largest read and the
+// bytes of all its reads.
+struct Reads
+{
+    qint64 largest = 0;
+    qint64 total = 0;
+};
+
+// The bytes as a picked file's source whose reads are noted in `reads`
+// (which must outlive it).
+inline PictureSource countedSource(const QByteArray &bytes, Reads &reads)
+{
+    const PictureSource memory(bytes);
+    return PictureSource::ofReads(
+        [memory, &reads](qint64 offset, char *to, qint64 most) {
+            reads.largest = qMax(reads.largest, most);
+            reads.total += most;
+            return memory.read(offset, to, most);
+        },
+        bytes.size());
+}
 
 // The picture in `bytes` as Qt's own reader of `format` gives it: what the
 // program's row decoders are held to.
