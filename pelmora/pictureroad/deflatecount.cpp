@@ -13,6 +13,9 @@ namespace {
 // deflate packs them; the ranges come one at a time from `next`, and their
 // bytes are read from the source a window at a time (a stored block's
 // passed over unread).
+struct Huffman;
+enum class Codes;
+
 class Bits
 {
 public:
@@ -35,26 +38,15 @@ public:
         }
         return true;
     }
-    // Holds at least 48 bits, read from the window at once: false where
-    // fewer than 8 bytes of it are left (fill() then reads on).
-    bool fillMany()
-    {
-        if (held >= 48)
-            return true;
-        if (stop - here < 8)
-            return false;
-        takeWord();
-        return true;
-    }
     // As many whole bytes as the buffer takes, at once, of the 8 or more
-    // left in the window.
+    // left in the window. The buffer's bits past `held` then hold the start
+    // of the bytes that follow (`here` on), which a later fill ORs in again
+    // at the same place; a move of `here` elsewhere clears them.
     void takeWord()
     {
-        const int taken = (63 - held) / 8;
-        const quint64 word = qFromLittleEndian<quint64>(here);
-        buffer |= (word & ((quint64(1) << (8 * taken)) - 1)) << held;
-        here += taken;
-        held += 8 * taken;
+        buffer |= qFromLittleEndian<quint64>(here) << held;
+        here += (63 - held) / 8;
+        held |= 56;
     }
     // The next `count` bits (up to 32) without taking them; fill() first.
     quint32 peek(int count) const { return quint32(buffer & ((quint64(1) << count) - 1)); }
@@ -72,6 +64,8 @@ public:
         drop(count);
         return true;
     }
+    // Where the next whole byte not yet taken lies in the source.
+    qint64 position() const { return offset() - held / 8; }
     // Drops the bits left of the current byte.
     void toByte() { drop(held % 8); }
     // Passes over up to `count` whole bytes (at a byte boundary), reading
@@ -116,6 +110,7 @@ private:
     // window there.
     void moveTo(qint64 at)
     {
+        buffer &= (quint64(1) << held) - 1;
         const qint64 windowEnd = windowAt + qint64(window.size());
         if (base && at >= windowAt && at <= windowEnd) {
             here = base + (at - windowAt);
@@ -148,6 +143,9 @@ private:
         return here != stop;
     }
 
+    friend Codes countCodes(Bits &in, const Huffman &lengths, const Huffman &distances,
+                            Counted &out, qint64 until);
+
     const PictureSource &source;
     Ranges next;
     std::vector<unsigned char> window;
@@ -161,15 +159,63 @@ private:
 };
 
 // A canonical Huffman code: the number of codes of each length and the
-// symbols in code order, and for the first fastBits bits the symbol and
-// length of every code no longer than that.
+// symbols in code order, and for the first fastBits bits an entry for every
+// code no longer than that.
 constexpr int fastBits = 9;
+
+const short lengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                              31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+const short lengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                               2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+const short distanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
+                                 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+
+// What a code of the table stands for, in the top two bits of its entry: a
+// literal (one byte), the length or distance of a match, or anything else
+// (the end of a block, a symbol zlib refuses, a code of the code lengths).
+enum Kind : quint32 { Literal = 1, Match = 2, Other = 3 };
+
+// The alphabet a code is of.
+enum class Alphabet { CodeLengths, Lengths, Distances };
+
+// A table entry: the code's length (bits 0-5, of which 4 and 5 are clear,
+// so that the entry shifts the buffer by it as it is; 0: a longer code),
+// its symbol (6-14), the extra bits that follow it (15-19), what it adds to
+// the count besides them (20-28: one for a literal, a length's base) and
+// its kind (30-31).
+quint32 entryOf(Alphabet alphabet, int symbol, int length)
+{
+    quint32 kind = Other;
+    quint32 extra = 0;
+    quint32 adds = 0;
+    if (alphabet == Alphabet::Lengths && symbol < 256) {
+        kind = Literal;
+        adds = 1;
+    } else if (alphabet == Alphabet::Lengths && symbol > 256 && symbol <= 285) {
+        kind = Match;
+        extra = quint32(lengthExtra[symbol - 257]);
+        adds = quint32(lengthBase[symbol - 257]);
+    } else if (alphabet == Alphabet::Distances && symbol <= 29) {
+        kind = Match;
+        extra = quint32(distanceExtra[symbol]);
+    }
+    return kind << 30 | adds << 20 | extra << 15 | quint32(symbol) << 6 | quint32(length);
+}
+
+int codeBits(quint32 entry)
+{
+    return int(entry & 63);
+}
+int extraBits(quint32 entry)
+{
+    return int(entry >> 15 & 31);
+}
 
 struct Huffman
 {
     std::array<short, 16> count{};
     std::array<short, 320> symbol{};
-    std::array<quint16, 1 << fastBits> fast{}; // length << 12 | symbol; 0: longer code
+    std::array<quint32, 1 << fastBits> fast{}; // entryOf(); 0: a longer code
     // Where the canonical walk stands past the first fastBits lengths.
     int longFirst = 0;
     int longIndex = 0;
@@ -178,7 +224,7 @@ struct Huffman
 // Builds the code of the lengths; false when it is over-subscribed (zlib
 // stops there). An incomplete code is taken: zlib refuses most of them
 // before decoding, which only ends its work sooner.
-bool build(Huffman &h, const short *lengths, int n)
+bool build(Huffman &h, const short *lengths, int n, Alphabet alphabet)
 {
     h.count.fill(0);
     for (int i = 0; i < n; ++i)
@@ -205,8 +251,9 @@ bool build(Huffman &h, const short *lengths, int n)
             int reversed = 0;
             for (int bit = 0; bit < len; ++bit)
                 reversed |= ((code >> bit) & 1) << (len - 1 - bit);
+            const quint32 entry = entryOf(alphabet, h.symbol[index], len);
             for (int fill = reversed; fill < (1 << fastBits); fill += 1 << len)
-                h.fast[fill] = quint16(len << 12 | h.symbol[index]);
+                h.fast[fill] = entry;
         }
         code <<= 1;
     }
@@ -234,10 +281,10 @@ int decode(Bits &in, const Huffman &h)
     int len = 1;
     if (in.fill(fastBits)) {
         const quint32 bits = in.peek(fastBits);
-        const quint16 entry = h.fast[bits];
-        in.drop(entry != 0 ? entry >> 12 : fastBits);
+        const quint32 entry = h.fast[bits];
+        in.drop(entry != 0 ? codeBits(entry) : fastBits);
         if (entry != 0)
-            return entry & 0xFFF;
+            return int(entry >> 6 & 0x1FF);
         // A longer code: on from where the table ends.
         code = reversed(bits, fastBits) << 1;
         first = h.longFirst;
@@ -260,73 +307,90 @@ int decode(Bits &in, const Huffman &h)
     return -1;
 }
 
-const short lengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
-                              31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
-const short lengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
-                               2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-const short distanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
-                                 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
-
 // Where counting a block of codes ended.
 enum class Codes { End, Paused, Failed };
 
-// The bytes a block of Huffman codes inflates to, added to `out`: up to its
-// end code, where zlib would stop (or the bytes end) before it (Failed), or
-// once `out` is over `until` (Paused: the block goes on).
-Codes countCodes(Bits &in, const Huffman &lengths, const Huffman &distances, qint64 &out,
+// The bytes a block of Huffman codes inflates to and its codes, added to
+// `out`: up to its end code, where zlib would stop (or the bytes end)
+// before it (Failed), or once its bytes are over `until` (Paused: the
+// block goes on).
+Codes countCodes(Bits &in, const Huffman &lengths, const Huffman &distances, Counted &out,
                  qint64 until)
 {
-    while (out <= until) {
-        // With 48 bits at hand a literal, or a match whose codes are short
-        // (of the fixed codes, all but a few), is read from them alone:
-        // the most bits a match takes then are 9 + 5 + 9 + 13.
-        if (in.fillMany()) {
-            const quint16 entry = lengths.fast[in.peek(fastBits)];
-            const int symbol = entry & 0xFFF;
-            if (entry != 0 && symbol < 256) {
-                in.drop(entry >> 12);
-                ++out;
+    constexpr quint64 fastMask = (1 << fastBits) - 1;
+    qint64 counted = out.bytes;
+    qint64 codes = out.codes;
+    const auto leave = [&](Codes how) {
+        out.bytes = counted;
+        out.codes = codes;
+        return how;
+    };
+    for (;;) {
+        // While the window has 8 bytes ahead, the buffer is filled a word at
+        // a time and kept in locals (the count's additions cannot touch
+        // it), and every code the tables hold whole is read from it: a
+        // literal, or a match whose codes are short (of the fixed codes,
+        // all but a few), whose bits are at most 9 + 5 + 9 + 13.
+        quint64 buffer = in.buffer;
+        int held = in.held;
+        const unsigned char *here = in.here;
+        const unsigned char *const stop = in.stop;
+        while (counted <= until) {
+            if (held < 36) {
+                if (stop - here < 8)
+                    break;
+                buffer |= qFromLittleEndian<quint64>(here) << held;
+                here += (63 - held) / 8;
+                held |= 56;
+            }
+            const quint32 entry = lengths.fast[buffer & fastMask];
+            if (entry >> 30 == Literal) {
+                buffer >>= codeBits(entry);
+                held -= codeBits(entry);
+                ++counted;
+                ++codes;
                 continue;
             }
-            if (entry != 0 && symbol > 256 && symbol <= 285) {
-                const quint32 bits = in.peek(2 * fastBits + 5);
-                const int lengthBits = entry >> 12;
-                const int extraBits = lengthExtra[symbol - 257];
-                const quint16 far =
-                    distances.fast[(bits >> (lengthBits + extraBits)) & ((1 << fastBits) - 1)];
-                const int distance = far & 0xFFF;
-                if (far != 0 && distance <= 29) {
-                    const int extra = int((bits >> lengthBits) & ((1u << extraBits) - 1));
-                    in.drop(lengthBits + extraBits + (far >> 12));
-                    in.drop(distanceExtra[distance]);
-                    out += lengthBase[symbol - 257] + extra;
-                    continue;
-                }
-            }
+            if (entry >> 30 != Match)
+                break;
+            const int lengthBits = codeBits(entry) + extraBits(entry);
+            const quint32 far = distances.fast[(buffer >> lengthBits) & fastMask];
+            if (far >> 30 != Match)
+                break;
+            counted += (entry >> 20 & 0x1FF)
+                       + ((buffer >> codeBits(entry)) & ((1u << extraBits(entry)) - 1));
+            ++codes;
+            const int used = lengthBits + codeBits(far) + extraBits(far);
+            buffer >>= used;
+            held -= used;
         }
+        in.buffer = buffer;
+        in.held = held;
+        in.here = here;
+        if (counted > until)
+            break;
+
+        // One code the careful way: a long one, the end of the block, or
+        // one near the end of the window.
         const int symbol = decode(in, lengths);
         if (symbol < 0 || symbol > 285)
-            return Codes::Failed;
+            return leave(Codes::Failed);
+        if (symbol == 256)
+            return leave(Codes::End);
+        ++codes;
         if (symbol < 256) {
-            ++out;
+            ++counted;
             continue;
         }
-        if (symbol == 256)
-            return Codes::End;
-        int extra;
-        if (!in.take(lengthExtra[symbol - 257], extra))
-            return Codes::Failed;
-        const int distance = decode(in, distances);
-        if (distance < 0 || distance > 29)
-            return Codes::Failed;
-        int skipped;
-        if (!in.take(distanceExtra[distance], skipped))
-            return Codes::Failed;
+        int extra, skipped;
+        const int distance = in.take(lengthExtra[symbol - 257], extra) ? decode(in, distances) : -1;
+        if (distance < 0 || distance > 29 || !in.take(distanceExtra[distance], skipped))
+            return leave(Codes::Failed);
         // A distance back past the start is not checked: counting on where
         // zlib would stop only counts more.
-        out += lengthBase[symbol - 257] + extra;
+        counted += lengthBase[symbol - 257] + extra;
     }
-    return Codes::Paused;
+    return leave(Codes::Paused);
 }
 
 bool dynamicCodes(Bits &in, Huffman &lengths, Huffman &distances)
@@ -349,7 +413,7 @@ bool dynamicCodes(Bits &in, Huffman &lengths, Huffman &distances)
         l[order[i]] = short(v);
     }
     Huffman codeLengths;
-    if (!build(codeLengths, l, 19))
+    if (!build(codeLengths, l, 19, Alphabet::CodeLengths))
         return false;
     int index = 0;
     while (index < nlen + ndist) {
@@ -381,7 +445,8 @@ bool dynamicCodes(Bits &in, Huffman &lengths, Huffman &distances)
         while (repeat--)
             l[index++] = value;
     }
-    return build(lengths, l, nlen) && build(distances, l + nlen, ndist);
+    return build(lengths, l, nlen, Alphabet::Lengths)
+           && build(distances, l + nlen, ndist, Alphabet::Distances);
 }
 
 // The fixed codes, built once: every fixed block uses them.
@@ -395,8 +460,8 @@ const std::pair<Huffman, Huffman> &fixedCodes()
         short d[30];
         for (short &v : d)
             v = 5;
-        build(made.first, l, 288);
-        build(made.second, d, 30);
+        build(made.first, l, 288, Alphabet::Lengths);
+        build(made.second, d, 30, Alphabet::Distances);
         return made;
     }();
     return codes;
@@ -431,8 +496,12 @@ Counted count(const PictureSource &source, Ranges ranges, const Limits &limits,
         return out;
     int last = 0;
     Huffman lengths, distances;
-    while (!last && out.bytes <= limits.bytes && out.blocks <= limits.blocks
-           && out.dynamicBlocks <= limits.dynamicBlocks) {
+    const auto within = [&] {
+        return out.bytes <= limits.bytes && out.blocks <= limits.blocks
+               && out.dynamicBlocks <= limits.dynamicBlocks && out.codes <= limits.codes
+               && out.codedBytes <= limits.codedBytes;
+    };
+    while (!last && within()) {
         if (out.blocks > 0 && out.blocks % askBlocks == 0 && !asked())
             break;
         int type;
@@ -468,9 +537,11 @@ Counted count(const PictureSource &source, Ranges ranges, const Limits &limits,
         }
         Codes ended = Codes::Paused;
         while (ended == Codes::Paused) {
-            ended = countCodes(in, *codes[0], *codes[1], out.bytes,
+            const qint64 from = in.position();
+            ended = countCodes(in, *codes[0], *codes[1], out,
                                qMin(limits.bytes, nextAsk - 1));
-            if (ended != Codes::Paused || out.bytes > limits.bytes)
+            out.codedBytes += in.position() - from;
+            if (ended != Codes::Paused || !within())
                 break;
             nextAsk = out.bytes + askBytes;
             if (!asked())

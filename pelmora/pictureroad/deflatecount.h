@@ -47,6 +47,10 @@ struct Limits
     // up to 316 lengths for each, about as much work as inflating a few
     // kilobytes, where a stored or fixed block costs it next to nothing.
     qint64 dynamicBlocks;
+    // The codes (literals and matches), and the bytes of the stream the
+    // blocks of codes take: what reading them costs an inflater.
+    qint64 codes = qint64(1) << 62;
+    qint64 codedBytes = qint64(1) << 62;
 };
 
 struct Counted
@@ -54,6 +58,8 @@ struct Counted
     qint64 bytes = 0;         // inflated
     qint64 blocks = 0;        // begun, of every kind
     qint64 dynamicBlocks = 0; // begun, of their own codes
+    qint64 codes = 0;         // literals and matches
+    qint64 codedBytes = 0;    // of the stream, in blocks of codes (fixed or dynamic)
     bool stopped = false;     // `wanted` said no: the counts stop where it was asked
 };
 
