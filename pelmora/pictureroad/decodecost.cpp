@@ -399,6 +399,7 @@ void add(Counted &to, const Counted &more)
     to.bytes += more.bytes;
     to.blocks += more.blocks;
     to.dynamicBlocks += more.dynamicBlocks;
+    to.codes += more.codes;
     to.stopped = to.stopped || more.stopped;
 }
 
@@ -535,7 +536,8 @@ QSize pngSize(Windowed &file, const Chunk &chunk)
     return QSize(int(width), int(height));
 }
 
-Checked<> checkPng(const PictureSource &source, const Wanted &wanted, Header &shape)
+Checked<> checkPng(const PictureSource &source, const Wanted &wanted, Header &shape,
+                   const Fits &fits)
 {
     Windowed file(source);
     QByteArray header;
@@ -598,6 +600,11 @@ Checked<> checkPng(const PictureSource &source, const Wanted &wanted, Header &sh
     }
     if (header.isEmpty() || firstData < 0)
         return passed();
+    if (fits) {
+        const Checked<> taken = fits(shape);
+        if (!taken)
+            return taken;
+    }
     // The image data is one zlib stream across the IDAT chunks, however many.
     deflatecount::Ranges data = [&file, at = firstData](Span &span) mutable {
         Chunk idat;
@@ -613,7 +620,13 @@ Checked<> checkPng(const PictureSource &source, const Wanted &wanted, Header &sh
     };
     const Rows rows = pngRows(header);
     const qint64 limit = rows.bytes + maxPngExtraBytes;
-    const deflatecount::Limits limits = limitsFor(limit, rows.count);
+    // What the decode may spend on codes once its rows are paid for.
+    const qint64 forCodes = maxPngDecodePicoseconds - pngPicosecondsPerRowByte * limit;
+    if (forCodes < 0)
+        return refusal(tooCostly);
+    deflatecount::Limits limits = limitsFor(limit, rows.count);
+    limits.codes = forCodes / pngPicosecondsPerCode;
+    limits.codedBytes = forCodes / pngPicosecondsPerCodedByte;
     const Counted image = deflatecount::count(source, std::move(data), limits, wanted);
     if (image.stopped)
         return refusal(notWanted);
@@ -621,6 +634,8 @@ Checked<> checkPng(const PictureSource &source, const Wanted &wanted, Header &sh
         return refusal(dataTooLong);
     if (overBlocks(image, limits))
         return refusal(tooManyPieces);
+    if (image.codes > limits.codes || image.codedBytes > limits.codedBytes)
+        return refusal(tooCostly);
     return passed();
 }
 
@@ -715,10 +730,10 @@ QByteArray formatOf(const QByteArray &bytes)
     return QByteArray();
 }
 
-Checked<Header> check(const PictureSource &file, const Wanted &wanted)
+Checked<Header> check(const PictureSource &file, const Wanted &wanted, const Fits &fits)
 {
     Header header;
-    const Checked<> cost = walk(file, wanted, header);
+    const Checked<> cost = walk(file, wanted, header, fits);
     if (!cost)
         return Checked<Header>::refused(cost);
     return header;
@@ -734,7 +749,7 @@ Checked<Header> checkJpeg(const PictureSource &file)
     return header;
 }
 
-Checked<> walk(const PictureSource &file, const Wanted &wanted, Header &header)
+Checked<> walk(const PictureSource &file, const Wanted &wanted, Header &header, const Fits &fits)
 {
     QByteArray first(8, '\0');
     first.resize(int(qMax<qint64>(0, file.read(0, first.data(), first.size()))));
@@ -744,7 +759,7 @@ Checked<> walk(const PictureSource &file, const Wanted &wanted, Header &header)
         return checkJpeg(windowed, header);
     }
     if (format == "png")
-        return checkPng(file, wanted, header);
+        return checkPng(file, wanted, header, fits);
     if (format == "bmp")
         return checkBmp(file, header);
     return passed();

@@ -62,6 +62,25 @@ constexpr qint64 maxJpegCoefficientBytes = 72LL * 1000 * 1000;
 // inflate to 40 GB). Real encoders write exactly the rows. Its blocks are
 // bounded too (below).
 constexpr qint64 maxPngExtraBytes = 4096;
+// What libpng's decode of a PNG's image data costs, estimated from the
+// check's walk of it, in picoseconds of CPU (a quiet machine, the road's
+// whole work on a key, the check included): zlib writes every byte it
+// inflates and libpng passes over each row (3 ns a byte of the rows), and
+// zlib and the walk read every code: 2.5 ns a code (1-bit literals: 8 a
+// byte), or 10 ns a byte of the coded data where literals and matches
+// alternate, as in photographs, whichever is more. A PNG whose estimate is
+// over maxPngDecodePicoseconds is refused: with what the wallpaper's views
+// add (about 0.2 s) its choice keeps within about a second. An 8K
+// photograph saved as a PNG of 53 MB (100 MB of rows, 51 MB of codes)
+// estimates 0.81 s, a photograph's 12 MP of 16-bit samples in 57 MB 0.82,
+// the rows of 64 Mi pixels of 8-bit samples at the most 0.81 (most of what
+// the rows allow beyond that: 0.04 s of codes, or 4 MB of the data of a
+// photograph); 256 MB of 1-bit literals would estimate 1.4 s.
+constexpr qint64 pngPicosecondsPerRowByte = 3000;
+constexpr qint64 pngPicosecondsPerCode = 2500;
+constexpr qint64 pngPicosecondsPerCodedByte = 10000;
+constexpr qint64 maxPngDecodePicoseconds = 850LL * 1000 * 1000 * 1000;
+
 // The text of a PNG (tEXt, zTXt and iTXt, the compressed ones inflated) or
 // a JPEG (comments). Qt copies a text about five times (a PNG's) to eight
 // times (a JPEG's comments: into the picture's description too), and libpng
@@ -111,6 +130,9 @@ using Wanted = std::function<bool()>;
 // for more than its picture.
 inline const char *const dataTooLong = "its picture data is longer than its picture.";
 
+// Why a PNG is refused whose decode costs more than maxPngDecodePicoseconds.
+inline const char *const tooCostly = "its picture data would take more than a second to decode.";
+
 // What a check gives once `wanted` said no: a refusal its caller drops.
 inline const char *const notWanted = "its check was stopped.";
 
@@ -127,16 +149,23 @@ struct Header
     orientation::Turn turn = orientation::Normal;
 };
 
+// Whether a picture of the header is taken (its size), asked before the
+// walk of a PNG's image data, its costliest step: where not, the check ends
+// with that refusal.
+using Fits = std::function<Checked<>(const Header &)>;
+
 // The header of a BMP, JPEG or PNG picture in `file` (told apart by their
 // first bytes), when decoding its bytes costs no more than real files of
 // their size do; otherwise why, in a few plain words for a note ("it has too many
 // scans."). Bytes of any other kind pass with no size (the format check is
 // not this one's), a GIF's too: its work is its verdict's (gifcheck.h).
+// `fits`, when given, is asked of a PNG's header before its image data.
 // `wanted` is asked between steps of about a millisecond (deflatecount.h);
 // once it says no the check ends as notWanted. The file is read as the
 // walk goes, a chunk at a time, never held whole: a PNG's chunks and the
 // zlib streams its check counts (deflatecount.h), a BMP's headers alone.
-Checked<Header> check(const PictureSource &file, const Wanted &wanted = {});
+Checked<Header> check(const PictureSource &file, const Wanted &wanted = {},
+                      const Fits &fits = {});
 
 // The check of a JPEG (the first bytes say so) in a file, read a window at
 // a time as the walk goes: a JPEG is never held whole, so no file is held
@@ -146,7 +175,8 @@ Checked<Header> checkJpeg(const PictureSource &file);
 // The same walk, what it read of the header kept in `header` however far
 // it went, also when it refuses: what the bytes say of a header read only
 // within them (a file cut short, refused, still tells its orientation).
-Checked<> walk(const PictureSource &file, const Wanted &wanted, Header &header);
+Checked<> walk(const PictureSource &file, const Wanted &wanted, Header &header,
+               const Fits &fits = {});
 
 // The format the first bytes name as Qt's readers tell them apart (bmp, gif,
 // jpeg, png); empty for any other bytes.

@@ -126,14 +126,19 @@ Checked<Picture> check(const PictureSource &file, Use use, const std::function<b
     }
     if (format == "gif")
         return checkGif(file, use, wanted);
-    // A PNG's and a BMP's structure are walked as they are read too.
-    const Checked<decodecost::Header> header = decodecost::check(file, wanted);
+    // A PNG's and a BMP's structure are walked as they are read too; the
+    // size from the header, with the sides swapped of a photo that shows
+    // turned a quarter, is checked before the walk of a PNG's image data.
+    const qint64 most = mostPixels(file, format);
+    const auto sizeOf = [](const decodecost::Header &header) {
+        return orientation::upright(header.size, header.turn);
+    };
+    const Checked<decodecost::Header> header = decodecost::check(
+        file, wanted, [&](const decodecost::Header &read) { return sizeFits(sizeOf(read), most); });
     if (!header)
         return Checked<Picture>::refused(header);
-    // The size from the header, with the sides swapped of a photo that
-    // shows turned a quarter.
-    const QSize size = orientation::upright(header->size, header->turn);
-    const Checked<> fits = sizeFits(size, mostPixels(file, format));
+    const QSize size = sizeOf(*header);
+    const Checked<> fits = sizeFits(size, most);
     if (!fits)
         return Checked<Picture>::refused(fits);
     return Picture{QByteArray(), format, size, 1, header->turn, file};

@@ -20,6 +20,7 @@ namespace {
 struct Counts
 {
     qint64 bytes, blocks, dynamicBlocks;
+    qint64 codes = 0; // literals and matches
 };
 
 const deflatecount::Limits noLimits{qint64(1) << 40, qint64(1) << 40, qint64(1) << 40};
@@ -61,6 +62,8 @@ private slots:
     void asksWanted();
     void zlibStreams_data();
     void zlibStreams();
+    void shortWindows_data() { zlibStreams_data(); }
+    void shortWindows();
 };
 
 void TestDeflateCount::counts_data()
@@ -93,17 +96,17 @@ void TestDeflateCount::counts_data()
                       match(12, 7), match(130, 1), match(257, 300), match(258, 32768)},
                      true);
            })
-        << Counts{2 + 3 + 10 + 11 + 12 + 130 + 257 + 258, 1, 0};
+        << Counts{2 + 3 + 10 + 11 + 12 + 130 + 257 + 258, 1, 0, 9};
     QTest::newRow("dynamic, full tables")
         << stream([](Writer &w) {
                dynamic(w, fullCodes(), {literal(1), match(258, 1), match(100, 3)}, true);
            })
-        << Counts{359, 1, 1};
+        << Counts{359, 1, 1, 3};
     QTest::newRow("dynamic, few codes")
         << stream([](Writer &w) {
                dynamic(w, fewCodes(), {literal('a'), literal('b'), match(6, 2), match(6, 1)}, true);
            })
-        << Counts{14, 1, 1};
+        << Counts{14, 1, 1, 4};
     QTest::newRow("every kind")
         << stream([](Writer &w) {
                stored(w, "ab", false);
@@ -112,13 +115,13 @@ void TestDeflateCount::counts_data()
                dynamic(w, fewCodes(), {}, false);
                fixed(w, {}, true);
            })
-        << Counts{8, 5, 2};
+        << Counts{8, 5, 2, 2};
     QTest::newRow("nothing after the last block")
         << stream([](Writer &w) {
                fixed(w, {literal(1)}, true);
                fixed(w, {literal(1)}, true);
            })
-        << Counts{1, 1, 0};
+        << Counts{1, 1, 0, 1};
 
     // Where zlib stops: the blocks before count, and the block begun.
     QTest::newRow("block type 3") << stream([](Writer &w) {
@@ -126,7 +129,7 @@ void TestDeflateCount::counts_data()
         w.bits(0, 1);
         w.bits(3, 2);
         w.bits(0, 16);
-    }) << Counts{1, 2, 0};
+    }) << Counts{1, 2, 0, 1};
     QTest::newRow("stored length against its complement") << stream([](Writer &w) {
         w.bits(1, 1);
         w.bits(0, 2);
@@ -169,7 +172,7 @@ void TestDeflateCount::counts_data()
         dynamic(w, fewCodes(), {literal('a')}, true, {}, false);
         w.code(0b111, 3);
         w.bits(0, 16);
-    }) << Counts{1, 1, 1};
+    }) << Counts{1, 1, 1, 1};
 
     // Ending early: what was read counts.
     const QByteArray whole = stream([](Writer &w) {
@@ -179,8 +182,8 @@ void TestDeflateCount::counts_data()
     QTest::newRow("ends in a stored block") << whole.left(2 + 5 + 600) << Counts{600, 1, 0};
     QTest::newRow("ends in its header") << whole.left(2 + 3) << Counts{0, 1, 0};
     QTest::newRow("ends in a block's end code") << whole.left(whole.size() - 1)
-                                                << Counts{1259, 2, 0};
-    QTest::newRow("ends in a block of codes") << whole.left(whole.size() - 2) << Counts{1001, 2, 0};
+                                                << Counts{1259, 2, 0, 2};
+    QTest::newRow("ends in a block of codes") << whole.left(whole.size() - 2) << Counts{1001, 2, 0, 1};
     QTest::newRow("ends in a dynamic block's tables")
         << stream([](Writer &w) { dynamic(w, fullCodes(), {}, true); }).left(40) << Counts{0, 1, 1};
 }
@@ -193,6 +196,7 @@ void TestDeflateCount::counts()
     QCOMPARE(c.bytes, counts.bytes);
     QCOMPARE(c.blocks, counts.blocks);
     QCOMPARE(c.dynamicBlocks, counts.dynamicBlocks);
+    QCOMPARE(c.codes, counts.codes);
     QVERIFY(!c.stopped);
 }
 
@@ -204,15 +208,24 @@ void TestDeflateCount::limits_data()
     QTest::addColumn<int>("maxBytes");
     QTest::addColumn<int>("maxBlocks");
     QTest::addColumn<int>("maxDynamic");
+    QTest::addColumn<int>("maxCodes");
+    QTest::addColumn<int>("maxCodedBytes");
     QTest::addColumn<Counts>("counts");
 
-    QTest::newRow("none reached") << 10000 << 10 << 5 << Counts{10000, 10, 5};
-    QTest::newRow("bytes over") << 9999 << 10 << 5 << Counts{10000, 10, 5};
-    QTest::newRow("bytes over at the fourth block") << 3500 << 10 << 5 << Counts{3501, 4, 2};
-    QTest::newRow("blocks over") << 10000 << 9 << 5 << Counts{10000, 10, 5};
-    QTest::newRow("blocks over at the fourth") << 10000 << 3 << 5 << Counts{4000, 4, 2};
-    QTest::newRow("dynamic blocks over") << 10000 << 10 << 4 << Counts{9000, 9, 5};
-    QTest::newRow("dynamic blocks over at the third") << 10000 << 10 << 2 << Counts{5000, 5, 3};
+    const int any = 1 << 30;
+    QTest::newRow("none reached") << 10000 << 10 << 5 << 10000 << any << Counts{10000, 10, 5};
+    QTest::newRow("bytes over") << 9999 << 10 << 5 << any << any << Counts{10000, 10, 5};
+    QTest::newRow("bytes over at the fourth block")
+        << 3500 << 10 << 5 << any << any << Counts{3501, 4, 2};
+    QTest::newRow("blocks over") << 10000 << 9 << 5 << any << any << Counts{10000, 10, 5};
+    QTest::newRow("blocks over at the fourth") << 10000 << 3 << 5 << any << any << Counts{4000, 4, 2};
+    QTest::newRow("dynamic blocks over") << 10000 << 10 << 4 << any << any << Counts{9000, 9, 5};
+    QTest::newRow("dynamic blocks over at the third")
+        << 10000 << 10 << 2 << any << any << Counts{5000, 5, 3};
+    QTest::newRow("codes over at the fifth block")
+        << any << any << any << 4999 << any << Counts{5000, 5, 3};
+    QTest::newRow("coded bytes over at the first block")
+        << any << any << any << any << 1 << Counts{1000, 1, 1};
 }
 
 void TestDeflateCount::limits()
@@ -220,6 +233,8 @@ void TestDeflateCount::limits()
     QFETCH(int, maxBytes);
     QFETCH(int, maxBlocks);
     QFETCH(int, maxDynamic);
+    QFETCH(int, maxCodes);
+    QFETCH(int, maxCodedBytes);
     QFETCH(Counts, counts);
     Writer out = zlibStream();
     QVector<Symbol> data{literal(0)};
@@ -231,10 +246,15 @@ void TestDeflateCount::limits()
         else
             fixed(out, data, block == 9);
     }
-    const deflatecount::Counted c = counted(out.bytes(), {maxBytes, maxBlocks, maxDynamic});
+    deflatecount::Limits limits{maxBytes, maxBlocks, maxDynamic};
+    limits.codes = maxCodes;
+    limits.codedBytes = maxCodedBytes;
+    const deflatecount::Counted c = counted(out.bytes(), limits);
     QCOMPARE(c.bytes, counts.bytes);
     QCOMPARE(c.blocks, counts.blocks);
     QCOMPARE(c.dynamicBlocks, counts.dynamicBlocks);
+    QCOMPARE(c.codes, c.bytes);
+    QVERIFY(c.codedBytes > c.bytes * 8 / 9 && c.codedBytes <= out.bytes().size());
 }
 
 // `wanted` is asked every 1024 blocks and every MiB counted, and the count
@@ -315,6 +335,32 @@ void TestDeflateCount::zlibStreams()
         QVERIFY(over <= data.size());
         QVERIFY(counted(stream.left(stream.size() / 2)).bytes < data.size());
     }
+}
+
+// The walk reads a code from a word of the window at once while the
+// window holds 8 bytes ahead, else a bit at a time: both count alike, on
+// zlib's streams of every kind (a source that gives at most 7 bytes a read
+// keeps every code to the careful way).
+void TestDeflateCount::shortWindows()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, level);
+    const QByteArray stream = qCompress(data, level).mid(4);
+    const PictureSource memory(stream);
+    const PictureSource sevenAtATime = PictureSource::ofReads(
+        [memory](qint64 offset, char *to, qint64 most) {
+            return memory.read(offset, to, qMin<qint64>(most, 7));
+        },
+        stream.size());
+    const deflatecount::Counted whole = counted(stream);
+    const deflatecount::Counted careful =
+        deflatecount::count(sevenAtATime, deflatecount::only({0, stream.size()}), noLimits);
+    QCOMPARE(careful.bytes, qint64(data.size()));
+    QCOMPARE(whole.bytes, careful.bytes);
+    QCOMPARE(whole.blocks, careful.blocks);
+    QCOMPARE(whole.dynamicBlocks, careful.dynamicBlocks);
+    QCOMPARE(whole.codes, careful.codes);
+    QCOMPARE(whole.codedBytes, careful.codedBytes);
 }
 
 QTEST_GUILESS_MAIN(TestDeflateCount)

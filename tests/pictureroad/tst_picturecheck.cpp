@@ -288,6 +288,7 @@ const QString tooManyBlocks = QStringLiteral("it has too many blocks.");
 const QString tooMuchText = QStringLiteral("it has too much text.");
 const QString dataTooLong = QStringLiteral("its picture data is longer than its picture.");
 const QString tooManyPieces = QStringLiteral("its picture data is cut into too many pieces.");
+const QString tooCostly = QStringLiteral("its picture data would take more than a second to decode.");
 const QString damaged = QStringLiteral("its picture data is damaged.");
 const QString cutShort = QStringLiteral("the file is cut short.");
 const QString profileTooLarge = QStringLiteral("its colour profile is too large.");
@@ -552,6 +553,29 @@ void TestPictureCheck::check_data()
         << worstpictures::pngOfBlocks(26694, 0) << key << 1 << taken;
     QTest::newRow("4096 x 2048 PNG, 26,695 dynamic blocks")
         << worstpictures::pngOfBlocks(26695, 0) << key << 0 << tooManyPieces;
+    // Its codes: with the rows of 10000 x 6500 RGBA paid for (260,010,596
+    // bytes at most, 0.78 s), what is left of 0.85 s takes 27,987,284 codes
+    // at 2.5 ns each (3.5 MB of literals of one bit) or 6,996,821 bytes of
+    // codes at 10 ns each.
+    const QSize most(10000, 6500);
+    QTest::newRow("RGBA PNG of 10000 x 6500, the most literals of one bit")
+        << worstpictures::pngOfOneBitLiterals(most, 27987284) << key << 1 << taken;
+    QTest::newRow("RGBA PNG of 10000 x 6500, a literal more")
+        << worstpictures::pngOfOneBitLiterals(most, 27987285) << key << 0 << tooCostly;
+    QTest::newRow("RGBA PNG of 10000 x 6500, every row literals of one bit")
+        << worstpictures::pngOfOneBitLiterals(most, 6500LL * 40001) << wall << 0 << tooCostly;
+    // Or data of short matches, their image data in a picture of that size.
+    const auto ofMatches = [most](qint64 bytes) {
+        const QByteArray file = worstpictures::pngOfShortMatches(bytes);
+        const int dataAt = 8 + 25 + 8;
+        const QByteArray data
+            = file.mid(dataAt, int(qFromBigEndian<quint32>(file.constData() + dataAt - 8)));
+        return png(most, data, false, QByteArray(), 8, 6);
+    };
+    QTest::newRow("RGBA PNG of 10000 x 6500, 6.9 MB of short matches")
+        << ofMatches(6900000) << key << 1 << taken;
+    QTest::newRow("RGBA PNG of 10000 x 6500, 7.1 MB of short matches")
+        << ofMatches(7100000) << key << 0 << tooCostly;
     // Its text, the compressed text inflated: at most 8 MiB in all.
     const QByteArray keyword("Comment\0", 8);
     QTest::newRow("1 MiB of text")
@@ -1259,6 +1283,10 @@ void TestPictureCheck::checkReadsAChunkAtATime_data()
         QSize(1000, 1000), qCompress(QByteArray(1001 * 1000 + 4 * 1024 * 1024, '\0'), 0).mid(4));
     QTest::newRow("PNG whose data is longer than its picture")
         << longer << qint64(2) * longer.size() << QString(decodecost::dataTooLong);
+    // A PNG of more pixels than are taken is refused before its image data.
+    const QByteArray over = worstpictures::pngOfOneBitLiterals(QSize(10000, 6501), 16 << 20);
+    QTest::newRow("PNG of too many pixels")
+        << over << 4 * SourceReader::chunkBytes << QStringLiteral("it has more than 65 megapixels.");
     // A BMP's check reads its headers alone.
     QTest::newRow("RLE8 BMP") << worstpictures::rleBmpAtBound() << SourceReader::chunkBytes
                               << taken;

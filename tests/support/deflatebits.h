@@ -36,6 +36,15 @@ public:
         for (int i = 0; i < count; ++i)
             bit(i < 32 && ((value >> i) & 1));
     }
+    // `count` zero bits, whole bytes of them at once.
+    void zeros(qint64 count)
+    {
+        for (; count > 0 && held != 0; --count)
+            bit(0);
+        written += QByteArray(int(count / 8), '\0');
+        for (count %= 8; count > 0; --count)
+            bit(0);
+    }
     // A Huffman code of `length` bits: its highest bit first.
     void code(quint32 value, int length)
     {

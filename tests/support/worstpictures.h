@@ -621,6 +621,32 @@ inline QByteArray pngOfShortMatches(qint64 bytes)
         + pngChunk("IDAT", stream) + pngChunk("IEND", QByteArray());
 }
 
+// An RGBA PNG of `size` whose image data is one block of codes of its own
+// in which a zero byte is a literal of one bit: `zeros` of them, then its
+// end code. The most codes a byte of data holds (8), for libpng to inflate
+// and the check to count; `zeros` as many as the rows' bytes makes the
+// whole picture (transparent black).
+inline QByteArray pngOfOneBitLiterals(QSize size, qint64 zeros)
+{
+    using namespace deflatebits;
+    deflatebits::Codes codes;
+    codes.lengths = QVector<int>(257, 0);
+    codes.lengths[0] = 1;   // 0
+    codes.lengths[1] = 2;   // 10
+    codes.lengths[256] = 2; // 11: the end
+    codes.distances = {1};
+    Writer stream = zlibStream();
+    dynamic(stream, codes, {}, true, {}, false);
+    stream.zeros(zeros);
+    stream.code(0b11, 2);
+    stream.toByte();
+    const QByteArray header = be32(quint32(size.width())) + be32(quint32(size.height())) + char(8)
+        + char(6) + QByteArray(3, '\0');
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header)
+        + pngChunk("IDAT", stream.bytes() + be32(quint32(zeros % 65521) << 16 | 1))
+        + pngChunk("IEND", QByteArray());
+}
+
 // An RGBA PNG of `bytes`, its rows stored (4096 wide): the most rows a file
 // of its size holds uncompressed.
 inline QByteArray storedPng(qint64 bytes)
