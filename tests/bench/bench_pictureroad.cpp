@@ -140,6 +140,20 @@ QByteArray photographicPng(QSize size, int depth, qint64 bytes)
     return realpictures::png(size, 2, depth, false, photo(grain));
 }
 
+// An RGBA PNG of `size` whose samples are each one of seven values at
+// random, at zlib's level 6: literals and short matches alternate, about 2.7
+// bytes of rows a byte (7000 x 5900: 63 MiB).
+QByteArray pngOfSevenValues(QSize size)
+{
+    return realpictures::png(
+        size, 6, 8, false,
+        [state = quint32(7)](int, int, int) mutable {
+            state = state * 1664525u + 1013904223u;
+            return int((state >> 16) % 7 * 40);
+        },
+        QByteArray(), 6);
+}
+
 const QVector<Row> files{
     {"PNG at its bound, kept data", wp::pngAtBounds},
     {"16-bit RGBA PNG, kept data", wp::deepPng},
@@ -207,6 +221,12 @@ const QVector<Row> files{
      [] { return photographicPng(QSize(7680, 4320), 8, 53LL << 20); }},
     {"12 MP photographic PNG of 16 bits, 57 MiB",
      [] { return photographicPng(QSize(4000, 3000), 16, 57LL << 20); }},
+    // The codes that cost libpng's inflate and the check the most: of one
+    // bit each, for the whole rows (31 MiB), or alternating literals and
+    // matches up to the file bound.
+    {"65 MP RGBA PNG of literals of one bit",
+     [] { return wp::pngOfOneBitLiterals(QSize(10000, 6500), 6500LL * 40001); }},
+    {"RGBA PNG of 63 MiB of seven values", [] { return pngOfSevenValues(QSize(7000, 5900)); }},
 };
 
 
