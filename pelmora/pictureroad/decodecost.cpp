@@ -624,7 +624,9 @@ Checked<> checkPng(const PictureSource &source, const Wanted &wanted, Header &sh
     const qint64 forCodes = maxPngDecodePicoseconds - pngPicosecondsPerRowByte * limit;
     if (forCodes < 0)
         return refusal(tooCostly);
-    deflatecount::Limits limits = limitsFor(limit, rows.count);
+    const deflatecount::Limits pieces = limitsFor(limit, rows.count);
+    deflatecount::Limits limits = pieces;
+    limits.dynamicBlocks = qMin(pieces.dynamicBlocks, forCodes / pngPicosecondsPerDynamicBlock);
     limits.codes = forCodes / pngPicosecondsPerCode;
     limits.codedBytes = forCodes / pngPicosecondsPerCodedByte;
     const Counted image = deflatecount::count(source, std::move(data), limits, wanted);
@@ -632,9 +634,12 @@ Checked<> checkPng(const PictureSource &source, const Wanted &wanted, Header &sh
         return refusal(notWanted);
     if (image.bytes > limit)
         return refusal(dataTooLong);
-    if (overBlocks(image, limits))
+    if (overBlocks(image, pieces))
         return refusal(tooManyPieces);
-    if (image.codes > limits.codes || image.codedBytes > limits.codedBytes)
+    const qint64 codesCost = qMax(pngPicosecondsPerCode * image.codes,
+                                  pngPicosecondsPerCodedByte * image.codedBytes)
+                             + pngPicosecondsPerDynamicBlock * image.dynamicBlocks;
+    if (codesCost > forCodes)
         return refusal(tooCostly);
     return passed();
 }

@@ -65,20 +65,23 @@ constexpr qint64 maxPngExtraBytes = 4096;
 // What libpng's decode of a PNG's image data costs, estimated from the
 // check's walk of it, in picoseconds of CPU (a quiet machine, the road's
 // whole work on a key, the check included): zlib writes every byte it
-// inflates and libpng passes over each row (3 ns a byte of the rows), and
-// zlib and the walk read every code: 2.5 ns a code (1-bit literals: 8 a
-// byte), or 10 ns a byte of the coded data where literals and matches
-// alternate, as in photographs, whichever is more. A PNG whose estimate is
-// over maxPngDecodePicoseconds is refused: with what the wallpaper's views
-// add (about 0.2 s) its choice keeps within about a second. An 8K
-// photograph saved as a PNG of 53 MB (100 MB of rows, 51 MB of codes)
-// estimates 0.81 s, a photograph's 12 MP of 16-bit samples in 57 MB 0.82,
-// the rows of 64 Mi pixels of 8-bit samples at the most 0.81 (most of what
-// the rows allow beyond that: 0.04 s of codes, or 4 MB of the data of a
-// photograph); 256 MB of 1-bit literals would estimate 1.4 s.
+// inflates and libpng passes over each row (3 ns a byte of the rows); zlib
+// and the walk read every code: 2.5 ns a code (1-bit literals: 8 a byte),
+// or 10 ns a byte of the coded data where literals and matches alternate,
+// as in photographs, whichever is more; and both build the codes of each
+// block of its own codes (11 us for full tables: zlib 7, the walk 3 to 4).
+// A PNG whose estimate is over maxPngDecodePicoseconds is refused: with
+// what the wallpaper's views add (about 0.2 s) its choice keeps within
+// about a second. An 8K photograph saved as a PNG of 53 MB (100 MB of
+// rows, 51 MB of codes in 1,743 blocks) estimates 0.83 s, a photograph's
+// 12 MP of 16-bit samples in 57 MB (2,964 blocks) 0.85, the rows of 64 Mi
+// pixels of 8-bit samples at the most 0.81 (what the rows allow beyond
+// that: 0.04 s of codes, or 4 MB of a photograph's data); 256 MB of 1-bit
+// literals would estimate 1.4 s.
 constexpr qint64 pngPicosecondsPerRowByte = 3000;
 constexpr qint64 pngPicosecondsPerCode = 2500;
 constexpr qint64 pngPicosecondsPerCodedByte = 10000;
+constexpr qint64 pngPicosecondsPerDynamicBlock = 11000LL * 1000;
 constexpr qint64 maxPngDecodePicoseconds = 850LL * 1000 * 1000 * 1000;
 
 // The text of a PNG (tEXt, zTXt and iTXt, the compressed ones inflated) or

@@ -161,7 +161,7 @@ private:
 // A canonical Huffman code: the number of codes of each length and the
 // symbols in code order, and for the first fastBits bits an entry for every
 // code no longer than that.
-constexpr int fastBits = 9;
+constexpr int fastBits = 10;
 
 const short lengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
                               31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
@@ -246,14 +246,19 @@ bool build(Huffman &h, const short *lengths, int n, Alphabet alphabet)
     h.fast.fill(0);
     int code = 0;
     int index = 0;
+    // The code's bits reversed, kept as the code counts up: one added at
+    // its highest bit (the first to arrive is lowest); a code one bit longer
+    // adds a zero bit at the end, which leaves the reversed bits as they are.
+    int reversed = 0;
     for (int len = 1; len <= fastBits; ++len) {
         for (int i = 0; i < h.count[len]; ++i, ++code, ++index) {
-            int reversed = 0;
-            for (int bit = 0; bit < len; ++bit)
-                reversed |= ((code >> bit) & 1) << (len - 1 - bit);
             const quint32 entry = entryOf(alphabet, h.symbol[index], len);
             for (int fill = reversed; fill < (1 << fastBits); fill += 1 << len)
                 h.fast[fill] = entry;
+            int carry = 1 << (len - 1);
+            while (reversed & carry)
+                carry >>= 1;
+            reversed = carry != 0 ? (reversed & (carry - 1)) + carry : 0;
         }
         code <<= 1;
     }
@@ -318,6 +323,8 @@ Codes countCodes(Bits &in, const Huffman &lengths, const Huffman &distances, Cou
                  qint64 until)
 {
     constexpr quint64 fastMask = (1 << fastBits) - 1;
+    // A length's code and extra bits, a distance's code and extra bits.
+    constexpr int mostMatchBits = fastBits + 5 + fastBits + 13;
     qint64 counted = out.bytes;
     qint64 codes = out.codes;
     const auto leave = [&](Codes how) {
@@ -330,13 +337,13 @@ Codes countCodes(Bits &in, const Huffman &lengths, const Huffman &distances, Cou
         // a time and kept in locals (the count's additions cannot touch
         // it), and every code the tables hold whole is read from it: a
         // literal, or a match whose codes are short (of the fixed codes,
-        // all but a few), whose bits are at most 9 + 5 + 9 + 13.
+        // all but a few), whose bits are at most mostMatchBits.
         quint64 buffer = in.buffer;
         int held = in.held;
         const unsigned char *here = in.here;
         const unsigned char *const stop = in.stop;
         while (counted <= until) {
-            if (held < 36) {
+            if (held < mostMatchBits) {
                 if (stop - here < 8)
                     break;
                 buffer |= qFromLittleEndian<quint64>(here) << held;

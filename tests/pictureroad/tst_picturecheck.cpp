@@ -554,14 +554,15 @@ void TestPictureCheck::check_data()
     QTest::newRow("4096 x 2048 PNG, 26,695 dynamic blocks")
         << worstpictures::pngOfBlocks(26695, 0) << key << 0 << tooManyPieces;
     // Its codes: with the rows of 10000 x 6500 RGBA paid for (260,010,596
-    // bytes at most, 0.78 s), what is left of 0.85 s takes 27,987,284 codes
-    // at 2.5 ns each (3.5 MB of literals of one bit) or 6,996,821 bytes of
-    // codes at 10 ns each.
+    // bytes at most, 0.78 s), what is left of 0.85 s takes, beside the
+    // block of its own codes (11 us), 27,982,884 codes at 2.5 ns each (3.5
+    // MB of literals of one bit) or about 6,995,721 bytes of codes at 10 ns
+    // each.
     const QSize most(10000, 6500);
     QTest::newRow("RGBA PNG of 10000 x 6500, the most literals of one bit")
-        << worstpictures::pngOfOneBitLiterals(most, 27987284) << key << 1 << taken;
+        << worstpictures::pngOfOneBitLiterals(most, 27982884) << key << 1 << taken;
     QTest::newRow("RGBA PNG of 10000 x 6500, a literal more")
-        << worstpictures::pngOfOneBitLiterals(most, 27987285) << key << 0 << tooCostly;
+        << worstpictures::pngOfOneBitLiterals(most, 27982885) << key << 0 << tooCostly;
     QTest::newRow("RGBA PNG of 10000 x 6500, every row literals of one bit")
         << worstpictures::pngOfOneBitLiterals(most, 6500LL * 40001) << wall << 0 << tooCostly;
     // Or data of short matches, their image data in a picture of that size.
@@ -576,6 +577,11 @@ void TestPictureCheck::check_data()
         << ofMatches(6900000) << key << 1 << taken;
     QTest::newRow("RGBA PNG of 10000 x 6500, 7.1 MB of short matches")
         << ofMatches(7100000) << key << 0 << tooCostly;
+    // Or blocks of their own codes: of 10000 x 6500 RGB, 0.265 s are left
+    // for them, 24,000 blocks' codes alone, so 25,000 of full tables (and
+    // their 5 MB) are refused where 196,999 are pieces enough.
+    QTest::newRow("RGB PNG of 10000 x 6500 in 25,000 blocks of their own codes")
+        << worstpictures::pngOfBlocks(25000, 0, QSize(10000, 6500)) << key << 0 << tooCostly;
     // Its text, the compressed text inflated: at most 8 MiB in all.
     const QByteArray keyword("Comment\0", 8);
     QTest::newRow("1 MiB of text")
