@@ -9,13 +9,13 @@ namespace deflatecount {
 
 namespace {
 
+struct Huffman;
+enum class Codes;
+
 // The bits of byte ranges read one after another, lowest bit first, as
 // deflate packs them; the ranges come one at a time from `next`, and their
 // bytes are read from the source a window at a time (a stored block's
 // passed over unread).
-struct Huffman;
-enum class Codes;
-
 class Bits
 {
 public:

@@ -9,13 +9,14 @@
 // Why walk the codes rather than inflate with zlib and count what comes
 // out: the walk reads each code once and writes nothing, so the streams
 // that cost an inflater the most cost it the least. Measured on the same
-// PNG image data, walked here against inflated by zlib: noisy pixels
-// (literals all through) 359 against 314 ms, about the same; white pixels
-// (long matches) 2.1 against 133 ms, since a match of 258 bytes is one
-// addition here and 258 bytes written there. The files the check must
-// refuse are made of such matches (a few bytes that stand for gigabytes),
-// and the walk stops as soon as a count is over its limit, with no buffer
-// of the inflated size.
+// PNG image data, walked here against inflated by zlib into a buffer of
+// 64 KB: an 8K photograph (100 MB in 51) 221 against 409 ms; 1-bit
+// literals (260 MB in 32) 567 against 650; zero rows (long matches, 260 MB
+// in 0.3) 6 against 618, since a match of 258 bytes is one addition here
+// and 258 bytes written there. The files the check must refuse are made of
+// such matches (a few bytes that stand for gigabytes), and the walk stops
+// as soon as a count is over its limit, with no buffer of the inflated
+// size.
 
 #include "pictureroad/picturesource.h"
 
