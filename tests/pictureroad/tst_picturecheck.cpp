@@ -331,13 +331,57 @@ private slots:
     void checkReadsAChunkAtATime();
 };
 
-void TestPictureCheck::check_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<Use>("use");
-    QTest::addColumn<int>("frames"); // of the picture taken; 0: refused
-    QTest::addColumn<QString>("why"); // the reason of a refusal
+namespace {
 
+// The rows of the check's table, made once: check() and
+// checkDecodesNoPixel() run the same rows, and their pictures take longer to
+// make than to check.
+struct CheckRow
+{
+    QByteArray name;
+    QByteArray bytes;
+    Use use = Use::Key;
+    int frames = 0;
+    QString why;
+    int columns = 0; // the columns given, which come in the table's order
+
+    CheckRow &operator<<(const QByteArray &value) { return given(0, [&] { bytes = value; }); }
+    CheckRow &operator<<(Use value) { return given(1, [&] { use = value; }); }
+    CheckRow &operator<<(int value) { return given(2, [&] { frames = value; }); }
+    CheckRow &operator<<(const QString &value) { return given(3, [&] { why = value; }); }
+
+private:
+    template <typename Set>
+    CheckRow &given(int column, Set set)
+    {
+        if (columns != column)
+            qFatal("row %s: column %d given in place of %d", name.constData(), column, columns);
+        set();
+        ++columns;
+        return *this;
+    }
+};
+
+// The table's rows as QTest::newRow and QTest::addRow would lay them.
+struct CheckRows
+{
+    QList<CheckRow> made;
+    CheckRow &newRow(const QByteArray &name)
+    {
+        made.append(CheckRow());
+        made.last().name = name;
+        return made.last();
+    }
+    template <typename... Args>
+    CheckRow &addRow(const char *format, Args... args)
+    {
+        return newRow(QString::asprintf(format, args...).toUtf8());
+    }
+};
+
+QList<CheckRow> checkRows()
+{
+    CheckRows table;
     const Use key = Use::Key;
     const Use wall = Use::Wallpaper;
     const QString taken;
@@ -345,54 +389,54 @@ void TestPictureCheck::check_data()
     // Sides and pixels, on a JPEG whose header says the size.
     const QByteArray small = jpeg(QSize(16, 16));
     const auto sized = [&small](int w, int h) { return resized(small, QSize(w, h)); };
-    QTest::newRow("16384 x 2048: the widest") << sized(16384, 2048) << wall << 1 << taken;
-    QTest::newRow("16385 x 1") << sized(16385, 1) << wall << 0 << tooWide;
-    QTest::newRow("2048 x 16384: the highest") << sized(2048, 16384) << wall << 1 << taken;
-    QTest::newRow("2048 x 16385") << sized(2048, 16385) << wall << 0 << tooWide;
+    table.newRow("16384 x 2048: the widest") << sized(16384, 2048) << wall << 1 << taken;
+    table.newRow("16385 x 1") << sized(16385, 1) << wall << 0 << tooWide;
+    table.newRow("2048 x 16384: the highest") << sized(2048, 16384) << wall << 1 << taken;
+    table.newRow("2048 x 16385") << sized(2048, 16385) << wall << 0 << tooWide;
     // A 64-megapixel phone photo shows; 65 million pixels are the most.
-    QTest::newRow("9248 x 6936: a phone's photo") << sized(9248, 6936) << key << 1 << taken;
-    QTest::newRow("10000 x 6500: the most pixels") << sized(10000, 6500) << key << 1 << taken;
-    QTest::newRow("10000 x 6501") << sized(10000, 6501) << key << 0 << moreThan("65");
-    QTest::newRow("16384 x 3967: the most pixels at the widest")
+    table.newRow("9248 x 6936: a phone's photo") << sized(9248, 6936) << key << 1 << taken;
+    table.newRow("10000 x 6500: the most pixels") << sized(10000, 6500) << key << 1 << taken;
+    table.newRow("10000 x 6501") << sized(10000, 6501) << key << 0 << moreThan("65");
+    table.newRow("16384 x 3967: the most pixels at the widest")
         << sized(16384, 3967) << wall << 1 << taken;
-    QTest::newRow("16384 x 3968") << sized(16384, 3968) << wall << 0 << moreThan("65");
+    table.newRow("16384 x 3968") << sized(16384, 3968) << wall << 0 << moreThan("65");
     // Shrunk to the key width of 54, 27 wide doubles the height.
-    QTest::newRow("27 x 2048: 4096 high fitted") << sized(27, 2048) << key << 1 << taken;
-    QTest::newRow("27 x 2049: 4098 high fitted") << sized(27, 2049) << key << 0 << tooTall;
+    table.newRow("27 x 2048: 4096 high fitted") << sized(27, 2048) << key << 1 << taken;
+    table.newRow("27 x 2049: 4098 high fitted") << sized(27, 2049) << key << 0 << tooTall;
 
     // A JPEG's scans: Qt's progressive writer writes 10.
     const QByteArray progressive = jpeg(QSize(16, 16), true);
     const int writtenScans = scans(progressive);
-    QTest::newRow("64 scans") << lastScanRepeated(progressive, 64 - writtenScans) << wall << 1
-                              << taken;
-    QTest::newRow("65 scans") << lastScanRepeated(progressive, 65 - writtenScans) << wall << 0
-                              << tooManyScans;
-    QTest::newRow("2136 scans more")
+    table.newRow("64 scans") << lastScanRepeated(progressive, 64 - writtenScans) << wall << 1
+                             << taken;
+    table.newRow("65 scans") << lastScanRepeated(progressive, 65 - writtenScans) << wall << 0
+                             << tooManyScans;
+    table.newRow("2136 scans more")
         << lastScanRepeated(progressive, 2136) << key << 0 << tooManyScans;
     // Its segments of any kind, and the bytes of its comments.
     const int writtenSegments = segments(small);
-    QTest::newRow("4096 segments")
+    table.newRow("4096 segments")
         << withSegments(small, 0xef, 4096 - writtenSegments, 0) << wall << 1 << taken;
-    QTest::newRow("4097 segments")
+    table.newRow("4097 segments")
         << withSegments(small, 0xef, 4097 - writtenSegments, 0) << wall << 0 << tooManyBlocks;
-    QTest::newRow("4097 comments")
+    table.newRow("4097 comments")
         << withSegments(small, 0xfe, 4097 - writtenSegments, 1) << key << 0 << tooManyBlocks;
     // Text: 1 MiB of a JPEG's comments or a PNG's text chunks, in all.
     const int text = 1024 * 1024;
     const QByteArray comments = withSegments(small, 0xfe, text / 65533, 65533);
-    QTest::newRow("1 MiB of comments")
+    table.newRow("1 MiB of comments")
         << withSegments(comments, 0xfe, 1, text % 65533) << wall << 1 << taken;
-    QTest::newRow("1 MiB and a byte of comments")
+    table.newRow("1 MiB and a byte of comments")
         << withSegments(comments, 0xfe, 1, text % 65533 + 1) << wall << 0 << tooMuchText;
     // A colour profile of 4 MiB, in ICC_PROFILE segments of any length.
     const qint64 profile = 4 * 1024 * 1024;
     namespace jpegBytes = worstpictures::jpeg;
-    QTest::newRow("a profile of 4 MiB")
+    table.newRow("a profile of 4 MiB")
         << small.left(2) + jpegBytes::profile(profile) + small.mid(2) << key << 1 << taken;
-    QTest::newRow("a profile of 4 MiB and a byte")
+    table.newRow("a profile of 4 MiB and a byte")
         << small.left(2) + jpegBytes::profile(profile + 1) + small.mid(2) << key << 0
         << profileTooLarge;
-    QTest::newRow("a profile of 4 MiB and a byte, its last segment 1 KB")
+    table.newRow("a profile of 4 MiB and a byte, its last segment 1 KB")
         << small.left(2) + jpegBytes::profile(profile - 1023) + jpegBytes::profile(1024)
                + small.mid(2)
         << key << 0 << profileTooLarge;
@@ -400,14 +444,14 @@ void TestPictureCheck::check_data()
     // 2 MiB in all; other application segments are passed over, unkept.
     const int kept = 2 * 1024 * 1024;
     const QByteArray app1 = withSegments(small, 0xe1, kept / 65533, 65533);
-    QTest::newRow("2 MiB of APP1") << withSegments(app1, 0xe1, 1, kept % 65533) << key << 1
-                                   << taken;
-    QTest::newRow("2 MiB and a byte of APP1")
+    table.newRow("2 MiB of APP1") << withSegments(app1, 0xe1, 1, kept % 65533) << key << 1
+                                  << taken;
+    table.newRow("2 MiB and a byte of APP1")
         << withSegments(app1, 0xe1, 1, kept % 65533 + 1) << key << 0 << tooMuchKept;
-    QTest::newRow("2 MiB of APP1, a byte of APP2 not a profile")
+    table.newRow("2 MiB of APP1, a byte of APP2 not a profile")
         << withSegments(withSegments(app1, 0xe1, 1, kept % 65533), 0xe2, 1, 1) << key << 0
         << tooMuchKept;
-    QTest::newRow("8 MiB of APP3") << withSegments(small, 0xe3, 128, 65533) << key << 1 << taken;
+    table.newRow("8 MiB of APP3") << withSegments(small, 0xe3, 128, 65533) << key << 1 << taken;
 
     // The coefficients a progressive JPEG keeps: 72 MB, at 2 bytes each, 64
     // a block, of each component rounded to whole sampling units.
@@ -420,31 +464,31 @@ void TestPictureCheck::check_data()
     const QVector<QSize> oneComponent{QSize(1, 1)};
     const QVector<QSize> cmyk(4, QSize(1, 1));
     const QVector<QSize> halfColour{QSize(2, 2), QSize(1, 1), QSize(1, 1)}; // 4:2:0
-    QTest::newRow("progressive grey 6000 x 6000: 72 MB of coefficients")
+    table.newRow("progressive grey 6000 x 6000: 72 MB of coefficients")
         << progressiveOf(QSize(6000, 6000), oneComponent) << wall << 1 << taken;
-    QTest::newRow("progressive grey 6000 x 6001")
+    table.newRow("progressive grey 6000 x 6001")
         << progressiveOf(QSize(6000, 6001), oneComponent) << wall << 0 << tooLargeProgressive;
-    QTest::newRow("progressive CMYK 3000 x 3000: 72 MB")
+    table.newRow("progressive CMYK 3000 x 3000: 72 MB")
         << progressiveOf(QSize(3000, 3000), cmyk) << key << 1 << taken;
-    QTest::newRow("progressive CMYK 3001 x 3000")
+    table.newRow("progressive CMYK 3001 x 3000")
         << progressiveOf(QSize(3001, 3000), cmyk) << key << 0 << tooLargeProgressive;
-    QTest::newRow("progressive 4:2:0 of 6000 x 4000: a 24-megapixel photo")
+    table.newRow("progressive 4:2:0 of 6000 x 4000: a 24-megapixel photo")
         << progressiveOf(QSize(6000, 4000), halfColour) << wall << 1 << taken;
     // 500 rows of brightness blocks and one, in whole 2-block units: 502.
-    QTest::newRow("progressive 4:2:0 of 6000 x 4001, over in whole units")
+    table.newRow("progressive 4:2:0 of 6000 x 4001, over in whole units")
         << progressiveOf(QSize(6000, 4001), halfColour) << key << 0 << tooLargeProgressive;
     const QVector<QSize> fullColour(3, QSize(1, 1)); // 4:4:4
-    QTest::newRow("progressive 4:4:4 of 3000 x 4000: 12 megapixels")
+    table.newRow("progressive 4:4:4 of 3000 x 4000: 12 megapixels")
         << progressiveOf(QSize(3000, 4000), fullColour) << key << 1 << taken;
-    QTest::newRow("progressive 4:4:4 of 3000 x 4001")
+    table.newRow("progressive 4:4:4 of 3000 x 4001")
         << progressiveOf(QSize(3000, 4001), fullColour) << key << 0 << tooLargeProgressive;
     // Arithmetic-coded frames of every kind, whatever their size.
     for (const int sof : {0xc9, 0xca, 0xcb, 0xcd, 0xce, 0xcf}) {
-        QTest::addRow("arithmetic-coded frame %X, 16 x 16", sof)
+        table.addRow("arithmetic-coded frame %X, 16 x 16", sof)
             << jpegBytes::file(sof, QSize(16, 16), oneComponent, {{{0}, 0, 0, 0, 0, QByteArray()}})
             << wall << 0 << arithmeticCoded;
     }
-    QTest::newRow("progressive grey 16384 x 2048, arithmetic coded")
+    table.newRow("progressive grey 16384 x 2048, arithmetic coded")
         << jpegBytes::file(0xca, QSize(16384, 2048), oneComponent,
                            {{{0}, 0, 0, 0, 0, QByteArray()}})
         << key << 0 << arithmeticCoded;
@@ -456,28 +500,28 @@ void TestPictureCheck::check_data()
                                jpegBytes::acRefinements(acRefinements, 32, dcRefinements),
                                QByteArray(), 0xe0);
     };
-    QTest::newRow("4096 x 4096 grey, 8 Mi block visits") << refined(15, 1) << key << 1 << taken;
-    QTest::newRow("4096 x 4096 grey, 8 Mi and 256 Ki block visits")
+    table.newRow("4096 x 4096 grey, 8 Mi block visits") << refined(15, 1) << key << 1 << taken;
+    table.newRow("4096 x 4096 grey, 8 Mi and 256 Ki block visits")
         << refined(15, 2) << key << 0 << tooManyScans;
-    QTest::newRow("4096 x 4096 grey, 16 AC refinements") << refined(16, 0) << wall << 0
-                                                         << tooManyScans;
-    QTest::newRow("4096 x 4096 grey, 31 DC refinements: 32 scans")
+    table.newRow("4096 x 4096 grey, 16 AC refinements") << refined(16, 0) << wall << 0
+                                                        << tooManyScans;
+    table.newRow("4096 x 4096 grey, 31 DC refinements: 32 scans")
         << refined(0, 31) << wall << 1 << taken;
-    QTest::newRow("4096 x 4096 grey, 32 DC refinements: 33 scans")
+    table.newRow("4096 x 4096 grey, 32 DC refinements: 33 scans")
         << refined(0, 32) << wall << 0 << tooManyScans;
     // A scan naming a component the frame lacks stops libjpeg.
     QByteArray unnamed = refined(0, 70);
     unnamed[unnamed.indexOf("\xff\xda", unnamed.indexOf("\xff\xda") + 1) + 5] = '\x09';
-    QTest::newRow("a second scan naming no component of the frame, 69 scans after it")
+    table.newRow("a second scan naming no component of the frame, 69 scans after it")
         << unnamed << key << 1 << taken;
     // A sequential JPEG whose first scan leaves out a component keeps them
     // all too; one whose first scan holds every component keeps none.
     const QVector<QSize> colour(3, QSize(1, 1));
-    QTest::newRow("sequential 4096 x 4096, one component in its first scan")
+    table.newRow("sequential 4096 x 4096, one component in its first scan")
         << jpegBytes::file(0xc0, QSize(4096, 4096), colour,
                            {{{0}, 0, 63, 0, 0, QByteArray()}, {{1, 2}, 0, 63, 0, 0, QByteArray()}})
         << key << 0 << tooLargeProgressive;
-    QTest::newRow("sequential 4096 x 4096, every component in its first scan")
+    table.newRow("sequential 4096 x 4096, every component in its first scan")
         << jpegBytes::file(0xc0, QSize(4096, 4096), colour,
                            {{{0, 1, 2}, 0, 63, 0, 0, QByteArray()}})
         << key << 1 << taken;
@@ -485,22 +529,22 @@ void TestPictureCheck::check_data()
     // A PNG's image data inflates to its rows and at most 4096 bytes more.
     const QSize grey(16, 16);
     const QByteArray rows = greyRows(grey, false);
-    QTest::newRow("PNG, its rows") << png(grey, zlib(rows)) << key << 1 << taken;
-    QTest::newRow("PNG, 4096 bytes more")
+    table.newRow("PNG, its rows") << png(grey, zlib(rows)) << key << 1 << taken;
+    table.newRow("PNG, 4096 bytes more")
         << png(grey, zlib(rows + QByteArray(4096, '\0'))) << key << 1 << taken;
-    QTest::newRow("PNG, 4097 bytes more")
+    table.newRow("PNG, 4097 bytes more")
         << png(grey, zlib(rows + QByteArray(4097, '\0'))) << key << 0 << dataTooLong;
-    QTest::newRow("PNG, 40 MB more")
+    table.newRow("PNG, 40 MB more")
         << png(grey, zlib(rows + QByteArray(40000000, '\0'))) << wall << 0 << dataTooLong;
     // Interlaced, the seven passes' rows take 7,168 filter bytes more than
     // plain rows of 216 x 8192 (a 2048 high fit).
     const QSize tall(216, 8192);
     const QByteArray passes = greyRows(tall, true);
-    QTest::newRow("interlaced PNG, its rows")
+    table.newRow("interlaced PNG, its rows")
         << png(tall, zlib(passes), true) << wall << 1 << taken;
-    QTest::newRow("interlaced PNG, 4097 bytes more")
+    table.newRow("interlaced PNG, 4097 bytes more")
         << png(tall, zlib(passes + QByteArray(4097, '\0')), true) << wall << 0 << dataTooLong;
-    QTest::newRow("plain PNG, the interlaced rows")
+    table.newRow("plain PNG, the interlaced rows")
         << png(tall, zlib(passes)) << wall << 0 << dataTooLong;
     // Each colour type's samples a pixel: grey 1, grey and alpha 2, RGB 3,
     // RGBA 4, on 64 x 64 (rows of 65 to 257 bytes).
@@ -511,9 +555,9 @@ void TestPictureCheck::check_data()
     } colourTypes[] = {{"grey", 0, 1}, {"grey and alpha", 4, 2}, {"RGB", 2, 3}, {"RGBA", 6, 4}};
     for (const auto &c : colourTypes) {
         const QByteArray typeRows(square.height() * (1 + square.width() * c.samples), '\0');
-        QTest::addRow("%s PNG, its rows", c.name)
+        table.addRow("%s PNG, its rows", c.name)
             << png(square, zlib(typeRows), false, QByteArray(), 8, c.type) << key << 1 << taken;
-        QTest::addRow("%s PNG, 4097 bytes more", c.name)
+        table.addRow("%s PNG, 4097 bytes more", c.name)
             << png(square, zlib(typeRows + QByteArray(4097, '\0')), false, QByteArray(), 8,
                    c.type)
             << key << 0 << dataTooLong;
@@ -526,9 +570,9 @@ void TestPictureCheck::check_data()
             const QByteArray name = QByteArray::number(depth) + "-bit"
                                     + (interlaced ? " interlaced" : "") + " PNG of 1001 x 5000";
             const QByteArray depthRows = greyRows(odd, interlaced, depth);
-            QTest::newRow(name + ", its rows")
+            table.newRow(name + ", its rows")
                 << png(odd, zlib(depthRows), interlaced, QByteArray(), depth) << key << 1 << taken;
-            QTest::newRow(name + ", 4097 bytes more")
+            table.newRow(name + ", 4097 bytes more")
                 << png(odd, zlib(depthRows + QByteArray(4097, '\0')), interlaced, QByteArray(),
                        depth)
                 << key << 0 << dataTooLong;
@@ -538,20 +582,20 @@ void TestPictureCheck::check_data()
     // bytes taken, and two for each of the 8 rows: 96.
     const QSize eight(8, 8);
     const QByteArray eightRows = greyRows(eight, false);
-    QTest::newRow("PNG, 96 blocks") << png(eight, zlibInBlocks(eightRows, 96)) << key << 1 << taken;
-    QTest::newRow("PNG, 97 blocks")
+    table.newRow("PNG, 96 blocks") << png(eight, zlibInBlocks(eightRows, 96)) << key << 1 << taken;
+    table.newRow("PNG, 97 blocks")
         << png(eight, zlibInBlocks(eightRows, 97)) << key << 0 << tooManyPieces;
     // Of them with codes of their own (dynamic), of full tables: 64 and one
     // for each 1024 of the 8 x 25 + 4096 bytes of 8 x 8 RGB, and one for
     // each of the 8 rows: 76. Of 4096 x 2048 RGB, 25,167,872 + 4096 bytes
     // and 2048 rows: 26,694.
-    QTest::newRow("PNG, 76 dynamic blocks and 19 empty ones")
+    table.newRow("PNG, 76 dynamic blocks and 19 empty ones")
         << worstpictures::pngOfBlocks(76, 19, eight) << key << 1 << taken;
-    QTest::newRow("PNG, 77 dynamic blocks")
+    table.newRow("PNG, 77 dynamic blocks")
         << worstpictures::pngOfBlocks(77, 0, eight) << key << 0 << tooManyPieces;
-    QTest::newRow("4096 x 2048 PNG, 26,694 dynamic blocks")
+    table.newRow("4096 x 2048 PNG, 26,694 dynamic blocks")
         << worstpictures::pngOfBlocks(26694, 0) << key << 1 << taken;
-    QTest::newRow("4096 x 2048 PNG, 26,695 dynamic blocks")
+    table.newRow("4096 x 2048 PNG, 26,695 dynamic blocks")
         << worstpictures::pngOfBlocks(26695, 0) << key << 0 << tooManyPieces;
     // Its codes: with the rows of 10000 x 6500 RGBA paid for (260,010,596
     // bytes at most, 0.78 s), what is left of 0.85 s takes, beside the
@@ -559,11 +603,11 @@ void TestPictureCheck::check_data()
     // MB of literals of one bit) or about 6,995,721 bytes of codes at 10 ns
     // each.
     const QSize most(10000, 6500);
-    QTest::newRow("RGBA PNG of 10000 x 6500, the most literals of one bit")
+    table.newRow("RGBA PNG of 10000 x 6500, the most literals of one bit")
         << worstpictures::pngOfOneBitLiterals(most, 27982884) << key << 1 << taken;
-    QTest::newRow("RGBA PNG of 10000 x 6500, a literal more")
+    table.newRow("RGBA PNG of 10000 x 6500, a literal more")
         << worstpictures::pngOfOneBitLiterals(most, 27982885) << key << 0 << tooCostly;
-    QTest::newRow("RGBA PNG of 10000 x 6500, every row literals of one bit")
+    table.newRow("RGBA PNG of 10000 x 6500, every row literals of one bit")
         << worstpictures::pngOfOneBitLiterals(most, 6500LL * 40001) << wall << 0 << tooCostly;
     // Or data of short matches, their image data in a picture of that size.
     const auto ofMatches = [most](qint64 bytes) {
@@ -573,97 +617,97 @@ void TestPictureCheck::check_data()
             = file.mid(dataAt, int(qFromBigEndian<quint32>(file.constData() + dataAt - 8)));
         return png(most, data, false, QByteArray(), 8, 6);
     };
-    QTest::newRow("RGBA PNG of 10000 x 6500, 6.9 MB of short matches")
+    table.newRow("RGBA PNG of 10000 x 6500, 6.9 MB of short matches")
         << ofMatches(6900000) << key << 1 << taken;
-    QTest::newRow("RGBA PNG of 10000 x 6500, 7.1 MB of short matches")
+    table.newRow("RGBA PNG of 10000 x 6500, 7.1 MB of short matches")
         << ofMatches(7100000) << key << 0 << tooCostly;
     // Or blocks of their own codes: of 10000 x 6500 RGB, 0.265 s are left
     // for them, 24,000 blocks' codes alone, so 25,000 of full tables (and
     // their 5 MB) are refused where 196,999 are pieces enough.
-    QTest::newRow("RGB PNG of 10000 x 6500 in 25,000 blocks of their own codes")
+    table.newRow("RGB PNG of 10000 x 6500 in 25,000 blocks of their own codes")
         << worstpictures::pngOfBlocks(25000, 0, QSize(10000, 6500)) << key << 0 << tooCostly;
     // Its text, the compressed text inflated: at most 8 MiB in all.
     const QByteArray keyword("Comment\0", 8);
-    QTest::newRow("1 MiB of text")
+    table.newRow("1 MiB of text")
         << pngWithText("tEXt", keyword + QByteArray(text - 8, 'a')) << wall << 1 << taken;
-    QTest::newRow("1 MiB and a byte of text")
+    table.newRow("1 MiB and a byte of text")
         << pngWithText("tEXt", keyword + QByteArray(text - 7, 'a')) << wall << 0 << tooMuchText;
     const QByteArray method(1, '\0');
-    QTest::newRow("1 MiB of compressed text")
+    table.newRow("1 MiB of compressed text")
         << pngWithText("zTXt", keyword + method + zlib(QByteArray(text - 9, 'a'))) << wall << 1
         << taken;
-    QTest::newRow("1 MiB and a byte of compressed text")
+    table.newRow("1 MiB and a byte of compressed text")
         << pngWithText("zTXt", keyword + method + zlib(QByteArray(text - 8, 'a'))) << wall << 0
         << tooMuchText;
     // iTXt: the keyword, whether compressed, the method, the language and
     // the translated keyword (empty here), then the text.
     const QByteArray compressedHeader = keyword + QByteArray("\1\0\0\0", 4);
     const QByteArray plainHeader = keyword + QByteArray("\0\0\0\0", 4);
-    QTest::newRow("1 MiB of compressed international text")
+    table.newRow("1 MiB of compressed international text")
         << pngWithText("iTXt", compressedHeader + zlib(QByteArray(text - 12, 'a'))) << key << 1
         << taken;
-    QTest::newRow("1 MiB and a byte of compressed international text")
+    table.newRow("1 MiB and a byte of compressed international text")
         << pngWithText("iTXt", compressedHeader + zlib(QByteArray(text - 11, 'a'))) << key << 0
         << tooMuchText;
-    QTest::newRow("1 MiB of uncompressed international text")
+    table.newRow("1 MiB of uncompressed international text")
         << pngWithText("iTXt", plainHeader + QByteArray(text - 12, 'a')) << key << 1 << taken;
-    QTest::newRow("1 MiB and a byte of uncompressed international text")
+    table.newRow("1 MiB and a byte of uncompressed international text")
         << pngWithText("iTXt", plainHeader + QByteArray(text - 11, 'a')) << key << 0
         << tooMuchText;
     // A PNG's profile inflated, in at most 64 blocks and one for each 256
     // of its 4 MiB.
     const QByteArray iccName("icc\0\0", 5);
-    QTest::newRow("PNG, a profile of 4 MiB")
+    table.newRow("PNG, a profile of 4 MiB")
         << pngWithText("iCCP", iccName + zlib(QByteArray(profile, '\0'))) << key << 1 << taken;
-    QTest::newRow("PNG, a profile of 4 MiB and a byte")
+    table.newRow("PNG, a profile of 4 MiB and a byte")
         << pngWithText("iCCP", iccName + zlib(QByteArray(profile + 1, '\0'))) << key << 0
         << profileTooLarge;
-    QTest::newRow("PNG, a profile in 16448 blocks")
+    table.newRow("PNG, a profile in 16448 blocks")
         << pngWithText("iCCP", iccName + zlibInBlocks("icc", 16448)) << key << 1 << taken;
-    QTest::newRow("PNG, a profile in 16449 blocks")
+    table.newRow("PNG, a profile in 16449 blocks")
         << pngWithText("iCCP", iccName + zlibInBlocks("icc", 16449)) << key << 0
         << profileTooLarge;
     // The other chunks libpng keeps: 2 MiB in all.
-    QTest::newRow("PNG, 2 MiB of suggested palette")
+    table.newRow("PNG, 2 MiB of suggested palette")
         << pngWithText("sPLT", QByteArray(kept, '\0')) << key << 1 << taken;
-    QTest::newRow("PNG, 2 MiB and a byte of suggested palette")
+    table.newRow("PNG, 2 MiB and a byte of suggested palette")
         << pngWithText("sPLT", QByteArray(kept + 1, '\0')) << key << 0 << tooMuchKept;
-    QTest::newRow("PNG, 2 MiB of Exif, a byte of calibration")
+    table.newRow("PNG, 2 MiB of Exif, a byte of calibration")
         << png(eight, zlib(eightRows), false,
                chunk("eXIf", QByteArray(kept, '\0')) + chunk("pCAL", QByteArray(1, '\0')))
         << key << 0 << tooMuchKept;
     // Compressed text in at most 64 blocks and one for each 256 of its 1 MiB.
-    QTest::newRow("a text in 4160 zlib blocks")
+    table.newRow("a text in 4160 zlib blocks")
         << pngWithText("zTXt", keyword + method + zlibInBlocks("text", 4160)) << key << 1 << taken;
-    QTest::newRow("a text in 4161 zlib blocks")
+    table.newRow("a text in 4161 zlib blocks")
         << pngWithText("zTXt", keyword + method + zlibInBlocks("text", 4161)) << key << 0
         << tooMuchText;
-    QTest::newRow("a text in 40000 zlib blocks")
+    table.newRow("a text in 40000 zlib blocks")
         << pngWithText("zTXt", keyword + method + zlibInBlocks("text", 40000)) << key << 0
         << tooMuchText;
 
     // A chunk is no longer than what is left of the file: libpng takes the
     // memory a text chunk says it needs before it reads it.
     const QByteArray whole = png(eight, zlib(eightRows));
-    QTest::newRow("PNG, a text saying it holds 1 GB")
+    table.newRow("PNG, a text saying it holds 1 GB")
         << png(eight, zlib(eightRows), false, be32(0x40000000) + "tEXtComment") << wall << 0
         << cutShort;
-    QTest::newRow("PNG, its image data chunk a byte short, no end chunk")
+    table.newRow("PNG, its image data chunk a byte short, no end chunk")
         << whole.left(whole.size() - 13) << wall << 0 << cutShort;
 
     // An RLE BMP holds at most 2 bytes a pixel and 2 a row past 2048 bytes.
     const QSize sixteen(16, 16);
     const int rleBound = 2048 + 2 * (16 * 16 + 16);
-    QTest::newRow("RLE8, its bound") << rleBmp(sixteen, false, rleBound) << key << 1 << taken;
-    QTest::newRow("RLE8, a byte more")
+    table.newRow("RLE8, its bound") << rleBmp(sixteen, false, rleBound) << key << 1 << taken;
+    table.newRow("RLE8, a byte more")
         << rleBmp(sixteen, false, rleBound + 1) << key << 0 << dataTooLong;
-    QTest::newRow("RLE4, its bound") << rleBmp(sixteen, true, rleBound) << wall << 1 << taken;
-    QTest::newRow("RLE4, a byte more")
+    table.newRow("RLE4, its bound") << rleBmp(sixteen, true, rleBound) << wall << 1 << taken;
+    table.newRow("RLE4, a byte more")
         << rleBmp(sixteen, true, rleBound + 1) << wall << 0 << dataTooLong;
-    QTest::newRow("RLE8 of 1 x 1, 1 MB of runs")
+    table.newRow("RLE8 of 1 x 1, 1 MB of runs")
         << bmp(QSize(1, 1), 1, 8, QByteArray("\xff\x01", 2).repeated(500000), 256) << wall << 0
         << dataTooLong;
-    QTest::newRow("uncompressed 1 x 1, 1 MB after it")
+    table.newRow("uncompressed 1 x 1, 1 MB after it")
         << bmp(QSize(1, 1), 0, 24, QByteArray(1000000, '\1'), 0) << wall << 1 << taken;
 
     // A PNG is decoded as a stream: its inflated samples keep to 256 MiB, so
@@ -673,23 +717,23 @@ void TestPictureCheck::check_data()
     const auto deep = [&shortRows](QSize size, int colourType) {
         return png(size, shortRows, false, QByteArray(), 16, colourType);
     };
-    QTest::newRow("PNG of 10000 x 6500: the most pixels")
+    table.newRow("PNG of 10000 x 6500: the most pixels")
         << png(QSize(10000, 6500), shortRows) << wall << 1 << taken;
-    QTest::newRow("PNG of 10000 x 6501") << png(QSize(10000, 6501), shortRows) << wall << 0
-                                         << moreThan("65");
-    QTest::newRow("RGBA PNG of 10000 x 6500")
+    table.newRow("PNG of 10000 x 6501") << png(QSize(10000, 6501), shortRows) << wall << 0
+                                        << moreThan("65");
+    table.newRow("RGBA PNG of 10000 x 6500")
         << png(QSize(10000, 6500), shortRows, false, QByteArray(), 8, 6) << wall << 1 << taken;
-    QTest::newRow("16-bit grey PNG of 10000 x 6500") << deep(QSize(10000, 6500), 0) << key << 1
-                                                     << taken;
-    QTest::newRow("16-bit grey and alpha PNG of 10000 x 6501")
+    table.newRow("16-bit grey PNG of 10000 x 6500") << deep(QSize(10000, 6500), 0) << key << 1
+                                                    << taken;
+    table.newRow("16-bit grey and alpha PNG of 10000 x 6501")
         << deep(QSize(10000, 6501), 4) << key << 0 << moreThan("65");
-    QTest::newRow("16-bit RGB PNG of 8192 x 5461: 6 bytes a pixel")
+    table.newRow("16-bit RGB PNG of 8192 x 5461: 6 bytes a pixel")
         << deep(QSize(8192, 5461), 2) << wall << 1 << taken;
-    QTest::newRow("16-bit RGB PNG of 8192 x 5462")
+    table.newRow("16-bit RGB PNG of 8192 x 5462")
         << deep(QSize(8192, 5462), 2) << wall << 0 << moreThan("44.73");
-    QTest::newRow("16-bit RGBA PNG of 8192 x 4096: 8 bytes a pixel")
+    table.newRow("16-bit RGBA PNG of 8192 x 4096: 8 bytes a pixel")
         << deep(QSize(8192, 4096), 6) << wall << 1 << taken;
-    QTest::newRow("16-bit RGBA PNG of 8192 x 4097")
+    table.newRow("16-bit RGBA PNG of 8192 x 4097")
         << deep(QSize(8192, 4097), 6) << wall << 0 << moreThan("33.55");
     // A GIF or a BMP is decoded as rows too: 65 million pixels are the most.
     const QSize rowsMost(10000, 6500);
@@ -697,85 +741,85 @@ void TestPictureCheck::check_data()
     const auto oneBit = [](QSize size) {
         return bmp(size, 0, 1, QByteArray((size.width() + 31) / 32 * 4 * size.height(), '\0'), 2);
     };
-    QTest::newRow("BMP of 10000 x 6500") << oneBit(rowsMost) << wall << 1 << taken;
-    QTest::newRow("BMP of 10000 x 6501") << oneBit(rowsOver) << wall << 0 << moreThan("65");
+    table.newRow("BMP of 10000 x 6500") << oneBit(rowsMost) << wall << 1 << taken;
+    table.newRow("BMP of 10000 x 6501") << oneBit(rowsOver) << wall << 0 << moreThan("65");
 
     // A GIF of one shown frame is a still picture whatever it declares: its
     // frames keep to the still bounds, a loop block or not.
     const QSize screen(4000, 2000);
-    QTest::newRow("one frame of 4000 x 2000, looping")
+    table.newRow("one frame of 4000 x 2000, looping")
         << gif(screen, 1, QSize(), loop) << wall << 1 << taken;
-    QTest::newRow("one frame of 4000 x 2000 on a key")
+    table.newRow("one frame of 4000 x 2000 on a key")
         << gif(screen, 1, QSize(), loop) << key << 1 << taken;
-    QTest::newRow("two frames of 4000 x 2000")
+    table.newRow("two frames of 4000 x 2000")
         << gif(screen, 2, QSize(), loop) << wall << 0 << animationTooLarge;
-    QTest::newRow("one frame of 10000 x 6500, looping")
+    table.newRow("one frame of 10000 x 6500, looping")
         << gif(rowsMost, 1, QSize(), loop) << wall << 1 << taken;
-    QTest::newRow("one frame of 10000 x 6501, looping")
+    table.newRow("one frame of 10000 x 6501, looping")
         << gif(rowsOver, 1, QSize(), loop) << wall << 0 << moreThan("65");
-    QTest::newRow("one frame of 10000 x 6500 on 8 x 8")
+    table.newRow("one frame of 10000 x 6500 on 8 x 8")
         << gif(eight, 1, rowsMost) << wall << 1 << taken;
-    QTest::newRow("one frame of 16385 x 1 on 8 x 8")
+    table.newRow("one frame of 16385 x 1 on 8 x 8")
         << gif(eight, 1, QSize(16385, 1)) << wall << 0 << tooWide;
-    QTest::newRow("one frame of 10000 x 6501 on 8 x 8")
+    table.newRow("one frame of 10000 x 6501 on 8 x 8")
         << gif(eight, 1, rowsOver) << wall << 0 << moreThan("65");
     // A frame cut short before its data is not shown: one frame is a still.
     const QByteArray cut = gif(screen, 2, QSize(), loop);
-    QTest::newRow("4000 x 2000, the second frame cut before its data")
+    table.newRow("4000 x 2000, the second frame cut before its data")
         << cut.left(cut.size() - Codes().pixels(1).data().size() - 1) << wall << 1 << taken;
     // Qt's reader shows nothing after the trailer.
-    QTest::newRow("frames after the trailer")
+    table.newRow("frames after the trailer")
         << gif(screen, 1) + gif(screen, 2).mid(25) << wall << 1 << taken;
     // An animation keeps to the bounds of its use, every frame of it.
-    QTest::newRow("256 x 256 animation, key") << gif(QSize(256, 256), 2) << key << 2 << taken;
-    QTest::newRow("257 x 256 animation, key")
+    table.newRow("256 x 256 animation, key") << gif(QSize(256, 256), 2) << key << 2 << taken;
+    table.newRow("257 x 256 animation, key")
         << gif(QSize(257, 256), 2) << key << 0 << animationTooLarge;
-    QTest::newRow("256 x 257 animation, key")
+    table.newRow("256 x 257 animation, key")
         << gif(QSize(256, 257), 2) << key << 0 << animationTooLarge;
-    QTest::newRow("1211 x 695 animation, wallpaper")
+    table.newRow("1211 x 695 animation, wallpaper")
         << gif(QSize(1211, 695), 2) << wall << 2 << taken;
-    QTest::newRow("1212 x 695 animation, wallpaper")
+    table.newRow("1212 x 695 animation, wallpaper")
         << gif(QSize(1212, 695), 2) << wall << 0 << animationTooLarge;
-    QTest::newRow("1211 x 696 animation, wallpaper")
+    table.newRow("1211 x 696 animation, wallpaper")
         << gif(QSize(1211, 696), 2) << wall << 0 << animationTooLarge;
-    QTest::newRow("1211 x 695 animation, key")
+    table.newRow("1211 x 695 animation, key")
         << gif(QSize(1211, 695), 2) << key << 0 << animationTooLarge;
-    QTest::newRow("frames of 257 x 8 on 8 x 8, key")
+    table.newRow("frames of 257 x 8 on 8 x 8, key")
         << gif(eight, 2, QSize(257, 8)) << key << 0 << animationTooLarge;
-    QTest::newRow("500 frames, key") << gif(eight, 500) << key << 500 << taken;
-    QTest::newRow("500 frames, wallpaper") << gif(eight, 500) << wall << 500 << taken;
-    QTest::newRow("501 frames, key") << gif(eight, 501) << key << 0 << animationTooLarge;
-    QTest::newRow("501 frames, wallpaper") << gif(eight, 501) << wall << 0 << animationTooLarge;
+    table.newRow("500 frames, key") << gif(eight, 500) << key << 500 << taken;
+    table.newRow("500 frames, wallpaper") << gif(eight, 500) << wall << 500 << taken;
+    table.newRow("501 frames, key") << gif(eight, 501) << key << 0 << animationTooLarge;
+    table.newRow("501 frames, wallpaper") << gif(eight, 501) << wall << 0 << animationTooLarge;
     // What no frame shows, read again on each loop of a movie: 64 KiB in
     // all, after the trailer here; a still picture's too.
-    QTest::newRow("an animation, 64 KiB after its trailer, key")
+    table.newRow("an animation, 64 KiB after its trailer, key")
         << gif(eight, 2) + QByteArray(65536, '\0') << key << 2 << taken;
-    QTest::newRow("an animation, 64 KiB and a byte after its trailer, key")
+    table.newRow("an animation, 64 KiB and a byte after its trailer, key")
         << gif(eight, 2) + QByteArray(65537, '\0') << key << 0 << holdsUnshown;
-    QTest::newRow("an animation, 64 KiB and a byte after its trailer, wallpaper")
+    table.newRow("an animation, 64 KiB and a byte after its trailer, wallpaper")
         << gif(eight, 2) + QByteArray(65537, '\0') << wall << 0 << holdsUnshown;
-    QTest::newRow("a still, 64 KiB and a byte after its trailer, wallpaper")
+    table.newRow("a still, 64 KiB and a byte after its trailer, wallpaper")
         << gif(eight, 1) + QByteArray(65537, '\0') << wall << 0 << holdsUnshown;
     // A movie decodes every frame's data again on each loop: at most 1.5
     // bytes a pixel and 4 KiB; a still is decoded once, off the GUI thread.
     const QSize keyMost(256, 256);
     const QSize wallMost(1211, 695);
-    QTest::newRow("256 x 256 animation, data of 98304 + 4096 bytes, key")
+    table.newRow("256 x 256 animation, data of 98304 + 4096 bytes, key")
         << gif(keyMost, 2, QSize(), loop, clearsThenPixels(65536, 98304 + 4096)) << key << 2
         << taken;
-    QTest::newRow("256 x 256 animation, data of 98304 + 4097 bytes, key")
+    table.newRow("256 x 256 animation, data of 98304 + 4097 bytes, key")
         << gif(keyMost, 2, QSize(), loop, clearsThenPixels(65536, 98304 + 4097)) << key << 0
         << frameDataTooLong;
-    QTest::newRow("1211 x 695 animation, data of 1262467 + 4096 bytes, wallpaper")
+    table.newRow("1211 x 695 animation, data of 1262467 + 4096 bytes, wallpaper")
         << gif(wallMost, 2, QSize(), loop, clearsThenPixels(841645, 1262467 + 4096)) << wall
         << 2 << taken;
-    QTest::newRow("1211 x 695 animation, data of 1262467 + 4097 bytes, wallpaper")
+    table.newRow("1211 x 695 animation, data of 1262467 + 4097 bytes, wallpaper")
         << gif(wallMost, 2, QSize(), loop, clearsThenPixels(841645, 1262467 + 4097)) << wall
         << 0 << frameDataTooLong;
-    QTest::newRow("8 x 8 animation, data of 96 + 4097 bytes, wallpaper")
+    table.newRow("8 x 8 animation, data of 96 + 4097 bytes, wallpaper")
         << gif(eight, 2, QSize(), loop, clearsThenPixels(64, 96 + 4097)) << wall << 0
         << frameDataTooLong;
-    QTest::newRow("8 x 8 still, data of 1 MB")
+    table.newRow("8 x 8 still, data of 1 MB")
         << gif(eight, 1, QSize(), loop, clearsThenPixels(64, 1000000)) << wall << 1 << taken;
     // Frames as common encoders write them, their code table filled and
     // cleared again and again: 200 x 200 of 64 colours of noise.
@@ -783,19 +827,36 @@ void TestPictureCheck::check_data()
     for (quint32 i = 0, random = 7; i < 200 * 200; ++i)
         noise << uchar((random = random * 1103515245u + 12345u) >> 26);
     const QByteArray encoded = gif(QSize(200, 200), 2, QSize(), loop, Lzw(noise, 6).data);
-    QTest::newRow("200 x 200 of 64 colours, its table cleared, key") << encoded << key << 2
-                                                                     << taken;
-    QTest::newRow("200 x 200 of 64 colours, its table cleared, wallpaper")
+    table.newRow("200 x 200 of 64 colours, its table cleared, key") << encoded << key << 2
+                                                                    << taken;
+    table.newRow("200 x 200 of 64 colours, its table cleared, wallpaper")
         << encoded << wall << 2 << taken;
     // A frame's codes stand for at most 4096 pixels more than the frame has.
-    QTest::newRow("codes of 64 + 4096 pixels")
+    table.newRow("codes of 64 + 4096 pixels")
         << gifCodes(Codes().pixels(64 + 4096).data()) << key << 1 << taken;
-    QTest::newRow("codes of 64 + 4097 pixels")
+    table.newRow("codes of 64 + 4097 pixels")
         << gifCodes(Codes().pixels(64 + 4097).data()) << key << 0 << dataTooLong;
-    QTest::newRow("code size 9") << gifCodes(Codes(9).put(512, 10).put(1, 10).put(513, 10).data())
-                                 << key << 0 << damaged;
-    QTest::newRow("a code past the table")
+    table.newRow("code size 9") << gifCodes(Codes(9).put(512, 10).put(1, 10).put(513, 10).data())
+                                << key << 0 << damaged;
+    table.newRow("a code past the table")
         << gifCodes(Codes().put(4, 3).put(1, 3).put(7, 3).data()) << key << 0 << damaged;
+    return table.made;
+}
+
+} // namespace
+
+void TestPictureCheck::check_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Use>("use");
+    QTest::addColumn<int>("frames"); // of the picture taken; 0: refused
+    QTest::addColumn<QString>("why"); // the reason of a refusal
+    static const QList<CheckRow> rows = checkRows();
+    for (const CheckRow &row : rows) {
+        if (row.columns != 4)
+            qFatal("row %s: %d columns of 4", row.name.constData(), row.columns);
+        QTest::newRow(row.name.constData()) << row.bytes << row.use << row.frames << row.why;
+    }
 }
 
 void TestPictureCheck::check()
