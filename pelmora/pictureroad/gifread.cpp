@@ -191,6 +191,99 @@ Codes readCodes(Reader &in, int codeSize, const std::function<bool()> &stale)
     }
 }
 
+// An extension block from its label on (the introducer at `start` read):
+// the bytes of it a frame shows, or none once the file ends in it.
+std::optional<qint64> readExtension(Reader &in, qint64 start)
+{
+    if (!in.has(1))
+        return std::nullopt;
+    const int label = in.byte();
+    // Qt's reader takes the first block of a graphic control or an
+    // application extension as its own, even an empty one, and the
+    // sub-blocks after it up to their terminator.
+    if (label == 0xF9 || label == 0xFF) {
+        if (!in.has(1))
+            return std::nullopt;
+        const int length = in.byte();
+        if (!in.has(length))
+            return std::nullopt;
+        in.skip(length);
+    }
+    // A graphic control block's own block and its terminator serve
+    // the frame after it; every other extension shows nothing.
+    const qint64 ownEnd = in.at() + 1;
+    if (!in.skipSubBlocks())
+        return std::nullopt;
+    return label == 0xF9 ? qMin(ownEnd, in.at()) - start : 0;
+}
+
+// How the walk goes on after a frame.
+enum class AfterFrame { Next, End, Stopped };
+
+// A frame from its descriptor on (the introducer at `start` read): counted
+// into `gif`, with the bytes it shows added to `shown` while the frames
+// before it showed (`showing`: Qt's reader shows the frames in order up to
+// the first it cannot decode).
+AfterFrame readFrame(Reader &in, qint64 start, Shape &gif, bool &showing, qint64 &shown,
+                     const std::function<bool()> &stale)
+{
+    if (!in.has(9))
+        return AfterFrame::End;
+    const int left = in.word();
+    const int top = in.word();
+    const int frameWidth = in.word();
+    const int frameHeight = in.word();
+    // Qt's reader makes the picture at the first frame: a side of the
+    // screen of 0 is the frame's offset and size.
+    if (gif.frames == 0)
+        gif.decoded = QSize(gif.screen.width() > 0 ? gif.screen.width() : left + frameWidth,
+                            gif.screen.height() > 0 ? gif.screen.height() : top + frameHeight);
+    gif.largestFrame = gif.largestFrame.expandedTo(QSize(frameWidth, frameHeight));
+    const int side = qMin(frameWidth, frameHeight);
+    gif.smallestSide = gif.frames == 0 ? side : qMin(gif.smallestSide, side);
+    ++gif.frames;
+    const int framePacked = in.byte();
+    if (!in.has(colourTableBytes(framePacked) + 1))
+        return AfterFrame::End;
+    in.skip(colourTableBytes(framePacked));
+    const qint64 dataStart = in.at();
+    const int codeSize = in.byte();
+    if (codeSize < 2 || codeSize > 8)
+        gif.plainCodes = false;
+    // Qt's reader makes the frame once its data has begun: the first
+    // sub-block is the terminator or holds at least a byte.
+    const bool begun = in.has(2) || (in.has(1) && in.peek() == 0);
+    qint64 dataEnd = -1; // where the data a frame shows ends
+    bool whole = false;  // the data's sub-blocks up to their terminator
+    qint64 after = 0;    // where their walk ends
+    if (codeSize > 12 || !begun) {
+        showing = false;
+        whole = in.skipSubBlocks();
+        after = in.at();
+    } else {
+        const Codes codes = readCodes(in, codeSize, stale);
+        if (codes.stopped)
+            return AfterFrame::Stopped;
+        const qint64 extra = codes.pixels - qint64(frameWidth) * frameHeight;
+        gif.mostExtraPixels = qMax(gif.mostExtraPixels, extra);
+        if (!codes.valid)
+            gif.plainCodes = false;
+        if (showing) {
+            ++gif.shownFrames;
+            dataEnd = codes.end + 1; // and the terminator
+        }
+        whole = codes.whole;
+        after = codes.after;
+    }
+    if (dataEnd >= 0) {
+        shown += qMin(dataEnd, after) - start;
+        const qint64 data = qMin(dataEnd, after) - dataStart;
+        const qint64 surplus = data - maxDataBytes(qint64(frameWidth) * frameHeight);
+        gif.mostSurplusData = qMax(gif.mostSurplusData, surplus);
+    }
+    return whole ? AfterFrame::Next : AfterFrame::End;
+}
+
 } // namespace
 
 std::optional<Shape> shape(const PictureSource &source, const std::function<bool()> &wanted)
@@ -212,7 +305,6 @@ std::optional<Shape> shape(const PictureSource &source, const std::function<bool
     in.skip(colourTableBytes(packed));
     qint64 shown = in.at(); // the bytes a frame shows: the header, screen and table so far
 
-    // Qt's reader shows the frames in order up to the first it cannot decode.
     bool showing = true;
     while (in.has(1)) {
         if (stale()) {
@@ -226,88 +318,20 @@ std::optional<Shape> shape(const PictureSource &source, const std::function<bool
             break;
         }
         if (introducer == 0x21) { // extension: its label, then sub-blocks
-            if (!in.has(1))
+            const std::optional<qint64> extension = readExtension(in, start);
+            if (!extension)
                 break;
-            const int label = in.byte();
-            // Qt's reader takes the first block of a graphic control or an
-            // application extension as its own, even an empty one, and the
-            // sub-blocks after it up to their terminator.
-            if (label == 0xF9 || label == 0xFF) {
-                if (!in.has(1))
-                    break;
-                const int length = in.byte();
-                if (!in.has(length))
-                    break;
-                in.skip(length);
-            }
-            // A graphic control block's own block and its terminator serve
-            // the frame after it; every other extension shows nothing.
-            const qint64 ownEnd = in.at() + 1;
-            if (!in.skipSubBlocks())
-                break;
-            if (label == 0xF9)
-                shown += qMin(ownEnd, in.at()) - start;
+            shown += *extension;
             continue;
         }
         if (introducer != 0x2C) // neither frame nor extension: not a GIF
             return std::nullopt;
-        if (!in.has(9))
-            break;
-        const int left = in.word();
-        const int top = in.word();
-        const int frameWidth = in.word();
-        const int frameHeight = in.word();
-        // Qt's reader makes the picture at the first frame: a side of the
-        // screen of 0 is the frame's offset and size.
-        if (gif.frames == 0)
-            gif.decoded = QSize(gif.screen.width() > 0 ? gif.screen.width() : left + frameWidth,
-                                gif.screen.height() > 0 ? gif.screen.height() : top + frameHeight);
-        gif.largestFrame = gif.largestFrame.expandedTo(QSize(frameWidth, frameHeight));
-        const int side = qMin(frameWidth, frameHeight);
-        gif.smallestSide = gif.frames == 0 ? side : qMin(gif.smallestSide, side);
-        ++gif.frames;
-        const int framePacked = in.byte();
-        if (!in.has(colourTableBytes(framePacked) + 1))
-            break;
-        in.skip(colourTableBytes(framePacked));
-        const qint64 dataStart = in.at();
-        const int codeSize = in.byte();
-        if (codeSize < 2 || codeSize > 8)
-            gif.plainCodes = false;
-        // Qt's reader makes the frame once its data has begun: the first
-        // sub-block is the terminator or holds at least a byte.
-        const bool begun = in.has(2) || (in.has(1) && in.peek() == 0);
-        qint64 dataEnd = -1; // where the data a frame shows ends
-        bool whole = false;  // the data's sub-blocks up to their terminator
-        qint64 after = 0;    // where their walk ends
-        if (codeSize > 12 || !begun) {
-            showing = false;
-            whole = in.skipSubBlocks();
-            after = in.at();
-        } else {
-            const Codes codes = readCodes(in, codeSize, stale);
-            if (codes.stopped) {
-                gif.stopped = true;
-                return gif;
-            }
-            const qint64 extra = codes.pixels - qint64(frameWidth) * frameHeight;
-            gif.mostExtraPixels = qMax(gif.mostExtraPixels, extra);
-            if (!codes.valid)
-                gif.plainCodes = false;
-            if (showing) {
-                ++gif.shownFrames;
-                dataEnd = codes.end + 1; // and the terminator
-            }
-            whole = codes.whole;
-            after = codes.after;
+        const AfterFrame after = readFrame(in, start, gif, showing, shown, stale);
+        if (after == AfterFrame::Stopped) {
+            gif.stopped = true;
+            return gif;
         }
-        if (dataEnd >= 0) {
-            shown += qMin(dataEnd, after) - start;
-            const qint64 data = qMin(dataEnd, after) - dataStart;
-            const qint64 surplus = data - maxDataBytes(qint64(frameWidth) * frameHeight);
-            gif.mostSurplusData = qMax(gif.mostSurplusData, surplus);
-        }
-        if (!whole)
+        if (after == AfterFrame::End)
             break;
     }
     gif.unshownBytes = in.size() - shown;
