@@ -536,6 +536,50 @@ QSize pngSize(Windowed &file, const Chunk &chunk)
     return QSize(int(width), int(height));
 }
 
+// A PNG's image data from its first IDAT chunk (at `firstData`), counted
+// against what its rows (of `header`) and codes cost libpng to decode.
+Checked<> checkPngData(Windowed &file, const PictureSource &source,
+                       const QByteArray &header, qint64 firstData, const Wanted &wanted)
+{
+    // The image data is one zlib stream across the IDAT chunks, however many.
+    deflatecount::Ranges data = [&file, at = firstData](Span &span) mutable {
+        Chunk idat;
+        while (chunkAt(file, at, idat)) {
+            at = idat.next;
+            if (isType(idat, "IDAT")) {
+                span = idat.data;
+                return true;
+            }
+        }
+        at = file.size();
+        return false;
+    };
+    const Rows rows = pngRows(header);
+    const qint64 limit = rows.bytes + maxPngExtraBytes;
+    // What the decode may spend on codes once its rows are paid for.
+    const qint64 forCodes = maxPngDecodePicoseconds - pngPicosecondsPerRowByte * limit;
+    if (forCodes < 0)
+        return refusal(tooCostly);
+    const deflatecount::Limits pieces = limitsFor(limit, rows.count);
+    deflatecount::Limits limits = pieces;
+    limits.dynamicBlocks = qMin(pieces.dynamicBlocks, forCodes / pngPicosecondsPerDynamicBlock);
+    limits.codes = forCodes / pngPicosecondsPerCode;
+    limits.codedBytes = forCodes / pngPicosecondsPerCodedByte;
+    const Counted image = deflatecount::count(source, std::move(data), limits, wanted);
+    if (image.stopped)
+        return refusal(notWanted);
+    if (image.bytes > limit)
+        return refusal(dataTooLong);
+    if (overBlocks(image, pieces))
+        return refusal(tooManyPieces);
+    const qint64 codesCost = qMax(pngPicosecondsPerCode * image.codes,
+                                  pngPicosecondsPerCodedByte * image.codedBytes)
+                             + pngPicosecondsPerDynamicBlock * image.dynamicBlocks;
+    if (codesCost > forCodes)
+        return refusal(tooCostly);
+    return passed();
+}
+
 Checked<> checkPng(const PictureSource &source, const Wanted &wanted, Header &shape,
                    const Fits &fits)
 {
@@ -605,43 +649,7 @@ Checked<> checkPng(const PictureSource &source, const Wanted &wanted, Header &sh
         if (!taken)
             return taken;
     }
-    // The image data is one zlib stream across the IDAT chunks, however many.
-    deflatecount::Ranges data = [&file, at = firstData](Span &span) mutable {
-        Chunk idat;
-        while (chunkAt(file, at, idat)) {
-            at = idat.next;
-            if (isType(idat, "IDAT")) {
-                span = idat.data;
-                return true;
-            }
-        }
-        at = file.size();
-        return false;
-    };
-    const Rows rows = pngRows(header);
-    const qint64 limit = rows.bytes + maxPngExtraBytes;
-    // What the decode may spend on codes once its rows are paid for.
-    const qint64 forCodes = maxPngDecodePicoseconds - pngPicosecondsPerRowByte * limit;
-    if (forCodes < 0)
-        return refusal(tooCostly);
-    const deflatecount::Limits pieces = limitsFor(limit, rows.count);
-    deflatecount::Limits limits = pieces;
-    limits.dynamicBlocks = qMin(pieces.dynamicBlocks, forCodes / pngPicosecondsPerDynamicBlock);
-    limits.codes = forCodes / pngPicosecondsPerCode;
-    limits.codedBytes = forCodes / pngPicosecondsPerCodedByte;
-    const Counted image = deflatecount::count(source, std::move(data), limits, wanted);
-    if (image.stopped)
-        return refusal(notWanted);
-    if (image.bytes > limit)
-        return refusal(dataTooLong);
-    if (overBlocks(image, pieces))
-        return refusal(tooManyPieces);
-    const qint64 codesCost = qMax(pngPicosecondsPerCode * image.codes,
-                                  pngPicosecondsPerCodedByte * image.codedBytes)
-                             + pngPicosecondsPerDynamicBlock * image.dynamicBlocks;
-    if (codesCost > forCodes)
-        return refusal(tooCostly);
-    return passed();
+    return checkPngData(file, source, header, firstData, wanted);
 }
 
 // ---------------------------------------------------------------- BMP
