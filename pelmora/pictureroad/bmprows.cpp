@@ -346,60 +346,19 @@ public:
                 // Absolute: b indices as they are.
                 if (p + b > end)
                     b = int(end - p);
-                const qint64 from = p;
-                const int count = b;
-                if (l.rle == 8) {
-                    if (codes.left() < b)
-                        return false;
-                    int index = 0;
-                    for (int i = 0; i < b; ++i) {
-                        get(index);
-                        indices[i] = uchar(index);
-                    }
-                    put(p, indices, b);
-                    if (b & 1)
-                        get(index); // the pad to an even count
-                    x += b;
-                    p += b;
-                } else {
-                    const int c = b;
-                    uchar *to = indices;
-                    for (int i = c / 2; i > 0; --i) {
-                        get(b);
-                        *to++ = uchar(b >> 4);
-                        *to++ = uchar(b & 0x0f);
-                    }
-                    if (c & 1) {
-                        get(tmp);
-                        *to++ = uchar(tmp >> 4);
-                    }
-                    put(p, indices, c);
-                    p += c;
-                    if ((((c & 3) + 1) & 2) == 2)
-                        get(b);
-                    x += c;
-                }
-                if (!touch(from, count))
-                    return true;
-                continue;
-            }
-            // A run of b of one index (of RLE4, of two in turn).
-            if (p + b > end)
-                b = int(end - p);
-            const int c = b;
-            if (l.rle == 8) {
-                get(tmp);
-                std::memset(indices, tmp, size_t(c));
+                if (!readAbsolute(codes, b, tmp, indices))
+                    return false;
             } else {
-                get(b);
-                for (int i = 0; i < c; ++i)
-                    indices[i] = uchar((i & 1) ? b & 0x0f : b >> 4);
+                // A run of b of one index (of RLE4, of two in turn).
+                if (p + b > end)
+                    b = int(end - p);
+                readRun(codes, b, tmp, indices);
             }
-            put(p, indices, c);
-            if (!touch(p, c))
+            put(p, indices, b);
+            if (!touch(p, b))
                 return true;
-            x += c;
-            p += c;
+            x += b;
+            p += b;
         }
         return true;
     }
@@ -408,6 +367,54 @@ public:
     const PictureSource &source;
     const qint64 bpl;
     const qint64 end;
+
+private:
+    // The `count` indices of an absolute code into `indices`, and its pad
+    // to an even count of bytes; `tmp` the byte last read of an odd count
+    // of RLE4 indices. False when the codes are no picture.
+    bool readAbsolute(Codes &codes, int count, int &tmp, uchar *indices) const
+    {
+        if (l.rle == 8) {
+            if (codes.left() < count)
+                return false;
+            int index = 0;
+            for (int i = 0; i < count; ++i) {
+                codes.get(index);
+                indices[i] = uchar(index);
+            }
+            if (count & 1)
+                codes.get(index); // the pad to an even count
+            return true;
+        }
+        int b = count;
+        uchar *to = indices;
+        for (int i = count / 2; i > 0; --i) {
+            codes.get(b);
+            *to++ = uchar(b >> 4);
+            *to++ = uchar(b & 0x0f);
+        }
+        if (count & 1) {
+            codes.get(tmp);
+            *to++ = uchar(tmp >> 4);
+        }
+        if ((((count & 3) + 1) & 2) == 2)
+            codes.get(b);
+        return true;
+    }
+
+    // The `count` indices of a run into `indices`; `tmp` its index of RLE8.
+    void readRun(Codes &codes, int count, int &tmp, uchar *indices) const
+    {
+        if (l.rle == 8) {
+            codes.get(tmp);
+            std::memset(indices, tmp, size_t(count));
+            return;
+        }
+        int b = count;
+        codes.get(b);
+        for (int i = 0; i < count; ++i)
+            indices[i] = uchar((i & 1) ? b & 0x0f : b >> 4);
+    }
 };
 
 DecodedRows stop()
