@@ -270,7 +270,8 @@ private:
 // bytes cut short of an RLE8 file are no picture. The walk is made twice:
 // first without a pixel, to know for each row which code writes it last and
 // from which code the last stream of codes to cover it whole writes it (and
-// whether the codes give a picture), then with them (decodeRle).
+// whether the codes give a picture: planRows), then with them
+// (giveWrittenRows).
 class RleWalk
 {
 public:
@@ -386,7 +387,7 @@ private:
                 codes.get(index); // the pad to an even count
             return true;
         }
-        int b = count;
+        int b = count; // a byte cut short: the one before, or the count
         uchar *to = indices;
         for (int i = count / 2; i > 0; --i) {
             codes.get(b);
@@ -410,7 +411,7 @@ private:
             std::memset(indices, tmp, size_t(count));
             return;
         }
-        int b = count;
+        int b = count; // cut short: the count
         codes.get(b);
         for (int i = 0; i < count; ++i)
             indices[i] = uchar((i & 1) ? b & 0x0f : b >> 4);
