@@ -270,7 +270,8 @@ private:
 // bytes cut short of an RLE8 file are no picture. The walk is made twice:
 // first without a pixel, to know for each row which code writes it last and
 // from which code the last stream of codes to cover it whole writes it (and
-// whether the codes give a picture), then with them (decodeRle).
+// whether the codes give a picture: planRows), then with them
+// (giveWrittenRows).
 class RleWalk
 {
 public:
@@ -346,60 +347,19 @@ public:
                 // Absolute: b indices as they are.
                 if (p + b > end)
                     b = int(end - p);
-                const qint64 from = p;
-                const int count = b;
-                if (l.rle == 8) {
-                    if (codes.left() < b)
-                        return false;
-                    int index = 0;
-                    for (int i = 0; i < b; ++i) {
-                        get(index);
-                        indices[i] = uchar(index);
-                    }
-                    put(p, indices, b);
-                    if (b & 1)
-                        get(index); // the pad to an even count
-                    x += b;
-                    p += b;
-                } else {
-                    const int c = b;
-                    uchar *to = indices;
-                    for (int i = c / 2; i > 0; --i) {
-                        get(b);
-                        *to++ = uchar(b >> 4);
-                        *to++ = uchar(b & 0x0f);
-                    }
-                    if (c & 1) {
-                        get(tmp);
-                        *to++ = uchar(tmp >> 4);
-                    }
-                    put(p, indices, c);
-                    p += c;
-                    if ((((c & 3) + 1) & 2) == 2)
-                        get(b);
-                    x += c;
-                }
-                if (!touch(from, count))
-                    return true;
-                continue;
-            }
-            // A run of b of one index (of RLE4, of two in turn).
-            if (p + b > end)
-                b = int(end - p);
-            const int c = b;
-            if (l.rle == 8) {
-                get(tmp);
-                std::memset(indices, tmp, size_t(c));
+                if (!readAbsolute(codes, b, tmp, indices))
+                    return false;
             } else {
-                get(b);
-                for (int i = 0; i < c; ++i)
-                    indices[i] = uchar((i & 1) ? b & 0x0f : b >> 4);
+                // A run of b of one index (of RLE4, of two in turn).
+                if (p + b > end)
+                    b = int(end - p);
+                readRun(codes, b, tmp, indices);
             }
-            put(p, indices, c);
-            if (!touch(p, c))
+            put(p, indices, b);
+            if (!touch(p, b))
                 return true;
-            x += c;
-            p += c;
+            x += b;
+            p += b;
         }
         return true;
     }
@@ -408,6 +368,54 @@ public:
     const PictureSource &source;
     const qint64 bpl;
     const qint64 end;
+
+private:
+    // The `count` indices of an absolute code into `indices`, and its pad
+    // to an even count of bytes; `tmp` the byte last read of an odd count
+    // of RLE4 indices. False when the codes are no picture.
+    bool readAbsolute(Codes &codes, int count, int &tmp, uchar *indices) const
+    {
+        if (l.rle == 8) {
+            if (codes.left() < count)
+                return false;
+            int index = 0;
+            for (int i = 0; i < count; ++i) {
+                codes.get(index);
+                indices[i] = uchar(index);
+            }
+            if (count & 1)
+                codes.get(index); // the pad to an even count
+            return true;
+        }
+        int b = count; // a byte cut short: the one before, or the count
+        uchar *to = indices;
+        for (int i = count / 2; i > 0; --i) {
+            codes.get(b);
+            *to++ = uchar(b >> 4);
+            *to++ = uchar(b & 0x0f);
+        }
+        if (count & 1) {
+            codes.get(tmp);
+            *to++ = uchar(tmp >> 4);
+        }
+        if ((((count & 3) + 1) & 2) == 2)
+            codes.get(b);
+        return true;
+    }
+
+    // The `count` indices of a run into `indices`; `tmp` its index of RLE8.
+    void readRun(Codes &codes, int count, int &tmp, uchar *indices) const
+    {
+        if (l.rle == 8) {
+            codes.get(tmp);
+            std::memset(indices, tmp, size_t(count));
+            return;
+        }
+        int b = count; // cut short: the count
+        codes.get(b);
+        for (int i = 0; i < count; ++i)
+            indices[i] = uchar((i & 1) ? b & 0x0f : b >> 4);
+    }
 };
 
 DecodedRows stop()
@@ -417,96 +425,171 @@ DecodedRows stop()
     return out;
 }
 
-DecodedRows decodeRle(const Layout &l, const PictureSource &source, const QList<QRect> &parts,
-                      const std::function<bool()> &wanted, const QSize &area)
+// each(row, its first byte) for the rows of memory, `bpl` bytes apart, that
+// `count` bytes from p lie in.
+template<typename Each>
+void rowsOf(qint64 bpl, qint64 p, int count, Each each)
 {
-    RleWalk rle(l, source);
+    qint64 m = p / bpl;
+    for (qint64 first = m * bpl; count > 0 && first < p + count; first += bpl)
+        each(int(m++), first);
+}
+
+// For each row of the picture's memory, the last code (numbered in the
+// codes' order) that writes a pixel of it, and the code from which the
+// last stream of codes to cover all its pixels writes it: what came
+// before shows nothing (-1: none). Each code writes on where the one before
+// ended, up to a delta or an end of line, and such a stream reaches a row
+// past its first only over every row between, which it covers: so only a
+// few rows ever lie between their cover and a later write (the row a
+// stream began in, the row it is in, a row an earlier stream ended in).
+struct RowPlan
+{
+    std::vector<qint64> lastWrite;
+    std::vector<qint64> lastCover;
+};
+
+// The first walk, without a pixel: the plan of `l`'s rows into `plan`.
+// False when the codes are no picture; `stale` once `wanted` says no.
+bool planRows(const Layout &l, RleWalk &rle, const std::function<bool()> &wanted, RowPlan &plan,
+              bool &stale)
+{
     const int w = l.width;
-    const int h = l.height;
     const qint64 bpl = rle.bpl;
-    // For each row of the picture's memory, the last code (numbered in the
-    // codes' order) that writes a pixel of it, and the code from which the
-    // last stream of codes to cover all its pixels writes it: what came
-    // before shows nothing. Each code writes on where the one before ended,
-    // up to a delta or an end of line, and such a stream reaches a row past
-    // its first only over every row between, which it covers: so only a
-    // few rows ever lie between their cover and a later write (the row a
-    // stream began in, the row it is in, a row an earlier stream ended in).
-    std::vector<qint64> lastWrite(size_t(h), -1);
-    std::vector<qint64> lastCover(size_t(h), -1);
+    plan.lastWrite.assign(size_t(l.height), -1);
+    plan.lastCover.assign(size_t(l.height), -1);
     qint64 codes = 0;
     qint64 streamStart = -1;
     qint64 streamEnd = -1;
     qint64 entered = -1; // the code with which the stream entered the row it is in
-    // each(row, its first byte) for the rows a code's bytes lie in.
-    const auto rowsOf = [bpl](qint64 p, int count, auto each) {
-        qint64 m = p / bpl;
-        for (qint64 first = m * bpl; count > 0 && first < p + count; first += bpl)
-            each(int(m++), first);
-    };
-    bool stale = false;
-    const bool picture = rle.walk(
+    return rle.walk(
         [&](qint64 p, int count) {
             ++codes;
             if (p != streamEnd)
                 streamStart = p;
             streamEnd = p + count;
-            rowsOf(p, count, [&](int m, qint64 first) {
+            rowsOf(bpl, p, count, [&](int m, qint64 first) {
                 if (p <= first)
                     entered = codes;
                 if (p >= first + w)
                     return; // its padding alone
-                lastWrite[size_t(m)] = codes;
+                plan.lastWrite[size_t(m)] = codes;
                 if (streamStart <= first && streamEnd >= first + w)
-                    lastCover[size_t(m)] = entered;
+                    plan.lastCover[size_t(m)] = entered;
             });
             return true;
         },
         [](qint64, const uchar *, int) {}, [&](int) { return !(stale = !wanted()); });
-    if (stale)
-        return stop();
-    if (!picture)
-        return DecodedRows();
+}
 
-    const QSize size(w, h);
-    const auto rowOf = [&](int m) { return l.bottomUp ? m : h - 1 - m; };
-    // Whether the rows are done with in the picture's order, top to bottom
-    // (1), or bottom to top (-1: most files, whose codes start at the last
-    // row), each given as its last code passes: a row by its last code,
-    // the rows of one code in memory's order, a row no code writes at any
-    // time. Then the averaged view is made of them in order (of the picture
-    // turned over, turned back at the end: the parts are kept apart, as they
-    // come), as an uncompressed file's rows are averaged, rather than summed
-    // out of order, which costs the sink several times the work a row (a
-    // 65 MP wallpaper: 0.9 to 1.1 s of CPU, in order 0.4). Else (0) every
-    // row goes to one sink in the order they come.
-    const auto inOrder = [&](int step) {
-        qint64 last = -1;
-        int lastMemory = -1;
-        for (int i = 0; i < h; ++i) {
-            const int m = rowOf(step > 0 ? i : h - 1 - i);
-            const qint64 code = lastWrite[size_t(m)];
-            if (code < 0)
-                continue;
-            if (code < last || (code == last && m < lastMemory))
+// The picture's row of the row `m` of its memory.
+int pictureRow(const Layout &l, int m)
+{
+    return l.bottomUp ? m : l.height - 1 - m;
+}
+
+// Whether the rows, each given as its last code passes (a row by its last
+// code, the rows of one code in memory's order, a row no code writes at
+// any time), are done with in the picture's order, top to bottom (`step`
+// 1), or bottom to top (-1).
+bool doneInOrder(const Layout &l, const std::vector<qint64> &lastWrite, int step)
+{
+    const int h = l.height;
+    qint64 last = -1;
+    int lastMemory = -1;
+    for (int i = 0; i < h; ++i) {
+        const int m = pictureRow(l, step > 0 ? i : h - 1 - i);
+        const qint64 code = lastWrite[size_t(m)];
+        if (code < 0)
+            continue;
+        if (code < last || (code == last && m < lastMemory))
+            return false;
+        last = code;
+        lastMemory = m;
+    }
+    return true;
+}
+
+// The rows of the picture's memory given to the sinks, each once, as the
+// codes are done with it. Where the rows are done with in the picture's
+// order (1), or its reverse (-1: most files, whose codes start at the last
+// row), the averaged view is made of them in order (of the picture turned
+// over, turned back at the end: the parts are kept apart, as they come),
+// as an uncompressed file's rows are averaged, rather than summed out of
+// order, which costs the sink several times the work a row (a 65 MP
+// wallpaper: 0.9 to 1.1 s of CPU, in order 0.4). Else (0) every row goes
+// to one sink in the order they come.
+class RowGiver
+{
+public:
+    RowGiver(const Layout &l, const QList<QRect> &parts, const QSize &area,
+             const std::function<bool()> &wanted, int order)
+        : l(l), w(l.width), h(l.height), order(order), wanted(wanted),
+          sink(QSize(w, h), parts, order < 0 ? QSize() : area, l.transparent, order <= 0),
+          turned(QSize(w, h), {}, order < 0 ? area : QSize(), l.transparent),
+          row(static_cast<size_t>(w))
+    {
+    }
+
+    // Whether anything is kept of the row.
+    bool wants(int m) const { return sink.wants(rowOf(m)) || turned.wants(sinkRow(m)); }
+
+    // Asks `wanted` for the walk: the next row given asks no more.
+    bool ask()
+    {
+        justAsked = true;
+        return wanted();
+    }
+
+    // Gives the row `m` of memory, of `indices` (null: index 0), after the
+    // rows before it in order that no code writes. False once stale.
+    bool give(int m, const uchar *indices)
+    {
+        if (order != 0) {
+            for (const int r = sinkRow(m); next < r; ++next) {
+                if (wants(memoryRow(next)) && !deliver(memoryRow(next), nullptr))
+                    return false;
+            }
+            ++next;
+        }
+        return deliver(m, indices);
+    }
+
+    // After the walk, the rows no code writes: index 0, as a fresh
+    // picture's memory is. False once stale.
+    bool giveUnwritten(const std::vector<qint64> &lastWrite)
+    {
+        for (; order != 0 && next < h; ++next) {
+            if (wants(memoryRow(next)) && !deliver(memoryRow(next), nullptr))
                 return false;
-            last = code;
-            lastMemory = m;
+        }
+        for (int m = 0; m < h && order == 0; ++m) {
+            if (lastWrite[size_t(m)] < 0 && wants(m) && !give(m, nullptr))
+                return false;
         }
         return true;
-    };
-    const int order = inOrder(1) ? 1 : inOrder(-1) ? -1 : 0;
+    }
+
+    DecodedRows rows() const
+    {
+        DecodedRows out = sink.rows();
+        if (order < 0)
+            out.area = turned.rows().area.mirrored(false, true);
+        return out;
+    }
+
+private:
+    int rowOf(int m) const { return pictureRow(l, m); }
     // In order, the averaged view's rows, and the rows before it no code
     // writes go first.
-    const auto sinkRow = [&](int m) { return order < 0 ? h - 1 - rowOf(m) : rowOf(m); };
-    RowSink sink(size, parts, order < 0 ? QSize() : area, l.transparent, order <= 0);
-    RowSink turned(size, {}, order < 0 ? area : QSize(), l.transparent);
-    // Whether anything is kept of the row.
-    const auto wants = [&](int m) { return sink.wants(rowOf(m)) || turned.wants(sinkRow(m)); };
-    // Asked before each row given, but right after an ask of the walk.
-    bool justAsked = false;
-    std::vector<QRgb> row(static_cast<size_t>(w));
-    const auto deliver = [&](int m, const uchar *indices) {
+    int sinkRow(int m) const { return order < 0 ? h - 1 - rowOf(m) : rowOf(m); }
+    // The memory row of the row `r` in order.
+    int memoryRow(int r) const { return rowOf(order < 0 ? h - 1 - r : r); }
+
+    // Gives the row `m` of memory, of `indices` (null: index 0), to the
+    // sinks that keep anything of it.
+    bool deliver(int m, const uchar *indices)
+    {
         if (!justAsked && !wanted())
             return false;
         justAsked = false;
@@ -521,24 +604,34 @@ DecodedRows decodeRle(const Layout &l, const PictureSource &source, const QList<
         if (order < 0 && turned.wants(sinkRow(m)))
             turned.add(sinkRow(m), row.data());
         return true;
-    };
-    // The memory row of the row `r` in order.
-    const auto memoryRow = [&](int r) { return rowOf(order < 0 ? h - 1 - r : r); };
-    int next = 0;
-    const auto give = [&](int m, const uchar *indices) {
-        if (order != 0) {
-            for (const int r = sinkRow(m); next < r; ++next) {
-                if (wants(memoryRow(next)) && !deliver(memoryRow(next), nullptr))
-                    return false;
-            }
-            ++next;
-        }
-        return deliver(m, indices);
-    };
-    // The rows between their last cover and their last write, as the codes
-    // since leave them (zeros where none wrote, as fresh memory is).
+    }
+
+    const Layout &l;
+    const int w;
+    const int h;
+    const int order;
+    const std::function<bool()> &wanted;
+    RowSink sink;
+    RowSink turned;
+    // Asked before each row given, but right after an ask of the walk.
+    bool justAsked = false;
+    std::vector<QRgb> row;
+    int next = 0; // the next row in order, of those given in order
+};
+
+// The second walk, with the pixels: the rows between their last cover and
+// their last write kept as the codes since leave them (zeros where none
+// wrote, as fresh memory is), each given as its last code passes. False
+// once stale.
+bool giveWrittenRows(const Layout &l, RleWalk &rle, const RowPlan &plan, RowGiver &giver)
+{
+    const int w = l.width;
+    const qint64 bpl = rle.bpl;
+    const std::vector<qint64> &lastWrite = plan.lastWrite;
+    const std::vector<qint64> &lastCover = plan.lastCover;
     std::map<int, std::vector<uchar>> held;
-    codes = 0;
+    qint64 codes = 0;
+    bool stale = false;
     const qint64 none = -2 * bpl; // no row: every pixel lies past it
     qint64 rowStart = none;
     uchar *into = nullptr; // the held row rowStart begins, when this code's pixels show
@@ -547,12 +640,12 @@ DecodedRows decodeRle(const Layout &l, const PictureSource &source, const QList<
             ++codes;
             rowStart = none;
             bool going = true;
-            rowsOf(p, count, [&](int m, qint64) {
+            rowsOf(bpl, p, count, [&](int m, qint64) {
                 if (!going || lastWrite[size_t(m)] != codes)
                     return;
                 const auto found = held.find(m);
                 if (found != held.end()) {
-                    going = give(m, found->second.data());
+                    going = giver.give(m, found->second.data());
                     held.erase(found);
                 }
             });
@@ -566,7 +659,7 @@ DecodedRows decodeRle(const Layout &l, const PictureSource &source, const QList<
                     rowStart = qint64(m) * bpl;
                     const qint64 code = codes + 1;
                     into = lastCover[size_t(m)] <= code && code <= lastWrite[size_t(m)]
-                                   && wants(m)
+                                   && giver.wants(m)
                                ? held.try_emplace(m, size_t(w), uchar(0)).first->second.data()
                                : nullptr;
                 }
@@ -581,26 +674,31 @@ DecodedRows decodeRle(const Layout &l, const PictureSource &source, const QList<
                 count -= here;
             }
         },
-        [&](int) {
-            justAsked = true;
-            return !(stale = !wanted());
-        });
-    if (stale || !wanted())
+        [&](int) { return !(stale = !giver.ask()); });
+    return !stale;
+}
+
+DecodedRows decodeRle(const Layout &l, const PictureSource &source, const QList<QRect> &parts,
+                      const std::function<bool()> &wanted, const QSize &area)
+{
+    RleWalk rle(l, source);
+    RowPlan plan;
+    bool stale = false;
+    const bool picture = planRows(l, rle, wanted, plan, stale);
+    if (stale)
         return stop();
-    // The rows no code writes: index 0, as a fresh picture's memory is.
-    justAsked = true;
-    for (; order != 0 && next < h; ++next) {
-        if (wants(memoryRow(next)) && !deliver(memoryRow(next), nullptr))
-            return stop();
-    }
-    for (int m = 0; m < h && order == 0; ++m) {
-        if (lastWrite[size_t(m)] < 0 && wants(m) && !give(m, nullptr))
-            return stop();
-    }
-    DecodedRows out = sink.rows();
-    if (order < 0)
-        out.area = turned.rows().area.mirrored(false, true);
-    return out;
+    if (!picture)
+        return DecodedRows();
+    const int order = doneInOrder(l, plan.lastWrite, 1)    ? 1
+                      : doneInOrder(l, plan.lastWrite, -1) ? -1
+                                                           : 0;
+    RowGiver giver(l, parts, area, wanted, order);
+    // The rows the codes write, then, once the walk is still wanted, those
+    // they do not.
+    if (!giveWrittenRows(l, rle, plan, giver) || !giver.ask()
+        || !giver.giveUnwritten(plan.lastWrite))
+        return stop();
+    return giver.rows();
 }
 
 } // namespace
