@@ -83,6 +83,68 @@ struct Layout
     int partBytes = 0;
 };
 
+// The palette of a BMP of `l.bits` up to 8 from `at` (past the headers, of
+// `size` bytes), on past it; false where Qt's reader reads no picture.
+bool readPalette(const QByteArray &bytes, qint64 total, quint32 size, quint32 coloursUsed,
+                 qint64 &at, Layout &l)
+{
+    const int n = l.bits;
+    const qint64 count = coloursUsed ? qint64(coloursUsed) : 1 << n;
+    if (count < 1 || count > 256)
+        return false;
+    const int entry = size == coreHeader ? 3 : 4;
+    // Qt's reader wants bytes after each colour.
+    if (at + count * entry >= total)
+        return false;
+    const auto *b = reinterpret_cast<const uchar *>(bytes.constData());
+    for (qint64 i = 0; i < count; ++i, at += entry)
+        l.colours << qRgb(b[at + 2], b[at + 1], b[at]);
+    // Indices past the palette show as Qt converts them to 32 bits (as
+    // it paints them): white for the second colour of a one-colour 1-bit
+    // picture, else see-through, so that such a picture has alpha.
+    if (n == 1 && count == 1)
+        l.colours << qRgb(255, 255, 255);
+    l.transparent = l.colours.size() < (1 << n);
+    l.colours.resize(256);
+    return true;
+}
+
+// The channels of a BMP of 16 or more bits: its masks (from `at`, past
+// headers of `size` bytes, on past them; or within the larger headers), or
+// those its bits stand for; false where Qt's reader reads no picture.
+bool readMasks(const QByteArray &bytes, qint64 total, quint32 size, quint32 compression,
+               qint64 &at, Layout &l)
+{
+    quint32 r, g, b, a = 0;
+    if (compression == bitFields) {
+        // Only the larger Windows headers hold their masks.
+        if (size < v4Header) {
+            if (at + 12 > total)
+                return false;
+            r = le32(bytes, at);
+            g = le32(bytes, at + 4);
+            b = le32(bytes, at + 8);
+            at += 12;
+        } else {
+            const qint64 h = fileHeaderBytes + 4;
+            r = le32(bytes, h + 36);
+            g = le32(bytes, h + 40);
+            b = le32(bytes, h + 44);
+            a = le32(bytes, h + 48);
+        }
+        l.transparent = a != 0;
+    } else if (l.bits == 16) {
+        r = 0x7c00;
+        g = 0x03e0;
+        b = 0x001f;
+    } else {
+        r = 0xff0000;
+        g = 0xff00;
+        b = 0xff;
+    }
+    return l.red.set(r) && l.green.set(g) && l.blue.set(b) && l.alpha.set(a);
+}
+
 // The layout of the BMP in `source`, from its first bytes; what lies past
 // them is told by the file's size.
 bool layoutOf(const PictureSource &source, Layout &l)
@@ -132,54 +194,10 @@ bool layoutOf(const PictureSource &source, Layout &l)
     l.height = int(qAbs(height));
     l.bottomUp = height > 0;
     qint64 at = fileHeaderBytes + qint64(size);
-    if (n <= 8) {
-        const qint64 count = coloursUsed ? qint64(coloursUsed) : 1 << n;
-        if (count < 1 || count > 256)
-            return false;
-        const int entry = size == coreHeader ? 3 : 4;
-        // Qt's reader wants bytes after each colour.
-        if (at + count * entry >= total)
-            return false;
-        const auto *b = reinterpret_cast<const uchar *>(bytes.constData());
-        for (qint64 i = 0; i < count; ++i, at += entry)
-            l.colours << qRgb(b[at + 2], b[at + 1], b[at]);
-        // Indices past the palette show as Qt converts them to 32 bits (as
-        // it paints them): white for the second colour of a one-colour 1-bit
-        // picture, else see-through, so that such a picture has alpha.
-        if (n == 1 && count == 1)
-            l.colours << qRgb(255, 255, 255);
-        l.transparent = l.colours.size() < (1 << n);
-        l.colours.resize(256);
-    } else {
-        quint32 r, g, b, a = 0;
-        if (compression == bitFields) {
-            // Only the larger Windows headers hold their masks.
-            if (size < v4Header) {
-                if (at + 12 > total)
-                    return false;
-                r = le32(bytes, at);
-                g = le32(bytes, at + 4);
-                b = le32(bytes, at + 8);
-                at += 12;
-            } else {
-                r = le32(bytes, h + 36);
-                g = le32(bytes, h + 40);
-                b = le32(bytes, h + 44);
-                a = le32(bytes, h + 48);
-            }
-            l.transparent = a != 0;
-        } else if (n == 16) {
-            r = 0x7c00;
-            g = 0x03e0;
-            b = 0x001f;
-        } else {
-            r = 0xff0000;
-            g = 0xff00;
-            b = 0xff;
-        }
-        if (!l.red.set(r) || !l.green.set(g) || !l.blue.set(b) || !l.alpha.set(a))
-            return false;
-    }
+    const bool colours = n <= 8 ? readPalette(bytes, total, size, coloursUsed, at, l)
+                                : readMasks(bytes, total, size, compression, at, l);
+    if (!colours)
+        return false;
     // The rows start where the file header says, unless that is within
     // what was read before them.
     l.start = offset > at ? offset : at;
