@@ -408,6 +408,262 @@ private:
     bool outside;
 };
 
+// The colour of each index, and of the screen the frame leaves.
+struct Colours
+{
+    std::array<QRgb, 256> ofIndex;
+    QRgb fill;
+};
+
+Colours coloursOf(const First &gif)
+{
+    const QSize size = gif.screen;
+    const bool alpha = gif.transparent >= 0;
+    // Qt's reader lays a first frame that leaves some of the screen on the
+    // transparent colour or the background colour, of the global palette:
+    // of a frame with a palette of its own, on a palette it has not read
+    // yet (its memory as it was: of 0 in a fresh picture). The rest is of 0.
+    QRgb fill = 0;
+    if (!gif.hasLocal
+        && (gif.frame.left() > 0 || gif.frame.top() > 0 || gif.frame.width() < size.width()
+            || gif.frame.height() < size.height())) {
+        if (alpha)
+            fill = gif.colour(gif.transparent);
+        else if (gif.background >= 0)
+            fill = gif.colour(gif.background);
+    }
+    // Without alpha every pixel is opaque, as an RGB32 picture reads.
+    const QRgb opaque = alpha ? 0 : 0xff000000;
+    Colours colours;
+    for (int i = 0; i < 256; ++i)
+        colours.ofIndex[size_t(i)] = gif.colour(i) | opaque;
+    colours.fill = fill | opaque;
+    return colours;
+}
+
+// How far the codes go: the whole rows of the frame they make, and the
+// pixels of the row they stop in.
+struct Reach
+{
+    qint64 wholeRows;
+    int partPixels;
+};
+
+// Each screen row's writes as the codes make them: a whole row of codes
+// or a copy of one covers the frame's columns; the row the codes stop
+// in, or (with a transparent index, whose pixels are not written) any
+// row of codes, lays its pixels over what was there. A row is given
+// once its last write is made; only the rows that a later write
+// lays pixels over are held meanwhile (the last before the codes stop,
+// and the rows of a frame too small for its passes).
+struct Writes
+{
+    std::vector<int> lastFull; // the last write that covers the row, else -1
+    std::vector<int> lastWrite;
+};
+
+Writes writesOf(const First &gif, const Reach &reach)
+{
+    const int height = gif.screen.height();
+    const bool alpha = gif.transparent >= 0;
+    Writes plan{std::vector<int>(size_t(height), -1), std::vector<int>(size_t(height), -1)};
+    int writes = 0;
+    Rows rows(gif, gif.screen);
+    for (qint64 k = 0; k <= reach.wholeRows; ++k) {
+        const int y = rows.row();
+        if (y < 0)
+            break;
+        if (k == reach.wholeRows) {
+            if (reach.partPixels > 0)
+                plan.lastWrite[size_t(y)] = writes++;
+            break;
+        }
+        if (!alpha)
+            plan.lastFull[size_t(y)] = writes;
+        plan.lastWrite[size_t(y)] = writes++;
+        for (int i = 1; i <= rows.copied(); ++i) {
+            plan.lastFull[size_t(y + i)] = writes;
+            plan.lastWrite[size_t(y + i)] = writes++;
+        }
+        rows.next();
+    }
+    return plan;
+}
+
+// The pixels of a row of codes not written: what was there stays.
+constexpr QRgb unwritten = 0x01000000u;
+
+// The screen rows given to the sink as the writes come, each once its last
+// write is made: rows that come in passes where they fall, the others in
+// order, those never written between (on the fill) as their turn comes.
+class Giver
+{
+public:
+    Giver(RowSink &sink, const QSize &size, Writes plan, QRgb fill, bool inPasses,
+          const std::function<bool()> &wanted)
+        : sink(sink), plan(std::move(plan)), size(size), fill(fill), inPasses(inPasses),
+          wanted(wanted), fillRow(size_t(size.width()), fill), row(size_t(size.width()))
+    {
+    }
+
+    // Whether `wanted` said no as unwritten rows were given.
+    bool stale() const { return isStale; }
+    // In order, nothing is kept past the sink's last row.
+    bool pastLastRow(int y) const { return !inPasses && y > sink.lastRow(); }
+
+    // A write of `line` to row y: given at once when it is the row's one
+    // write that shows, held when a later one lays pixels over it, passed
+    // over when a later one covers it.
+    void write(int y, const QRgb *line)
+    {
+        const int w = writes++;
+        const size_t at = size_t(y);
+        if (w < plan.lastFull[at])
+            return;
+        const int width = size.width();
+        auto found = held.find(y);
+        if (found == held.end()) {
+            if (w == plan.lastWrite[at]) {
+                const QRgb under = fill;
+                for (int x = 0; x < width; ++x)
+                    row[size_t(x)] = line[x] == unwritten ? under : line[x];
+                giveInTurn(y, row.data());
+                return;
+            }
+            found = held.emplace(y, fillRow).first;
+        }
+        std::vector<QRgb> &into = found->second;
+        for (int x = 0; x < width; ++x) {
+            if (line[x] != unwritten)
+                into[size_t(x)] = line[x];
+        }
+        if (w == plan.lastWrite[at]) {
+            giveInTurn(y, into.data());
+            held.erase(found);
+        }
+    }
+
+    // Once the codes are written: the rows never written, all of them for
+    // rows in passes, else those left up to the sink's last row.
+    void giveUnwritten()
+    {
+        const int height = size.height();
+        if (inPasses)
+            nextInOrder = 0;
+        giveUnwrittenTo(inPasses ? height : qMin(height, sink.lastRow() + 1));
+    }
+
+private:
+    void give(int y, const QRgb *pixels)
+    {
+        if (!sink.wants(y))
+            return;
+        if (inPasses)
+            sink.put(y, 0, 1, pixels, size.width());
+        else
+            sink.add(y, pixels);
+    }
+
+    // Asking before each: a small frame may leave most of a large screen.
+    void giveUnwrittenTo(int end)
+    {
+        for (; nextInOrder < end && !isStale; ++nextInOrder) {
+            if (plan.lastWrite[size_t(nextInOrder)] < 0 && sink.wants(nextInOrder)) {
+                if (!wanted())
+                    isStale = true;
+                else
+                    give(nextInOrder, fillRow.data());
+            }
+        }
+    }
+
+    void giveInTurn(int y, const QRgb *pixels)
+    {
+        if (!inPasses)
+            giveUnwrittenTo(y);
+        give(y, pixels);
+        if (!inPasses)
+            nextInOrder = y + 1;
+    }
+
+    RowSink &sink;
+    const Writes plan;
+    const QSize size;
+    const QRgb fill;
+    const bool inPasses;
+    const std::function<bool()> &wanted;
+    const std::vector<QRgb> fillRow;
+    std::vector<QRgb> row;
+    std::map<int, std::vector<QRgb>> held;
+    int nextInOrder = 0; // the next row not in passes to give
+    int writes = 0;
+    bool isStale = false;
+};
+
+// The indices of the codes, from giflib but for the frames it pays dearly
+// for, which are expanded here.
+class Expander
+{
+public:
+    Expander(const PictureSource &source, const First &gif, const Lzw &walk, qint64 pixels)
+        : file(gif.file.get())
+    {
+        if (walk.clears() > pixels / pixelsAClear + clearsAnyFrame
+            || pixels > walk.codes() * pixelsACode)
+            byHand = std::make_unique<Lzw>(source, gif);
+    }
+
+    // Up to `count` indices: by hand, fewer once the codes end; from
+    // giflib, none once it fails.
+    int take(uchar *to, int count)
+    {
+        if (byHand)
+            return byHand->take(to, count);
+        failed = failed || DGifGetLine(file, to, count) == GIF_ERROR;
+        return failed ? 0 : count;
+    }
+
+private:
+    GifFileType *file;
+    std::unique_ptr<Lzw> byHand;
+    bool failed = false;
+};
+
+// The rows of codes expanded and written where the frame lays them, with
+// their copies, asking `wanted` before each: false once it says no.
+bool writeCodes(const First &gif, const Reach &reach, const Colours &colours, Expander &expand,
+                Giver &giver, const std::function<bool()> &wanted)
+{
+    const QSize size = gif.screen;
+    const int frameWidth = gif.frame.width();
+    const int left = gif.frame.left();
+    const int shown = qMax(0, qMin(frameWidth, size.width() - left)); // columns on the screen
+    Rows rows(gif, size);
+    std::vector<uchar> indices(size_t(qMax(1, frameWidth)));
+    std::vector<QRgb> line(size_t(size.width()));
+    for (qint64 k = 0; k < reach.wholeRows || (k == reach.wholeRows && reach.partPixels > 0);
+         ++k) {
+        const int y = rows.row();
+        if (y < 0 || giver.pastLastRow(y))
+            break;
+        if (giver.stale() || !wanted())
+            return false;
+        const int count = k == reach.wholeRows ? reach.partPixels : frameWidth;
+        const int got = expand.take(indices.data(), count);
+        std::fill(line.begin(), line.end(), unwritten);
+        for (int x = 0; x < qMin(got, shown); ++x)
+            line[size_t(left + x)] = colours.ofIndex[indices[size_t(x)]];
+        giver.write(y, line.data());
+        if (k == reach.wholeRows)
+            break;
+        // Copies of a row are made of the whole row as it was written.
+        for (int i = 1, copies = rows.copied(); i <= copies; ++i)
+            giver.write(y + i, line.data());
+        rows.next();
+    }
+    return true;
+}
+
 DecodedRows stop(DecodedRows &out)
 {
     out.stopped = true;
@@ -430,30 +686,10 @@ DecodedRows decode(const PictureSource &source, const QList<QRect> &parts,
     if (!parsed || !plain(*parsed))
         return out;
     const First &gif = *parsed;
-    const QSize size = gif.screen;
-    const bool alpha = gif.transparent >= 0;
     // Rows that come in passes come out of order.
     const bool inPasses = gif.interlaced;
-    RowSink sink(size, parts, area, alpha, inPasses);
-    // Qt's reader lays a first frame that leaves some of the screen on the
-    // transparent colour or the background colour, of the global palette:
-    // of a frame with a palette of its own, on a palette it has not read
-    // yet (its memory as it was: of 0 in a fresh picture). The rest is of 0.
-    QRgb fill = 0;
-    if (!gif.hasLocal
-        && (gif.frame.left() > 0 || gif.frame.top() > 0 || gif.frame.width() < size.width()
-            || gif.frame.height() < size.height())) {
-        if (alpha)
-            fill = gif.colour(gif.transparent);
-        else if (gif.background >= 0)
-            fill = gif.colour(gif.background);
-    }
-    // Without alpha every pixel is opaque, as an RGB32 picture reads.
-    const QRgb opaque = alpha ? 0 : 0xff000000;
-    std::array<QRgb, 256> colours;
-    for (int i = 0; i < 256; ++i)
-        colours[size_t(i)] = gif.colour(i) | opaque;
-    fill |= opaque;
+    RowSink sink(gif.screen, parts, area, gif.transparent >= 0, inPasses);
+    const Colours colours = coloursOf(gif);
 
     // How far the codes go, counted first: a row the codes stop in, and
     // the rows they never reach, show what was there before.
@@ -462,149 +698,15 @@ DecodedRows decode(const PictureSource &source, const QList<QRect> &parts,
     const qint64 pixels = frameWidth > 0 ? walk.count(wanted) : 0;
     if (pixels < 0)
         return stop(out);
-    const qint64 wholeRows = frameWidth > 0 ? pixels / frameWidth : 0;
-    const int partPixels = frameWidth > 0 ? int(pixels % frameWidth) : 0;
+    const Reach reach{frameWidth > 0 ? pixels / frameWidth : 0,
+                      frameWidth > 0 ? int(pixels % frameWidth) : 0};
 
-    // Each screen row's writes as the codes make them: a whole row of codes
-    // or a copy of one covers the frame's columns; the row the codes stop
-    // in, or (with a transparent index, whose pixels are not written) any
-    // row of codes, lays its pixels over what was there. A row is given
-    // once its last write is made; only the rows that a later write
-    // lays pixels over are held meanwhile (the last before the codes stop,
-    // and the rows of a frame too small for its passes).
-    const int height = size.height();
-    std::vector<int> lastFull(size_t(height), -1); // the last write that covers the row
-    std::vector<int> lastWrite(size_t(height), -1);
-    int writes = 0;
-    {
-        Rows rows(gif, size);
-        for (qint64 k = 0; k <= wholeRows; ++k) {
-            const int y = rows.row();
-            if (y < 0)
-                break;
-            if (k == wholeRows) {
-                if (partPixels > 0)
-                    lastWrite[size_t(y)] = writes++;
-                break;
-            }
-            if (!alpha)
-                lastFull[size_t(y)] = writes;
-            lastWrite[size_t(y)] = writes++;
-            for (int i = 1; i <= rows.copied(); ++i) {
-                lastFull[size_t(y + i)] = writes;
-                lastWrite[size_t(y + i)] = writes++;
-            }
-            rows.next();
-        }
-    }
-
-    const int left = gif.frame.left();
-    const int shown = qMax(0, qMin(frameWidth, size.width() - left)); // columns on the screen
-    // The pixels of a row of codes not written: what was there stays.
-    constexpr QRgb unwritten = 0x01000000u;
-    const std::vector<QRgb> fillRow(size_t(size.width()), fill);
-    std::vector<QRgb> row(size_t(size.width()));
-    std::map<int, std::vector<QRgb>> held;
-    // Rows not in passes are given in order, those never written between.
-    int nextInOrder = 0;
-    const auto give = [&](int y, const QRgb *pixels) {
-        if (!sink.wants(y))
-            return;
-        if (inPasses)
-            sink.put(y, 0, 1, pixels, size.width());
-        else
-            sink.add(y, pixels);
-    };
-    // Asking before each: a small frame may leave most of a large screen.
-    bool stale = false;
-    const auto giveUnwrittenTo = [&](int end) {
-        for (; nextInOrder < end && !stale; ++nextInOrder) {
-            if (lastWrite[size_t(nextInOrder)] < 0 && sink.wants(nextInOrder)) {
-                if (!wanted())
-                    stale = true;
-                else
-                    give(nextInOrder, fillRow.data());
-            }
-        }
-    };
-    const auto giveInTurn = [&](int y, const QRgb *pixels) {
-        if (!inPasses)
-            giveUnwrittenTo(y);
-        give(y, pixels);
-        if (!inPasses)
-            nextInOrder = y + 1;
-    };
-    // A write of `line` to row y: given at once when it is the row's one
-    // write that shows, held when a later one lays pixels over it, passed
-    // over when a later one covers it.
-    int write = 0;
-    const auto writeRow = [&](int y, const QRgb *line) {
-        const int w = write++;
-        const size_t at = size_t(y);
-        if (w < lastFull[at])
-            return;
-        auto found = held.find(y);
-        if (found == held.end()) {
-            if (w == lastWrite[at]) {
-                for (int x = 0; x < size.width(); ++x)
-                    row[size_t(x)] = line[x] == unwritten ? fill : line[x];
-                giveInTurn(y, row.data());
-                return;
-            }
-            found = held.emplace(y, fillRow).first;
-        }
-        std::vector<QRgb> &into = found->second;
-        for (int x = 0; x < size.width(); ++x) {
-            if (line[x] != unwritten)
-                into[size_t(x)] = line[x];
-        }
-        if (w == lastWrite[at]) {
-            giveInTurn(y, into.data());
-            held.erase(found);
-        }
-    };
-
-    // giflib expands the codes, but those it pays dearly for.
-    std::unique_ptr<Lzw> byHand;
-    if (walk.clears() > pixels / pixelsAClear + clearsAnyFrame
-        || pixels > walk.codes() * pixelsACode)
-        byHand = std::make_unique<Lzw>(source, gif);
-    bool failed = false;
-    const auto expand = [&](uchar *to, int count) {
-        if (byHand)
-            return byHand->take(to, count);
-        failed = failed || DGifGetLine(gif.file.get(), to, count) == GIF_ERROR;
-        return failed ? 0 : count;
-    };
-    Rows rows(gif, size);
-    std::vector<uchar> indices(size_t(qMax(1, frameWidth)));
-    std::vector<QRgb> line(size_t(size.width()));
-    for (qint64 k = 0; k < wholeRows || (k == wholeRows && partPixels > 0); ++k) {
-        const int y = rows.row();
-        // In order, nothing is kept past the sink's last row.
-        if (y < 0 || (!inPasses && y > sink.lastRow()))
-            break;
-        if (stale || !wanted())
-            return stop(out);
-        const int count = k == wholeRows ? partPixels : frameWidth;
-        const int got = expand(indices.data(), count);
-        std::fill(line.begin(), line.end(), unwritten);
-        for (int x = 0; x < qMin(got, shown); ++x)
-            line[size_t(left + x)] = colours[indices[size_t(x)]];
-        writeRow(y, line.data());
-        if (k == wholeRows)
-            break;
-        // Copies of a row are made of the whole row as it was written.
-        for (int i = 1, copies = rows.copied(); i <= copies; ++i)
-            writeRow(y + i, line.data());
-        rows.next();
-    }
-    if (!wanted())
+    Giver giver(sink, gif.screen, writesOf(gif, reach), colours.fill, inPasses, wanted);
+    Expander expand(source, gif, walk, pixels);
+    if (!writeCodes(gif, reach, colours, expand, giver, wanted) || !wanted())
         return stop(out);
-    if (inPasses)
-        nextInOrder = 0;
-    giveUnwrittenTo(inPasses ? height : qMin(height, sink.lastRow() + 1));
-    if (stale)
+    giver.giveUnwritten();
+    if (giver.stale())
         return stop(out);
     return sink.rows();
 }
