@@ -182,8 +182,11 @@ public:
     // The pixels all the codes stand for, counted from each code's length
     // without expanding it (the codes are then spent: a count is made on an
     // Lzw of its own), asking `wanted` every gifread::subBlocksAStep
-    // sub-blocks: -1 once it says no.
-    qint64 count(const std::function<bool()> &wanted)
+    // sub-blocks: -1 once it says no. This and take() hold the loops over
+    // every code, and stay functions of their own: inlined into decode's
+    // steps, where the compiler laid them out as it pleased, a frame of
+    // 31 MiB of clear codes took 8 % more CPU.
+    Q_NEVER_INLINE qint64 count(const std::function<bool()> &wanted)
     {
         asked = &wanted;
         counting = true;
@@ -196,7 +199,7 @@ public:
     qint64 codes() const { return otherCodes; }
 
     // Up to `count` indices; fewer once the codes end.
-    int take(uchar *out, int count)
+    Q_NEVER_INLINE int take(uchar *out, int count)
     {
         int given = 0;
         while (given < count && (!pending.empty() || next())) {
