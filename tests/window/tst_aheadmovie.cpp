@@ -242,21 +242,33 @@ void TestAheadMovie::laidAsAMovieIsLaid_data()
     QTest::addColumn<bool>("stretchedAtFirst");
     QTest::addColumn<bool>("stretched");
     QTest::addColumn<int>("alignment");
-    QTest::newRow("as it is, centred") << false << false << int(Qt::AlignCenter);
-    QTest::newRow("as it is, bottom right") << false << false << int(Qt::AlignRight | Qt::AlignBottom);
-    QTest::newRow("stretched") << true << true << int(Qt::AlignLeft);
-    QTest::newRow("stretched once shown") << false << true << int(Qt::AlignLeft);
-    QTest::newRow("let be once shown stretched") << true << false << int(Qt::AlignCenter);
+    QTest::addColumn<QSize>("resized"); // the label's size once the frame shows
+    const QSize same(40, 30);
+    QTest::newRow("as it is, centred") << false << false << int(Qt::AlignCenter) << same;
+    QTest::newRow("as it is, bottom right")
+        << false << false << int(Qt::AlignRight | Qt::AlignBottom) << same;
+    QTest::newRow("stretched") << true << true << int(Qt::AlignLeft) << same;
+    QTest::newRow("stretched once shown") << false << true << int(Qt::AlignLeft) << same;
+    QTest::newRow("let be once shown stretched") << true << false << int(Qt::AlignCenter) << same;
+    // The frame decoded ahead was laid for the old size.
+    QTest::newRow("stretched, made larger once shown")
+        << true << true << int(Qt::AlignLeft) << QSize(57, 44);
+    QTest::newRow("stretched, made smaller once shown")
+        << true << true << int(Qt::AlignLeft) << QSize(23, 17);
+    QTest::newRow("as it is, resized once shown")
+        << false << false << int(Qt::AlignCenter) << QSize(57, 44);
 }
 
 // The label lays the player's frame where and as it lays a movie's: at its
 // alignment, or stretched over its contents (inside its border) without
-// smoothing, also when that changes while the frame shows.
+// smoothing, also when that or the label's size changes while the frame
+// shows.
 void TestAheadMovie::laidAsAMovieIsLaid()
 {
     QFETCH(bool, stretchedAtFirst);
     QFETCH(bool, stretched);
     QFETCH(int, alignment);
+    QFETCH(QSize, resized);
     const QByteArray bytes = threeFrames(0);
     Player player;
     QLabel &label = player.label;
@@ -268,6 +280,7 @@ void TestAheadMovie::laidAsAMovieIsLaid()
     QCOMPARE(player.decoder.decodes, 3); // the second frame shows, the third is ready
     label.grab();
     label.setScaledContents(stretched);
+    label.resize(resized);
 
     QLabel other;
     other.resize(label.size());
