@@ -579,23 +579,29 @@ void TestPulses::upload_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("why"); // empty: taken (or cancelled)
+    QTest::addColumn<bool>("afterAnother"); // another GIF of the player's was taken before
 
-    QTest::newRow("a GIF of 96 x 76") << "good.gif" << QString();
-    QTest::newRow("cancelled") << "" << QString();
-    QTest::newRow("missing") << "missing.gif" << "the file does not exist.";
-    QTest::newRow("a directory") << "folder.gif" << "it is a folder.";
-    QTest::newRow("not a GIF") << "text.gif" << "it is not a GIF picture.";
-    QTest::newRow("declares 2048 x 2048") << "huge.gif" << "it is not 1 to 256 pixels a side.";
-    QTest::newRow("over 8 MiB") << "big.gif" << "the file is larger than 8 MB.";
+    QTest::newRow("a GIF of 96 x 76") << "good.gif" << QString() << false;
+    QTest::newRow("a GIF of 96 x 76 after another GIF") << "good.gif" << QString() << true;
+    QTest::newRow("cancelled") << "" << QString() << false;
+    QTest::newRow("cancelled after a GIF") << "" << QString() << true;
+    QTest::newRow("missing") << "missing.gif" << "the file does not exist." << true;
+    QTest::newRow("a directory") << "folder.gif" << "it is a folder." << true;
+    QTest::newRow("not a GIF") << "text.gif" << "it is not a GIF picture." << true;
+    QTest::newRow("declares 2048 x 2048") << "huge.gif" << "it is not 1 to 256 pixels a side."
+                                          << true;
+    QTest::newRow("over 8 MiB") << "big.gif" << "the file is larger than 8 MB." << true;
 }
 
-// A GIF is taken, or the dialog cancelled (the blank GIF). A refused file
+// A GIF is taken, or the dialog cancelled (the blank GIF), in place of any
+// GIF taken before: the pulses play it and name it alone. A refused file
 // comes after a good one and changes nothing: the note says why, and the
 // next GIF taken takes the note away.
 void TestPulses::upload()
 {
     QFETCH(QString, file);
     QFETCH(QString, why);
+    QFETCH(bool, afterAnother);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -608,6 +614,11 @@ void TestPulses::upload()
     QFile big(copyOf(butterflyGif, dir.path(), QStringLiteral("big.gif")));
     QVERIFY(big.resize(9 * 1024 * 1024));
 
+    // Another shape than good.gif's: its sizes tell which GIF is measured.
+    const QString first = copyOf(QStringLiteral(":/new/prefix1/birdsdance2.gif"), dir.path(),
+                                 QStringLiteral("first.gif"));
+    QVERIFY(!first.isEmpty());
+
     Window g;
     QLabel *note = g.ui()->vandrixNote;
     const bool refused = !why.isEmpty();
@@ -616,6 +627,11 @@ void TestPulses::upload()
         g.ui()->openImageFinished->click();
         // Chosen since: a refused file leaves the choice alone too.
         g.ui()->butterfly->click();
+    } else if (afterAnother) {
+        g.answers << first;
+        g.ui()->openImageFinished->click();
+        QCOMPARE(g.w.pictures().pulseGif().path(), first);
+        g.w.loadVandraxKeyboardGame();
     }
     QIODevice *const previewSource = g.w.pictures().pulseGif().previewMovie().device();
     g.answers << (file.isEmpty() ? QString() : dir.filePath(file));
