@@ -196,6 +196,8 @@ private slots:
     void addedSuffixAsksBeforeReplacing();
     void nameThatShowsNothingSavesTheProposedName_data();
     void nameThatShowsNothingSavesTheProposedName();
+    void proposedFileNameGoesInTheFolderChosen_data();
+    void proposedFileNameGoesInTheFolderChosen();
     void noBringsTheDialogBackWithTheNameTyped_data();
     void noBringsTheDialogBackWithTheNameTyped();
     void noDialogEndsTheProgramBeforeStart_data();
@@ -363,6 +365,8 @@ void TestFileDialogs::nameThatShowsNothingSavesTheProposedName_data()
         {"three dots", "..."},
         {"one dot and the suffix", "..txt"},
         {"blanks and dots", " . "},
+        {"blanks", "   "},
+        {"blanks and the suffix", "  .txt"},
         {"invisible characters", "\u200b\u2800\u2063"},
         {"invisible characters and the suffix", "\u3164.txt"},
     };
@@ -397,6 +401,42 @@ void TestFileDialogs::nameThatShowsNothingSavesTheProposedName()
         const QString name = written.endsWith(QLatin1String(".txt")) ? written.chopped(4) : written;
         QCOMPARE(saving.w.keyboardEditor->ui->nameOfLanguage->text(), name);
     }
+}
+
+void TestFileDialogs::proposedFileNameGoesInTheFolderChosen_data()
+{
+    QTest::addColumn<QString>("proposed"); // as the dialog is asked with it
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written"); // in the folder chosen
+    const char *const proposals[][2] = {
+        {"beside the program", "./Keyboard Theme.txt"},
+        {"a bare name", "Keyboard Theme.txt"},
+        {"in another folder", "/elsewhere/themes/Keyboard Theme.txt"},
+        {"in a folder named like a file", "/elsewhere/Mix.txt/Keyboard Theme.txt"},
+    };
+    for (const auto &proposal : proposals) {
+        QTest::addRow("%s, blanks", proposal[0]) << proposal[1] << "   " << "Keyboard Theme.txt";
+        QTest::addRow("%s, the suffix alone", proposal[0]) << proposal[1] << ".txt"
+                                                            << "Keyboard Theme.txt";
+        QTest::addRow("%s, a name", proposal[0]) << proposal[1] << "Mine" << "Mine.txt";
+    }
+}
+
+// A name that shows nothing takes the file name proposed, never its folder:
+// the file goes in the folder the player chose, wherever the proposal was.
+void TestFileDialogs::proposedFileNameGoesInTheFolderChosen()
+{
+    QFETCH(QString, proposed);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QTemporaryDir folder;
+    QStringList answers{folder.filePath(typed)};
+    ScriptedDialogs dialogs(&answers);
+    const QString name = dialogs.saveFileNameWithSuffix(nullptr, QStringLiteral("Save Keyboard"),
+                                                        proposed, QStringLiteral("Text Files (*.txt)"),
+                                                        QStringLiteral("txt"));
+    QCOMPARE(QDir::cleanPath(name), folder.filePath(written));
+    QVERIFY(answers.isEmpty());
 }
 
 void TestFileDialogs::noBringsTheDialogBackWithTheNameTyped_data()
