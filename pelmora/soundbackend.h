@@ -8,6 +8,8 @@
 // take a few megabytes, and a player who keeps the default silent key sounds
 // never needs them.
 
+#include <QMetaObject>
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -51,13 +53,18 @@ public:
 // sound per name, loaded on the first play of the name and kept until the
 // name is unloaded, so a key press plays what is already decoded.
 //
-// Only a Ready sound is ever ended. Qt's sound effect ends by releasing its
-// sample, which waits for Qt's sample loader thread when the sample is not
-// loaded: a load that never ends (a sample that failed to load, one whose
-// reader waits for good) would hold the thread that ends it, the GUI thread,
-// for good. A sound not Ready when its name is unloaded, or when the name
-// loads anew, is kept aside, stopped, until the process ends; a Ready one
-// goes, and its samples with it.
+// A sound let go (its name unloaded, or loaded anew from another source) is
+// stopped and set aside, and ended later, once no sound of the backend is
+// Loading. Qt's sound effect ends by releasing its sample, which waits for
+// Qt's sample loader thread, and that thread runs while any sample loads: a
+// sound ended while it or any other sound still loads waits for that load,
+// for good when it never ends (a reader that waits for more of the file), on
+// the thread that ends it, the GUI thread. Once every sound has left Loading
+// (ready or failed) an end waits for nothing, and it frees the sound's
+// samples and its stream of the audio server: each sound kept aside for good
+// would hold both while the program runs. The ends run from the thread's
+// event loop, never within a call of the backend or a sound's own status
+// change (a sound is never ended inside its own signal).
 class SoundsByName : public SoundBackend
 {
 public:
@@ -69,7 +76,7 @@ public:
         // One that could not be loaded from where its copy lay (its folder
         // made again since, under another path) is loaded anew.
         if (sound && sound->status() != LoadedSound::Ready && sound->source() != source)
-            park(std::move(sound));
+            setAside(std::move(sound));
         if (!sound) {
             sound = load(source, [this, name](const LoadedSound &changed) {
                 statusChanged(name, changed);
@@ -90,8 +97,7 @@ public:
             return;
         std::unique_ptr<LoadedSound> dropped = std::move(sound->second);
         byName.erase(sound);
-        if (dropped->status() != LoadedSound::Ready)
-            park(std::move(dropped));
+        setAside(std::move(dropped));
     }
 
     void onLoadFailed(std::function<void(const QString &name)> told) override
@@ -109,16 +115,63 @@ protected:
     virtual bool canPlay() = 0;
 
 private:
-    void park(std::unique_ptr<LoadedSound> sound)
+    void setAside(std::unique_ptr<LoadedSound> sound)
     {
         sound->stop();
-        parked.push_back(std::move(sound));
+        setAsideSounds.push_back(std::move(sound));
+        askToEnd();
     }
 
-    // A failure is told for the sound a name plays now, not for one kept
-    // aside since.
+    // Asks, once until it runs, for the set-aside sounds to be ended from
+    // the event loop, once what calls the backend now has returned.
+    void askToEnd()
+    {
+        if (endAsked)
+            return;
+        endAsked = true;
+        QMetaObject::invokeMethod(
+            &lifetime,
+            [this] {
+                endAsked = false;
+                endSetAside();
+            },
+            Qt::QueuedConnection);
+    }
+
+    bool anyLoading() const
+    {
+        const auto loading = [](const LoadedSound &sound) {
+            return sound.status() == LoadedSound::Loading;
+        };
+        for (const auto &named : byName) {
+            if (named.second && loading(*named.second))
+                return true;
+        }
+        for (const auto &aside : setAsideSounds) {
+            if (loading(*aside))
+                return true;
+        }
+        return false;
+    }
+
+    // Ends the sounds set aside, when no sound loads; otherwise the next
+    // sound that leaves Loading asks again.
+    void endSetAside()
+    {
+        if (setAsideSounds.empty() || anyLoading())
+            return;
+        // Taken out first: nothing an end does reaches the list.
+        std::vector<std::unique_ptr<LoadedSound>> ending;
+        ending.swap(setAsideSounds);
+    }
+
+    // A sound that leaves Loading may let the sounds set aside be ended. A
+    // failure is told for the sound a name plays now, not for one set aside
+    // since.
     void statusChanged(const QString &name, const LoadedSound &sound)
     {
+        if (!setAsideSounds.empty() && sound.status() != LoadedSound::Loading)
+            askToEnd();
         const auto named = byName.find(name);
         if (named == byName.end() || named->second.get() != &sound
             || sound.status() != LoadedSound::Failed || !loadFailed)
@@ -130,10 +183,12 @@ private:
     }
 
     std::map<QString, std::unique_ptr<LoadedSound>> byName;
-    // Sounds not Ready when they were let go, never ended while the program
-    // runs.
-    std::vector<std::unique_ptr<LoadedSound>> parked;
+    // Sounds let go, stopped, until they may be ended (endSetAside).
+    std::vector<std::unique_ptr<LoadedSound>> setAsideSounds;
+    bool endAsked = false;
     std::function<void(const QString &name)> loadFailed;
+    // The ends asked for are dropped with the backend.
+    QObject lifetime;
 };
 
 // The plugin's one exported function, with C linkage: a new backend, owned

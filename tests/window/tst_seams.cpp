@@ -25,6 +25,8 @@ private slots:
     void soundPluginLoadsForTheFirstHeardSound();
     // After the test above: it sees a library of the plugin's name mapped.
     void aFailedLoadIsToldWhileThePlayerLives();
+    void soundsLetGoAreEndedOnceNothingLoads_data();
+    void soundsLetGoAreEndedOnceNothingLoads();
     void randomSourceAndDialogs();
 };
 
@@ -200,8 +202,8 @@ void TestSeams::soundPluginLoadsForTheFirstHeardSound()
 }
 
 // The player tells its listener of a sound that could not be loaded, and
-// loads the name again only once it was unloaded; what is still loading or
-// failed is never ended, and a failure after the player's end tells nobody.
+// loads the name again only once it was unloaded; a failure after the
+// player's end tells nobody.
 void TestSeams::aFailedLoadIsToldWhileThePlayerLives()
 {
     FakeSounds *fake = fakeSoundPlugin(QStringLiteral(PELMORA_FAKE_SOUND_PLUGIN_DIR));
@@ -213,7 +215,7 @@ void TestSeams::aFailedLoadIsToldWhileThePlayerLives()
     {
         QtSoundPlayer player(QStringLiteral(PELMORA_FAKE_SOUND_PLUGIN_DIR));
         player.onLoadFailed([&](const QString &file) { told << file; });
-        fake->loadAtOnce = false;
+        fake->loads = FakeSounds::Held;
         player.play(bark);
         player.play(quack);
         player.play(bark);
@@ -227,11 +229,86 @@ void TestSeams::aFailedLoadIsToldWhileThePlayerLives()
         player.unload(bark);
         player.play(bark);
         QCOMPARE(fake->sources, QStringList({bark, quack, bark}));
-        QCOMPARE(fake->endedNotLoaded, 0);
+        // A load that fails as it is made is told within the play, once.
+        fake->loads = FakeSounds::FailsAtOnce;
+        player.play(quack);
+        QCOMPARE(told, QStringList({bark, quack}));
+        player.play(quack);
+        QCOMPARE(fake->sources.size(), 4);
+        QCOMPARE(told, QStringList({bark, quack}));
     }
     fake->finishLoading(false);
-    QCOMPARE(told, QStringList{bark});
-    QCOMPARE(fake->endedNotLoaded, 0);
+    QCOMPARE(told, QStringList({bark, quack}));
+    FakeSounds::runPosted();
+    QCOMPARE(fake->endedWhileLoading, 0);
+    QCOMPARE(fake->endedWhileTold, 0);
+}
+
+void TestSeams::soundsLetGoAreEndedOnceNothingLoads_data()
+{
+    QTest::addColumn<QString>("letGo"); // how each sound is let go
+    QTest::addColumn<bool>("loaded");   // how the held loads end
+
+    for (const char *how : {"unloaded", "played again from another source"}) {
+        QTest::addRow("%s while loading, then loaded", how) << how << true;
+        QTest::addRow("%s while loading, then failed", how) << how << false;
+    }
+    QTest::newRow("unloaded once ready, while the next loads") << "unloaded once ready" << true;
+    QTest::newRow("unloaded after failing as it was made, while the next loads")
+        << "failed as made" << true;
+}
+
+// A player may choose sound after sound while the audio server is slow to
+// take them, each let go still loading: every sound let go is ended once no
+// sound loads any more, never before (its end would wait for Qt's loader)
+// and never within a sound's own status change; only the sound the name
+// plays now stays. Three hundred choices, as a player's quick clicks make
+// them.
+void TestSeams::soundsLetGoAreEndedOnceNothingLoads()
+{
+    QFETCH(QString, letGo);
+    QFETCH(bool, loaded);
+    FakeSounds *fake = fakeSoundPlugin(QStringLiteral(PELMORA_FAKE_SOUND_PLUGIN_DIR));
+    QVERIFY(fake);
+    fake->reset();
+    const int aliveBefore = fake->alive;
+    const QString bark = QStringLiteral(":/new/prefix1/bark.wav");
+    const QString quack = QStringLiteral(":/new/prefix1/quack1.wav");
+    QtSoundPlayer player(QStringLiteral(PELMORA_FAKE_SOUND_PLUGIN_DIR));
+    // A sound that loads all along, as the first sound does on a paused
+    // server.
+    fake->loads = FakeSounds::Held;
+    player.play(QStringLiteral("slow.wav"), quack);
+    const int choices = 300;
+    QString last;
+    for (int choice = 0; choice < choices; ++choice) {
+        if (letGo == "played again from another source") {
+            // One name, its source another path each time (the copy's
+            // folder made again elsewhere).
+            player.play(QStringLiteral("copy.wav"), choice % 2 ? quack : bark);
+        } else {
+            const QString name = QStringLiteral("copy%1.wav").arg(choice);
+            fake->loads = letGo == "failed as made"        ? FakeSounds::FailsAtOnce
+                          : letGo == "unloaded once ready" ? FakeSounds::AtOnce
+                                                           : FakeSounds::Held;
+            player.play(name, bark);
+            if (!last.isEmpty())
+                player.unload(last);
+            last = name;
+        }
+        FakeSounds::runPosted();
+    }
+    QCOMPARE(fake->sources.size(), 1 + choices);
+    QCOMPARE(fake->ended, 0);
+
+    fake->finishLoading(loaded);
+    QCOMPARE(fake->ended, 0);
+    FakeSounds::runPosted();
+    QCOMPARE(fake->endedWhileLoading, 0);
+    QCOMPARE(fake->endedWhileTold, 0);
+    // What the player holds now: the slow sound and the last one chosen.
+    QCOMPARE(fake->alive - aliveBefore, 2);
+    QCOMPARE(fake->ended, choices - 1);
 }
 
 void TestSeams::randomSourceAndDialogs()
