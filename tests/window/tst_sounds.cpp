@@ -152,6 +152,8 @@ private slots:
     void theCheckedCopyPlaysWhateverBecomesOfTheFile();
     void aRefusedFileChangesNothingAndSaysWhy_data();
     void aRefusedFileChangesNothingAndSaysWhy();
+    void editorsFormsAreTakenAndPlayedPlain_data();
+    void editorsFormsAreTakenAndPlayedPlain();
     void fortyChoicesKeepOnlyWhatTheListsName_data();
     void fortyChoicesKeepOnlyWhatTheListsName();
     void aCopyATempCleanerTookPlaysAgain_data();
@@ -256,6 +258,13 @@ void TestSounds::aRefusedFileChangesNothingAndSaysWhy_data()
         << prefix + "its sample rate is not 8,000 to 48,000 Hz.";
     QTest::newRow("pulse sound, refused before any choice")
         << int(PulseSound) << false << "notes.wav" << notAWave << prefix + "it is not a WAV file.";
+    // The note names the bound, as the pictures' notes do.
+    const QByteArray head = riff(fmtChunk(1, 1, 8000, 8)).left(36);
+    const int large = 10 * 1024 * 1024 + 1;
+    QTest::newRow("key sound, a byte over 10 MiB")
+        << int(KeySound) << true << "large.wav"
+        << head + "data" + le32(quint32(large - 44)) + QByteArray(large - 44, '\x80')
+        << prefix + "the file is larger than 10 MB.";
 }
 
 void TestSounds::aRefusedFileChangesNothingAndSaysWhy()
@@ -333,6 +342,50 @@ void TestSounds::aRefusedFileChangesNothingAndSaysWhy()
     // Only the copy in use is kept.
     const QFileInfo kept(copy);
     QCOMPARE(QDir(kept.absolutePath()).entryList(QDir::Files), QStringList{kept.fileName()});
+}
+
+void TestSounds::editorsFormsAreTakenAndPlayedPlain_data()
+{
+    QTest::addColumn<int>("sound");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("plain"); // what the copy holds
+
+    const QByteArray samples = chunk("data", QByteArray(400, '\x21'));
+    const QByteArray stereo = fmtChunk(1, 2, 44100, 16);
+    // The extensible form with the PCM sub-format, as editors write it.
+    const QByteArray extensible =
+        chunk("fmt ", stereo.mid(8).replace(0, 2, le16(0xFFFE)) + le16(22) + le16(16) + le32(3)
+                          + le16(1)
+                          + QByteArray("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14));
+    QTest::newRow("key sound, extensible 16-bit stereo")
+        << int(KeySound) << riff(extensible + chunk("fact", le32(100)) + samples) << riff(stereo + samples);
+    QTest::newRow("pulse sound, extensible 16-bit stereo")
+        << int(PulseSound) << riff(extensible + samples) << riff(stereo + samples);
+    // A chunk of odd size and its pad byte before the samples.
+    const QByteArray tags = chunk("LIST", QByteArray("INFOISFT\x05\0\0\0sox\0\0", 17)) + '\0';
+    QTest::newRow("key sound, an odd chunk and its pad byte before the data")
+        << int(KeySound) << riff(stereo + tags + samples) << riff(stereo + samples);
+    QTest::newRow("pulse sound, an odd chunk and its pad byte before the data")
+        << int(PulseSound) << riff(tags + stereo + samples) << riff(stereo + samples);
+}
+
+// The forms editors write that Qt's reader would not read as the check does
+// are taken; what is played is the copy, in the plain form.
+void TestSounds::editorsFormsAreTakenAndPlayedPlain()
+{
+    QFETCH(int, sound);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, plain);
+    const Sound s = Sound(sound);
+    Window t;
+    QVERIFY(t.dir.isValid());
+    t.choose(s, t.file(QStringLiteral("edited.wav"), bytes));
+    QVERIFY(t.note(s)->isHidden());
+    QVERIFY(t.uploaded(s)->isChecked());
+    const QString copy = t.chosen(s).value(0);
+    QCOMPARE(readBytes(copy), plain);
+    t.play(s);
+    QVERIFY(t.sounds.contains(copy));
 }
 
 void TestSounds::fortyChoicesKeepOnlyWhatTheListsName_data()
