@@ -12,7 +12,9 @@
 #include <QObject>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <vector>
@@ -54,15 +56,19 @@ public:
 // name is unloaded, so a key press plays what is already decoded.
 //
 // A sound let go (its name unloaded, or loaded anew from another source) is
-// stopped and set aside, and ended later, once no sound of the backend is
-// Loading. Qt's sound effect ends by releasing its sample, which waits for
-// Qt's sample loader thread, and that thread runs while any sample loads: a
-// sound ended while it or any other sound still loads waits for that load,
-// for good when it never ends (a reader that waits for more of the file), on
-// the thread that ends it, the GUI thread. Once every sound has left Loading
-// (ready or failed) an end waits for nothing, and it frees the sound's
-// samples and its stream of the audio server: each sound kept aside for good
-// would hold both while the program runs. The ends run from the thread's
+// stopped and set aside, and ended once it has left Loading (ready or
+// failed): that end frees the sound's samples and its stream of the audio
+// server, which a sound kept aside for good would hold while the program
+// runs (the server has a few hundred streams for all its clients). A sound
+// still Loading is never ended: Qt's sound effect ends by releasing its
+// sample, which waits for Qt's sample loader thread while a sample loads,
+// for good when the load never ends (a reader that waits for more of the
+// file), and the thread that ends it is the GUI thread. A sound whose
+// stream the server never gave (one refused past the server's limit stays
+// Loading) stays set aside. The wait is the loader thread's, so it also
+// lasts while another sound's sample loads: the program's sounds are its
+// own resources and plain copies in its own folder (wavcheck::plainForm),
+// whose loads end as soon as they are read. The ends run from the thread's
 // event loop, never within a call of the backend or a sound's own status
 // change (a sound is never ended inside its own signal).
 class SoundsByName : public SoundBackend
@@ -118,8 +124,10 @@ private:
     void setAside(std::unique_ptr<LoadedSound> sound)
     {
         sound->stop();
+        const bool loading = sound->status() == LoadedSound::Loading;
         setAsideSounds.push_back(std::move(sound));
-        askToEnd();
+        if (!loading)
+            askToEnd();
     }
 
     // Asks, once until it runs, for the set-aside sounds to be ended from
@@ -138,39 +146,24 @@ private:
             Qt::QueuedConnection);
     }
 
-    bool anyLoading() const
-    {
-        const auto loading = [](const LoadedSound &sound) {
-            return sound.status() == LoadedSound::Loading;
-        };
-        for (const auto &named : byName) {
-            if (named.second && loading(*named.second))
-                return true;
-        }
-        for (const auto &aside : setAsideSounds) {
-            if (loading(*aside))
-                return true;
-        }
-        return false;
-    }
-
-    // Ends the sounds set aside, when no sound loads; otherwise the next
-    // sound that leaves Loading asks again.
+    // Ends the sounds set aside that have left Loading; the others stay
+    // until their status changes.
     void endSetAside()
     {
-        if (setAsideSounds.empty() || anyLoading())
-            return;
-        // Taken out first: nothing an end does reaches the list.
+        // Taken out of the list first: nothing an end does reaches it.
         std::vector<std::unique_ptr<LoadedSound>> ending;
-        ending.swap(setAsideSounds);
+        const auto loaded = std::stable_partition(
+            setAsideSounds.begin(), setAsideSounds.end(),
+            [](const std::unique_ptr<LoadedSound> &sound) { return sound->status() == LoadedSound::Loading; });
+        std::move(loaded, setAsideSounds.end(), std::back_inserter(ending));
+        setAsideSounds.erase(loaded, setAsideSounds.end());
     }
 
-    // A sound that leaves Loading may let the sounds set aside be ended. A
-    // failure is told for the sound a name plays now, not for one set aside
-    // since.
+    // A sound set aside that leaves Loading is ended. A failure is told for
+    // the sound a name plays now, not for one set aside since.
     void statusChanged(const QString &name, const LoadedSound &sound)
     {
-        if (!setAsideSounds.empty() && sound.status() != LoadedSound::Loading)
+        if (sound.status() != LoadedSound::Loading && isSetAside(sound))
             askToEnd();
         const auto named = byName.find(name);
         if (named == byName.end() || named->second.get() != &sound
@@ -182,8 +175,14 @@ private:
         tell(QString(name));
     }
 
+    bool isSetAside(const LoadedSound &sound) const
+    {
+        return std::any_of(setAsideSounds.begin(), setAsideSounds.end(),
+                           [&sound](const std::unique_ptr<LoadedSound> &aside) { return aside.get() == &sound; });
+    }
+
     std::map<QString, std::unique_ptr<LoadedSound>> byName;
-    // Sounds let go, stopped, until they may be ended (endSetAside).
+    // Sounds let go, stopped, until they leave Loading (endSetAside).
     std::vector<std::unique_ptr<LoadedSound>> setAsideSounds;
     bool endAsked = false;
     std::function<void(const QString &name)> loadFailed;

@@ -2,7 +2,7 @@
 // (SoundsByName), but they play nothing, load as a test says
 // (fakesoundplugin.h) and count their ends. Qt's sound classes may wait at
 // their end for good: a sound effect's end waits for Qt's sample loader
-// thread while any sample still loads, and at a process's ordinary end Qt
+// thread while a sample still loads, and at a process's ordinary end Qt
 // ends its sample cache and its audio server's connection. Each end of a
 // player's sounds or of what a process's ordinary end ends is told, one byte
 // on the file descriptor that PELMORA_FAKE_SOUND_ENDS names (when set): 'p'
@@ -61,8 +61,8 @@ public:
         loading.erase(std::remove(loading.begin(), loading.end(), this), loading.end());
         --sounds.alive;
         ++sounds.ended;
-        if (now == Loading || !loading.empty())
-            ++sounds.endedWhileLoading;
+        if (now == Loading)
+            ++sounds.endedLoading;
         if (telling > 0)
             ++sounds.endedWhileTold;
     }

@@ -5,8 +5,8 @@
 // (fakesoundplugin.cpp): its sounds load at once, stay loading until told,
 // or fail as they are made; a held load ends loaded or failed on demand; and
 // it counts the sounds alive and their ends, among them the ends that wait
-// in Qt's sound effect (made while a sound still loads) and the ends made
-// within a sound's own status change.
+// in Qt's sound effect (of a sound still loading) and the ends made within a
+// sound's own status change.
 
 #include "soundbackend.h"
 
@@ -33,11 +33,10 @@ struct FakeSounds
     int alive = 0;
     // Sounds ended, in all.
     int ended = 0;
-    // Sounds ended while a sound of the plugin (that one or another) was
-    // still loading: Qt's sound effect ends by waiting for its sample loader
-    // thread, which runs while any sample loads, for good when a load never
-    // ends.
-    int endedWhileLoading = 0;
+    // Sounds ended while still loading: Qt's sound effect ends by waiting
+    // for its sample loader thread, which runs while a sample loads, for
+    // good when the load never ends.
+    int endedLoading = 0;
     // Sounds ended within a sound's status change, while a backend is told
     // of it: a sound deleted inside its own signal.
     int endedWhileTold = 0;
@@ -58,7 +57,7 @@ struct FakeSounds
         runPosted();
         sources.clear();
         ended = 0;
-        endedWhileLoading = 0;
+        endedLoading = 0;
         endedWhileTold = 0;
     }
 };

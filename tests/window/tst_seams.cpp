@@ -25,8 +25,8 @@ private slots:
     void soundPluginLoadsForTheFirstHeardSound();
     // After the test above: it sees a library of the plugin's name mapped.
     void aFailedLoadIsToldWhileThePlayerLives();
-    void soundsLetGoAreEndedOnceNothingLoads_data();
-    void soundsLetGoAreEndedOnceNothingLoads();
+    void soundsLetGoAreEndedOnceOutOfLoading_data();
+    void soundsLetGoAreEndedOnceOutOfLoading();
     void randomSourceAndDialogs();
 };
 
@@ -240,11 +240,28 @@ void TestSeams::aFailedLoadIsToldWhileThePlayerLives()
     fake->finishLoading(false);
     QCOMPARE(told, QStringList({bark, quack}));
     FakeSounds::runPosted();
-    QCOMPARE(fake->endedWhileLoading, 0);
+    QCOMPARE(fake->endedLoading, 0);
+    QCOMPARE(fake->endedWhileTold, 0);
+
+    // A listener that unloads the name it is told of, within the failure's
+    // status change: the sound is ended after it, not inside it.
+    fake->reset();
+    QtSoundPlayer player(QStringLiteral(PELMORA_FAKE_SOUND_PLUGIN_DIR));
+    player.onLoadFailed([&](const QString &file) {
+        told << file;
+        player.unload(file);
+    });
+    fake->loads = FakeSounds::Held;
+    player.play(bark);
+    fake->finishLoading(false);
+    QCOMPARE(told.size(), 3);
+    QCOMPARE(fake->ended, 0);
+    FakeSounds::runPosted();
+    QCOMPARE(fake->ended, 1);
     QCOMPARE(fake->endedWhileTold, 0);
 }
 
-void TestSeams::soundsLetGoAreEndedOnceNothingLoads_data()
+void TestSeams::soundsLetGoAreEndedOnceOutOfLoading_data()
 {
     QTest::addColumn<QString>("letGo"); // how each sound is let go
     QTest::addColumn<bool>("loaded");   // how the held loads end
@@ -253,18 +270,17 @@ void TestSeams::soundsLetGoAreEndedOnceNothingLoads_data()
         QTest::addRow("%s while loading, then loaded", how) << how << true;
         QTest::addRow("%s while loading, then failed", how) << how << false;
     }
-    QTest::newRow("unloaded once ready, while the next loads") << "unloaded once ready" << true;
-    QTest::newRow("unloaded after failing as it was made, while the next loads")
-        << "failed as made" << true;
+    QTest::newRow("unloaded once ready") << "unloaded once ready" << true;
+    QTest::newRow("unloaded after failing as it was made") << "failed as made" << true;
 }
 
 // A player may choose sound after sound while the audio server is slow to
-// take them, each let go still loading: every sound let go is ended once no
-// sound loads any more, never before (its end would wait for Qt's loader)
-// and never within a sound's own status change; only the sound the name
-// plays now stays. Three hundred choices, as a player's quick clicks make
-// them.
-void TestSeams::soundsLetGoAreEndedOnceNothingLoads()
+// take them, each let go still loading: every sound let go is ended once it
+// has left Loading (ready or failed), never before (its end would wait for
+// Qt's loader) and never within a sound's own status change, whatever other
+// sound still loads; only the sounds the names play now stay. Three hundred
+// choices, as a player's quick clicks make them.
+void TestSeams::soundsLetGoAreEndedOnceOutOfLoading()
 {
     QFETCH(QString, letGo);
     QFETCH(bool, loaded);
@@ -275,8 +291,7 @@ void TestSeams::soundsLetGoAreEndedOnceNothingLoads()
     const QString bark = QStringLiteral(":/new/prefix1/bark.wav");
     const QString quack = QStringLiteral(":/new/prefix1/quack1.wav");
     QtSoundPlayer player(QStringLiteral(PELMORA_FAKE_SOUND_PLUGIN_DIR));
-    // A sound that loads all along, as the first sound does on a paused
-    // server.
+    // A sound that loads all along, under a name of its own.
     fake->loads = FakeSounds::Held;
     player.play(QStringLiteral("slow.wav"), quack);
     const int choices = 300;
@@ -299,12 +314,13 @@ void TestSeams::soundsLetGoAreEndedOnceNothingLoads()
         FakeSounds::runPosted();
     }
     QCOMPARE(fake->sources.size(), 1 + choices);
-    QCOMPARE(fake->ended, 0);
+    const bool loadingWhenLetGo = letGo == "unloaded" || letGo == "played again from another source";
+    QCOMPARE(fake->ended, loadingWhenLetGo ? 0 : choices - 1);
+    QCOMPARE(fake->alive - aliveBefore, loadingWhenLetGo ? choices + 1 : 2);
 
     fake->finishLoading(loaded);
-    QCOMPARE(fake->ended, 0);
     FakeSounds::runPosted();
-    QCOMPARE(fake->endedWhileLoading, 0);
+    QCOMPARE(fake->endedLoading, 0);
     QCOMPARE(fake->endedWhileTold, 0);
     // What the player holds now: the slow sound and the last one chosen.
     QCOMPARE(fake->alive - aliveBefore, 2);

@@ -773,7 +773,7 @@ void TestSounds::aSoundStillLoadingIsNeverEnded()
     fake->finishLoading(true);
     QCOMPARE(fake->ended, 0);
     FakeSounds::runPosted();
-    QCOMPARE(fake->endedWhileLoading, 0);
+    QCOMPARE(fake->endedLoading, 0);
     QCOMPARE(fake->endedWhileTold, 0);
     QCOMPARE(fake->ended, 1);
     QCOMPARE(fake->alive - aliveBefore, fake->sources.size() - 1);
@@ -819,7 +819,7 @@ void TestSounds::manyChoicesWhileLoadingKeepOneSound()
     FakeSounds::runPosted();
     QCOMPARE(fake->alive - aliveBefore, 1);
     QCOMPARE(fake->ended, choices - 1);
-    QCOMPARE(fake->endedWhileLoading, 0);
+    QCOMPARE(fake->endedLoading, 0);
     QCOMPARE(fake->endedWhileTold, 0);
     QVERIFY(t.note(s)->isHidden());
 }
@@ -891,7 +891,7 @@ void TestSounds::aSoundThatFailedToLoadSaysSoAndLoadsWhenWrittenAgain()
     FakeSounds::runPosted();
     QCOMPARE(fake->ended, 1);
     QCOMPARE(fake->alive - aliveBefore, 1);
-    QCOMPARE(fake->endedWhileLoading, 0);
+    QCOMPARE(fake->endedLoading, 0);
     QCOMPARE(fake->endedWhileTold, 0);
 }
 
