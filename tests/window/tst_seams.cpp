@@ -272,6 +272,7 @@ void TestSeams::soundsLetGoAreEndedOnceOutOfLoading_data()
     }
     QTest::newRow("unloaded once ready") << "unloaded once ready" << true;
     QTest::newRow("unloaded after failing as it was made") << "failed as made" << true;
+    QTest::newRow("unloaded, every other one still loading") << "every other loading" << true;
 }
 
 // A player may choose sound after sound while the audio server is slow to
@@ -303,9 +304,11 @@ void TestSeams::soundsLetGoAreEndedOnceOutOfLoading()
             player.play(QStringLiteral("copy.wav"), choice % 2 ? quack : bark);
         } else {
             const QString name = QStringLiteral("copy%1.wav").arg(choice);
-            fake->loads = letGo == "failed as made"        ? FakeSounds::FailsAtOnce
-                          : letGo == "unloaded once ready" ? FakeSounds::AtOnce
-                                                           : FakeSounds::Held;
+            const bool ready =
+                letGo == "unloaded once ready" || (letGo == "every other loading" && choice % 2);
+            fake->loads = letGo == "failed as made" ? FakeSounds::FailsAtOnce
+                          : ready                   ? FakeSounds::AtOnce
+                                                    : FakeSounds::Held;
             player.play(name, bark);
             if (!last.isEmpty())
                 player.unload(last);
@@ -314,9 +317,13 @@ void TestSeams::soundsLetGoAreEndedOnceOutOfLoading()
         FakeSounds::runPosted();
     }
     QCOMPARE(fake->sources.size(), 1 + choices);
-    const bool loadingWhenLetGo = letGo == "unloaded" || letGo == "played again from another source";
-    QCOMPARE(fake->ended, loadingWhenLetGo ? 0 : choices - 1);
-    QCOMPARE(fake->alive - aliveBefore, loadingWhenLetGo ? choices + 1 : 2);
+    // Let go: the first choices - 1; those ready or failed are ended already.
+    const int outOfLoading = letGo == "unloaded" || letGo == "played again from another source" ? 0
+                             : letGo == "every other loading"                               ? (choices - 1) / 2
+                                                                                            : choices - 1;
+    QCOMPARE(fake->endedLoading, 0);
+    QCOMPARE(fake->ended, outOfLoading);
+    QCOMPARE(fake->alive - aliveBefore, 2 + (choices - 1 - outOfLoading));
 
     fake->finishLoading(loaded);
     FakeSounds::runPosted();
