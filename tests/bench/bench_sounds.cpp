@@ -34,6 +34,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <malloc.h>
+
 #include <csignal>
 #include <cstdio>
 #include <ctime>
@@ -61,6 +63,14 @@ QByteArray toneWave(int total, int variant)
 QByteArray tenMebibyteWave(int variant)
 {
     return toneWave(10 * 1024 * 1024, variant);
+}
+
+// The bytes the process has allocated and not freed, in MB (what the
+// allocator holds for them besides is not counted).
+qint64 allocatedMegabytes()
+{
+    const struct mallinfo2 now = ::mallinfo2();
+    return qint64((now.uordblks + now.hblkhd) / (1024 * 1024));
 }
 
 // The playback streams the audio server holds now (of every client), or -1
@@ -235,6 +245,7 @@ void BenchSounds::manyChoicesWhileLoading()
     QTest::qWait(500);
     const int streamsBefore = serverStreams();
     const qint64 before = residentKilobytes();
+    const qint64 allocatedBefore = allocatedMegabytes();
     if (paused)
         QCOMPARE(::kill(pid_t(server), SIGSTOP), 0);
     for (int choice = 1; choice <= choices; ++choice) {
@@ -246,6 +257,7 @@ void BenchSounds::manyChoicesWhileLoading()
         QTest::qWait(bytes > 1024 * 1024 ? 100 : 20);
     }
     const qint64 whilePaused = residentKilobytes();
+    const qint64 allocatedWhilePaused = allocatedMegabytes();
     if (paused) {
         QTest::qWait(500);
         QCOMPARE(::kill(pid_t(server), SIGCONT), 0);
@@ -260,16 +272,19 @@ void BenchSounds::manyChoicesWhileLoading()
         }
     }
     const qint64 taken = residentKilobytes();
+    const qint64 allocatedTaken = allocatedMegabytes();
     // Qt frees an ended sound's samples on its sample loader thread, which
     // runs while a sound loads: the next sound loaded (here one of the
     // program's own) frees them.
     t.w.playSound(QStringLiteral(":/new/prefix1/meow.wav"));
     QTest::qWait(1000);
     qInfo("%s: resident memory over the start %lld MB after the choices, %lld MB once the server "
-          "took them, %lld MB after the next sound loaded; the program's streams on the server over "
-          "those before, 1, 3 and 10 s after: %s",
+          "took them, %lld MB after the next sound loaded (allocated: %lld, %lld, %lld MB); the "
+          "program's streams on the server over those before, 1, 3 and 10 s after: %s",
           QTest::currentDataTag(), (whilePaused - before) / 1024, (taken - before) / 1024,
-          (residentKilobytes() - before) / 1024, qPrintable(streams.join(QStringLiteral(", "))));
+          (residentKilobytes() - before) / 1024, allocatedWhilePaused - allocatedBefore,
+          allocatedTaken - allocatedBefore, allocatedMegabytes() - allocatedBefore,
+          qPrintable(streams.join(QStringLiteral(", "))));
 }
 
 void BenchSounds::quitWithSoundsLoaded_data()
