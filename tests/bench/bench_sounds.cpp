@@ -7,10 +7,14 @@
 // Reported per row: the resident memory after the first choice and its play,
 // and after every tenth, over what the window held before; the loaded sounds
 // and the kept copies are what the growth shows. Run a row alone (its tag as
-// the argument) for figures that no earlier row's freed memory blurs. On a machine without an audio output the plugin
-// loads nothing, and the rows show only the copies. On a machine without a
-// sound card, a PulseAudio server with a null sink serves as the output:
+// the argument) for figures that no earlier row's freed memory blurs. On a
+// machine without an audio output the plugin loads nothing, and the rows
+// show only the copies. On a machine without a sound card, a PulseAudio
+// server with a null sink serves as the output:
 //     pulseaudio --start -n --load=module-null-sink --load=module-native-protocol-unix
+//
+// And what many quick choices leave (manyChoicesWhileLoading): the audio
+// server's streams and the memory once a paused or busy server took them.
 //
 // And what a quit costs with sounds loaded: a child process (this program
 // again) plays a sound, then ends as the program ends after its window has
