@@ -153,8 +153,9 @@ private:
         // Taken out of the list first: nothing an end does reaches it.
         std::vector<std::unique_ptr<LoadedSound>> ending;
         const auto loaded = std::stable_partition(
-            setAsideSounds.begin(), setAsideSounds.end(),
-            [](const std::unique_ptr<LoadedSound> &sound) { return sound->status() == LoadedSound::Loading; });
+            setAsideSounds.begin(), setAsideSounds.end(), [](const std::unique_ptr<LoadedSound> &sound) {
+                return sound->status() == LoadedSound::Loading;
+            });
         std::move(loaded, setAsideSounds.end(), std::back_inserter(ending));
         setAsideSounds.erase(loaded, setAsideSounds.end());
     }
@@ -177,8 +178,9 @@ private:
 
     bool isSetAside(const LoadedSound &sound) const
     {
-        return std::any_of(setAsideSounds.begin(), setAsideSounds.end(),
-                           [&sound](const std::unique_ptr<LoadedSound> &aside) { return aside.get() == &sound; });
+        return std::any_of(
+            setAsideSounds.begin(), setAsideSounds.end(),
+            [&sound](const std::unique_ptr<LoadedSound> &aside) { return aside.get() == &sound; });
     }
 
     std::map<QString, std::unique_ptr<LoadedSound>> byName;

@@ -138,8 +138,8 @@ void TestWavCheck::header_data()
     // Without its pad byte, the walk reads "ata" and a size from the samples.
     QTest::newRow("odd chunk without its pad byte")
         << riff(fmt + chunk("junk", "x").chopped(1) + data) << cutShort;
-    QTest::newRow("odd chunk whose pad byte is past the end, no data") << riff(fmt + chunk("junk", "x")).chopped(1)
-                                                                       << "it has no sound data.";
+    QTest::newRow("odd chunk whose pad byte is past the end, no data")
+        << riff(fmt + chunk("junk", "x")).chopped(1) << "it has no sound data.";
 
     // The data chunk's size is what Qt's sample loader allocates and copies
     // by, and it waits for every byte the size names.

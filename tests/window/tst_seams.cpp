@@ -318,9 +318,11 @@ void TestSeams::soundsLetGoAreEndedOnceOutOfLoading()
     }
     QCOMPARE(fake->sources.size(), 1 + choices);
     // Let go: the first choices - 1; those ready or failed are ended already.
-    const int outOfLoading = letGo == "unloaded" || letGo == "played again from another source" ? 0
-                             : letGo == "every other loading"                               ? (choices - 1) / 2
-                                                                                            : choices - 1;
+    int outOfLoading = choices - 1;
+    if (letGo == "unloaded" || letGo == "played again from another source")
+        outOfLoading = 0;
+    else if (letGo == "every other loading")
+        outOfLoading = (choices - 1) / 2;
     QCOMPARE(fake->endedLoading, 0);
     QCOMPARE(fake->ended, outOfLoading);
     QCOMPARE(fake->alive - aliveBefore, 2 + (choices - 1 - outOfLoading));
