@@ -43,7 +43,8 @@ namespace {
 
 // The plugin's sounds of players that ended: never ended themselves (see
 // QtSoundPlayer), not even by the process's ordinary end, and held here so
-// they are still reachable until the process ends.
+// they are still reachable until the process ends (a sound a backend had set
+// aside is still ended once it leaves Loading).
 std::vector<std::unique_ptr<SoundBackend>> &endedPlayersSounds()
 {
     static auto *sounds = new std::vector<std::unique_ptr<SoundBackend>>;

@@ -8,9 +8,13 @@
 // take a few megabytes, and a player who keeps the default silent key sounds
 // never needs them.
 
+#include <QMetaObject>
+#include <QObject>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <vector>
@@ -51,13 +55,22 @@ public:
 // sound per name, loaded on the first play of the name and kept until the
 // name is unloaded, so a key press plays what is already decoded.
 //
-// Only a Ready sound is ever ended. Qt's sound effect ends by releasing its
-// sample, which waits for Qt's sample loader thread when the sample is not
-// loaded: a load that never ends (a sample that failed to load, one whose
-// reader waits for good) would hold the thread that ends it, the GUI thread,
-// for good. A sound not Ready when its name is unloaded, or when the name
-// loads anew, is kept aside, stopped, until the process ends; a Ready one
-// goes, and its samples with it.
+// A sound let go (its name unloaded, or loaded anew from another source) is
+// stopped and set aside, and ended once it has left Loading (ready or
+// failed): that end frees the sound's samples and its stream of the audio
+// server, which a sound kept aside for good would hold while the program
+// runs (the server has a few hundred streams for all its clients). A sound
+// still Loading is never ended: Qt's sound effect ends by releasing its
+// sample, which waits for Qt's sample loader thread while a sample loads,
+// for good when the load never ends (a reader that waits for more of the
+// file), and the thread that ends it is the GUI thread. A sound whose
+// stream the server never gave (one refused past the server's limit stays
+// Loading) stays set aside. The wait is the loader thread's, so it also
+// lasts while another sound's sample loads: the program's sounds are its
+// own resources and plain copies in its own folder (wavcheck::plainForm),
+// whose loads end as soon as they are read. The ends run from the thread's
+// event loop, never within a call of the backend or a sound's own status
+// change (a sound is never ended inside its own signal).
 class SoundsByName : public SoundBackend
 {
 public:
@@ -69,7 +82,7 @@ public:
         // One that could not be loaded from where its copy lay (its folder
         // made again since, under another path) is loaded anew.
         if (sound && sound->status() != LoadedSound::Ready && sound->source() != source)
-            park(std::move(sound));
+            setAside(std::move(sound));
         if (!sound) {
             sound = load(source, [this, name](const LoadedSound &changed) {
                 statusChanged(name, changed);
@@ -90,8 +103,7 @@ public:
             return;
         std::unique_ptr<LoadedSound> dropped = std::move(sound->second);
         byName.erase(sound);
-        if (dropped->status() != LoadedSound::Ready)
-            park(std::move(dropped));
+        setAside(std::move(dropped));
     }
 
     void onLoadFailed(std::function<void(const QString &name)> told) override
@@ -109,16 +121,51 @@ protected:
     virtual bool canPlay() = 0;
 
 private:
-    void park(std::unique_ptr<LoadedSound> sound)
+    void setAside(std::unique_ptr<LoadedSound> sound)
     {
         sound->stop();
-        parked.push_back(std::move(sound));
+        const bool loading = sound->status() == LoadedSound::Loading;
+        setAsideSounds.push_back(std::move(sound));
+        if (!loading)
+            askToEnd();
     }
 
-    // A failure is told for the sound a name plays now, not for one kept
-    // aside since.
+    // Asks, once until it runs, for the set-aside sounds to be ended from
+    // the event loop, once what calls the backend now has returned.
+    void askToEnd()
+    {
+        if (endAsked)
+            return;
+        endAsked = true;
+        QMetaObject::invokeMethod(
+            &lifetime,
+            [this] {
+                endAsked = false;
+                endSetAside();
+            },
+            Qt::QueuedConnection);
+    }
+
+    // Ends the sounds set aside that have left Loading; the others stay
+    // until their status changes.
+    void endSetAside()
+    {
+        // Taken out of the list first: nothing an end does reaches it.
+        std::vector<std::unique_ptr<LoadedSound>> ending;
+        const auto loaded = std::stable_partition(
+            setAsideSounds.begin(), setAsideSounds.end(), [](const std::unique_ptr<LoadedSound> &sound) {
+                return sound->status() == LoadedSound::Loading;
+            });
+        std::move(loaded, setAsideSounds.end(), std::back_inserter(ending));
+        setAsideSounds.erase(loaded, setAsideSounds.end());
+    }
+
+    // A sound set aside that leaves Loading is ended. A failure is told for
+    // the sound a name plays now, not for one set aside since.
     void statusChanged(const QString &name, const LoadedSound &sound)
     {
+        if (sound.status() != LoadedSound::Loading && isSetAside(sound))
+            askToEnd();
         const auto named = byName.find(name);
         if (named == byName.end() || named->second.get() != &sound
             || sound.status() != LoadedSound::Failed || !loadFailed)
@@ -129,11 +176,20 @@ private:
         tell(QString(name));
     }
 
+    bool isSetAside(const LoadedSound &sound) const
+    {
+        return std::any_of(
+            setAsideSounds.begin(), setAsideSounds.end(),
+            [&sound](const std::unique_ptr<LoadedSound> &aside) { return aside.get() == &sound; });
+    }
+
     std::map<QString, std::unique_ptr<LoadedSound>> byName;
-    // Sounds not Ready when they were let go, never ended while the program
-    // runs.
-    std::vector<std::unique_ptr<LoadedSound>> parked;
+    // Sounds let go, stopped, until they leave Loading (endSetAside).
+    std::vector<std::unique_ptr<LoadedSound>> setAsideSounds;
+    bool endAsked = false;
     std::function<void(const QString &name)> loadFailed;
+    // The ends asked for are dropped with the backend.
+    QObject lifetime;
 };
 
 // The plugin's one exported function, with C linkage: a new backend, owned

@@ -41,19 +41,42 @@ struct PcmFormat
     int sampleBytes = 0;
 };
 
+// The GUID's bytes that follow the format code in the extensible format's
+// sub-format, the same for every format the Windows headers name.
+const QByteArray subFormatTail = QByteArray::fromRawData(
+    "\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
+
+constexpr quint16 pcm = 1;
+constexpr quint16 extensible = 0xFFFE;
+// The extensible format's fields after the first 18 bytes (the last of which
+// give their size): the valid bits of a sample, the channel mask and the
+// sub-format GUID.
+constexpr quint16 extensionSize = 22;
+
 Checked<PcmFormat> pcmFormat(const QByteArray &bytes, qint64 at, quint32 size)
 {
     const auto refuse = [](const QString &why) { return Checked<PcmFormat>::refused(why); };
     if (size < 16)
         return refuse(damagedFormat);
-    const quint16 format = le16(bytes, at);
+    quint16 format = le16(bytes, at);
     const quint16 channels = le16(bytes, at + 2);
     const quint32 rate = le32(bytes, at + 4);
     const quint16 blockAlign = le16(bytes, at + 12);
     const quint16 bits = le16(bytes, at + 14);
-    // The extensible format (0xFFFE) names PCM too, in a sub-format; Qt's
-    // decoder takes its header and then fails on its samples.
-    if (format != 1)
+    // The extensible format (as editors write it, and sox past two channels
+    // or 16 bits) names the samples' format in its sub-format GUID. The
+    // copy is written in the plain form, which Qt's decoder reads.
+    if (format == extensible) {
+        if (size < 18u + extensionSize || le16(bytes, at + 16) < extensionSize)
+            return refuse(damagedFormat);
+        if (bytes.mid(int(at + 26), 14) != subFormatTail)
+            return refuse(QStringLiteral("it is not a PCM WAV file."));
+        // More valid bits than the samples hold: the header contradicts itself.
+        if (le16(bytes, at + 18) > bits)
+            return refuse(damagedFormat);
+        format = le16(bytes, at + 24);
+    }
+    if (format != pcm)
         return refuse(QStringLiteral("it is not a PCM WAV file."));
     if (bits != 8 && bits != 16)
         return refuse(QStringLiteral("its samples are not 8 or 16 bits."));
@@ -102,11 +125,9 @@ Checked<PcmData> findPcmData(const QByteArray &bytes)
                 return refuse(QStringLiteral("its sound data ends in part of a sample."));
             return PcmData{body, qint64(chunkSize), *format};
         }
-        // RIFF pads an odd chunk to an even size, but Qt's WAV reader skips
-        // no pad byte: past an odd chunk the two would read different chunks
-        // (a "data" size the check never saw). No PCM file needs one.
-        if (chunkSize & 1)
-            return refuse(QStringLiteral("it has a chunk of odd size before its sound data."));
+        // RIFF pads a chunk of odd size with a byte. Qt's WAV reader skips
+        // no pad byte, so past such a chunk it would read other chunks than
+        // the check: it reads only the plain form, which has none.
         if (idAt(bytes, at, "fmt ")) {
             if (format)
                 return refuse(QStringLiteral("it has two format headers."));
@@ -118,10 +139,12 @@ Checked<PcmData> findPcmData(const QByteArray &bytes)
                 return Checked<PcmData>::refused(read);
             format = *read;
         }
-        at = body + chunkSize;
+        // A chunk that claims more bytes than the file holds.
+        if (body + chunkSize > size)
+            return refuse(cutShort);
+        at = body + chunkSize + (chunkSize & 1);
     }
-    // Past the end: the last chunk claimed more bytes than the file holds.
-    return refuse(at > size ? cutShort : QStringLiteral("it has no sound data."));
+    return refuse(QStringLiteral("it has no sound data."));
 }
 
 } // namespace
@@ -172,6 +195,9 @@ QByteArray plainForm(const QByteArray &checked)
 Checked<QByteArray> readChecked(const QString &path)
 {
     const Checked<QByteArray> bytes = filebytes::read(path, maxFileBytes);
+    // The bound is named, as the pictures' note names theirs.
+    if (!bytes && bytes.whyNot() == QLatin1String("the file is too large."))
+        return Checked<QByteArray>::refused(filebytes::largerThan(maxFileBytes));
     if (!bytes)
         return bytes;
     return check(*bytes);

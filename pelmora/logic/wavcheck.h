@@ -17,27 +17,28 @@ namespace wavcheck {
 // A key sound is a second or two; a minute of CD-quality stereo is plenty.
 constexpr qint64 maxFileBytes = 10 * 1024 * 1024;
 
-// What the output takes: Qt's decoder reads the extensible format's header
-// but not its samples, and the output cannot open a stream of more than two
-// channels, of 24 or 32 bits, or at the highest rates.
+// What the output takes: it cannot open a stream of more than two channels,
+// of 24 or 32 bits, or at the highest rates.
 constexpr int maxChannels = 2;
 constexpr quint32 minRate = 8000;
 constexpr quint32 maxRate = 48000;
 
 // The bytes when they (a whole file) start with a RIFF/WAVE header whose "fmt "
-// chunk names PCM (format 1) with 1 or 2 channels, minRate to maxRate samples
-// a second, 8 or 16 bits a sample and a matching block size, and lies inside
-// the bytes, followed by a "data" chunk of one or more whole blocks that ends
-// inside the bytes. Every chunk before "data" has an even size. Chunks are
-// walked by their sizes, never beyond the bytes. Otherwise the reason in a
-// few plain words for a note ("it is not a PCM WAV file.").
+// chunk names PCM (format 1, or the extensible format 0xFFFE with the PCM
+// sub-format) with 1 or 2 channels, minRate to maxRate samples a second, 8
+// or 16 bits a sample and a matching block size, and lies inside the bytes,
+// followed by a "data" chunk of one or more whole blocks that ends inside the
+// bytes. Chunks are walked by their sizes, a chunk of odd size followed by
+// its pad byte as RIFF lays it, never beyond the bytes. Otherwise the reason
+// in a few plain words for a note ("it is not a PCM WAV file.").
 Checked<QByteArray> check(const QByteArray &bytes);
 
 // The plain form of bytes that check() takes, the form the program's copy of
 // a chosen sound is written in: "RIFF", its size, "WAVE", a "fmt " chunk of
 // 16 bytes naming PCM with the channels, rate and sample size the check
-// accepted, and a "data" chunk of exactly the checked samples (with the pad
-// byte RIFF puts after an odd size), whatever other chunks the bytes held.
+// accepted (an extensible header becomes the plain one), and a "data" chunk
+// of exactly the checked samples (with the pad byte RIFF puts after an odd
+// size), whatever other chunks the bytes held.
 // Qt's WAV reader skips a chunk it does not need by at most 16 KiB at each
 // read, then waits for more of the file to come, which a file already read
 // whole never sends: a chunk of 16 KiB or more before "data" (a LIST of
@@ -47,7 +48,8 @@ QByteArray plainForm(const QByteArray &checked);
 
 // The file at path read once (a regular file, links followed, of at most
 // maxFileBytes) when check() takes its bytes; otherwise the reason
-// (filebytes's for a file that does not open: "it is a folder.").
+// (filebytes's for a file that does not open: "it is a folder."; past the
+// bound, "the file is larger than 10 MB.").
 Checked<QByteArray> readChecked(const QString &path);
 
 // The note a panel shows for a refused sound, from such a reason.

@@ -7,10 +7,14 @@
 // Reported per row: the resident memory after the first choice and its play,
 // and after every tenth, over what the window held before; the loaded sounds
 // and the kept copies are what the growth shows. Run a row alone (its tag as
-// the argument) for figures that no earlier row's freed memory blurs. On a machine without an audio output the plugin
-// loads nothing, and the rows show only the copies. On a machine without a
-// sound card, a PulseAudio server with a null sink serves as the output:
+// the argument) for figures that no earlier row's freed memory blurs. On a
+// machine without an audio output the plugin loads nothing, and the rows
+// show only the copies. On a machine without a sound card, a PulseAudio
+// server with a null sink serves as the output:
 //     pulseaudio --start -n --load=module-null-sink --load=module-native-protocol-unix
+//
+// And what many quick choices leave (manyChoicesWhileLoading): the audio
+// server's streams and the memory once a paused or busy server took them.
 //
 // And what a quit costs with sounds loaded: a child process (this program
 // again) plays a sound, then ends as the program ends after its window has
@@ -34,16 +38,18 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <malloc.h>
+
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 
 namespace {
 
-// A 16-bit stereo WAV of 44,100 Hz filling 10 MiB, its samples a tone that
-// `variant` shifts, so two variants differ in their bytes.
-QByteArray tenMebibyteWave(int variant)
+// A 16-bit stereo WAV of 44,100 Hz filling `total` bytes, its samples a tone
+// that `variant` shifts, so two variants differ in their bytes.
+QByteArray toneWave(int total, int variant)
 {
-    const int total = 10 * 1024 * 1024;
     const int data = total - 44;
     QByteArray head = "RIFF" + le32(quint32(total - 8)) + "WAVE" + "fmt " + le32(16) + le16(1) + le16(2)
                       + le32(44100) + le32(44100 * 4) + le16(4) + le16(16) + "data" + le32(quint32(data));
@@ -54,6 +60,33 @@ QByteArray tenMebibyteWave(int variant)
         samples[i + 1] = char((v >> 8) & 0xff);
     }
     return head + samples;
+}
+
+// The same, filling 10 MiB (a minute of CD-quality stereo, the largest the
+// check takes).
+QByteArray tenMebibyteWave(int variant)
+{
+    return toneWave(10 * 1024 * 1024, variant);
+}
+
+// The bytes the process has allocated and not freed, in MB (what the
+// allocator holds for them besides is not counted).
+qint64 allocatedMegabytes()
+{
+    const struct mallinfo2 now = ::mallinfo2();
+    return qint64((now.uordblks + now.hblkhd) / (1024 * 1024));
+}
+
+// The playback streams the audio server holds now (of every client), or -1
+// when pactl cannot tell.
+int serverStreams()
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"),
+                                          QStringLiteral("sink-inputs")});
+    if (!pactl.waitForFinished(10000) || pactl.exitCode() != 0)
+        return -1;
+    return pactl.readAllStandardOutput().count('\n');
 }
 
 qint64 monotonicNanoseconds()
@@ -129,6 +162,8 @@ class BenchSounds : public QObject
 private slots:
     void fortyChoices_data();
     void fortyChoices();
+    void manyChoicesWhileLoading_data();
+    void manyChoicesWhileLoading();
     void quitWithSoundsLoaded_data();
     void quitWithSoundsLoaded();
 };
@@ -176,6 +211,84 @@ void BenchSounds::fortyChoices()
     }
     qInfo("%s: resident memory over the start after 1, 10, 20, 30 and 40 choices: %s MB",
           QTest::currentDataTag(), qPrintable(growth.join(QStringLiteral(", "))));
+}
+
+void BenchSounds::manyChoicesWhileLoading_data()
+{
+    QTest::addColumn<int>("choices");
+    QTest::addColumn<int>("bytes"); // of each sound
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("300 choices of a short sound, the server paused") << 300 << 8864 << true;
+    QTest::newRow("300 quick choices of a short sound") << 300 << 8864 << false;
+    QTest::newRow("30 choices of 5 MiB, the server paused") << 30 << 5 * 1024 * 1024 << true;
+    QTest::newRow("30 quick choices of 5 MiB") << 30 << 5 * 1024 * 1024 << false;
+}
+
+// A player who tries sound after sound as fast as the dialog comes back,
+// each a file of new bytes previewed once, while the audio server is slow or
+// paused (PELMORA_BENCH_PULSE_PID names the server to pause, with SIGSTOP,
+// for the rows that pause it; they are skipped without it), then resumed.
+// Reported: the playback streams the server holds for the program and the
+// resident memory over what the window held before the choices, once the
+// server has taken them all. A sound let go is kept while it loads and ended
+// once nothing loads: what is left is the last sound's.
+void BenchSounds::manyChoicesWhileLoading()
+{
+    QFETCH(int, choices);
+    QFETCH(int, bytes);
+    QFETCH(bool, paused);
+    const qint64 server = qEnvironmentVariableIntValue("PELMORA_BENCH_PULSE_PID");
+    if (paused && server <= 0)
+        QSKIP("PELMORA_BENCH_PULSE_PID names no audio server to pause");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    TestWindow t(FakeClock | FakeDialogs | FakeRandom);
+    t.w.setSoundPlayer(std::make_unique<QtSoundPlayer>(QStringLiteral(PELMORA_SOUND_PLUGIN_DIR)));
+    const QString path = dir.filePath(QStringLiteral("mine.wav"));
+    t.w.playSound(QStringLiteral(":/new/prefix1/bark.wav"));
+    QTest::qWait(500);
+    const int streamsBefore = serverStreams();
+    const qint64 before = residentKilobytes();
+    const qint64 allocatedBefore = allocatedMegabytes();
+    if (paused)
+        QCOMPARE(::kill(pid_t(server), SIGSTOP), 0);
+    for (int choice = 1; choice <= choices; ++choice) {
+        writeBytes(path, toneWave(bytes, choice));
+        t.answers << path;
+        t.ui()->openAudio->click();
+        t.w.audioUploadedAudio();
+        // Time for the copy to be read before the next choice removes it.
+        QTest::qWait(bytes > 1024 * 1024 ? 100 : 20);
+    }
+    const qint64 whilePaused = residentKilobytes();
+    const qint64 allocatedWhilePaused = allocatedMegabytes();
+    if (paused) {
+        QTest::qWait(500);
+        QCOMPARE(::kill(pid_t(server), SIGCONT), 0);
+    }
+    // The server takes what waited, the loads end, the sounds let go end.
+    QStringList streams;
+    for (int second = 1; second <= 10; ++second) {
+        QTest::qWait(1000);
+        if (second == 1 || second == 3 || second == 10) {
+            const int now = serverStreams();
+            streams << QString::number(now < 0 || streamsBefore < 0 ? -1 : now - streamsBefore);
+        }
+    }
+    const qint64 taken = residentKilobytes();
+    const qint64 allocatedTaken = allocatedMegabytes();
+    // Qt frees an ended sound's samples on its sample loader thread, which
+    // runs while a sound loads: the next sound loaded (here one of the
+    // program's own) frees them.
+    t.w.playSound(QStringLiteral(":/new/prefix1/meow.wav"));
+    QTest::qWait(1000);
+    qInfo("%s: resident memory over the start %lld MB after the choices, %lld MB once the server "
+          "took them, %lld MB after the next sound loaded (allocated: %lld, %lld, %lld MB); the "
+          "program's streams on the server over those before, 1, 3 and 10 s after: %s",
+          QTest::currentDataTag(), (whilePaused - before) / 1024, (taken - before) / 1024,
+          (residentKilobytes() - before) / 1024, allocatedWhilePaused - allocatedBefore,
+          allocatedTaken - allocatedBefore, allocatedMegabytes() - allocatedBefore,
+          qPrintable(streams.join(QStringLiteral(", "))));
 }
 
 void BenchSounds::quitWithSoundsLoaded_data()

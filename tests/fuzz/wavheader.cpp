@@ -1,10 +1,12 @@
 // The WAV header check over any bytes: it must neither read outside them nor
-// overflow, it accepts only what begins as a RIFF/WAVE file, and in an
-// accepted file Qt's WAV reader finds what the output plays: a "fmt " chunk
-// inside the bytes naming PCM of 8 or 16 bits, 1 or 2 channels at 8,000 to
-// 48,000 Hz with a matching block size, then a "data" chunk of whole blocks,
-// at least one, that lies inside the bytes. A refused file always has a
-// reason for its note.
+// overflow, and it accepts only what begins as a RIFF/WAVE file. What Qt's
+// WAV reader reads of an accepted file is its plain form (the program's
+// copy): in it the reader finds what the output plays, a "fmt " chunk
+// naming PCM of 8 or 16 bits, 1 or 2 channels at 8,000 to 48,000 Hz with a
+// matching block size, then a "data" chunk of whole blocks, at least one,
+// that lies inside the bytes; its samples are bytes of the file, and the
+// plain form of the plain form is itself. A refused file always has a reason
+// for its note and no plain form.
 
 #include "logic/wavcheck.h"
 
@@ -67,8 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // A copy of exactly the input, so the sanitizer sees any read past it.
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
     const Checked<QByteArray> checked = wavcheck::check(bytes);
+    const QByteArray plain = wavcheck::plainForm(bytes);
     if (!checked) {
-        if (checked.whyNot().isEmpty() || !checked.whyNot().endsWith(QLatin1Char('.')))
+        if (checked.whyNot().isEmpty() || !checked.whyNot().endsWith(QLatin1Char('.'))
+            || !plain.isEmpty())
             std::abort();
         return 0;
     }
@@ -76,7 +80,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
     if (!(bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WAVE"))
         std::abort();
-    if (!playable(data, size))
+    const auto *plainData = reinterpret_cast<const uint8_t *>(plain.constData());
+    if (plain.size() < 44 || !playable(plainData, size_t(plain.size())))
+        std::abort();
+    const QByteArray samples = plain.mid(44, int(le32(plainData + 40)));
+    if (!bytes.contains(samples) || wavcheck::plainForm(plain) != plain)
         std::abort();
     return 0;
 }

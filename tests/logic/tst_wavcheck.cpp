@@ -27,11 +27,16 @@ QByteArray fmtBody(int format, int channels, quint32 rate, int bits, int blockAl
            + le16(blockAlign) + le16(bits);
 }
 
-QByteArray extensibleBody(int subFormat, int channels = 2, int bits = 16)
+// The extensible format's "fmt " body as sox writes it past two channels or
+// 16 bits (a channel mask of 0; stereo editors write 3): 40 bytes, the
+// extension's size 22, the valid bits, the mask, and the sub-format GUID.
+const QByteArray guidTail("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
+
+QByteArray extensibleBody(int subFormat, int channels = 2, int bits = 16, quint32 rate = 44100,
+                          int validBits = -1, const QByteArray &tail = guidTail)
 {
-    const QByteArray guidTail("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
-    return fmtBody(0xFFFE, channels, 44100, bits) + le16(22) + le16(bits) + le32(3)
-           + le16(subFormat) + guidTail;
+    return fmtBody(0xFFFE, channels, rate, bits) + le16(22) + le16(validBits < 0 ? bits : validBits)
+           + le32(0) + le16(subFormat) + tail;
 }
 
 QByteArray riff(const QByteArray &chunks, const char *form = "WAVE")
@@ -78,7 +83,6 @@ void TestWavCheck::header_data()
     const QString cutShort = "it is cut short.";
     const QString damaged = "its format header is damaged.";
     const QString missingFormat = "its format header is missing.";
-    const QString oddChunk = "it has a chunk of odd size before its sound data.";
     const QString notPcm = "it is not a PCM WAV file.";
     const QString bits = "its samples are not 8 or 16 bits.";
     const QString channels = "it has more than two channels.";
@@ -102,8 +106,9 @@ void TestWavCheck::header_data()
     QTest::newRow("no data") << riff(fmt) << "it has no sound data.";
     QTest::newRow("data before fmt") << riff(data + fmt) << missingFormat;
     QTest::newRow("two fmt chunks") << riff(fmt + fmt + data) << "it has two format headers.";
+    // An extensible header without the extension that says what it holds.
     QTest::newRow("extensible too short")
-        << riff(chunk("fmt ", fmtBody(0xFFFE, 2, 44100, 16) + le16(0)) + data) << notPcm;
+        << riff(chunk("fmt ", fmtBody(0xFFFE, 2, 44100, 16) + le16(0)) + data) << damaged;
     QTest::newRow("block size wrong") << riff(chunk("fmt ", fmtBody(1, 2, 44100, 16, 2)) + data)
                                       << damaged;
     QTest::newRow("fmt too short") << riff(chunk("fmt ", fmtBody(1, 2, 44100, 16).left(14)) + data)
@@ -123,26 +128,18 @@ void TestWavCheck::header_data()
     }
     QTest::newRow("chunk size past the end")
         << riff("LIST" + le32(0xFFFFFFF0u) + "INFO" + fmt + data) << cutShort;
-    // Qt's reader skips no pad byte after an odd chunk, so it would read the
-    // chunks after one at other places than the check.
-    QTest::newRow("odd chunk before fmt") << riff(chunk("LIST", "INFOabc") + fmt + data) << oddChunk;
-    QTest::newRow("odd chunk between fmt and data") << riff(fmt + chunk("junk", "x") + data) << oddChunk;
+    // RIFF pads a chunk of odd size with a byte, which the walk skips (the
+    // copy is the plain form, which Qt's reader, skipping no pad byte,
+    // reads as the check did).
+    QTest::newRow("odd chunk before fmt") << riff(chunk("LIST", "INFOabc") + fmt + data) << "";
+    QTest::newRow("odd chunk between fmt and data") << riff(fmt + chunk("junk", "x") + data) << "";
     QTest::newRow("fmt of 17 bytes") << riff(chunk("fmt ", fmtBody(1, 2, 44100, 16) + '\0') + data)
-                                     << oddChunk;
-    {
-        // Read with pad bytes: a junk chunk, "fmt " and a data chunk that
-        // covers the rest. Read without (as Qt does): the junk chunk ends one
-        // byte earlier, its neighbour's bytes make a skip of 0x1020 bytes,
-        // and there, inside the first data, waits a data chunk of FFFFFFFF.
-        const QByteArray hidden = chunk("fmt ", fmtBody(1, 1, 8000, 8)) + "data"
-                                  + le32(0xFFFFFFFFu) + QByteArray(1000, '\x80');
-        QByteArray shown = chunk("junk", "x") + chunk("fmt ", fmtBody(1, 1, 8000, 8));
-        const int qtNext = 12 + 9 + 8 + 0x1020; // where Qt reads its next chunk
-        const int dataBody = 12 + shown.size() + 8;
-        shown += "data" + le32(quint32(qtNext - dataBody + hidden.size()))
-                 + QByteArray(qtNext - dataBody, '\x80') + hidden;
-        QTest::newRow("odd chunk hiding a data chunk from the check") << riff(shown) << oddChunk;
-    }
+                                     << "";
+    // Without its pad byte, the walk reads "ata" and a size from the samples.
+    QTest::newRow("odd chunk without its pad byte")
+        << riff(fmt + chunk("junk", "x").chopped(1) + data) << cutShort;
+    QTest::newRow("odd chunk whose pad byte is past the end, no data")
+        << riff(fmt + chunk("junk", "x")).chopped(1) << "it has no sound data.";
 
     // The data chunk's size is what Qt's sample loader allocates and copies
     // by, and it waits for every byte the size names.
@@ -199,11 +196,38 @@ void TestWavCheck::header_data()
                                       + data)
                               << f.why;
     }
-    // The extensible format names PCM in its sub-format; Qt's decoder takes
-    // its header and fails on its samples, so nothing is heard.
-    QTest::newRow("extensible PCM, 16-bit stereo") << riff(chunk("fmt ", extensibleBody(1)) + data)
-                                                   << notPcm;
-    QTest::newRow("extensible float") << riff(chunk("fmt ", extensibleBody(3, 2, 32)) + data) << notPcm;
+    // The extensible format names the samples' format in its sub-format:
+    // PCM of what the output plays is taken (its copy is the plain form),
+    // anything else refused as the plain format's would be.
+    const QByteArray fact = chunk("fact", le32(24));
+    const struct
+    {
+        const char *name;
+        QByteArray body;
+        QString why;
+    } extensibles[] = {
+        {"extensible PCM, 16-bit stereo", extensibleBody(1), ""},
+        {"extensible PCM, 16-bit mono at 48,000 Hz", extensibleBody(1, 1, 16, 48000), ""},
+        {"extensible PCM, 8-bit mono at 8,000 Hz", extensibleBody(1, 1, 8, 8000), ""},
+        {"extensible PCM, 8-bit stereo", extensibleBody(1, 2, 8, 22050), ""},
+        {"extensible PCM, 12 valid bits of 16", extensibleBody(1, 2, 16, 44100, 12), ""},
+        {"extensible PCM, 17 valid bits of 16", extensibleBody(1, 2, 16, 44100, 17), damaged},
+        {"extensible PCM, a longer extension", extensibleBody(1) + le16(0), ""},
+        {"extensible PCM, 24 bits", extensibleBody(1, 2, 24), bits},
+        {"extensible PCM, 32 bits", extensibleBody(1, 1, 32), bits},
+        {"extensible PCM, three channels", extensibleBody(1, 3), channels},
+        {"extensible PCM, 96,000 Hz", extensibleBody(1, 2, 16, 96000), rate},
+        {"extensible float", extensibleBody(3, 2, 32), notPcm},
+        {"extensible float, 16 bits", extensibleBody(3, 2, 16), notPcm},
+        {"extensible ADPCM", extensibleBody(2, 2, 16), notPcm},
+        {"extensible, a GUID of another family", extensibleBody(1, 2, 16, 44100, -1,
+                                                                QByteArray(14, '\x11')),
+         notPcm},
+        {"extensible, the extension's size 0", extensibleBody(1).replace(16, 2, le16(0)), damaged},
+        {"extensible, the GUID cut off", extensibleBody(1).chopped(2), damaged},
+    };
+    for (const auto &e : extensibles)
+        QTest::newRow(e.name) << riff(chunk("fmt ", e.body) + fact + data) << e.why;
 }
 
 void TestWavCheck::header()
@@ -276,6 +300,34 @@ void TestWavCheck::plainForm_data()
     QByteArray wrongRiffSize = riff(fmt16s + list16k + data);
     wrongRiffSize.replace(4, 4, le32(0xFFFFFFFFu));
     QTest::newRow("a RIFF size past the end") << wrongRiffSize << plain16s;
+    // The extensible form, as editors write it, becomes the plain one.
+    QTest::newRow("extensible, 16-bit stereo, with a fact chunk")
+        << riff(chunk("fmt ", extensibleBody(1)) + chunk("fact", le32(24)) + data) << plain16s;
+    QTest::newRow("extensible, odd 8-bit mono")
+        << riff(chunk("fmt ", extensibleBody(1, 1, 8, 8000)) + chunk("data", odd)) << plain8m;
+    // Chunks of odd size with their pad bytes before the samples.
+    QTest::newRow("an odd LIST before fmt, odd junk before data")
+        << riff(chunk("LIST", "INFOabc") + fmt16s + chunk("junk", "x") + data) << plain16s;
+    QTest::newRow("a 16 KiB odd LIST before data")
+        << riff(fmt8m + chunk("LIST", "INFO" + QByteArray(16 * 1024 + 1, 't')) + chunk("data", odd))
+        << plain8m;
+    {
+        // Walked with pad bytes: a junk chunk of one byte, "fmt " and a data
+        // chunk that covers the rest. Walked without (as Qt's reader walks):
+        // the junk chunk ends a byte earlier, its neighbour's bytes make a
+        // skip of 0x1020 bytes, and there, inside the first data, waits a
+        // data chunk of FFFFFFFF. The copy holds the samples the check saw,
+        // in a file Qt's reader walks as the check did.
+        const QByteArray fmt8 = chunk("fmt ", fmtBody(1, 1, 8000, 8));
+        const QByteArray hidden = fmt8 + "data" + le32(0xFFFFFFFFu) + QByteArray(1000, '\x80');
+        QByteArray shown = chunk("junk", "x") + fmt8;
+        const int qtNext = 12 + 9 + 8 + 0x1020; // where Qt's reader looks for its next chunk
+        const int dataBody = 12 + shown.size() + 8;
+        const QByteArray samples = QByteArray(qtNext - dataBody, '\x80') + hidden;
+        shown += chunk("data", samples);
+        QTest::newRow("an odd chunk hiding a data chunk from Qt's reader")
+            << riff(shown) << riff(fmt8 + chunk("data", samples));
+    }
 }
 
 // The program's copy of a chosen sound: RIFF, a 16-byte PCM "fmt " chunk and
@@ -309,7 +361,7 @@ void TestWavCheck::file_data()
     // The bound of a sound file: 10 MiB.
     QTest::newRow("10 MiB") << "sized" << qint64(10 * 1024 * 1024) << "";
     QTest::newRow("10 MiB and a byte") << "sized" << qint64(10 * 1024 * 1024 + 1)
-                                       << "the file is too large.";
+                                       << "the file is larger than 10 MB.";
     QTest::newRow("fifo") << "fifo" << qint64(0) << "it is not a plain file.";
 }
 
@@ -389,9 +441,11 @@ void TestWavCheck::silence_data()
     lastSampleSounds[95] = '\x01';
     QTest::newRow("16-bit zeros") << riff(fmt16 + chunk("data", zeros)) << true;
     QTest::newRow("16-bit, the last byte not zero") << riff(fmt16 + chunk("data", lastSampleSounds)) << false;
+    QTest::newRow("extensible PCM zeros") << riff(chunk("fmt ", extensibleBody(1)) + chunk("data", zeros)) << true;
     // A sound the program does not play is never taken for its silence.
     QTest::newRow("24-bit zeros") << riff(chunk("fmt ", fmtBody(1, 1, 48000, 24)) + chunk("data", zeros)) << false;
-    QTest::newRow("extensible PCM zeros") << riff(chunk("fmt ", extensibleBody(1)) + chunk("data", zeros)) << false;
+    QTest::newRow("extensible float zeros")
+        << riff(chunk("fmt ", extensibleBody(3, 2, 32)) + chunk("data", zeros)) << false;
     // Unsigned 8-bit samples rest at 128; zeros are the lowest level.
     QTest::newRow("8-bit at 128") << riff(fmt8 + chunk("data", QByteArray(96, '\x80'))) << true;
     QTest::newRow("8-bit zeros") << riff(fmt8 + chunk("data", zeros)) << false;

@@ -1,13 +1,12 @@
 // A stand-in for the sound plugin: its sounds are kept by the plugin's rules
 // (SoundsByName), but they play nothing, load as a test says
 // (fakesoundplugin.h) and count their ends. Qt's sound classes may wait at
-// their end for good: a sound effect whose sample is not loaded (still
-// loading, or failed) waits for Qt's sample loader thread, and at a
-// process's ordinary end Qt ends its sample cache and its audio server's
-// connection. Each end of a player's sounds or of what a process's ordinary
-// end ends is told, one byte on the file descriptor that
-// PELMORA_FAKE_SOUND_ENDS names (when set): 'p' for a player's sounds ended,
-// 'x' for what a process's ordinary end ends.
+// their end for good: a sound effect's end waits for Qt's sample loader
+// thread while a sample still loads, and at a process's ordinary end Qt
+// ends its sample cache and its audio server's connection. Each end of a
+// player's sounds or of what a process's ordinary end ends is told, one byte
+// on the file descriptor that PELMORA_FAKE_SOUND_ENDS names (when set): 'p'
+// for a player's sounds ended, 'x' for what a process's ordinary end ends.
 
 #include "fakesoundplugin.h"
 
@@ -45,18 +44,27 @@ public:
     {
         FakeSounds &sounds = fakeSounds();
         sounds.sources << source;
-        if (!sounds.loadAtOnce) {
+        ++sounds.alive;
+        if (sounds.loads == FakeSounds::Held) {
             now = Loading;
             stillLoading().push_back(this);
+        } else if (sounds.loads == FakeSounds::FailsAtOnce) {
+            now = Failed;
+            tellChanged();
         }
     }
 
     ~FakeSound() override
     {
-        if (now != Ready)
-            ++fakeSounds().endedNotLoaded;
+        FakeSounds &sounds = fakeSounds();
         std::vector<FakeSound *> &loading = stillLoading();
         loading.erase(std::remove(loading.begin(), loading.end(), this), loading.end());
+        --sounds.alive;
+        ++sounds.ended;
+        if (now == Loading)
+            ++sounds.endedLoading;
+        if (telling > 0)
+            ++sounds.endedWhileTold;
     }
 
     Status status() const override { return now; }
@@ -76,7 +84,7 @@ public:
                 continue;
             left.erase(at);
             sound->now = loaded ? Ready : Failed;
-            sound->changed(*sound);
+            sound->tellChanged();
         }
     }
 
@@ -87,6 +95,16 @@ private:
         return sounds;
     }
 
+    void tellChanged()
+    {
+        ++telling;
+        changed(*this);
+        --telling;
+    }
+
+    // How deep the calls telling a sound's status change are now.
+    static inline int telling = 0;
+
     QString sourceName;
     std::function<void(const LoadedSound &)> changed;
     Status now = Ready;
@@ -94,7 +112,11 @@ private:
 
 FakeSounds &fakeSounds()
 {
-    static FakeSounds sounds{true, {}, 0, FakeSound::finishLoading};
+    static FakeSounds sounds = [] {
+        FakeSounds made;
+        made.finishLoading = FakeSound::finishLoading;
+        return made;
+    }();
     return sounds;
 }
 

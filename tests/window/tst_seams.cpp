@@ -25,6 +25,8 @@ private slots:
     void soundPluginLoadsForTheFirstHeardSound();
     // After the test above: it sees a library of the plugin's name mapped.
     void aFailedLoadIsToldWhileThePlayerLives();
+    void soundsLetGoAreEndedOnceOutOfLoading_data();
+    void soundsLetGoAreEndedOnceOutOfLoading();
     void randomSourceAndDialogs();
 };
 
@@ -200,8 +202,8 @@ void TestSeams::soundPluginLoadsForTheFirstHeardSound()
 }
 
 // The player tells its listener of a sound that could not be loaded, and
-// loads the name again only once it was unloaded; what is still loading or
-// failed is never ended, and a failure after the player's end tells nobody.
+// loads the name again only once it was unloaded; a failure after the
+// player's end tells nobody.
 void TestSeams::aFailedLoadIsToldWhileThePlayerLives()
 {
     FakeSounds *fake = fakeSoundPlugin(QStringLiteral(PELMORA_FAKE_SOUND_PLUGIN_DIR));
@@ -213,7 +215,7 @@ void TestSeams::aFailedLoadIsToldWhileThePlayerLives()
     {
         QtSoundPlayer player(QStringLiteral(PELMORA_FAKE_SOUND_PLUGIN_DIR));
         player.onLoadFailed([&](const QString &file) { told << file; });
-        fake->loadAtOnce = false;
+        fake->loads = FakeSounds::Held;
         player.play(bark);
         player.play(quack);
         player.play(bark);
@@ -227,11 +229,111 @@ void TestSeams::aFailedLoadIsToldWhileThePlayerLives()
         player.unload(bark);
         player.play(bark);
         QCOMPARE(fake->sources, QStringList({bark, quack, bark}));
-        QCOMPARE(fake->endedNotLoaded, 0);
+        // A load that fails as it is made is told within the play, once.
+        fake->loads = FakeSounds::FailsAtOnce;
+        player.play(quack);
+        QCOMPARE(told, QStringList({bark, quack}));
+        player.play(quack);
+        QCOMPARE(fake->sources.size(), 4);
+        QCOMPARE(told, QStringList({bark, quack}));
     }
     fake->finishLoading(false);
-    QCOMPARE(told, QStringList{bark});
-    QCOMPARE(fake->endedNotLoaded, 0);
+    QCOMPARE(told, QStringList({bark, quack}));
+    FakeSounds::runPosted();
+    QCOMPARE(fake->endedLoading, 0);
+    QCOMPARE(fake->endedWhileTold, 0);
+
+    // A listener that unloads the name it is told of, within the failure's
+    // status change: the sound is ended after it, not inside it.
+    fake->reset();
+    QtSoundPlayer player(QStringLiteral(PELMORA_FAKE_SOUND_PLUGIN_DIR));
+    player.onLoadFailed([&](const QString &file) {
+        told << file;
+        player.unload(file);
+    });
+    fake->loads = FakeSounds::Held;
+    player.play(bark);
+    fake->finishLoading(false);
+    QCOMPARE(told.size(), 3);
+    QCOMPARE(fake->ended, 0);
+    FakeSounds::runPosted();
+    QCOMPARE(fake->ended, 1);
+    QCOMPARE(fake->endedWhileTold, 0);
+}
+
+void TestSeams::soundsLetGoAreEndedOnceOutOfLoading_data()
+{
+    QTest::addColumn<QString>("letGo"); // how each sound is let go
+    QTest::addColumn<bool>("loaded");   // how the held loads end
+
+    for (const char *how : {"unloaded", "played again from another source"}) {
+        QTest::addRow("%s while loading, then loaded", how) << how << true;
+        QTest::addRow("%s while loading, then failed", how) << how << false;
+    }
+    QTest::newRow("unloaded once ready") << "unloaded once ready" << true;
+    QTest::newRow("unloaded after failing as it was made") << "failed as made" << true;
+    QTest::newRow("unloaded, every other one still loading") << "every other loading" << true;
+}
+
+// A player may choose sound after sound while the audio server is slow to
+// take them, each let go still loading: every sound let go is ended once it
+// has left Loading (ready or failed), never before (its end would wait for
+// Qt's loader) and never within a sound's own status change, whatever other
+// sound still loads; only the sounds the names play now stay. Three hundred
+// choices, as a player's quick clicks make them.
+void TestSeams::soundsLetGoAreEndedOnceOutOfLoading()
+{
+    QFETCH(QString, letGo);
+    QFETCH(bool, loaded);
+    FakeSounds *fake = fakeSoundPlugin(QStringLiteral(PELMORA_FAKE_SOUND_PLUGIN_DIR));
+    QVERIFY(fake);
+    fake->reset();
+    const int aliveBefore = fake->alive;
+    const QString bark = QStringLiteral(":/new/prefix1/bark.wav");
+    const QString quack = QStringLiteral(":/new/prefix1/quack1.wav");
+    QtSoundPlayer player(QStringLiteral(PELMORA_FAKE_SOUND_PLUGIN_DIR));
+    // A sound that loads all along, under a name of its own.
+    fake->loads = FakeSounds::Held;
+    player.play(QStringLiteral("slow.wav"), quack);
+    const int choices = 300;
+    QString last;
+    for (int choice = 0; choice < choices; ++choice) {
+        if (letGo == "played again from another source") {
+            // One name, its source another path each time (the copy's
+            // folder made again elsewhere).
+            player.play(QStringLiteral("copy.wav"), choice % 2 ? quack : bark);
+        } else {
+            const QString name = QStringLiteral("copy%1.wav").arg(choice);
+            const bool ready =
+                letGo == "unloaded once ready" || (letGo == "every other loading" && choice % 2);
+            fake->loads = letGo == "failed as made" ? FakeSounds::FailsAtOnce
+                          : ready                   ? FakeSounds::AtOnce
+                                                    : FakeSounds::Held;
+            player.play(name, bark);
+            if (!last.isEmpty())
+                player.unload(last);
+            last = name;
+        }
+        FakeSounds::runPosted();
+    }
+    QCOMPARE(fake->sources.size(), 1 + choices);
+    // Let go: the first choices - 1; those ready or failed are ended already.
+    int outOfLoading = choices - 1;
+    if (letGo == "unloaded" || letGo == "played again from another source")
+        outOfLoading = 0;
+    else if (letGo == "every other loading")
+        outOfLoading = (choices - 1) / 2;
+    QCOMPARE(fake->endedLoading, 0);
+    QCOMPARE(fake->ended, outOfLoading);
+    QCOMPARE(fake->alive - aliveBefore, 2 + (choices - 1 - outOfLoading));
+
+    fake->finishLoading(loaded);
+    FakeSounds::runPosted();
+    QCOMPARE(fake->endedLoading, 0);
+    QCOMPARE(fake->endedWhileTold, 0);
+    // What the player holds now: the slow sound and the last one chosen.
+    QCOMPARE(fake->alive - aliveBefore, 2);
+    QCOMPARE(fake->ended, choices - 1);
 }
 
 void TestSeams::randomSourceAndDialogs()

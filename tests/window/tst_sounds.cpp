@@ -152,6 +152,8 @@ private slots:
     void theCheckedCopyPlaysWhateverBecomesOfTheFile();
     void aRefusedFileChangesNothingAndSaysWhy_data();
     void aRefusedFileChangesNothingAndSaysWhy();
+    void editorsFormsAreTakenAndPlayedPlain_data();
+    void editorsFormsAreTakenAndPlayedPlain();
     void fortyChoicesKeepOnlyWhatTheListsName_data();
     void fortyChoicesKeepOnlyWhatTheListsName();
     void aCopyATempCleanerTookPlaysAgain_data();
@@ -163,6 +165,8 @@ private slots:
     void aCopyThatCannotBeReadBackIsNotPlayed();
     void aSoundStillLoadingIsNeverEnded_data();
     void aSoundStillLoadingIsNeverEnded();
+    void manyChoicesWhileLoadingKeepOneSound_data();
+    void manyChoicesWhileLoadingKeepOneSound();
     void aSoundThatFailedToLoadSaysSoAndLoadsWhenWrittenAgain_data();
     void aSoundThatFailedToLoadSaysSoAndLoadsWhenWrittenAgain();
 };
@@ -254,6 +258,13 @@ void TestSounds::aRefusedFileChangesNothingAndSaysWhy_data()
         << prefix + "its sample rate is not 8,000 to 48,000 Hz.";
     QTest::newRow("pulse sound, refused before any choice")
         << int(PulseSound) << false << "notes.wav" << notAWave << prefix + "it is not a WAV file.";
+    // The note names the bound, as the pictures' notes do.
+    const QByteArray head = riff(fmtChunk(1, 1, 8000, 8)).left(36);
+    const int large = 10 * 1024 * 1024 + 1;
+    QTest::newRow("key sound, a byte over 10 MiB")
+        << int(KeySound) << true << "large.wav"
+        << head + "data" + le32(quint32(large - 44)) + QByteArray(large - 44, '\x80')
+        << prefix + "the file is larger than 10 MB.";
 }
 
 void TestSounds::aRefusedFileChangesNothingAndSaysWhy()
@@ -331,6 +342,50 @@ void TestSounds::aRefusedFileChangesNothingAndSaysWhy()
     // Only the copy in use is kept.
     const QFileInfo kept(copy);
     QCOMPARE(QDir(kept.absolutePath()).entryList(QDir::Files), QStringList{kept.fileName()});
+}
+
+void TestSounds::editorsFormsAreTakenAndPlayedPlain_data()
+{
+    QTest::addColumn<int>("sound");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("plain"); // what the copy holds
+
+    const QByteArray samples = chunk("data", QByteArray(400, '\x21'));
+    const QByteArray stereo = fmtChunk(1, 2, 44100, 16);
+    // The extensible form with the PCM sub-format, as editors write it.
+    const QByteArray extensible =
+        chunk("fmt ", stereo.mid(8).replace(0, 2, le16(0xFFFE)) + le16(22) + le16(16) + le32(3)
+                          + le16(1)
+                          + QByteArray("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14));
+    QTest::newRow("key sound, extensible 16-bit stereo")
+        << int(KeySound) << riff(extensible + chunk("fact", le32(100)) + samples) << riff(stereo + samples);
+    QTest::newRow("pulse sound, extensible 16-bit stereo")
+        << int(PulseSound) << riff(extensible + samples) << riff(stereo + samples);
+    // A chunk of odd size and its pad byte before the samples.
+    const QByteArray tags = chunk("LIST", QByteArray("INFOISFT\x05\0\0\0sox\0\0", 17)) + '\0';
+    QTest::newRow("key sound, an odd chunk and its pad byte before the data")
+        << int(KeySound) << riff(stereo + tags + samples) << riff(stereo + samples);
+    QTest::newRow("pulse sound, an odd chunk and its pad byte before the data")
+        << int(PulseSound) << riff(tags + stereo + samples) << riff(stereo + samples);
+}
+
+// The forms editors write that Qt's reader would not read as the check does
+// are taken; what is played is the copy, in the plain form.
+void TestSounds::editorsFormsAreTakenAndPlayedPlain()
+{
+    QFETCH(int, sound);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, plain);
+    const Sound s = Sound(sound);
+    Window t;
+    QVERIFY(t.dir.isValid());
+    t.choose(s, t.file(QStringLiteral("edited.wav"), bytes));
+    QVERIFY(t.note(s)->isHidden());
+    QVERIFY(t.uploaded(s)->isChecked());
+    const QString copy = t.chosen(s).value(0);
+    QCOMPARE(readBytes(copy), plain);
+    t.play(s);
+    QVERIFY(t.sounds.contains(copy));
 }
 
 void TestSounds::fortyChoicesKeepOnlyWhatTheListsName_data()
@@ -634,7 +689,8 @@ void TestSounds::aSoundStillLoadingIsNeverEnded_data()
 
     for (const QString &then : {QStringLiteral("another file chosen"),
                                 QStringLiteral("the dialog cancelled"),
-                                QStringLiteral("the folder moved")}) {
+                                QStringLiteral("the folder moved"),
+                                QStringLiteral("the folder made again where it lay")}) {
         QTest::addRow("key sound, %s", qPrintable(then)) << int(KeySound) << then;
         QTest::addRow("pulse sound, %s", qPrintable(then)) << int(PulseSound) << then;
     }
@@ -642,9 +698,10 @@ void TestSounds::aSoundStillLoadingIsNeverEnded_data()
 
 // A WAV with 16 KiB of tags before its samples: Qt's loader read such a copy
 // for good, and ending its sound effect (another choice, a cancel, the
-// folder's move) held the GUI thread for good. The copy the sound loads is
-// the plain form of the checked sound, and a sound still loading is let go
-// without being ended.
+// folder's move or its making again) held the GUI thread for good. The copy
+// the sound loads is the plain form of the checked sound, and a sound still
+// loading is let go without being ended; once its load ends it is ended, and
+// only the sound chosen now is kept.
 void TestSounds::aSoundStillLoadingIsNeverEnded()
 {
     QFETCH(int, sound);
@@ -653,6 +710,7 @@ void TestSounds::aSoundStillLoadingIsNeverEnded()
     FakeSounds *fake = fakeSoundPlugin(QStringLiteral(PELMORA_FAKE_SOUND_PLUGIN_DIR));
     QVERIFY(fake);
     fake->reset();
+    const int aliveBefore = fake->alive;
 
     Window t(ThroughFakePlugin);
     QVERIFY(t.dir.isValid());
@@ -662,7 +720,7 @@ void TestSounds::aSoundStillLoadingIsNeverEnded()
     t.choose(s, t.file(QStringLiteral("tagged.wav"), riff(format + tags + samples)));
     QVERIFY(t.note(s)->isHidden());
     const QString copy = t.chosen(s).value(0);
-    fake->loadAtOnce = false;
+    fake->loads = FakeSounds::Held;
     t.play(s);
     QCOMPARE(fake->sources.size(), 1);
     QCOMPARE(readBytes(fake->sources.at(0)), riff(format + samples));
@@ -672,21 +730,26 @@ void TestSounds::aSoundStillLoadingIsNeverEnded()
         if (!taker.isEmpty())
             QFile::remove(taker);
     });
-    fake->loadAtOnce = true;
+    fake->loads = FakeSounds::AtOnce;
     const QByteArray other = wave('\x33');
     if (then == "another file chosen") {
         t.choose(s, t.file(QStringLiteral("other.wav"), other));
     } else if (then == "the dialog cancelled") {
         t.choose(s, QString());
-    } else {
+    } else if (then == "the folder moved") {
         // A temp cleaner takes the folder, and a file its name: the next
         // play writes the copy in a new folder.
         taker = QFileInfo(copy).absolutePath();
         QVERIFY(QDir(taker).removeRecursively());
         writeBytes(taker, "someone else's");
+    } else {
+        // A temp cleaner takes the folder: the next play makes it again
+        // under the same name, the copy read through it anew.
+        QVERIFY(QDir(QFileInfo(copy).absolutePath()).removeRecursively());
     }
     t.play(s);
-    QCOMPARE(fake->endedNotLoaded, 0);
+    FakeSounds::runPosted();
+    QCOMPARE(fake->ended, 0);
 
     // The window goes on: the sound chosen now is loaded and played (the
     // cancel's silence is never played).
@@ -699,62 +762,137 @@ void TestSounds::aSoundStillLoadingIsNeverEnded()
     } else {
         QCOMPARE(fake->sources.size(), 2);
         QCOMPARE(readBytes(fake->sources.at(1)), riff(format + samples));
-        QVERIFY(QFileInfo(t.chosen(s).value(0)).absolutePath() != taker);
+        if (then == "the folder moved")
+            QVERIFY(QFileInfo(t.chosen(s).value(0)).absolutePath() != taker);
+        else
+            QCOMPARE(t.chosen(s).value(0), copy);
     }
-    QCOMPARE(fake->endedNotLoaded, 0);
+
+    // The held load ends: the sound let go is ended then, not within its
+    // own status change, and what is left is the sound chosen now.
+    fake->finishLoading(true);
+    QCOMPARE(fake->ended, 0);
+    FakeSounds::runPosted();
+    QCOMPARE(fake->endedLoading, 0);
+    QCOMPARE(fake->endedWhileTold, 0);
+    QCOMPARE(fake->ended, 1);
+    QCOMPARE(fake->alive - aliveBefore, fake->sources.size() - 1);
+}
+
+void TestSounds::manyChoicesWhileLoadingKeepOneSound_data()
+{
+    QTest::addColumn<int>("sound");
+    QTest::newRow("key sound") << int(KeySound);
+    QTest::newRow("pulse sound") << int(PulseSound);
+}
+
+// A player who tries sound after sound while the audio server takes none (it
+// is paused, or slow): each sound let go is kept while it loads, and ended
+// once the loads end, so the streams and memory the sounds hold come back to
+// one sound's, however many choices went before.
+void TestSounds::manyChoicesWhileLoadingKeepOneSound()
+{
+    QFETCH(int, sound);
+    const Sound s = Sound(sound);
+    FakeSounds *fake = fakeSoundPlugin(QStringLiteral(PELMORA_FAKE_SOUND_PLUGIN_DIR));
+    QVERIFY(fake);
+    fake->reset();
+    const int aliveBefore = fake->alive;
+
+    Window t(ThroughFakePlugin);
+    QVERIFY(t.dir.isValid());
+    const QString path = t.dir.filePath(QStringLiteral("mine.wav"));
+    fake->loads = FakeSounds::Held;
+    const int choices = 40;
+    for (int choice = 1; choice <= choices; ++choice) {
+        writeBytes(path, wave(char(choice)));
+        t.choose(s, path);
+        // The panel's preview plays the sound chosen.
+        s == KeySound ? t.w.audioUploadedAudio() : t.w.audioUploadedAudioPulse();
+        FakeSounds::runPosted();
+    }
+    QCOMPARE(fake->sources.size(), choices);
+    QCOMPARE(fake->ended, 0);
+    QCOMPARE(fake->alive - aliveBefore, choices);
+
+    fake->finishLoading(true);
+    FakeSounds::runPosted();
+    QCOMPARE(fake->alive - aliveBefore, 1);
+    QCOMPARE(fake->ended, choices - 1);
+    QCOMPARE(fake->endedLoading, 0);
+    QCOMPARE(fake->endedWhileTold, 0);
+    QVERIFY(t.note(s)->isHidden());
 }
 
 void TestSounds::aSoundThatFailedToLoadSaysSoAndLoadsWhenWrittenAgain_data()
 {
     QTest::addColumn<int>("sound");
+    QTest::addColumn<QString>("load");     // how its first load ends
     QTest::addColumn<bool>("folderTaken"); // else the copy alone is taken
 
-    QTest::newRow("key sound, its copy taken") << int(KeySound) << false;
-    QTest::newRow("key sound, its folder taken") << int(KeySound) << true;
-    QTest::newRow("pulse sound, its copy taken") << int(PulseSound) << false;
-    QTest::newRow("pulse sound, its folder taken") << int(PulseSound) << true;
+    for (const char *load : {"held, then failed", "failed as it was made", "held, then ready"}) {
+        QTest::addRow("key sound %s, its copy taken", load) << int(KeySound) << load << false;
+        QTest::addRow("pulse sound %s, its folder taken", load) << int(PulseSound) << load << true;
+    }
+    QTest::newRow("key sound held, then failed, its folder taken")
+        << int(KeySound) << "held, then failed" << true;
+    QTest::newRow("pulse sound held, then failed, its copy taken")
+        << int(PulseSound) << "held, then failed" << false;
 }
 
-// A sound whose copy could not be loaded says so in its panel and is not
-// loaded again while its copy stays as it was; once a temp cleaner took the
-// copy and the next play wrote it again (at the same path), it loads anew.
+// A sound whose copy could not be loaded says so in its panel (one that
+// loads says nothing) and is not loaded again while its copy stays as it
+// was; once a temp cleaner took the copy and the next play wrote it again
+// (at the same path), it loads anew, and the sound before it is ended.
 void TestSounds::aSoundThatFailedToLoadSaysSoAndLoadsWhenWrittenAgain()
 {
     QFETCH(int, sound);
+    QFETCH(QString, load);
     QFETCH(bool, folderTaken);
     const Sound s = Sound(sound);
     FakeSounds *fake = fakeSoundPlugin(QStringLiteral(PELMORA_FAKE_SOUND_PLUGIN_DIR));
     QVERIFY(fake);
     fake->reset();
+    const int aliveBefore = fake->alive;
+    const bool fails = load != "held, then ready";
 
     Window t(ThroughFakePlugin);
     QVERIFY(t.dir.isValid());
     const QByteArray mine = wave('\x44');
     t.choose(s, t.file(QStringLiteral("mine.wav"), mine));
     const QString copy = t.chosen(s).value(0);
-    fake->loadAtOnce = false;
+    if (load == "failed as it was made") {
+        fake->loads = FakeSounds::FailsAtOnce;
+        t.play(s);
+    } else {
+        fake->loads = FakeSounds::Held;
+        t.play(s);
+        QVERIFY(t.note(s)->isHidden());
+        fake->finishLoading(fails ? false : true);
+    }
+    QCOMPARE(fake->sources.size(), 1);
+    QCOMPARE(t.note(s)->isHidden(), !fails);
+    if (fails)
+        QCOMPARE(t.note(s)->text(), QStringLiteral("The sound is not played: it could not be loaded."));
     t.play(s);
     QCOMPARE(fake->sources.size(), 1);
-    QVERIFY(t.note(s)->isHidden());
-
-    fake->finishLoading(false);
-    QVERIFY(!t.note(s)->isHidden());
-    QCOMPARE(t.note(s)->text(), QStringLiteral("The sound is not played: it could not be loaded."));
-    t.play(s);
-    QCOMPARE(fake->sources.size(), 1);
-    QVERIFY(!t.note(s)->isHidden());
+    QCOMPARE(t.note(s)->isHidden(), !fails);
 
     if (folderTaken)
         QVERIFY(QDir(QFileInfo(copy).absolutePath()).removeRecursively());
     else
         QVERIFY(QFile::remove(copy));
-    fake->loadAtOnce = true;
+    fake->loads = FakeSounds::AtOnce;
     t.play(s);
     QCOMPARE(t.chosen(s).value(0), copy);
     QCOMPARE(fake->sources.size(), 2);
     QCOMPARE(readBytes(fake->sources.at(1)), mine);
     QVERIFY(t.note(s)->isHidden());
-    QCOMPARE(fake->endedNotLoaded, 0);
+    FakeSounds::runPosted();
+    QCOMPARE(fake->ended, 1);
+    QCOMPARE(fake->alive - aliveBefore, 1);
+    QCOMPARE(fake->endedLoading, 0);
+    QCOMPARE(fake->endedWhileTold, 0);
 }
 
 QTEST_MAIN(TestSounds)
