@@ -139,6 +139,7 @@ private slots:
     void onlyThePlayersEndEndsIt_data();
     void onlyThePlayersEndEndsIt();
     void aQuitWaitsForNoRead();
+    void aSignalDuringAStalledStartEndsItAsCloseDoes();
     void aStartedProgramEndsWithTheTest_data();
     void aStartedProgramEndsWithTheTest();
 };
@@ -438,6 +439,47 @@ void TestProgramLifetime::aQuitWaitsForNoRead()
     QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     QCOMPARE(QString::fromUtf8(said),
              QStringLiteral("the program is ending.|the program is ending.|opened 1|answered 1"));
+}
+
+// The program asked to end while its start waits for "default settings.txt"
+// on a disk that never answers (the stalldisk library holds its reads for
+// good): the request is answered, the read given up, and the program ends
+// as its Close ends it, taking its private folder with it, never dying the
+// default way with its window frozen on screen.
+void TestProgramLifetime::aSignalDuringAStalledStartEndsItAsCloseDoes()
+{
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    writeBytes(temporary.filePath(QStringLiteral("default settings.txt")), QByteArray("R\0u\0s\0s\0i\0a\0n\0", 14));
+    const QString log = temporary.filePath(QStringLiteral("held.log"));
+    auto logged = [&log] {
+        QFile file(log);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    StartedProgram program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    environment.insert(QStringLiteral("LD_PRELOAD"),
+                       QStringLiteral(PELMORA_TEST_PLUGINS "/preload/libstalldisk.so"));
+    environment.insert(QStringLiteral("STALLDISK_NAME"), QStringLiteral("default settings.txt"));
+    environment.insert(QStringLiteral("STALLDISK_LOG"), log);
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(temporary.path());
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.run(QStringLiteral(PELMORA_PROGRAM));
+    QVERIFY(program.waitForStarted());
+
+    // Waited for (two minutes at the most, however busy the machine), never timed.
+    QTRY_VERIFY_WITH_TIMEOUT(!logged().isEmpty() || program.state() == QProcess::NotRunning, 120000);
+    QCOMPARE(logged(), QByteArray("held\n"));
+    QCOMPARE(::kill(pid_t(program.processId()), SIGTERM), 0);
+    QVERIFY(program.waitForFinished(120000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(logged(), QByteArray("held\n"));
+    QCOMPARE(QDir(temporary.path()).entryList({QStringLiteral("pelmora-*")}, QDir::Dirs), QStringList());
 }
 
 void TestProgramLifetime::aStartedProgramEndsWithTheTest_data()
