@@ -230,8 +230,8 @@ int readOn(int fd, QByteArray &bytes, qint64 limit)
 // read. Without /proc the name is opened again, and a file that is not the
 // node looked up (another renamed into the name in between) is refused.
 // The open to read does not wait: a file another program holds a lease on
-// (a file server's, an editor's) is refused at once and said so, and a
-// FIFO renamed into the name is not waited on either.
+// (a file server: Samba, an NFS server) is refused at once and said so,
+// and a FIFO renamed into the name is not waited on either.
 // The descriptor opened to read, its size in `size`; or -1, `refused`
 // saying why.
 int openChecked(const QByteArray &name, qint64 maxBytes, Found &refused, qint64 &size)
