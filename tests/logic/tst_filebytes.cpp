@@ -1,6 +1,8 @@
 // The program's one way to a file's bytes (filebytes): what a read takes
 // and refuses, on its own thread and here alike, a read the disk does not
-// answer given up without holding anything up, a write that fails leaving
+// answer given up without holding anything up, a file renamed into the
+// name between its look-up and its open never read, no read made where no
+// thread is to be had, a write that fails leaving
 // the old file whole and saying why, a save (even one killed) that leaves
 // every other file beside it alone, and bytes read once given back as their
 // reader passes them.
