@@ -5,7 +5,9 @@
 // signal it was started to ignore (nohup) stays ignored, and a program that
 // does not end on the first request ends on the second, the system's way.
 // Only the player's own ends end it: the file dialogs and questions that come
-// up before Start, whatever their answer, leave it running.
+// up before Start, whatever their answer, leave it running. A request to end
+// waits for no read of a disk that does not answer, even one of the start's.
+// Every program a test here starts ends with the test, whatever its outcome.
 
 #include "bytes.h"
 #include "endedprocess.h"
