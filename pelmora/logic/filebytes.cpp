@@ -116,9 +116,9 @@ Checked<QByteArray> checkedOf(Found &&found)
     case Found::TooLarge:
         return refusal<QByteArray>(tooLarge());
     case Found::Held:
-        return refusal<QByteArray>(QStringLiteral("another program holds the file."));
+        return refusal<QByteArray>(QStringLiteral("another program holds it."));
     case Found::Replaced:
-        return refusal<QByteArray>(QStringLiteral("the file was replaced as it was opened."));
+        return refusal<QByteArray>(QStringLiteral("the file was replaced."));
     case Found::Said:
         break;
     }
@@ -576,7 +576,7 @@ QString errorReason(int error)
 
 QString noThreadLeft()
 {
-    return QStringLiteral("the system has no thread left to read it.");
+    return QStringLiteral("the system has no thread left.");
 }
 
 void setOpenSeams(OpenSeams given)

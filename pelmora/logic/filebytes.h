@@ -36,10 +36,9 @@ constexpr int readPatienceMs = 3000;
 // ("the file is too large."; a file that grows past the bound meanwhile is
 // refused too). A path through a file or a name too long does not exist. The
 // bytes are then read from that very file, whatever is renamed into its name
-// meanwhile ("the file was replaced as it was opened." where the system
-// cannot open the node looked up again: without /proc). A file another
-// program holds a lease on is refused at once ("another program holds the
-// file."). The open and the read run on a thread of their own: one that
+// meanwhile ("the file was replaced." where the system cannot open the node
+// looked up again: without /proc). A file another program holds a lease on
+// is refused at once ("another program holds it."). The open and the read run on a thread of their own: one that
 // has not ended after readPatienceMs (a disk that never answers: a dead
 // network or FUSE file system) is abandoned, left to end when the system
 // lets it, its bytes dropped then, and the read refused with "the disk does

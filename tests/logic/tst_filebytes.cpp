@@ -143,7 +143,7 @@ void TestFileBytes::readsOnlySmallRegularFiles_data()
     // A file server or an editor that holds a lease on the file: what is
     // true is said, at once.
     QTest::newRow("leased by another program")
-        << "leased" << qint64(42) << false << "another program holds the file.";
+        << "leased" << qint64(42) << false << "another program holds it.";
     // The program's own sounds are Qt resources, read from its memory.
     QTest::newRow("a Qt resource") << "resource" << qint64(0) << true << "";
     QTest::newRow("a Qt resource that is not there")
@@ -556,7 +556,7 @@ void TestFileBytes::aFileRenamedIntoTheNameIsNeverRead_data()
     // The node looked up is opened again through its own descriptor.
     QTest::newRow("with /proc") << false << QString();
     // The name is opened again: what it names now is not the file looked up.
-    QTest::newRow("without /proc") << true << "the file was replaced as it was opened.";
+    QTest::newRow("without /proc") << true << "the file was replaced.";
 }
 
 // Another file renamed into the name between its look-up (where what it is
@@ -662,7 +662,7 @@ void TestFileBytes::noThreadLeftRefusesTheRead()
     if (said == "no limit")
         QSKIP("threads start here whatever the address space limit");
     QCOMPARE(QString::fromUtf8(said), filebytes::noThreadLeft());
-    QCOMPARE(filebytes::noThreadLeft(), QStringLiteral("the system has no thread left to read it."));
+    QCOMPARE(filebytes::noThreadLeft(), QStringLiteral("the system has no thread left."));
 }
 
 // The descriptors this process holds open.
