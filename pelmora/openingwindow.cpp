@@ -29,12 +29,11 @@ void openingWindow::findDefaultSettings()
 {
     const Checked<QByteArray> bytes =
         filebytes::read(QStringLiteral("./default settings.txt"), settingsfile::maxFileBytes);
-    const std::optional<settingsfile::DefaultSettings> settings =
-        bytes ? settingsfile::readDefaultSettings(*bytes) : std::nullopt;
+    startSettings = bytes ? settingsfile::readDefaultSettings(*bytes) : std::nullopt;
     // The name read is shown as it is, never as markup.
     ui->currentDefaultKeybaord->setTextFormat(Qt::PlainText);
-    if (settings) {
-        ui->currentDefaultKeybaord->setText(settings->layoutName);
+    if (startSettings) {
+        ui->currentDefaultKeybaord->setText(startSettings->layoutName);
     } else {
         ui->currentDefaultKeybaord->setText(QStringLiteral("Not Found"));
         ui->currentDefaultKeybaord->setStyleSheet(QStringLiteral(

@@ -96,6 +96,9 @@ class instructions;
 class makeKeyboard;
 class openingWindow;
 class selfExplore;
+namespace settingsfile {
+struct DefaultSettings;
+}
 
 // One drop-shadow setting: its colour text, offset (dx, dy) and distance. The
 // two key-background groups also keep the offsets of their alternate keys.
@@ -838,6 +841,8 @@ public slots:
     void setPelmoraText();
     // Applies "./default settings.txt" (or, without it, the row's layout again).
     void loadDefaultSettings();
+    // Applies the default settings read (nothing: the file did not open).
+    void applyDefaultSettings(const std::optional<settingsfile::DefaultSettings> &settings);
     // The start window's default-layout line for the layout name in force and
     // the file's second line (the custom layout's name).
     static QString defaultKeyboardText(const QString &layoutName, const QString &customName);

@@ -102,7 +102,8 @@ void pelmora::loadStartLayouts()
         connectEditorButtons();
     else
         connect(keyboardEditor, &makeKeyboard::formBuilt, this, &pelmora::connectEditorButtons);
-    loadDefaultSettings();
+    // The file as the start read it, once for the whole start.
+    applyDefaultSettings(openingWin->defaultSettingsAtStart());
 }
 
 void pelmora::connectEditorButtons()
@@ -183,10 +184,15 @@ void pelmora::setPelmoraText()
 
 void pelmora::loadDefaultSettings()
 {
+    applyDefaultSettings(readDefaultSettingsFile());
+}
+
+void pelmora::applyDefaultSettings(const std::optional<settingsfile::DefaultSettings> &settings)
+{
     // Without a file the layout in use is the default: it loads again.
     QString lineOne = pelmoraLayoutName;
     QString customName;
-    if (const auto settings = readDefaultSettingsFile()) {
+    if (settings) {
         lineOne = settings->layoutName;
         customName = settings->customName;
     }
@@ -227,10 +233,11 @@ QString pelmora::layoutNameOnceLoaded(const QString &lineOne, const QString &cus
 
 void pelmora::showDefaultKeyboardBeforeBuilding()
 {
-    // Read now, the file gives what loadDefaultSettings will write once the
-    // window is built; without it the start layout loads a second time. The
-    // editor's name field still holds its first text then.
-    const auto settings = readDefaultSettingsFile();
+    // As the start window read it, the file gives what the start's
+    // applyDefaultSettings will write once the window is built; without it
+    // the start layout loads a second time. The editor's name field still
+    // holds its first text then.
+    const std::optional<settingsfile::DefaultSettings> &settings = openingWin->defaultSettingsAtStart();
     const QString lineOne =
         settings ? settings->layoutName : QString::fromUtf8(lc::entry(StartLayoutPage).lineOneName);
     const QString name = layoutNameOnceLoaded(lineOne, makeKeyboard::initialCustomName());

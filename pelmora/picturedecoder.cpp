@@ -142,7 +142,7 @@ void PictureDecoder::read(QObject *context, Read read, ReadDone done)
     } catch (const std::system_error &) {
         --jobsUnderWay;
         *result = Checked<PictureSource>::refused(
-            QStringLiteral("the system has no thread left to read it."));
+            QStringLiteral("the system has no thread left."));
         reading.reportFinished();
     }
 }

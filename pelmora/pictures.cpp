@@ -1,7 +1,7 @@
 #include "pictures.h"
 
 #include "forms/formkit.h"
-#include "logic/filebytes.h"
+#include "pictureroad/picturesource.h"
 #include "pictureroad/gifcheck.h"
 
 #include <QFileInfo>
@@ -81,7 +81,7 @@ void Pictures::choose(PicturePlace place, const QString &file, qint64 maxBytes, 
             if (!ticket.wanted())
                 return refusal<PictureSource>(QString());
             // This is a thread of its own: nothing waits for it.
-            return filebytes::openHere(file, maxBytes);
+            return openPictureHere(file, maxBytes);
         },
         [this, place, ticket, road = std::move(road),
          apply = std::move(apply)](const Checked<PictureSource> &opened) {

@@ -106,7 +106,7 @@ public:
 
     // A new picture for the place, the file the player picked: earlier
     // requests go stale. The file is opened and read through once within
-    // `maxBytes` (filebytes::openHere) apart, on a thread of its own (the
+    // `maxBytes` (openPictureHere) apart, on a thread of its own (the
     // decoder's read step), and `road` runs on the opened file on the
     // decoder's thread, reading it again as it asks; `apply`
     // takes the result on the GUI thread (a file that does not read comes

@@ -7,12 +7,10 @@
 #include <QEvent>
 #include <QThread>
 
-namespace {
-
-// Ends the program. A quit asked for before the event loop runs (a close
-// while the splash screen still waits for the main window, which goes on
-// handling events) would be lost, the loop starting afresh: it is asked
-// again on each turn of the events until the loop runs.
+// A quit asked for before the event loop runs (a close while the splash
+// screen still waits for the main window, which goes on handling events)
+// would be lost, the loop starting afresh: it is asked again on each turn of
+// the events until the loop runs.
 void endProgram()
 {
     if (QThread::currentThread()->loopLevel() == 0) {
@@ -21,6 +19,8 @@ void endProgram()
     }
     QCoreApplication::quit();
 }
+
+namespace {
 
 // Watches the closes of the main window and the start window. A close is
 // judged once it is done, on the next turn of the event loop: the window's

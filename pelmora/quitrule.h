@@ -19,4 +19,8 @@ class pelmora;
 // Installed on the window the program runs, before its event loop runs.
 void installQuitRule(pelmora &window);
 
+// Ends the program: its event loop returns, at once when it runs, else as
+// it starts.
+void endProgram();
+
 #endif

@@ -1,5 +1,7 @@
 #include "quitsignals.h"
 
+#include "logic/filebytes.h"
+
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -21,6 +23,9 @@ bool installed[3] = {};
 extern "C" void requestQuit(int signal)
 {
     const int saved = errno;
+    // A read the GUI thread waits for (a disk that does not answer) is
+    // given up at once, so that the loop gets to the request.
+    filebytes::endWaits();
     const char byte = char(signal);
     // A full socket already holds a request.
     if (::write(ends[1], &byte, 1) < 0) {

@@ -6,7 +6,9 @@
 // answered as the player's own Close is: the call given runs on the event
 // loop, which then returns, and everything the program made goes as on any
 // quit (its private folder with it). A signal handler may do next to nothing
-// safely, so it only writes a byte to a socket that a notifier watches.
+// safely, so it only writes a byte to a socket that a notifier watches, and
+// ends every wait for a read (filebytes::endWaits): the request waits for no
+// read, on a disk that does not answer or not.
 
 #include <QObject>
 

@@ -1,15 +1,13 @@
 #include "filebytes.h"
 
-#include "pictureroad/picturesource.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -17,23 +15,24 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
-#include <vector>
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 #ifdef Q_OS_LINUX
-#include <fcntl.h>
-#include <unistd.h>
+#include <sys/eventfd.h>
 #endif
 
 namespace filebytes {
-
-namespace {
 
 QString tooLarge()
 {
     return QStringLiteral("the file is too large.");
 }
+
+namespace {
 
 // The words for an error number the system gave; its own message for one
 // without words of ours.
@@ -81,6 +80,8 @@ struct Found
         Folder,
         NotPlain,
         TooLarge,
+        Held,     // another program holds a lease on it
+        Replaced, // the name named another file when it was opened to read
         Said, // `said` says why (the reads without descriptors of their own)
     };
     What what = SystemError;
@@ -114,6 +115,10 @@ Checked<QByteArray> checkedOf(Found &&found)
         return refusal<QByteArray>(QStringLiteral("it is not a plain file."));
     case Found::TooLarge:
         return refusal<QByteArray>(tooLarge());
+    case Found::Held:
+        return refusal<QByteArray>(QStringLiteral("another program holds it."));
+    case Found::Replaced:
+        return refusal<QByteArray>(QStringLiteral("the file was replaced."));
     case Found::Said:
         break;
     }
@@ -165,13 +170,24 @@ Checked<QByteArray> readByName(const QString &fileName, qint64 maxBytes)
     return bytes;
 }
 
+// What tests put between the two opens of a read (setOpenSeams): read on
+// the reading thread, set while no read runs.
+std::mutex seamsLock;
+std::shared_ptr<const OpenSeams> seams;
+
+std::shared_ptr<const OpenSeams> openSeams()
+{
+    const std::lock_guard<std::mutex> lock(seamsLock);
+    return seams;
+}
+
 #ifdef Q_OS_LINUX
 // Why the node a descriptor holds is not read: a folder, neither a folder
 // nor a regular file (a FIFO with no writer would block its reader, a
-// device never ends), or more than the bound says; nothing if it is read.
-bool refusedNode(int fd, qint64 maxBytes, Found &refused, qint64 &size)
+// device never ends), or more than the bound says; nothing if it is read,
+// what it is in `status`.
+bool refusedNode(int fd, qint64 maxBytes, Found &refused, struct stat &status)
 {
-    struct stat status;
     if (::fstat(fd, &status) != 0)
         refused = found(Found::SystemError, errno);
     else if (S_ISDIR(status.st_mode))
@@ -180,10 +196,8 @@ bool refusedNode(int fd, qint64 maxBytes, Found &refused, qint64 &size)
         refused = found(Found::NotPlain);
     else if (status.st_size > maxBytes)
         refused = found(Found::TooLarge);
-    else {
-        size = status.st_size;
+    else
         return false;
-    }
     return true;
 }
 
@@ -213,9 +227,11 @@ int readOn(int fd, QByteArray &bytes, qint64 limit)
 // node is decides whether it is opened. The file is opened to read through
 // a descriptor of that same node (its /proc/self/fd link), never of the
 // name again: whatever is renamed into the name meanwhile is not what is
-// read. An open to read with O_NONBLOCK would not block on a FIFO either,
-// but on a file another program holds a lease on it fails at once
-// (EWOULDBLOCK) where the read should wait for the file, as for a slow disk.
+// read. Without /proc the name is opened again, and a file that is not the
+// node looked up (another renamed into the name in between) is refused.
+// The open to read does not wait: a file another program holds a lease on
+// (a file server: Samba, an NFS server) is refused at once and said so,
+// and a FIFO renamed into the name is not waited on either.
 // The descriptor opened to read, its size in `size`; or -1, `refused`
 // saying why.
 int openChecked(const QByteArray &name, qint64 maxBytes, Found &refused, qint64 &size)
@@ -231,6 +247,8 @@ int openChecked(const QByteArray &name, qint64 maxBytes, Found &refused, qint64 
                                 : Found::Missing);
             return -1;
         }
+        // A path through a file ("a/b" where "a" is a file), a name longer
+        // than the system takes: no such file.
         case ENOTDIR:
         case ENAMETOOLONG:
             refused = found(Found::Missing);
@@ -240,32 +258,42 @@ int openChecked(const QByteArray &name, qint64 maxBytes, Found &refused, qint64 
             return -1;
         }
     }
-    if (refusedNode(node, maxBytes, refused, size)) {
+    struct stat looked;
+    if (refusedNode(node, maxBytes, refused, looked)) {
         ::close(node);
         return -1;
     }
-    char self[40];
-    std::snprintf(self, sizeof self, "/proc/self/fd/%d", node);
-    int fd = ::open(self, O_RDONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) {
-        // No /proc here: the name is opened again, without waiting on what
-        // it may have become, and what was opened is checked again below.
-        fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (fd >= 0)
-            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    const std::shared_ptr<const OpenSeams> seam = openSeams();
+    if (seam && seam->betweenOpens)
+        seam->betweenOpens(name);
+    constexpr int toRead = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = -1;
+    errno = ENOENT;
+    if (!seam || !seam->withoutProc) {
+        char self[40];
+        std::snprintf(self, sizeof self, "/proc/self/fd/%d", node);
+        fd = ::open(self, toRead);
     }
+    if (fd < 0 && errno == ENOENT)
+        fd = ::open(name.constData(), toRead); // no /proc here: checked below
     const int openError = errno;
     ::close(node);
     if (fd < 0) {
-        refused = found(Found::SystemError, openError);
+        refused = found(openError == EWOULDBLOCK ? Found::Held : Found::SystemError, openError);
         return -1;
     }
-    // The descriptor read from is checked itself.
-    if (refusedNode(fd, maxBytes, refused, size)) {
-        ::close(fd);
-        return -1;
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // The descriptor read from is checked itself, and is the node looked up.
+    struct stat opened;
+    if (!refusedNode(fd, maxBytes, refused, opened)) {
+        if (opened.st_dev == looked.st_dev && opened.st_ino == looked.st_ino) {
+            size = opened.st_size;
+            return fd;
+        }
+        refused = found(Found::Replaced);
     }
-    return fd;
+    ::close(fd);
+    return -1;
 }
 
 Found readFound(const QByteArray &name, qint64 maxBytes)
@@ -292,25 +320,6 @@ Found readFound(const QByteArray &name, qint64 maxBytes)
         return found(Found::TooLarge);
     return result;
 }
-
-// The error number of a read of the file's first `size` bytes through
-// `fd`, chunk by chunk, nothing kept; 0 when each read answered.
-int readThrough(int fd, qint64 size)
-{
-    std::vector<char> chunk(static_cast<size_t>(SourceReader::chunkBytes));
-    for (qint64 at = 0; at < size;) {
-        const ssize_t n = ::pread(fd, chunk.data(), size_t(std::min<qint64>(SourceReader::chunkBytes, size - at)),
-                                  off_t(at));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return errno;
-        if (n == 0)
-            break; // cut short since: the decoders see the end where it is
-        at += n;
-    }
-    return 0;
-}
 #else
 Found readFound(const QByteArray &name, qint64 maxBytes)
 {
@@ -324,15 +333,97 @@ Found readFound(const QByteArray &name, qint64 maxBytes)
 }
 #endif
 
+#ifdef Q_OS_UNIX
+// Written once the program is to end (endWaits): a byte that every wait for
+// a read sees, then and later. Made before main runs, so that a signal
+// handler only writes to it.
+struct EndingPipe
+{
+    EndingPipe()
+    {
+        if (::pipe(ends) != 0)
+            ends[0] = ends[1] = -1;
+        for (int end : ends) {
+            if (end >= 0) {
+                ::fcntl(end, F_SETFD, FD_CLOEXEC);
+                ::fcntl(end, F_SETFL, O_NONBLOCK);
+            }
+        }
+    }
+    int ends[2] = {-1, -1};
+};
+EndingPipe ending;
+#endif
+std::atomic<bool> endingNow{false};
+
+QString endingNote()
+{
+    return QStringLiteral("the program is ending.");
+}
+
 // A read on a thread of its own, shared by that thread and the caller
-// waiting for it; whichever lets go last frees it.
+// waiting for it; whichever lets go last frees it. The thread says it is
+// done on `doneFd`, which the caller waits on beside the ending pipe.
 struct PendingRead
 {
+    PendingRead()
+    {
+#ifdef Q_OS_LINUX
+        doneFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+#endif
+    }
+    ~PendingRead()
+    {
+#ifdef Q_OS_UNIX
+        if (doneFd >= 0)
+            ::close(doneFd);
+#endif
+    }
     std::mutex lock;
-    std::condition_variable ended;
     bool done = false;
     Found found;
+    int doneFd = -1;
 };
+
+// Waits for the read to be done, at most readPatienceMs, and no longer once
+// the program is to end: whether it is done.
+bool waitForRead(PendingRead &pending)
+{
+#ifdef Q_OS_UNIX
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(readPatienceMs);
+    for (;;) {
+        {
+            const std::lock_guard<std::mutex> lock(pending.lock);
+            if (pending.done)
+                return true;
+        }
+        if (endingNow.load())
+            return false;
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+        if (left <= 0)
+            return false;
+        // Without its own descriptor (none to be had) the read is looked
+        // at every few milliseconds.
+        pollfd watched[2] = {{pending.doneFd, POLLIN, 0}, {ending.ends[0], POLLIN, 0}};
+        ::poll(watched, 2, int(std::min<qint64>(left, pending.doneFd >= 0 ? readPatienceMs : 10)));
+    }
+#else
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(readPatienceMs);
+    while (Clock::now() < until && !endingNow.load()) {
+        {
+            const std::lock_guard<std::mutex> lock(pending.lock);
+            if (pending.done)
+                return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const std::lock_guard<std::mutex> lock(pending.lock);
+    return pending.done;
+#endif
+}
 
 // Where a save through a link writes: the end of the chain of links (a
 // relative link read from its own folder), as QSaveFile follows it; empty
@@ -394,6 +485,8 @@ Checked<QByteArray> read(const QString &fileName, qint64 maxBytes)
 {
     if (isResource(fileName))
         return readByName(fileName, maxBytes);
+    if (endingNow.load())
+        return refusal<QByteArray>(endingNote());
     const QByteArray name = QFile::encodeName(fileName);
     const auto pending = std::make_shared<PendingRead>();
     try {
@@ -402,16 +495,21 @@ Checked<QByteArray> read(const QString &fileName, qint64 maxBytes)
             const std::lock_guard<std::mutex> lock(pending->lock);
             pending->found = std::move(found);
             pending->done = true;
-            pending->ended.notify_one();
+#ifdef Q_OS_LINUX
+            if (pending->doneFd >= 0)
+                ::eventfd_write(pending->doneFd, 1);
+#endif
         }).detach();
     } catch (const std::system_error &) {
-        // No thread to be had: the read is made here, as readHere makes it.
-        return checkedOf(readFound(name, maxBytes));
+        // No thread to be had: the read is not made here, where nothing
+        // would bound its wait, but refused as a picture's is.
+        return refusal<QByteArray>(noThreadLeft());
     }
-    std::unique_lock<std::mutex> lock(pending->lock);
-    if (!pending->ended.wait_for(lock, std::chrono::milliseconds(readPatienceMs),
-                                 [&pending] { return pending->done; }))
-        return refusal<QByteArray>(QStringLiteral("the disk does not answer."));
+    if (!waitForRead(*pending)) {
+        return refusal<QByteArray>(endingNow.load() ? endingNote()
+                                                    : QStringLiteral("the disk does not answer."));
+    }
+    const std::lock_guard<std::mutex> lock(pending->lock);
     return checkedOf(std::move(pending->found));
 }
 
@@ -454,31 +552,50 @@ QString largerThan(qint64 maxBytes)
     return QStringLiteral("the file is larger than %1 MB.").arg(maxBytes / (1024 * 1024));
 }
 
-Checked<PictureSource> openHere(const QString &fileName, qint64 maxBytes)
+Checked<OpenFile> openToRead(const QString &fileName, qint64 maxBytes)
 {
 #ifdef Q_OS_LINUX
     if (!isResource(fileName)) {
         Found refused;
-        qint64 size = 0;
-        const int fd = openChecked(QFile::encodeName(fileName), maxBytes, refused, size);
-        if (fd < 0) {
-            if (refused.what == Found::TooLarge)
-                return refusal<PictureSource>(largerThan(maxBytes));
-            return Checked<PictureSource>::refused(checkedOf(std::move(refused)));
-        }
-        const PictureSource source = PictureSource::ofDescriptor(fd, size);
-        const int error = readThrough(fd, size);
-        if (error != 0)
-            return refusal<PictureSource>(systemReason(error, QString()));
-        return source;
+        OpenFile file;
+        file.fd = openChecked(QFile::encodeName(fileName), maxBytes, refused, file.size);
+        if (file.fd < 0)
+            return Checked<OpenFile>::refused(checkedOf(std::move(refused)));
+        return file;
     }
 #endif
-    const Checked<QByteArray> bytes = readByName(fileName, maxBytes);
-    if (!bytes) {
-        return refusal<PictureSource>(bytes.whyNot() == tooLarge() ? largerThan(maxBytes)
-                                                                   : bytes.whyNot());
+    // No descriptor of its own: the caller reads the file whole.
+    Q_UNUSED(maxBytes);
+    return OpenFile();
+}
+
+QString errorReason(int error)
+{
+    return systemReason(error, QString());
+}
+
+QString noThreadLeft()
+{
+    return QStringLiteral("the system has no thread left.");
+}
+
+void setOpenSeams(OpenSeams given)
+{
+    const std::lock_guard<std::mutex> lock(seamsLock);
+    seams = std::make_shared<const OpenSeams>(std::move(given));
+}
+
+void endWaits()
+{
+    endingNow.store(true);
+#ifdef Q_OS_UNIX
+    const int saved = errno;
+    const char byte = 'q';
+    if (ending.ends[1] >= 0 && ::write(ending.ends[1], &byte, 1) < 0) {
+        // Full: it holds a byte already.
     }
-    return PictureSource(*bytes);
+    errno = saved;
+#endif
 }
 
 QString couldNotOpen(const QString &why)

@@ -5,18 +5,17 @@
 // opens (a layout, a theme, the default settings, a GIF or a sound the
 // player picks) is read once, whole, within a bound of its kind, and the
 // bytes read are all that is used from then on; a picture the player picks
-// is opened once (openHere) and read through that descriptor a chunk at a
-// time, as its check and decoders ask; every file it saves is
-// written whole or not at all, and nothing else of the player's is touched.
+// is opened once (openToRead, by pictureroad/picturesource.h's
+// openPictureHere) and read through that descriptor a chunk at a time, as
+// its check and decoders ask; every file it saves is written whole or not
+// at all, and nothing else of the player's is touched.
 
 #include "checked.h"
 
 #include <QByteArray>
 #include <QString>
 
-// Declared only: what a picked picture is opened as (pictureroad/
-// picturesource.h), which the callers of openHere include.
-class PictureSource;
+#include <functional>
 
 namespace filebytes {
 
@@ -35,14 +34,20 @@ constexpr int readPatienceMs = 3000;
 // a regular file ("it is not a plain file.": a FIFO with no writer or a
 // device is refused at once, never opened to read), more than maxBytes
 // ("the file is too large."; a file that grows past the bound meanwhile is
-// refused too). The bytes are then read from that very file, whatever is
-// renamed into its name meanwhile. The open and the read run on a thread of
-// their own: one that has not ended after readPatienceMs (a disk that never
-// answers: a dead network or FUSE file system) is abandoned, left to end
-// when the system lets it, its bytes dropped then, and the read refused with
-// "the disk does not answer."; nothing waits for it afterwards, neither a
-// later read nor the program's end. A Qt resource (":/...", the program's
-// own sounds) lies in memory and is read at once, as Qt reads it.
+// refused too). A path through a file or a name too long does not exist. The
+// bytes are then read from that very file, whatever is renamed into its name
+// meanwhile ("the file was replaced." where the system cannot open the node
+// looked up again: without /proc). A file another program holds a lease on
+// is refused at once ("another program holds it."). The open and the read run on a thread of their own: one that
+// has not ended after readPatienceMs (a disk that never answers: a dead
+// network or FUSE file system) is abandoned, left to end when the system
+// lets it, its bytes dropped then, and the read refused with "the disk does
+// not answer."; nothing waits for it afterwards, neither a later read nor
+// the program's end. With no thread to be had the read is refused (as
+// noThreadLeft() says), never made where nothing bounds its wait. Once the
+// program is to end (endWaits) a read waits no more and none is made: "the
+// program is ending.". A Qt resource (":/...", the program's own sounds)
+// lies in memory and is read at once, as Qt reads it.
 Checked<QByteArray> read(const QString &fileName, qint64 maxBytes);
 
 // The same as read, made on the calling thread and waiting for the disk as
@@ -64,15 +69,45 @@ Checked<QByteArray> readHere(const QString &fileName, qint64 maxBytes);
 // proves that a file of that name is one of ours.
 Checked<> write(const QString &fileName, const QByteArray &bytes);
 
-// A picture's file, to be read as its decoders ask (picturesource.h): the
-// name is looked up, checked and opened as read() does it ("the file is
-// larger than N MB." past maxBytes), and the file is then read through
-// once in chunks, nothing of it kept, so that a disk that does not answer
-// or a file that fails to read holds and refuses this call, made on a
-// thread of its own, rather than a decoder later; the decoders then read
-// it again, from the system's cache, through the same descriptor. A Qt
-// resource is read into memory.
-Checked<PictureSource> openHere(const QString &fileName, qint64 maxBytes);
+// A file opened to read as read() opens it, for a reader that reads it a
+// piece at a time (a picked picture's decoders): its descriptor, the
+// caller's to close, and the size it held when it was checked. The fd is -1
+// where files are not read through descriptors of the program's own (a Qt
+// resource, a system other than Linux): the caller reads the file whole
+// with readHere. Made on the calling thread, waiting as long as it takes.
+struct OpenFile
+{
+    int fd = -1;
+    qint64 size = 0;
+};
+Checked<OpenFile> openToRead(const QString &fileName, qint64 maxBytes);
+
+// The refusal of a file over its bound by read, readHere and openToRead.
+QString tooLarge();
+
+// Why a read failed, from the error number the system gave.
+QString errorReason(int error);
+
+// The refusal of a read when the system has no thread left to make it on
+// (as a picture's read is refused).
+QString noThreadLeft();
+
+// Every read() waiting for the disk gives up now, and every later one at
+// once: a quit waits for no read. For the program's end; safe in a signal
+// handler, and for good.
+void endWaits();
+
+// For tests: what a read does between the name's look-up and its open to
+// read, on the thread that reads, given the name (a test renames another
+// file into it there, or holds the read as a disk that does not answer
+// holds it), and whether the open to read goes by the name again, as on a
+// system without /proc. Set while no read runs.
+struct OpenSeams
+{
+    std::function<void(const QByteArray &name)> betweenOpens;
+    bool withoutProc = false;
+};
+void setOpenSeams(OpenSeams seams);
 
 // The refusal of a file over `maxBytes`: "the file is larger than 64 MB.",
 // the bound in MB (of 1024 * 1024 bytes) rounded down.

@@ -1,10 +1,13 @@
 #include "pictureroad/picturesource.h"
 
+#include "logic/filebytes.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -100,6 +103,59 @@ QByteArray PictureSource::all() const
         return QByteArray();
     bytes.resize(int(got));
     return bytes;
+}
+
+namespace {
+
+// Whether each read of the file's first `size` bytes through `fd`, chunk by
+// chunk, nothing kept, answered: 0, or the error number of the one that
+// failed.
+int readThrough(int fd, qint64 size)
+{
+#ifdef Q_OS_UNIX
+    std::vector<char> chunk(static_cast<size_t>(SourceReader::chunkBytes));
+    for (qint64 at = 0; at < size;) {
+        const ssize_t n = ::pread(fd, chunk.data(), size_t(std::min<qint64>(SourceReader::chunkBytes, size - at)),
+                                  off_t(at));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            break; // cut short since: the decoders see the end where it is
+        at += n;
+    }
+#else
+    Q_UNUSED(fd);
+    Q_UNUSED(size);
+#endif
+    return 0;
+}
+
+// A refusal of the file, its bound named when it is over it.
+Checked<PictureSource> refusedPicture(const QString &why, qint64 maxBytes)
+{
+    return refusal<PictureSource>(why == filebytes::tooLarge() ? filebytes::largerThan(maxBytes) : why);
+}
+
+} // namespace
+
+Checked<PictureSource> openPictureHere(const QString &fileName, qint64 maxBytes)
+{
+    const Checked<filebytes::OpenFile> opened = filebytes::openToRead(fileName, maxBytes);
+    if (!opened)
+        return refusedPicture(opened.whyNot(), maxBytes);
+    if (opened->fd < 0) {
+        const Checked<QByteArray> bytes = filebytes::readHere(fileName, maxBytes);
+        if (!bytes)
+            return refusedPicture(bytes.whyNot(), maxBytes);
+        return PictureSource(*bytes);
+    }
+    const PictureSource source = PictureSource::ofDescriptor(opened->fd, opened->size);
+    const int error = readThrough(opened->fd, opened->size);
+    if (error != 0)
+        return refusal<PictureSource>(filebytes::errorReason(error));
+    return source;
 }
 
 bool SourceReader::fill()

@@ -11,7 +11,10 @@
 // work as it goes, whatever the check read. Copies share one descriptor,
 // closed with the last of them.
 
+#include "logic/checked.h"
+
 #include <QByteArray>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -46,6 +49,16 @@ private:
     struct Data;
     std::shared_ptr<const Data> data;
 };
+
+// A picked picture's file, to be read as its decoders ask: the name is
+// looked up, checked and opened as filebytes::read does it ("the file is
+// larger than N MB." past maxBytes), and the file is then read through once
+// in chunks, nothing of it kept, so that a disk that does not answer or a
+// file that fails to read holds and refuses this call, made on a thread of
+// its own, rather than a decoder later; the decoders then read it again,
+// from the system's cache, through the same descriptor. A Qt resource is
+// read into memory.
+Checked<PictureSource> openPictureHere(const QString &fileName, qint64 maxBytes);
 
 // Reads a source front to back in chunks of `chunkBytes`, as a decoder's
 // input callback asks for them (libjpeg's source manager, libpng's read

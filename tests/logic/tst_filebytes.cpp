@@ -1,6 +1,8 @@
 // The program's one way to a file's bytes (filebytes): what a read takes
 // and refuses, on its own thread and here alike, a read the disk does not
-// answer given up without holding anything up, a write that fails leaving
+// answer given up without holding anything up, a file renamed into the
+// name between its look-up and its open never read, no read made where no
+// thread is to be had, a write that fails leaving
 // the old file whole and saying why, a save (even one killed) that leaves
 // every other file beside it alone, and bytes read once given back as their
 // reader passes them.
@@ -13,15 +15,21 @@
 #include "heldelsewhere.h"
 #include "plainrights.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <future>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 #include <fcntl.h>
@@ -101,6 +109,9 @@ private slots:
     void aSaveLeavesEveryOtherFileAlone();
     void aSaveKilledWhileItWritesLeavesNoName();
     void aReadTheDiskDoesNotAnswerIsGivenUp();
+    void aFileRenamedIntoTheNameIsNeverRead_data();
+    void aFileRenamedIntoTheNameIsNeverRead();
+    void noThreadLeftRefusesTheRead();
     void anOpenedPictureIsTheFileThatWasPicked();
 };
 
@@ -124,6 +135,15 @@ void TestFileBytes::readsOnlySmallRegularFiles_data()
     QTest::newRow("link loop") << "loop" << qint64(0) << false << "the links go round in a loop.";
     QTest::newRow("link to a file") << "link" << qint64(0) << true << "";
     QTest::newRow("device") << "device" << qint64(0) << false << "it is not a plain file.";
+    // Told in the program's words, not the system's ("not a directory.",
+    // "file name too long.").
+    QTest::newRow("a path through a file") << "through a file" << qint64(0) << false
+                                           << "the file does not exist.";
+    QTest::newRow("a name too long") << "too long" << qint64(0) << false << "the file does not exist.";
+    // A file server or an editor that holds a lease on the file: what is
+    // true is said, at once.
+    QTest::newRow("leased by another program")
+        << "leased" << qint64(42) << false << "another program holds it.";
     // The program's own sounds are Qt resources, read from its memory.
     QTest::newRow("a Qt resource") << "resource" << qint64(0) << true << "";
     QTest::newRow("a Qt resource that is not there")
@@ -138,7 +158,8 @@ void TestFileBytes::readsOnlySmallRegularFiles()
     QFETCH(QString, why);
     QTemporaryDir dir;
     QString name = dir.filePath("f.txt");
-    if (kind == "file" || kind == "unreadable") {
+    std::optional<HeldElsewhere> lease;
+    if (kind == "file" || kind == "unreadable" || kind == "leased") {
         QFile f(name);
         QVERIFY(f.open(QIODevice::WriteOnly));
         QVERIFY(f.resize(size));
@@ -157,6 +178,12 @@ void TestFileBytes::readsOnlySmallRegularFiles()
         QVERIFY(QFile::link(target, name));
     } else if (kind == "device")
         name = QStringLiteral("/dev/zero");
+    else if (kind == "through a file") {
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        name += QStringLiteral("/b.txt");
+    } else if (kind == "too long")
+        name = dir.filePath(QString(300, QLatin1Char('n')));
     else if (kind.endsWith("resource")) {
         registerPelmoraResources();
         name = kind == "resource" ? QStringLiteral(":/new/prefix1/silence.wav")
@@ -164,6 +191,11 @@ void TestFileBytes::readsOnlySmallRegularFiles()
     }
     if (kind == "unreadable")
         QVERIFY(QFile::setPermissions(name, QFileDevice::WriteOwner));
+    if (kind == "leased") {
+        lease.emplace(name, HeldElsewhere::Leased);
+        if (!lease->holds())
+            QSKIP("no leases here");
+    }
     // A FIFO with no writer would block a reader: this must return at once.
     QString reason = QStringLiteral("<none>");
     const PlainFileRights plainRights;
@@ -180,7 +212,7 @@ void TestFileBytes::readsOnlySmallRegularFiles()
     QCOMPARE(here->whyNot(), bytes.whyNot());
     // A picture's file is opened with the same checks, and names its bound
     // when it is over it.
-    const Checked<PictureSource> opened = filebytes::openHere(name, readBound);
+    const Checked<PictureSource> opened = openPictureHere(name, readBound);
     QCOMPARE(opened.good(), opens);
     QCOMPARE(opened.whyNot(), why == QLatin1String("the file is too large.")
                                   ? QStringLiteral("the file is larger than 1 MB.")
@@ -447,26 +479,61 @@ void TestFileBytes::aSaveKilledWhileItWritesLeavesNoName()
     QCOMPARE(readBytes(name), QByteArray("old"));
 }
 
-// An open that waits for good (here for another process's lease on the
-// file, as an open waits on a disk that does not answer) is given up after
-// the read's patience; a read of another file meanwhile is not held up
-// behind it, and the thread left in the open ends, freeing what it holds,
-// once the open returns.
+// Holds every read of one name between its look-up and its open to read,
+// as a disk that does not answer holds it, until the test lets it go; the
+// rest of the reads go on. The seams are put back as they were when it goes.
+class HeldRead
+{
+public:
+    explicit HeldRead(const QString &held)
+    {
+        filebytes::OpenSeams seams;
+        seams.betweenOpens = [name = QFile::encodeName(held), gate = gate](const QByteArray &read) {
+            if (read == name)
+                gate->wait();
+        };
+        filebytes::setOpenSeams(std::move(seams));
+    }
+    ~HeldRead()
+    {
+        release();
+        filebytes::setOpenSeams({});
+    }
+    void release() { gate->open(); }
+
+private:
+    struct Gate
+    {
+        std::mutex lock;
+        std::condition_variable opened;
+        bool isOpen = false;
+        void wait()
+        {
+            std::unique_lock<std::mutex> held(lock);
+            opened.wait(held, [this] { return isOpen; });
+        }
+        void open()
+        {
+            const std::lock_guard<std::mutex> held(lock);
+            isOpen = true;
+            opened.notify_all();
+        }
+    };
+    std::shared_ptr<Gate> gate = std::make_shared<Gate>();
+};
+
+// A read that waits for good (a disk that does not answer) is given up
+// after the read's patience; a read of another file meanwhile is not held
+// up behind it, and the thread left waiting ends, freeing what it holds,
+// once the disk answers.
 void TestFileBytes::aReadTheDiskDoesNotAnswerIsGivenUp()
 {
-    // The kernel breaks a lease by itself after lease-break-time seconds.
-    QFile breakTime(QStringLiteral("/proc/sys/fs/lease-break-time"));
-    if (!breakTime.open(QIODevice::ReadOnly)
-        || breakTime.readAll().trimmed().toInt() * 1000 < 3 * filebytes::readPatienceMs)
-        QSKIP("leases here are broken too soon to stand for a disk that does not answer");
     QTemporaryDir dir;
     const QString waiting = dir.filePath("on a dead disk.txt");
     const QString other = dir.filePath("on a good disk.txt");
     writeBytes(waiting, "waited for");
     writeBytes(other, "read at once");
-    HeldElsewhere lease(waiting, HeldElsewhere::Leased);
-    if (!lease.holds())
-        QSKIP("no leases here");
+    HeldRead disk(waiting);
     const int threads = threadCount();
 
     const Checked<QByteArray> given = filebytes::read(waiting, readBound);
@@ -475,11 +542,127 @@ void TestFileBytes::aReadTheDiskDoesNotAnswerIsGivenUp()
     const Checked<QByteArray> meanwhile = filebytes::read(other, readBound);
     QVERIFY2(meanwhile, qPrintable(meanwhile.whyNot()));
     QCOMPARE(*meanwhile, QByteArray("read at once"));
-    // The given-up read's thread still waits in its open.
+    // The given-up read's thread still waits for the disk.
     QTRY_COMPARE(threadCount(), threads + 1);
 
-    lease.release();
+    disk.release();
     QTRY_COMPARE_WITH_TIMEOUT(threadCount(), threads, 10000);
+}
+
+void TestFileBytes::aFileRenamedIntoTheNameIsNeverRead_data()
+{
+    QTest::addColumn<bool>("withoutProc");
+    QTest::addColumn<QString>("why"); // empty: the file looked up is read
+    // The node looked up is opened again through its own descriptor.
+    QTest::newRow("with /proc") << false << QString();
+    // The name is opened again: what it names now is not the file looked up.
+    QTest::newRow("without /proc") << true << "the file was replaced.";
+}
+
+// Another file renamed into the name between its look-up (where what it is
+// was checked) and its open to read is never what a read gives, nor a
+// picked picture's decoders read: the file looked up is read, or the read
+// is refused.
+void TestFileBytes::aFileRenamedIntoTheNameIsNeverRead()
+{
+    QFETCH(bool, withoutProc);
+    QFETCH(QString, why);
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("picked.txt"));
+    const QString other = dir.filePath(QStringLiteral("other.txt"));
+    const QByteArray picked(1000, 'p');
+    const auto swaps = std::make_shared<int>(0);
+    filebytes::OpenSeams seams;
+    seams.withoutProc = withoutProc;
+    seams.betweenOpens = [swaps, name, other](const QByteArray &) {
+        writeBytes(other, QByteArray(1000, 'o'));
+        if (::rename(QFile::encodeName(other).constData(), QFile::encodeName(name).constData()) == 0)
+            ++*swaps;
+    };
+    filebytes::setOpenSeams(std::move(seams));
+    const auto putBack = qScopeGuard([] { filebytes::setOpenSeams({}); });
+
+    writeBytes(name, picked);
+    const Checked<QByteArray> bytes = filebytes::read(name, readBound);
+    writeBytes(name, picked);
+    const std::optional<Checked<QByteArray>> here = readHereWithin(name, readBound);
+    QVERIFY2(here, "readHere did not return");
+    writeBytes(name, picked);
+    const Checked<PictureSource> opened = openPictureHere(name, readBound);
+    QCOMPARE(*swaps, 3);
+    QCOMPARE(bytes.whyNot(), why);
+    QCOMPARE(here->whyNot(), why);
+    QCOMPARE(opened.whyNot(), why);
+    if (why.isEmpty()) {
+        QCOMPARE(*bytes, picked);
+        QCOMPARE(**here, picked);
+        QCOMPARE(opened->all(), picked);
+    }
+}
+
+// With no thread to be had (here the address space allows no thread's
+// stack), a read is refused as a picture's is, never made on the caller's
+// thread, where nothing would bound how long it waits for the disk.
+void TestFileBytes::noThreadLeftRefusesTheRead()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address sanitizer's own mappings do not take an address space limit");
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    QSKIP("the address sanitizer's own mappings do not take an address space limit");
+#endif
+#endif
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("sound.wav"));
+    writeBytes(name, "RIFF");
+    int told[2];
+    QCOMPARE(::pipe(told), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(told[0]);
+        // The pages the process maps now and 2 MiB more: no thread's stack.
+        long pages = 0;
+        if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &pages) != 1)
+                pages = 0;
+            std::fclose(statm);
+        }
+        struct rlimit limit = {rlim_t(pages * ::sysconf(_SC_PAGESIZE) + 2 * 1024 * 1024), RLIM_INFINITY};
+        QByteArray said = "no limit";
+        if (pages > 0 && ::setrlimit(RLIMIT_AS, &limit) == 0) {
+            // Threads are started, each kept waiting, until none starts:
+            // the stacks of threads ended before are kept for reuse.
+            bool started = true;
+            static std::promise<void> never;
+            const std::shared_future<void> end = never.get_future().share();
+            for (int count = 0; started && count < 64; ++count) {
+                try {
+                    std::thread([end] { end.wait(); }).detach();
+                } catch (const std::system_error &) {
+                    started = false;
+                }
+            }
+            if (!started) {
+                const Checked<QByteArray> bytes = filebytes::read(name, readBound);
+                said = bytes ? QByteArray("read: ") + *bytes : bytes.whyNot().toUtf8();
+            }
+        }
+        const bool whole = ::write(told[1], said.constData(), size_t(said.size())) == said.size();
+        ::_exit(whole ? 0 : 1);
+    }
+    ::close(told[1]);
+    QByteArray said;
+    char chunk[256];
+    for (ssize_t n; (n = ::read(told[0], chunk, sizeof chunk)) > 0;)
+        said.append(chunk, int(n));
+    ::close(told[0]);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    if (said == "no limit")
+        QSKIP("threads start here whatever the address space limit");
+    QCOMPARE(QString::fromUtf8(said), filebytes::noThreadLeft());
+    QCOMPARE(filebytes::noThreadLeft(), QStringLiteral("the system has no thread left."));
 }
 
 // The descriptors this process holds open.
@@ -505,7 +688,7 @@ void TestFileBytes::anOpenedPictureIsTheFileThatWasPicked()
     QVERIFY(write(other, QByteArray(100000, 'o')));
     const int before = openDescriptors();
     {
-        const Checked<PictureSource> opened = filebytes::openHere(name, 32 * 1024 * 1024);
+        const Checked<PictureSource> opened = openPictureHere(name, 32 * 1024 * 1024);
         QVERIFY2(opened, qPrintable(opened.whyNot()));
         QCOMPARE(openDescriptors(), before + 1);
         QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(name).constData()) == 0);

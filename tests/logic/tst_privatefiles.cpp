@@ -100,6 +100,7 @@ private slots:
     void onlyFoldersOfEndedRunsAreRemoved_data();
     void onlyFoldersOfEndedRunsAreRemoved();
     void theSweepRunsOffTheCallersThread();
+    void aQuitWaitsForNoSweep();
     void aFolderALiveRunHoldsIsKept_data();
     void aFolderALiveRunHoldsIsKept();
     void theHeldPathReadsOnlyWhatThisRunWrote();
@@ -428,6 +429,42 @@ void TestPrivateFiles::theSweepRunsOffTheCallersThread()
     QVERIFY(sweptOn != std::this_thread::get_id());
     QCOMPARE(entries(stale), QStringList{QStringLiteral("(none)")});
     QCOMPARE(entries(live.folder()), QStringList{QStringLiteral("1.wav")});
+}
+
+// The program asked to end while a start's sweep is under way (held here,
+// as a temporary folder on a disk that does not answer holds it) ends with
+// its own exit code at once: the sweep is left to the next start.
+void TestPrivateFiles::aQuitWaitsForNoSweep()
+{
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    TemporaryFolderNamed named(QFile::encodeName(base.path()));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Only a quit held for good ends here.
+        ::alarm(20);
+        static int entered[2];
+        static int never[2];
+        if (::pipe(entered) != 0 || ::pipe(never) != 0)
+            ::_exit(1);
+        PrivateFiles::removeLeftoversInBackground([] {
+            const char byte = 's';
+            if (::write(entered[1], &byte, 1) != 1)
+                ::_exit(1);
+            char held;
+            while (::read(never[0], &held, 1) != 0) {
+            }
+        });
+        char byte;
+        if (::read(entered[0], &byte, 1) != 1)
+            ::_exit(1);
+        PrivateFiles::endIfSweeping(7);
+        ::_exit(3); // the sweep was not seen under way
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFEXITED(status), "the quit waited for the sweep");
+    QCOMPARE(WEXITSTATUS(status), 7);
 }
 
 void TestPrivateFiles::aFolderALiveRunHoldsIsKept_data()

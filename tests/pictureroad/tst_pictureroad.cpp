@@ -678,7 +678,7 @@ void TestPictureRoad::aFileReadAsDecodersAskShowsTheSame()
         QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
     }
     const auto road = [&name](const std::function<PlaceViews(const PictureSource &)> &road) {
-        const Checked<PictureSource> file = filebytes::openHere(name, picturecheck::maxFileBytes);
+        const Checked<PictureSource> file = openPictureHere(name, picturecheck::maxFileBytes);
         return file ? road(*file) : PlaceViews();
     };
     const PlaceViews keyRead =
@@ -739,7 +739,7 @@ void TestPictureRoad::progressiveWallpapersKeepToTheirMemory()
         QFile out(name);
         QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
     }
-    const Checked<PictureSource> picked = filebytes::openHere(name, picturecheck::maxFileBytes);
+    const Checked<PictureSource> picked = openPictureHere(name, picturecheck::maxFileBytes);
     QVERIFY2(picked, qPrintable(picked.whyNot()));
     // The baseline: what making the file left in the heap goes back first.
     malloc_trim(0);

@@ -99,7 +99,7 @@ inline Checked<picturecheck::Picture> readChecked(const QString &path, picturech
 {
     if (path.isEmpty())
         return refusal<picturecheck::Picture>(QStringLiteral("no file was chosen."));
-    const Checked<PictureSource> file = filebytes::openHere(path, picturecheck::maxFileBytes);
+    const Checked<PictureSource> file = openPictureHere(path, picturecheck::maxFileBytes);
     if (!file)
         return Checked<picturecheck::Picture>::refused(file);
     return picturecheck::check(*file, use);

@@ -7,15 +7,18 @@
 #include "forms/ui_makekeyboard.h"
 #include "forms/ui_openingwindow.h"
 #include "forms/ui_pelmora.h"
+#include "logic/filebytes.h"
 #include "logic/layoutcatalogue.h"
 #include "makekeyboard.h"
 #include "openingwindow.h"
 #include "pelmora.h"
 
 #include <QAbstractButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <csignal>
+#include <memory>
 #include <sys/resource.h>
 
 namespace lc = layoutcatalogue;
@@ -422,6 +425,16 @@ void TestLayouts::startWindowNamesTheDefaultFromItsFirstPaint()
 
     if (!file.isNull())
         writeBytes(settingsName, file);
+    // The start opens the file once, however many of its parts show it (on a
+    // disk that does not answer each open waits out the read's patience).
+    const auto opens = std::make_shared<int>(0);
+    filebytes::OpenSeams counted;
+    counted.betweenOpens = [opens](const QByteArray &name) {
+        if (name.endsWith("default settings.txt"))
+            ++*opens;
+    };
+    filebytes::setOpenSeams(std::move(counted));
+    const auto putBack = qScopeGuard([] { filebytes::setOpenSeams({}); });
     pelmora w(nullptr, pelmora::StartUp::StartWindowFirst);
     QVERIFY(!w.isBuilt());
     QLabel *line = w.openingWin->ui->currentDefaultKeybaord;
@@ -437,6 +450,7 @@ void TestLayouts::startWindowNamesTheDefaultFromItsFirstPaint()
     QCOMPARE(line->text(), label);
     QCOMPARE(line->styleSheet().contains("italic"), italic);
     QCOMPARE(w.pelmoraLayoutName, label);
+    QCOMPARE(*opens, QFileInfo(settingsName).isFile() ? 1 : 0);
 }
 
 void TestLayouts::defaultBoxWritesAndApplies_data()

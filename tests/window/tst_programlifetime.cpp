@@ -5,10 +5,15 @@
 // signal it was started to ignore (nohup) stays ignored, and a program that
 // does not end on the first request ends on the second, the system's way.
 // Only the player's own ends end it: the file dialogs and questions that come
-// up before Start, whatever their answer, leave it running.
+// up before Start, whatever their answer, leave it running. A request to end
+// waits for no read of a disk that does not answer, even one of the start's.
+// Every program a test here starts ends with the test, whatever its outcome.
 
+#include "bytes.h"
 #include "endedprocess.h"
+#include "logic/filebytes.h"
 #include "quitsignals.h"
+#include "startedprogram.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,9 +21,11 @@
 #include <QImageWriter>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <csignal>
 #include <memory>
 #include <fcntl.h>
@@ -100,6 +107,24 @@ QString endOfAHungProgram(int signal, bool ignoredAtStart)
                : QStringLiteral("went on");
 }
 
+// What the system says of a process: "gone" once it has ended (reaped or a
+// zombie), "being killed" while a SIGKILL waits for it, else "running".
+QString processState(pid_t pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return QStringLiteral("gone");
+    const QByteArray text = status.readAll();
+    quint64 pending = 0;
+    for (const QByteArray &line : text.split('\n')) {
+        if (line.startsWith("State:") && (line.contains("zombie") || line.contains("dead")))
+            return QStringLiteral("gone");
+        if (line.startsWith("SigPnd:") || line.startsWith("ShdPnd:"))
+            pending |= line.mid(7).trimmed().toULongLong(nullptr, 16);
+    }
+    return inSet(pending, SIGKILL) ? QStringLiteral("being killed") : QStringLiteral("running");
+}
+
 } // namespace
 
 class TestProgramLifetime : public QObject
@@ -115,6 +140,10 @@ private slots:
     void aQuitDuringADecodeWaitsForNone();
     void onlyThePlayersEndEndsIt_data();
     void onlyThePlayersEndEndsIt();
+    void aQuitWaitsForNoRead();
+    void aSignalDuringAStalledStartEndsItAsCloseDoes();
+    void aStartedProgramEndsWithTheTest_data();
+    void aStartedProgramEndsWithTheTest();
 };
 
 void TestProgramLifetime::aSignalEndsItAsCloseDoes_data()
@@ -147,7 +176,7 @@ void TestProgramLifetime::aSignalEndsItAsCloseDoes()
     QVERIFY(copy.open(QIODevice::WriteOnly));
     copy.close();
 
-    QProcess program;
+    StartedProgram program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("TMPDIR"), temporary.path());
@@ -159,7 +188,7 @@ void TestProgramLifetime::aSignalEndsItAsCloseDoes()
         std::unique_ptr<SignalHandledAs> ignoreHangUp;
         if (nohup)
             ignoreHangUp = std::make_unique<SignalHandledAs>(SIGHUP, SIG_IGN);
-        program.start(QStringLiteral(PELMORA_PROGRAM), QStringList());
+        program.run(QStringLiteral(PELMORA_PROGRAM));
         QVERIFY(program.waitForStarted());
     }
 
@@ -251,7 +280,7 @@ void TestProgramLifetime::aQuitDuringADecodeWaitsForNone()
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
 
-    QProcess program;
+    StartedProgram program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("TMPDIR"), temporary.path());
@@ -263,7 +292,7 @@ void TestProgramLifetime::aQuitDuringADecodeWaitsForNone()
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(temporary.path());
     program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QStringLiteral(PELMORA_PROGRAM), QStringList());
+    program.run(QStringLiteral(PELMORA_PROGRAM));
     QVERIFY(program.waitForStarted());
 
     // Waited for (two minutes at the most, however busy the machine), never timed.
@@ -336,7 +365,7 @@ void TestProgramLifetime::onlyThePlayersEndEndsIt()
     QVERIFY(temporary.isValid());
     const QString logFile = temporary.filePath(QStringLiteral("player.log"));
 
-    QProcess program;
+    StartedProgram program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("TMPDIR"), temporary.path());
@@ -347,14 +376,8 @@ void TestProgramLifetime::onlyThePlayersEndEndsIt()
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(temporary.path());
     program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QStringLiteral(PELMORA_PROGRAM), QStringList());
+    program.run(QStringLiteral(PELMORA_PROGRAM));
     QVERIFY(program.waitForStarted());
-    const auto stop = qScopeGuard([&program] {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished();
-        }
-    });
 
     // It ends by itself (two minutes at the most, however busy the machine).
     const bool ended = program.waitForFinished(120000);
@@ -364,6 +387,170 @@ void TestProgramLifetime::onlyThePlayersEndEndsIt()
     QVERIFY(ended);
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
+}
+
+// The system asks the program to end while the GUI thread waits for a read
+// of a disk that does not answer (held here between the read's look-up and
+// its open, where it asks to end): the wait ends at once, the read refused
+// for the end, and no read is made after it; the request is answered on the
+// event loop then. Waited out, the read would take its whole patience and
+// say "the disk does not answer.".
+void TestProgramLifetime::aQuitWaitsForNoRead()
+{
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QString theme = temporary.filePath(QStringLiteral("keyboard theme.txt"));
+    writeBytes(theme, "a theme");
+    int result[2];
+    QCOMPARE(::pipe(result), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(result[0]);
+        static int never[2];
+        if (::pipe(never) != 0)
+            ::_exit(1);
+        static std::atomic<int> opens{0};
+        filebytes::OpenSeams seams;
+        seams.betweenOpens = [](const QByteArray &) {
+            ++opens;
+            ::raise(SIGTERM);
+            char byte;
+            while (::read(never[0], &byte, 1) != 0) {
+            }
+        };
+        filebytes::setOpenSeams(std::move(seams));
+        int asked = 0;
+        QuitSignals quitSignals([&asked] { ++asked; });
+        const QString first = filebytes::read(theme, 1024 * 1024).whyNot();
+        const QString later = filebytes::read(theme, 1024 * 1024).whyNot();
+        for (int turn = 0; turn < 100 && asked == 0; ++turn)
+            QCoreApplication::processEvents();
+        const QByteArray said =
+            QStringLiteral("%1|%2|opened %3|answered %4").arg(first, later).arg(opens.load()).arg(asked).toUtf8();
+        const bool whole = ::write(result[1], said.constData(), size_t(said.size())) == said.size();
+        ::_exit(whole ? 0 : 1);
+    }
+    ::close(result[1]);
+    QByteArray said;
+    char chunk[256];
+    for (ssize_t n; (n = ::read(result[0], chunk, sizeof chunk)) > 0;)
+        said.append(chunk, int(n));
+    ::close(result[0]);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    QCOMPARE(QString::fromUtf8(said),
+             QStringLiteral("the program is ending.|the program is ending.|opened 1|answered 1"));
+}
+
+// The program asked to end while its start waits for "default settings.txt"
+// on a disk that never answers (the stalldisk library holds its reads for
+// good): the request is answered, the read given up, and the program ends
+// as its Close ends it, taking its private folder with it, never dying the
+// default way with its window frozen on screen.
+void TestProgramLifetime::aSignalDuringAStalledStartEndsItAsCloseDoes()
+{
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    writeBytes(temporary.filePath(QStringLiteral("default settings.txt")), QByteArray("R\0u\0s\0s\0i\0a\0n\0", 14));
+    const QString log = temporary.filePath(QStringLiteral("held.log"));
+    auto logged = [&log] {
+        QFile file(log);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    StartedProgram program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    environment.insert(QStringLiteral("LD_PRELOAD"),
+                       QStringLiteral(PELMORA_TEST_PLUGINS "/preload/libstalldisk.so"));
+    environment.insert(QStringLiteral("STALLDISK_NAME"), QStringLiteral("default settings.txt"));
+    environment.insert(QStringLiteral("STALLDISK_LOG"), log);
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(temporary.path());
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.run(QStringLiteral(PELMORA_PROGRAM));
+    QVERIFY(program.waitForStarted());
+
+    // Waited for (two minutes at the most, however busy the machine), never timed.
+    QTRY_VERIFY_WITH_TIMEOUT(!logged().isEmpty() || program.state() == QProcess::NotRunning, 120000);
+    QCOMPARE(logged(), QByteArray("held\n"));
+    QCOMPARE(::kill(pid_t(program.processId()), SIGTERM), 0);
+    QVERIFY(program.waitForFinished(120000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(logged(), QByteArray("held\n"));
+    QCOMPARE(QDir(temporary.path()).entryList({QStringLiteral("pelmora-*")}, QDir::Dirs), QStringList());
+}
+
+void TestProgramLifetime::aStartedProgramEndsWithTheTest_data()
+{
+    QTest::addColumn<bool>("testKilled"); // else the test's fixture goes
+    // A shell that starts a helper of its own: the group goes with the
+    // fixture.
+    QTest::newRow("the fixture goes (a failed check, an exception)") << false;
+    // The program alone dies with the test that started it (the program
+    // starts no helper of its own).
+    QTest::newRow("the test program is killed (a timeout)") << true;
+}
+
+// A program a test starts ends with everything it started, whether the
+// test's fixture goes or the test program is killed without its
+// destructors: no process it started is left running.
+void TestProgramLifetime::aStartedProgramEndsWithTheTest()
+{
+    QFETCH(bool, testKilled);
+    const QString shell = QStandardPaths::findExecutable(QStringLiteral("sh"));
+    const QString sleep = QStandardPaths::findExecutable(QStringLiteral("sleep"));
+    if (shell.isEmpty() || sleep.isEmpty())
+        QSKIP("no shell or sleep here");
+    int told[2];
+    QCOMPARE(::pipe2(told, O_CLOEXEC), 0);
+    // The test that starts it, a process of its own.
+    const pid_t test = ::fork();
+    if (test == 0) {
+        ::close(told[0]);
+        {
+            StartedProgram program;
+            QByteArray pids;
+            if (testKilled) {
+                program.run(sleep, {QStringLiteral("1000")});
+                if (program.waitForStarted())
+                    pids = QByteArray::number(program.processId());
+            } else {
+                program.run(shell, {QStringLiteral("-c"), QStringLiteral("sleep 1000 & echo $!; wait")});
+                if (program.waitForStarted() && program.waitForReadyRead(60000))
+                    pids = QByteArray::number(program.processId()) + ' ' + program.readLine().trimmed();
+            }
+            if (::write(told[1], pids.constData(), size_t(pids.size())) != pids.size())
+                ::_exit(1);
+            if (testKilled)
+                ::raise(SIGKILL);
+        }
+        ::_exit(0);
+    }
+    ::close(told[1]);
+    QByteArray pids;
+    char chunk[64];
+    for (ssize_t n; (n = ::read(told[0], chunk, sizeof chunk)) > 0;)
+        pids.append(chunk, int(n));
+    ::close(told[0]);
+    int status = 0;
+    QCOMPARE(::waitpid(test, &status, 0), test);
+    QCOMPARE(WIFSIGNALED(status), testKilled);
+    const QList<QByteArray> started = pids.split(' ');
+    QCOMPARE(started.size(), testKilled ? 1 : 2);
+    // The kill was sent as the test ended: each is dead, or dying.
+    QStringList left;
+    for (const QByteArray &pid : started) {
+        const QString state = processState(pid_t(pid.toLongLong()));
+        if (state == QLatin1String("running")) {
+            left << QString::fromLatin1(pid);
+            ::kill(pid_t(pid.toLongLong()), SIGKILL);
+        }
+    }
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
 }
 
 QTEST_GUILESS_MAIN(TestProgramLifetime)

@@ -1,14 +1,18 @@
 #include "bytesread.h"
 #include "forms/ui_pelmora.h"
+#include "heldelsewhere.h"
 #include "logic/charmap.h"
+#include "logic/filebytes.h"
 #include "logic/themefiles.h"
 #include "pelmora.h"
 #include "plainrights.h"
 #include "windowfixture.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <atomic>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -394,7 +398,10 @@ void TestThemes::refusedFilesOpenNothing_data()
         {"missing", "Could not open: the file does not exist."},
         {"unreadable", "Could not open: permission denied."},
         {"dangling link", "Could not open: the link leads nowhere."},
-        {"link loop", "Could not open: the links go round in a loop."}};
+        {"link loop", "Could not open: the links go round in a loop."},
+        {"path through a file", "Could not open: the file does not exist."},
+        {"leased", "Could not open: another program holds it."},
+        {"replaced as it is opened", "Could not open: the file was replaced."}};
     for (const auto &refusal : refusals) {
         for (const bool keyboard : {true, false}) {
             QTest::addRow("%s, %s", keyboard ? "keyboard" : "paint", refusal.first)
@@ -410,7 +417,7 @@ void TestThemes::refusedFilesOpenNothing()
     QFETCH(QString, note);
     QTemporaryDir dir;
     const QString good = dir.filePath(QStringLiteral("Good.txt"));
-    const QString path = dir.filePath(QStringLiteral("Refused.txt"));
+    QString path = dir.filePath(QStringLiteral("Refused.txt"));
     const QByteArray pathBytes = QFile::encodeName(path);
     std::unique_ptr<FifoWatch> fifo;
     if (what == QLatin1String("2 MiB") || what == QLatin1String("unreadable")) {
@@ -436,6 +443,35 @@ void TestThemes::refusedFilesOpenNothing()
         const QString other = dir.filePath(QStringLiteral("Other.txt"));
         QVERIFY(QFile::link(other, path));
         QVERIFY(QFile::link(path, other));
+    } else if (what == QLatin1String("path through a file")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        path += QStringLiteral("/Theme.txt");
+    }
+    // Another program's lease on a theme file (a file server's), or another
+    // file renamed into its name as it is opened, on a system without /proc.
+    std::optional<HeldElsewhere> lease;
+    const auto putBack = qScopeGuard([] { filebytes::setOpenSeams({}); });
+    if (what == QLatin1String("leased") || what == QLatin1String("replaced as it is opened")) {
+        TestWindow saver(FakeDialogs);
+        saver.answers << path;
+        keyboard ? saver.w.saveKeyboard_Function() : saver.w.savePaint_Function();
+        if (what == QLatin1String("leased")) {
+            lease.emplace(path, HeldElsewhere::Leased);
+            if (!lease->holds())
+                QSKIP("no leases here");
+        } else {
+            filebytes::OpenSeams seams;
+            seams.withoutProc = true;
+            seams.betweenOpens = [path, other = dir.filePath(QStringLiteral("Other.txt"))](const QByteArray &name) {
+                if (name != QFile::encodeName(path))
+                    return;
+                QFile file(other);
+                if (file.open(QIODevice::WriteOnly) && file.write("not the theme") == 13)
+                    ::rename(QFile::encodeName(other).constData(), name.constData());
+            };
+            filebytes::setOpenSeams(std::move(seams));
+        }
     }
 
     TestWindow win(FakeDialogs);
