@@ -403,11 +403,19 @@ void TestJpegRows::aStaleDecodeStopsAtItsNextStep_data()
         QTest::addRow("sequential, no at ask %d", asks) << sequential << asks;
         QTest::addRow("progressive, no at ask %d", asks) << progressive << asks;
     }
+    // 2 MB of quantisation tables before the frame, which libjpeg reads in
+    // its header, where no progress is reported: only its reads ask.
+    const QByteArray table = QByteArray(1, '\0') + QByteArray(64, '\1');
+    const QByteArray tables =
+        worstpictures::jpeg::segment(0xdb, table).repeated(2 * 1000 * 1000 / 69);
+    const QByteArray tablesFirst = sequential.left(2) + tables + sequential.mid(2);
+    for (const int asks : {1, 3})
+        QTest::addRow("2 MB of tables first, no at ask %d", asks) << tablesFirst << asks;
 }
 
 // Once `wanted` says no, the decode reads nothing more of the file and asks
-// no more: each read and each step of libjpeg (a row of blocks of a scan, a
-// row of pixels, some 0.1 ms) asks first.
+// no more: each read of a chunk and each step of libjpeg (a row of blocks of
+// a scan, a row of pixels, some 0.1 ms) asks first.
 void TestJpegRows::aStaleDecodeStopsAtItsNextStep()
 {
     QFETCH(QByteArray, bytes);
@@ -427,6 +435,9 @@ void TestJpegRows::aStaleDecodeStopsAtItsNextStep()
     QVERIFY(rows.stopped);
     QVERIFY(rows.parts.isEmpty());
     QCOMPARE(reads.total, readAtNo);
+    // Every chunk read was asked for first.
+    QVERIFY2(reads.total <= asks * SourceReader::chunkBytes,
+             qPrintable(QStringLiteral("%1 bytes read, %2 asks").arg(reads.total).arg(asks)));
     // The no, and the decode's own last look at it.
     QVERIFY2(asks <= asksBeforeNo + 2, qPrintable(QString::number(asks)));
 }
