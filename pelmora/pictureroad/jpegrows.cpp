@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <csetjmp>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -185,6 +186,64 @@ struct Kept
     qptrdiff origin = 0;
     qptrdiff across = 0;
     qptrdiff down = 0;
+    // Where a stored row lands on a column of the image (a quarter turn, a
+    // mirror about a diagonal), rows are gathered into a band first and laid
+    // a column of the band at a time, so that each write fills a run of
+    // pixels of one line rather than one pixel of each.
+    std::vector<uchar> band;
+    int bandRows = 0;
+    int bandTop = 0;
+
+    static constexpr int bandHeight = 16;
+
+    int pixelBytes() const { return image.depth() / 8; }
+
+    // Stored row y's pixels of the rect, `in` at its left column.
+    void put(int y, const uchar *in)
+    {
+        const int count = stored.width();
+        const int pixel = pixelBytes();
+        if (std::abs(across) == pixel) {
+            uchar *to = image.bits() + origin + (y - stored.top()) * down;
+            if (across > 0) {
+                std::memcpy(to, in, size_t(count) * size_t(pixel));
+                return;
+            }
+            for (int x = 0; x < count; ++x, to += across, in += pixel)
+                std::memcpy(to, in, size_t(pixel));
+            return;
+        }
+        if (band.empty())
+            band.resize(size_t(count) * size_t(pixel) * bandHeight);
+        if (bandRows == 0)
+            bandTop = y;
+        std::memcpy(band.data() + size_t(bandRows) * size_t(count) * size_t(pixel), in,
+                    size_t(count) * size_t(pixel));
+        if (++bandRows == bandHeight || y == stored.bottom())
+            layBand();
+    }
+
+    template <typename Pixel>
+    void layBandOf()
+    {
+        const int count = stored.width();
+        const auto *in = reinterpret_cast<const Pixel *>(band.data());
+        uchar *first = image.bits() + origin + (bandTop - stored.top()) * down;
+        for (int x = 0; x < count; ++x) {
+            uchar *to = first + x * across;
+            for (int r = 0; r < bandRows; ++r, to += down)
+                *reinterpret_cast<Pixel *>(to) = in[size_t(r) * size_t(count) + size_t(x)];
+        }
+        bandRows = 0;
+    }
+
+    void layBand()
+    {
+        if (pixelBytes() == 4)
+            layBandOf<quint32>();
+        else
+            layBandOf<quint8>();
+    }
 };
 
 // Where the pixels of an upright image of the rect `upright` lie in the
@@ -313,25 +372,11 @@ struct Store
         for (Kept &k : images) {
             if (y < k.stored.top() || y > k.stored.bottom())
                 continue;
-            uchar *to = k.image.bits() + k.origin + (y - k.stored.top()) * k.down;
             const int left = k.stored.left();
-            const int count = k.stored.width();
-            if (k.image.format() == QImage::Format_Grayscale8
-                && samples == Samples::Grey) {
-                const JSAMPLE *in = samplesRow + left;
-                if (k.across == 1)
-                    std::memcpy(to, in, size_t(count));
-                else
-                    for (int x = 0; x < count; ++x, to += k.across)
-                        *to = in[x];
-                continue;
-            }
-            const QRgb *in = qrgb + left;
-            if (k.across == 4)
-                std::memcpy(to, in, size_t(count) * 4);
+            if (k.image.format() == QImage::Format_Grayscale8)
+                k.put(y, samplesRow + left);
             else
-                for (int x = 0; x < count; ++x, to += k.across)
-                    std::memcpy(to, &in[x], 4);
+                k.put(y, reinterpret_cast<const uchar *>(qrgb + left));
         }
     }
 
