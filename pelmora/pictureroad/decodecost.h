@@ -3,14 +3,16 @@
 
 // The decoding work a picture's bytes ask for, read from their structure
 // without decoding a pixel. A decoder's work is bounded by the picture's size
-// only in part: a JPEG may repeat its scans or keep every coefficient of a
-// large picture, a PNG or a GIF hold far more compressed data than its
+// only in part: a PNG or a GIF hold far more compressed data than its
 // picture needs, a BMP run far more codes, and the text, colour profile and
 // other data beside the picture are copied several times over; such bytes
 // are refused before any decoder sees them. Each bound lies above what real
 // encoders write and where a picture at all the bounds at once stays within
 // about 100 MB (its own bytes included) and 3 s of CPU to decode
-// (tests/bench/bench_picturecost.cpp measures the costliest of each).
+// (tests/bench/bench_picturecost.cpp measures the costliest of each). A
+// JPEG, which may repeat its scans or keep every coefficient of a large
+// picture, is bounded by its decoder as it decodes (jpegrows.h); its check
+// is the walk of its header.
 
 #include "logic/checked.h"
 #include "pictureroad/orientation.h"
