@@ -1,6 +1,7 @@
 #include "pictureroad/decodecost.h"
 
 #include "pictureroad/deflatecount.h"
+#include "pictureroad/jpegrows.h"
 
 #include <zlib.h>
 
@@ -18,10 +19,7 @@ namespace decodecost {
 
 namespace {
 
-const char *const tooManyScans = "it has too many scans.";
 const char *const arithmeticCoded = "it is an arithmetic-coded JPEG.";
-const char *const tooManyBlocks = "it has too many blocks.";
-const char *const tooLargeProgressive = "it is too large for a progressive JPEG.";
 const char *const tooMuchText = "it has too much text.";
 const char *const profileTooLarge = "its colour profile is too large.";
 const char *const tooMuchKept = "it holds too much data beside its picture.";
@@ -46,8 +44,8 @@ struct Frame
 {
     int width = 0;
     int height = 0;
-    QVector<QPair<int, int>> sampling; // horizontal, vertical; 1 to 4 each
-    QVector<int> ids;                  // the component ids scans name them by
+    QList<QSize> sampling; // horizontal, vertical; 1 to 4 each
+    QVector<int> ids;      // the component ids scans name them by
     bool progressive = false;
 };
 
@@ -73,68 +71,10 @@ std::optional<Frame> frameOf(const unsigned char *payload, int length, bool prog
         const int v = payload[7 + 3 * c] & 15;
         if (h < 1 || h > 4 || v < 1 || v > 4)
             return std::nullopt;
-        frame.sampling.append({h, v});
+        frame.sampling.append(QSize(h, v));
         frame.ids.append(payload[6 + 3 * c]);
     }
     return frame;
-}
-
-// The blocks libjpeg keeps of a component (0 the first) of the frame: its
-// share of the picture by its sampling, in 8 x 8 blocks, rounded up to whole
-// sampling units. A scan of the component alone visits no more.
-qint64 componentBlocks(const Frame &frame, int component)
-{
-    int hMax = 1;
-    int vMax = 1;
-    for (const auto &s : frame.sampling) {
-        hMax = qMax(hMax, s.first);
-        vMax = qMax(vMax, s.second);
-    }
-    const auto roundUp = [](qint64 n, qint64 unit) { return (n + unit - 1) / unit * unit; };
-    const auto &s = frame.sampling.at(component);
-    const qint64 across = (qint64(frame.width) * s.first + hMax * 8 - 1) / (hMax * 8);
-    const qint64 down = (qint64(frame.height) * s.second + vMax * 8 - 1) / (vMax * 8);
-    return roundUp(across, s.first) * roundUp(down, s.second);
-}
-
-// The bytes of the coefficients libjpeg keeps of the whole picture: 64
-// coefficients of 2 bytes a block of every component.
-qint64 coefficientBytes(const Frame &frame)
-{
-    qint64 blocks = 0;
-    for (int c = 0; c < frame.sampling.size(); ++c)
-        blocks += componentBlocks(frame, c);
-    return blocks * 64 * 2;
-}
-
-// The blocks a scan visits, as maxJpegBlockVisits weighs them, from its
-// header's payload (checked to hold `components` components): its
-// components' blocks, twice for a refinement of AC coefficients (a band from
-// 1 up, a previous bit position other than 0); nothing when it names a
-// component the frame lacks, where libjpeg stops.
-std::optional<qint64> scanVisits(const Frame &frame, const unsigned char *payload, int components)
-{
-    qint64 blocks = 0;
-    for (int i = 0; i < components; ++i) {
-        const int c = frame.ids.indexOf(payload[1 + 2 * i]);
-        if (c < 0)
-            return std::nullopt;
-        blocks += componentBlocks(frame, c);
-    }
-    const int spectralStart = payload[1 + 2 * components];
-    const int previousBit = payload[3 + 2 * components] >> 4;
-    return spectralStart > 0 && previousBit != 0 ? 2 * blocks : blocks;
-}
-
-bool isAppOrComment(int marker) { return (marker >= 0xe0 && marker <= 0xef) || marker == 0xfe; }
-
-// Markers with no length after them: libjpeg passes over restart markers and
-// TEM anywhere, and a reserved marker (02 to BF) it meets while it looks for
-// a restart marker in a scan's data; met between segments, a reserved marker
-// stops it, so walking on past one only counts more.
-bool hasNoLength(int marker)
-{
-    return (marker >= 0x01 && marker <= 0xbf) || (marker >= 0xd0 && marker <= 0xd7);
 }
 
 // The frames of arithmetic coding: sequential (SOF9), progressive (SOF10),
@@ -144,15 +84,15 @@ bool isArithmeticFrame(int marker)
     return (marker >= 0xc9 && marker <= 0xcb) || (marker >= 0xcd && marker <= 0xcf);
 }
 
-// Markers at which libjpeg stops with an error wherever it meets them: a
-// second SOI, the frames it does not decode (lossless, hierarchical, JPG),
-// DHP, EXP and the JPG extensions. Met in a scan's data they wait there and
-// stop it once the scan is done.
+// Markers at which libjpeg's header stops with an error: a second SOI, the
+// frames it does not decode (lossless, hierarchical, JPG), DHP, EXP, the JPG
+// extensions, and EOI before a scan.
 bool stopsLibjpeg(int marker)
 {
-    return marker == 0xd8 || marker == 0xc3 || (marker >= 0xc5 && marker <= 0xc8)
-           || marker == 0xcb || (marker >= 0xcd && marker <= 0xcf) || marker == 0xde
-           || marker == 0xdf || (marker >= 0xf0 && marker <= 0xfd);
+    return marker == 0xd8 || marker == 0xd9 || marker == 0xc3
+           || (marker >= 0xc5 && marker <= 0xc8) || marker == 0xcb
+           || (marker >= 0xcd && marker <= 0xcf) || marker == 0xde || marker == 0xdf
+           || (marker >= 0xf0 && marker <= 0xfd);
 }
 
 // A JPEG's bytes as its walk reads them: a byte at a time, and a
@@ -193,32 +133,24 @@ private:
     qint64 from = 0;
 };
 
-// Walks the markers as libjpeg reads them, up to where it stops: bytes other
-// than a marker (the coded data of a scan, stuffed FF 00, fill bytes of FF,
-// stray bytes) are passed over up to the next marker; a segment is passed
-// over by its length, and a comment or application segment whose length is
-// 0 or 1 by its two length bytes alone, as libjpeg does; the walk ends at
-// EOI, at the end of the bytes (where Qt gives libjpeg EOI), at a marker
-// libjpeg stops at, and at a segment whose length libjpeg takes for an
-// error (a frame, scan or table header that does not hold what it says).
-// On its way it reads the header as libjpeg reads it up to the first scan
-// (where a reserved marker between segments already stops libjpeg): the
-// frame's size once that scan's header is read, and the orientation of the
-// first APP1 of Exif before it (orientation.h).
+// Walks a JPEG's header as libjpeg reads it, up to its first scan: bytes
+// between segments are passed over up to the next marker, a segment by its
+// length (an application segment or comment of length 0 or 1 by its two
+// length bytes alone, as libjpeg does). At the first scan's header it has
+// the frame: the size, and what a decode holds (the coefficients libjpeg
+// keeps of a file of several scans: a progressive one, or one whose first
+// scan leaves out a component); and the orientation of the first APP1 of
+// Exif before it (orientation.h). The walk ends without a size where
+// libjpeg's header stops (a reserved marker, a marker it does not decode, a
+// frame or scan header that does not hold what it says, the end of the
+// bytes). What lies past the first scan's header is the decoder's to bound
+// (jpegrows.h: its scans, its memory).
 template <typename Bytes>
 Checked<> checkJpeg(Bytes &bytes, Header &header)
 {
     const qint64 size = bytes.size();
     qint64 pos = 2; // past SOI
-    int segments = 0;
-    int scans = 0;
-    bool keepsAll = false; // libjpeg keeps every coefficient: each scan a pass over them
-    qint64 visits = 0;
-    qint64 text = 0;
-    qint64 profile = 0;
-    qint64 kept = 0;
     std::optional<Frame> frame;
-    bool inHeader = true; // libjpeg reads its header on
     bool exifRead = false;
     while (true) {
         while (pos < size && bytes.at(pos) != 0xff)
@@ -228,36 +160,22 @@ Checked<> checkJpeg(Bytes &bytes, Header &header)
         if (pos >= size)
             break;
         const int marker = bytes.at(pos++);
-        if (marker == 0x00 || hasNoLength(marker)) {
-            // Between segments a reserved marker stops libjpeg's header.
-            if (marker >= 0x02 && marker <= 0xbf)
-                inHeader = false;
+        // Stuffing, restart markers and TEM are passed over; a reserved
+        // marker (02 to BF) stops libjpeg's header.
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7))
             continue;
-        }
-        // Wherever the walk meets one: the kinds libjpeg stops at today
-        // included, as a later libjpeg decodes lossless frames.
+        if (marker <= 0xbf)
+            break;
         if (isArithmeticFrame(marker))
             return refusal(arithmeticCoded);
-        if (marker == 0xd9 || stopsLibjpeg(marker) || pos + 2 > size)
+        if (stopsLibjpeg(marker) || pos + 2 > size)
             break;
         const int length = bytes.at(pos) << 8 | bytes.at(pos + 1);
-        if (++segments > maxJpegSegments)
-            return refusal(tooManyBlocks);
         const int payloadBytes = int(qMin<qint64>(qMax(length - 2, 0), size - pos - 2));
         const unsigned char *payload = bytes.span(pos + 2, payloadBytes);
-        if (isAppOrComment(marker) || marker == 0xdc) { // DNL is passed over as APPn
-            if (marker == 0xfe && (text += qMax(length - 2, 0)) > maxTextBytes)
-                return refusal(tooMuchText);
-            // Qt asks libjpeg to keep APP1 (Exif, XMP) and APP2 (the
-            // profile, and what else it holds).
-            const bool isProfile = marker == 0xe2 && payloadBytes >= 14
-                                   && std::memcmp(payload, "ICC_PROFILE\0", 12) == 0;
-            if (isProfile && (profile += length - 2 - 14) > maxProfileBytes)
-                return refusal(profileTooLarge);
-            if ((marker == 0xe1 || (marker == 0xe2 && !isProfile))
-                && (kept += qMax(length - 2, 0)) > maxKeptBytes)
-                return refusal(tooMuchKept);
-            if (marker == 0xe1 && inHeader && !exifRead && length >= 2 && payloadBytes >= 6
+        const bool appOrComment = (marker >= 0xe0 && marker <= 0xef) || marker == 0xfe;
+        if (appOrComment || marker == 0xdc) { // DNL is passed over as APPn
+            if (marker == 0xe1 && !exifRead && length >= 2 && payloadBytes >= 6
                 && std::memcmp(payload, "Exif\0\0", 6) == 0) {
                 exifRead = true;
                 header.turn = orientation::fromTiff(reinterpret_cast<const char *>(payload) + 6,
@@ -279,23 +197,15 @@ Checked<> checkJpeg(Bytes &bytes, Header &header)
             if (!frame || components < 1 || components > 4 || length != 6 + 2 * components
                 || length - 2 > payloadBytes)
                 break;
-            if (++scans > maxJpegScans)
-                return refusal(tooManyScans);
-            // libjpeg keeps every coefficient when the first scan is not the
-            // whole picture: progressive, or a component left for a later scan.
-            if (scans == 1)
-                keepsAll = frame->progressive || components < frame->sampling.size();
-            if (scans == 1 && keepsAll && coefficientBytes(*frame) > maxJpegCoefficientBytes)
-                return refusal(tooLargeProgressive);
-            // Each scan over the kept coefficients is a pass over its blocks.
-            const std::optional<qint64> scanned = scanVisits(*frame, payload, components);
-            if (!scanned)
-                break;
-            if (inHeader)
-                header.size = QSize(frame->width, frame->height);
-            inHeader = false;
-            if (keepsAll && (visits += *scanned) > maxJpegBlockVisits)
-                return refusal(tooManyScans);
+            for (int i = 0; i < components; ++i) {
+                if (!frame->ids.contains(payload[1 + 2 * i]))
+                    return passed(); // libjpeg stops at a component the frame lacks
+            }
+            header.size = QSize(frame->width, frame->height);
+            if (frame->progressive || components < frame->sampling.size())
+                header.heldBytes =
+                    jpegrows::coefficientBytes(frame->width, frame->height, frame->sampling);
+            break;
         }
         pos += length;
     }

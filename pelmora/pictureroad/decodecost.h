@@ -3,14 +3,16 @@
 
 // The decoding work a picture's bytes ask for, read from their structure
 // without decoding a pixel. A decoder's work is bounded by the picture's size
-// only in part: a JPEG may repeat its scans or keep every coefficient of a
-// large picture, a PNG or a GIF hold far more compressed data than its
+// only in part: a PNG or a GIF hold far more compressed data than its
 // picture needs, a BMP run far more codes, and the text, colour profile and
 // other data beside the picture are copied several times over; such bytes
 // are refused before any decoder sees them. Each bound lies above what real
 // encoders write and where a picture at all the bounds at once stays within
 // about 100 MB (its own bytes included) and 3 s of CPU to decode
-// (tests/bench/bench_picturecost.cpp measures the costliest of each).
+// (tests/bench/bench_picturecost.cpp measures the costliest of each). A
+// JPEG, which may repeat its scans or keep every coefficient of a large
+// picture, is bounded by its decoder as it decodes (jpegrows.h); its check
+// is the walk of its header.
 
 #include "logic/checked.h"
 #include "pictureroad/orientation.h"
@@ -23,40 +25,9 @@
 
 namespace decodecost {
 
-// A JPEG's scans. Each scan is a pass over the blocks of its components
-// (16 to 32 ns a block, data or none: libjpeg decodes a scan without data
-// as zeros), and a repeated scan only draws a warning. Progressive encoders
-// write about 10 scans (libjpeg's own script: 10 for colour, 6 for grey).
-constexpr int maxJpegScans = 64;
-// The blocks the scans of a JPEG whose coefficients libjpeg keeps visit, in
-// all: 8 Mi, 32 passes over 4096 x 4096 of grey, 14 over the most blocks
-// kept (maxJpegCoefficientBytes: 562,500 blocks), about a quarter of a
-// second. libjpeg's own progressive script makes about 7 such passes, a
-// refinement counted as below (a 24-megapixel photo at 4:2:0: 3.9 Mi), so
-// real photographs keep far within it. A scan that refines the AC
-// coefficients counts twice: libjpeg looks at every coefficient of its band
-// in every block, also in a run of ends of block that a few bytes declare
-// (35 ns a block for the whole band, where a first scan or a DC scan takes
-// 6 to 17).
-constexpr qint64 maxJpegBlockVisits = 32LL * 256 * 1024;
-// A JPEG's marker segments (tables, comments, application data). libjpeg
-// keeps the comment and application segments Qt asks for in a list it walks
-// to its end for each new one: the cost grows in the square of their number
-// (100,000 empty ones: 10 s). Real files hold a few dozen; an ICC profile
-// spread over segments takes at most 255.
-constexpr int maxJpegSegments = 4096;
-// The coefficients libjpeg keeps of a progressive JPEG (or of one whose
-// first scan leaves out a component): all of them, 2 bytes each, at every
-// component's sampling rounded to whole MCUs, whatever size the picture is
-// decoded to, and a pass over them costs about a microsecond a block. The
-// road decodes such a file once for every view a place shows (jpegrows.h),
-// so the coefficients are held once a choice, beside the views it makes
-// (the wallpaper's nine parts and stretched view: 34 MB): 72 MB keeps that
-// within 100 MB. It is 36 million coefficients: the 24-megapixel photo of
-// a camera (6000 x 4000) at the usual half-size colour (4:2:0), 12 MP at
-// full colour (4:4:4; 3000 x 4000), 36 MP of grey (6000 x 6000), 9 MP of
-// CMYK (3000 x 3000).
-constexpr qint64 maxJpegCoefficientBytes = 72LL * 1000 * 1000;
+// A JPEG's work is bounded by its decoder as it decodes (jpegrows.h: the
+// scans, the passes they make over the blocks, libjpeg's memory beside the
+// coefficients it keeps); the check reads its header alone.
 // A PNG's image data, inflated, beyond what the picture's rows take: libpng
 // inflates all of it, also what follows the last row (an IDAT of 40 MB can
 // inflate to 40 GB). Real encoders write exactly the rows. Its blocks are
@@ -122,8 +93,9 @@ constexpr int rleHeaderBytes = 2048; // file and info headers, palette
 // Besides: an arithmetic-coded JPEG (SOF9 to SOF11, SOF13 to SOF15) is
 // refused whatever its size. libjpeg's arithmetic decoder takes an adaptive
 // decision for each coefficient of a refinement scan already non-zero,
-// whatever the scan's bytes (a grey 4096 x 4096 of 64 scans: 6 to 7 s), and
-// real photographs are Huffman-coded.
+// whatever the scan's bytes (a grey 4096 x 4096 of 64 scans: 6 to 7 s, some
+// 20 times a Huffman-coded scan's pass), and real photographs are
+// Huffman-coded.
 
 // Asked between the steps of a check: false once its result is no longer
 // wanted.
@@ -150,6 +122,10 @@ struct Header
 {
     QSize size;
     orientation::Turn turn = orientation::Normal;
+    // What a JPEG's decode holds beside its rows: the coefficients libjpeg
+    // keeps of a file of several scans (jpegrows::coefficientBytes), 0 of
+    // one scan.
+    qint64 heldBytes = 0;
 };
 
 // Whether a picture of the header is taken (its size), asked before the
@@ -170,9 +146,9 @@ using Fits = std::function<Checked<>(const Header &)>;
 Checked<Header> check(const PictureSource &file, const Wanted &wanted = {},
                       const Fits &fits = {});
 
-// The check of a JPEG (the first bytes say so) in a file, read a window at
-// a time as the walk goes: a JPEG is never held whole, so no file is held
-// beside a progressive JPEG's coefficients by what its check left behind.
+// The check of a JPEG (the first bytes say so) in a file: its header, up to
+// its first scan, read a window at a time; an arithmetic-coded frame is
+// refused.
 Checked<Header> checkJpeg(const PictureSource &file);
 
 // The same walk, what it read of the header kept in `header` however far

@@ -1,74 +1,100 @@
 #ifndef JPEGROWS_H
 #define JPEGROWS_H
 
-// A JPEG decoded row by row with libjpeg, as Qt's reader decodes it (the same
-// library, scales and colour conversion, so the same pixels), keeping only
-// the parts of each row that are asked for, and the whole picture at a
-// smaller size where one is asked for with them, made of the same decode of
-// the file's codes. Qt's reader decodes the file's whole coded data for
-// every part it cuts, and again for each size; here the codes are decoded
-// once for every part and the size, and the rows nobody asked for are never
-// held.
+// A JPEG decoded with libjpeg's documented interface (jpeglib.h), row by
+// row, reading the file a chunk at a time: one decode gives the parts a
+// place shows at the picture's own size and the whole picture made smaller,
+// both upright (a photo's Exif orientation applied as the rows are kept, so
+// no view is turned after), and nothing else of the picture is held.
 //
-// A pass asks `wanted` at every read of the bytes and at every step libjpeg
-// reports (a row of blocks of a scan, a row of pixels) and stops there once
-// it says no: the work a stale pass spends is one such step.
+// libjpeg bounds its own work as it decodes: its progress monitor counts the
+// scans and the passes they make over the picture's blocks, its memory
+// manager is given what the coefficients of a file of several scans take
+// and maxWorkingBytes more (libjpeg-turbo stops with an error, never
+// allocates past it), and `wanted` is asked at every read of the file and
+// at every step libjpeg reports (a row of blocks of a scan, a row of
+// pixels): a decode no longer wanted stops at its next step.
 
+#include "pictureroad/orientation.h"
 #include "pictureroad/picturesource.h"
 
-#include <QByteArray>
 #include <QImage>
 #include <QList>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 #include <functional>
 
 namespace jpegrows {
 
-// The scale, in eighths, at which Qt's reader decodes a JPEG of `size` that
-// it is asked for at `scaled` (it scales the rest of the way smoothly).
-int qtScale(const QSize &size, const QSize &scaled);
+// The scans of a file: a progressive encoder writes about 10 (libjpeg's own
+// script: 10 for colour, 6 for grey; jpegtran, ImageMagick and cjpeg use
+// it), an optimiser that picks its own scans a few dozen at most.
+constexpr int maxScans = 64;
+// Each scan of a file whose coefficients libjpeg keeps is a pass over the
+// blocks of its components (a scan that refines AC coefficients weighs
+// twice: libjpeg looks at every coefficient of its band in every block),
+// 15 to 35 ns a block whatever the scan holds. libjpeg's script makes 6
+// (4:4:4) to 8 (grey) passes over all of a picture's blocks: 20 are taken,
+// which keeps a 65-megapixel picture of full colour within about 2 s.
+constexpr int maxBlockPasses = 20;
+// What libjpeg may take beside the coefficients it keeps: its row buffers,
+// tables and the rows of an iMCU, a few MB at the widest picture.
+constexpr qint64 maxWorkingBytes = 40LL * 1000 * 1000;
+
+// Why a decode stops at a bound: the words of the note.
+inline const char *const tooManyScans = "it has too many scans.";
+inline const char *const tooMuchMemory =
+    "its decode would take more than 40 MB beside its coefficients.";
+
+// The bytes of the coefficients libjpeg keeps of a file of several scans
+// (a progressive one, or one whose first scan leaves out a component): 64
+// of 2 bytes a block of every component, rounded to whole sampling units;
+// `width` x `height` pixels, `sampling` the components' factors (1 to 4).
+qint64 coefficientBytes(int width, int height, const QList<QSize> &sampling);
+
+// The scale, in eighths, at which libjpeg decodes a picture of `size` for a
+// view of `view`: the smallest at or above the view either way.
+int scaleFor(const QSize &size, const QSize &view);
 
 struct Rows
 {
     // The parts asked for, in their order, and the whole picture at the size
-    // asked for; none when the bytes do not decode, or when the pass stopped.
+    // asked for, upright; none when the bytes do not decode, when a bound
+    // stopped libjpeg (`whyNot` says which), or when the decode stopped.
     QList<QImage> parts;
     QImage scaled;
-    // The passes over the file libjpeg made, and the rows of pixels it made
-    // at the picture's own size for the parts: their width (the columns
-    // around the parts) and their count (what a test counts).
     int passes = 0;
     bool stopped = false;
-    QSize fullSize;
+    QString whyNot;
+    // The size libjpeg decoded at (its DCT scale) and the rows it gave.
+    QSize decodedAt;
+    int rows = 0;
 };
 
-// The parts (of the picture at its own size; a null rect: all of it) of the
-// JPEG in `file`, and when `scaled` is a size, the whole picture at that
-// size, of one pass. Parts are in the format Qt's reader gives (RGB32, or
-// Grayscale8 of a grey picture). The scaled picture is Qt's reader's: libjpeg
-// decodes it at Qt's scale (qtScale), then it is scaled smoothly the rest of
-// the way as Qt's reader scales it, a row at a time; where that scale is the
-// full size (the picture less than 8/7 of the size), of the full-size rows
-// that give the parts, none of them held. Smaller, libjpeg makes it of the coefficients the pass decodes for
-// the parts (its codes are decoded once): of a file of one scan as the pass
-// decodes them, a few rows of blocks held at a time; of a progressive file
-// (or one of several scans) of every coefficient libjpeg holds once it has
-// read its scans, before the parts are made. Within a level of Qt's
-// reader's, and its very pixels but where libjpeg would smooth the blocks of
-// a progressive file whose scans leave low coefficients unrefined (a file cut
-// short); where libjpeg cannot take the frame in one scan (more than 10
-// blocks in an MCU of every component), of a pass of its own at Qt's scale.
-// Only the rows and columns around the parts are made at full size, the rows
-// between them passed over; of a file of one scan, the codes of every row
-// are decoded for the smaller picture. Where the box that holds every part
-// is smaller than the parts one by one, the parts share that box's memory.
-// A progressive file's coefficients are all held while its rows are made:
-// its parts are kept at 3 bytes a pixel until libjpeg let go of them, so
-// that both stay within what a place may spend.
-Rows decode(const PictureSource &file, const QList<QRect> &parts, const QSize &scaled,
-            const std::function<bool()> &wanted);
+// The parts (of the upright picture; a null rect: all of it) of the JPEG in
+// `file`, whose stored rows turn upright by `turn`, and when `scaled` is a
+// size, the whole upright picture at that size, of one decode. Parts are
+// RGB32, or Grayscale8 of a grey picture. The decode is at the picture's
+// own size where parts are asked for (the smaller view then averaged down
+// from its rows as they come, areascale.h), else at libjpeg's DCT scale at
+// or above `scaled` (scaleFor), averaged down the rest of the way (a view
+// larger than the picture scaled smoothly up). Parts that lie close
+// together (their box smaller than they are one by one) share the box's
+// memory. Rows past the last part are not decoded where no smaller view is
+// asked for.
+// The bounds above, which a test may set lower to see them hold.
+struct Bounds
+{
+    int scans = maxScans;
+    int blockPasses = maxBlockPasses;
+    qint64 workingBytes = maxWorkingBytes;
+};
+
+Rows decodeJpeg(const PictureSource &file, const QList<QRect> &parts, const QSize &scaled,
+                orientation::Turn turn, const std::function<bool()> &wanted,
+                const Bounds &bounds = Bounds());
 
 } // namespace jpegrows
 

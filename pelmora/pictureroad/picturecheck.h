@@ -49,13 +49,17 @@ enum class Use { Key, Wallpaper };
 //   PNG of stored rows (16.7 MP)                     0.07 / 0.30 s  +5 / +37 MB
 //   RLE8 BMP of runs of one (33.6 MP)                0.25 / 0.53 s  +5 / +37 MB
 //   BMP of 8 bits, 65 MP (65 MB)                     0.04 / 0.29 s  +5 / +37 MB
-//   baseline JPEG of grain, 65 MP, 4:4:4, q95        0.73 / 0.77 s  +7 / +40 MB
-//   progressive CMYK, 72 MB of coefficients          0.69 / 0.62 s  +70 / +95 MB
+//   baseline JPEG of grain, 65 MP, 4:4:4, q95        1.22 / 1.32 s  +5 / +37 MB
 // against the players' photographs, which must show:
 //   8K PNG, 48 MiB                                   1.04 / 1.22 s  +5 / +37 MB
 //   12 MP PNG of 16-bit samples, 57 MiB              0.94 / 1.31 s  +5 / +37 MB
 // (tests/bench/bench_pictureroad.cpp; of a PNG's, the check is 0.4 to 0.55
-// s). Past 64 MiB the PNG of matches costs more than those photographs.
+// s). Past 64 MiB the PNG of matches costs more than those photographs. A
+// progressive JPEG's cost is its pixels' (libjpeg keeps every coefficient
+// and bounds its scans, jpegrows.h), not its bytes': the largest, 65 MP at
+// full colour (4:4:4, q95 by cjpeg, 55 MB), costs 3.7 s and its 390 MB of
+// coefficients and 16 to 40 MB more, as djpeg's and Qt's reader's decodes
+// of it do (3.4 to 3.6 s, +383 MB).
 constexpr qint64 maxFileBytes = 64LL * 1024 * 1024;
 // A GIF's bound: a still GIF is read a chunk at a time too, but its
 // costliest file of the bytes, a frame of clear codes (8 x 8 in 31 MiB),

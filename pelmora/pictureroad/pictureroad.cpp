@@ -93,7 +93,7 @@ public:
     // The picture's parts at its own size (a null rect: the whole), and
     // when `area` is a size smaller than the picture, the whole picture
     // scaled down to it into `averaged`, of the same decode: averaged
-    // (areascale.h; `how` a PNG's), or of a JPEG as jpegrows::decode
+    // (areascale.h; `how` a PNG's), or of a JPEG as jpegrows::decodeJpeg
     // gives it. Parts and size are of the picture upright: a turned photo
     // is decoded as it is stored, of the stored rectangles and size that
     // hold them, and only what is kept turned upright.
@@ -106,12 +106,12 @@ public:
             rect = rect.isNull() ? all : rect;
         if (isJpeg(shown.picture)) {
             const jpegrows::Rows rows =
-                jpegrows::decode(shown.picture.source, storedParts(rects),
-                                 averaged ? storedSize(area) : QSize(), wanted);
+                jpegrows::decodeJpeg(shown.picture.source, rects, averaged ? area : QSize(),
+                                     shown.picture.orientation, wanted);
             shown.decodes += rows.passes;
             if (averaged)
-                *averaged = upright(rows.scaled);
-            return upright(fromJpeg(rows));
+                *averaged = rows.scaled;
+            return fromJpeg(rows);
         }
         if (streams()) {
             const DecodedRows rows = decodeRows(storedParts(rects), storedSize(area), how);
@@ -270,6 +270,10 @@ private:
 
     QList<QImage> fromJpeg(const jpegrows::Rows &rows)
     {
+        if (!rows.whyNot.isEmpty()) {
+            shown.whyNot = rows.whyNot;
+            return {};
+        }
         if (rows.parts.isEmpty() && !rows.stopped)
             return refuse();
         return rows.parts;

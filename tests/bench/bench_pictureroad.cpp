@@ -22,6 +22,10 @@
 #include "wallpaperlabel.h"
 #include "worstpictures.h"
 
+#include <QImageReader>
+#include <QBuffer>
+#include <QFile>
+#include <QDir>
 #include <QtTest>
 
 #include <atomic>
@@ -154,7 +158,7 @@ QByteArray pngOfSevenValues(QSize size)
         QByteArray(), 6);
 }
 
-const QVector<Row> files{
+const QVector<Row> builtFiles{
     {"PNG at its bound, kept data", wp::pngAtBounds},
     {"16-bit RGBA PNG, kept data", wp::deepPng},
     {"RLE BMP at its bound", wp::rleBmpAtBound},
@@ -236,6 +240,53 @@ const QVector<Row> files{
 };
 
 
+// The built rows, then each JPEG in the folder PELMORA_BENCH_JPEGS names
+// (photos as ImageMagick, jpegtran or cjpeg write them, which a benchmark
+// cannot build), by its file name.
+const QVector<Row> &filesOf()
+{
+    static const QVector<Row> all = [] {
+        QVector<Row> rows = builtFiles;
+        const QString folder = qEnvironmentVariable("PELMORA_BENCH_JPEGS");
+        if (folder.isEmpty())
+            return rows;
+        const QDir dir(folder);
+        for (const QString &name : dir.entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name)) {
+            const QString path = dir.filePath(name);
+            static QList<QByteArray> names;
+            names << name.toUtf8();
+            rows.append({names.last().constData(), [path] {
+                             QFile file(path);
+                             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+                         }});
+        }
+        return rows;
+    }();
+    return all;
+}
+
+// Qt's reader decoding a JPEG at the wallpaper's size (the label's, as a
+// scaled view asks it), its CPU the least of three runs: what the road's
+// wallpaper is set beside.
+double qtReaderSeconds(const QByteArray &bytes)
+{
+    double least = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "jpeg");
+        const QSize size = reader.size();
+        reader.setScaledSize(size.scaled(wallpaperlabel::window, Qt::KeepAspectRatio));
+        const double begin = cpuSeconds();
+        const QImage image = reader.read();
+        least = qMin(least, cpuSeconds() - begin);
+        if (image.isNull())
+            return -1;
+    }
+    return least;
+}
+
 pictureroad::PlaceViews road(const QByteArray &bytes, bool wallpaper, const pictureroad::Wanted &wanted)
 {
     if (wallpaper)
@@ -314,11 +365,16 @@ void measure(const Row &row, bool wallpaper)
     }
     worker.join();
 
+    // A JPEG's wallpaper beside Qt's reader at the label's size.
+    QByteArray beside;
+    if (wallpaper && bytes.startsWith("\xff\xd8"))
+        beside = QByteArray("  Qt's reader ") + QByteArray::number(qtReaderSeconds(bytes), 'f', 2)
+                 + " s";
     std::printf("%-28s %-4s %5.1f MB  check %5.2f s  road %5.2f s (%d decodes)%s  "
-                "peak +%4lld MB  held %4lld MB  stale after %5.3f s%s\n",
+                "peak +%4lld MB  held %4lld MB  stale after %5.3f s%s%s\n",
                 row.name, wallpaper ? "wall" : "key", bytes.size() / 1e6, checked - start, full,
                 decodes, shownOk ? "" : " REFUSED", peak / 1024, held / 1024, after,
-                wentStale > 0 ? "" : " (ended first)");
+                wentStale > 0 ? "" : " (ended first)", beside.constData());
     std::fflush(stdout);
 }
 
@@ -338,9 +394,9 @@ void BenchPictureRoad::road_data()
 {
     QTest::addColumn<int>("file");
     QTest::addColumn<bool>("wallpaper");
-    for (int i = 0; i < files.size(); ++i) {
-        QTest::addRow("%s, key", files[i].name) << i << false;
-        QTest::addRow("%s, wall", files[i].name) << i << true;
+    for (int i = 0; i < filesOf().size(); ++i) {
+        QTest::addRow("%s, key", filesOf()[i].name) << i << false;
+        QTest::addRow("%s, wall", filesOf()[i].name) << i << true;
     }
 }
 
@@ -352,7 +408,7 @@ void BenchPictureRoad::road()
     const pid_t child = fork();
     QVERIFY(child >= 0);
     if (child == 0) {
-        measure(files.at(file), wallpaper);
+        measure(filesOf().at(file), wallpaper);
         std::fflush(stdout);
         _exit(0);
     }

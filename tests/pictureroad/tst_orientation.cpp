@@ -37,6 +37,15 @@ QByteArray jpegWith(const QByteArray &exif, const QSize &size = QSize(30, 20))
     return exif.isNull() ? jpeg : jpegmaker::withExif(jpeg, exif);
 }
 
+// A JPEG of 30 x 20 with two Exif APP1 segments, as an editor that adds its
+// own before the camera's writes it: `first` then `second`.
+QByteArray twoExifSegments(int first, int second)
+{
+    const QByteArray exif("Exif\0\0", 6);
+    return jpegWith(jpegmaker::exifTiff(second))
+        .insert(2, segment(0xe1, exif + jpegmaker::exifTiff(first)));
+}
+
 // A small PNG with `chunks` between its header and its data, and `after`
 // after its data.
 QByteArray pngWith(const QByteArray &chunks, const QByteArray &after = QByteArray())
@@ -86,6 +95,7 @@ class TestOrientation : public QObject
 private slots:
     void readsTheOrientation_data();
     void readsTheOrientation();
+    void theFirstExifSegmentTurnsAsQtsReaderTurns();
     void readsNothingPastTheBytes_data();
     void readsNothingPastTheBytes();
     void theCheckedPictureIsUpright_data();
@@ -116,6 +126,10 @@ void TestOrientation::readsTheOrientation_data()
     const QByteArray xmpFirst = jpegWith(exifTiff(8)).insert(
         2, segment(0xe1, QByteArray("http://ns.adobe.com/xap/1.0/\0<x:xmpmeta/>", 41)));
     QTest::newRow("jpeg, XMP then Exif") << xmpFirst << QByteArray("jpeg") << 8;
+    QTest::newRow("jpeg, two Exif segments: the first") << twoExifSegments(3, 6)
+                                                        << QByteArray("jpeg") << 3;
+    QTest::newRow("jpeg, two Exif segments, the second of none") << twoExifSegments(6, 1)
+                                                                 << QByteArray("jpeg") << 6;
     // What is not an orientation of IFD0 leaves the picture as stored.
     const struct
     {
@@ -167,6 +181,26 @@ void TestOrientation::readsTheOrientation()
     QFETCH(QByteArray, format);
     QFETCH(int, turn);
     QCOMPARE(turnOf(bytes, format), turn);
+}
+
+// Of two Exif segments, the first says how the photo turns, as Qt's reader
+// reads it: a half turn keeps its sides, where the second's quarter turn
+// would swap them.
+void TestOrientation::theFirstExifSegmentTurnsAsQtsReaderTurns()
+{
+    const QByteArray bytes = twoExifSegments(3, 6);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QImage qtUpright = reader.read();
+    QCOMPARE(qtUpright.size(), QSize(30, 20));
+    const Checked<picturecheck::Picture> picture =
+        picturecheck::check(bytes, picturecheck::Use::Key);
+    QVERIFY2(picture, qPrintable(picture.whyNot()));
+    QCOMPARE(picture->size, qtUpright.size());
+    QCOMPARE(int(picture->orientation), 3);
 }
 
 void TestOrientation::readsNothingPastTheBytes_data()

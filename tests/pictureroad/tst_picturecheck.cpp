@@ -10,6 +10,7 @@
 
 #include "bytes.h"
 #include "gifcodes.h"
+#include "pictureroad/jpegrows.h"
 #include "pictureroad/picturecheck.h"
 #include "pictureroad/decodecost.h"
 #include "picturesupport.h"
@@ -404,57 +405,31 @@ QList<CheckRow> checkRows()
     table.newRow("27 x 2048: 4096 high fitted") << sized(27, 2048) << key << 1 << taken;
     table.newRow("27 x 2049: 4098 high fitted") << sized(27, 2049) << key << 0 << tooTall;
 
-    // A JPEG's scans: Qt's progressive writer writes 10.
+    // The check reads a JPEG's header alone: what lies past it (its scans,
+    // segments, comments, profile, other data) is libjpeg's, which skips
+    // what it keeps not and whose decoder bounds its scans (tst_jpegrows).
     const QByteArray progressive = jpeg(QSize(16, 16), true);
     const int writtenScans = scans(progressive);
-    table.newRow("64 scans") << lastScanRepeated(progressive, 64 - writtenScans) << wall << 1
+    table.newRow("65 scans") << lastScanRepeated(progressive, 65 - writtenScans) << wall << 1
                              << taken;
-    table.newRow("65 scans") << lastScanRepeated(progressive, 65 - writtenScans) << wall << 0
-                             << tooManyScans;
-    table.newRow("2136 scans more")
-        << lastScanRepeated(progressive, 2136) << key << 0 << tooManyScans;
-    // Its segments of any kind, and the bytes of its comments.
     const int writtenSegments = segments(small);
-    table.newRow("4096 segments")
-        << withSegments(small, 0xef, 4096 - writtenSegments, 0) << wall << 1 << taken;
     table.newRow("4097 segments")
-        << withSegments(small, 0xef, 4097 - writtenSegments, 0) << wall << 0 << tooManyBlocks;
-    table.newRow("4097 comments")
-        << withSegments(small, 0xfe, 4097 - writtenSegments, 1) << key << 0 << tooManyBlocks;
-    // Text: 1 MiB of a JPEG's comments or a PNG's text chunks, in all.
+        << withSegments(small, 0xef, 4097 - writtenSegments, 0) << wall << 1 << taken;
     const int text = 1024 * 1024;
-    const QByteArray comments = withSegments(small, 0xfe, text / 65533, 65533);
-    table.newRow("1 MiB of comments")
-        << withSegments(comments, 0xfe, 1, text % 65533) << wall << 1 << taken;
-    table.newRow("1 MiB and a byte of comments")
-        << withSegments(comments, 0xfe, 1, text % 65533 + 1) << wall << 0 << tooMuchText;
-    // A colour profile of 4 MiB, in ICC_PROFILE segments of any length.
-    const qint64 profile = 4 * 1024 * 1024;
+    const QByteArray comments = withSegments(small, 0xfe, text / 65533 + 1, 65533);
+    table.newRow("more than 1 MiB of comments") << comments << wall << 1 << taken;
     namespace jpegBytes = worstpictures::jpeg;
-    table.newRow("a profile of 4 MiB")
-        << small.left(2) + jpegBytes::profile(profile) + small.mid(2) << key << 1 << taken;
-    table.newRow("a profile of 4 MiB and a byte")
-        << small.left(2) + jpegBytes::profile(profile + 1) + small.mid(2) << key << 0
-        << profileTooLarge;
-    table.newRow("a profile of 4 MiB and a byte, its last segment 1 KB")
-        << small.left(2) + jpegBytes::profile(profile - 1023) + jpegBytes::profile(1024)
-               + small.mid(2)
-        << key << 0 << profileTooLarge;
-    // The other data Qt keeps: APP1 (Exif, XMP) and APP2 but the profile,
-    // 2 MiB in all; other application segments are passed over, unkept.
-    const int kept = 2 * 1024 * 1024;
-    const QByteArray app1 = withSegments(small, 0xe1, kept / 65533, 65533);
-    table.newRow("2 MiB of APP1") << withSegments(app1, 0xe1, 1, kept % 65533) << key << 1
-                                  << taken;
-    table.newRow("2 MiB and a byte of APP1")
-        << withSegments(app1, 0xe1, 1, kept % 65533 + 1) << key << 0 << tooMuchKept;
-    table.newRow("2 MiB of APP1, a byte of APP2 not a profile")
-        << withSegments(withSegments(app1, 0xe1, 1, kept % 65533), 0xe2, 1, 1) << key << 0
-        << tooMuchKept;
-    table.newRow("8 MiB of APP3") << withSegments(small, 0xe3, 128, 65533) << key << 1 << taken;
+    const qint64 profile = 4 * 1024 * 1024; // a PNG's bound, below
+    const int kept = 2 * 1024 * 1024;       // a PNG's bound, below
+    table.newRow("a profile of more than 4 MiB")
+        << small.left(2) + jpegBytes::profile(profile + 1) + small.mid(2) << key << 1 << taken;
+    table.newRow("more than 2 MiB of APP1")
+        << withSegments(small, 0xe1, kept / 65533 + 1, 65533) << key << 1 << taken;
 
-    // The coefficients a progressive JPEG keeps: 72 MB, at 2 bytes each, 64
-    // a block, of each component rounded to whole sampling units.
+    // A progressive JPEG's coefficients are held by its decode, which the
+    // check says (Header::heldBytes); every progressive photo the pixel
+    // bounds take is taken, 4:4:4 and CMYK too, its memory bounded by
+    // libjpeg's own limit as it decodes (jpegrows.h).
     const auto progressiveOf = [](QSize size, const QVector<QSize> &sampling) {
         QVector<int> all;
         for (int c = 0; c < sampling.size(); ++c)
@@ -464,24 +439,23 @@ QList<CheckRow> checkRows()
     const QVector<QSize> oneComponent{QSize(1, 1)};
     const QVector<QSize> cmyk(4, QSize(1, 1));
     const QVector<QSize> halfColour{QSize(2, 2), QSize(1, 1), QSize(1, 1)}; // 4:2:0
-    table.newRow("progressive grey 6000 x 6000: 72 MB of coefficients")
-        << progressiveOf(QSize(6000, 6000), oneComponent) << wall << 1 << taken;
-    table.newRow("progressive grey 6000 x 6001")
-        << progressiveOf(QSize(6000, 6001), oneComponent) << wall << 0 << tooLargeProgressive;
-    table.newRow("progressive CMYK 3000 x 3000: 72 MB")
-        << progressiveOf(QSize(3000, 3000), cmyk) << key << 1 << taken;
-    table.newRow("progressive CMYK 3001 x 3000")
-        << progressiveOf(QSize(3001, 3000), cmyk) << key << 0 << tooLargeProgressive;
-    table.newRow("progressive 4:2:0 of 6000 x 4000: a 24-megapixel photo")
-        << progressiveOf(QSize(6000, 4000), halfColour) << wall << 1 << taken;
-    // 500 rows of brightness blocks and one, in whole 2-block units: 502.
-    table.newRow("progressive 4:2:0 of 6000 x 4001, over in whole units")
-        << progressiveOf(QSize(6000, 4001), halfColour) << key << 0 << tooLargeProgressive;
     const QVector<QSize> fullColour(3, QSize(1, 1)); // 4:4:4
-    table.newRow("progressive 4:4:4 of 3000 x 4000: 12 megapixels")
-        << progressiveOf(QSize(3000, 4000), fullColour) << key << 1 << taken;
-    table.newRow("progressive 4:4:4 of 3000 x 4001")
-        << progressiveOf(QSize(3000, 4001), fullColour) << key << 0 << tooLargeProgressive;
+    table.newRow("progressive 4:4:4 of 4896 x 3264: a 16-megapixel photo")
+        << progressiveOf(QSize(4896, 3264), fullColour) << wall << 1 << taken;
+    table.newRow("progressive 4:4:4 of 6000 x 4000: 24 megapixels")
+        << progressiveOf(QSize(6000, 4000), fullColour) << key << 1 << taken;
+    table.newRow("progressive 4:4:4 of 8000 x 6000: 48 megapixels")
+        << progressiveOf(QSize(8000, 6000), fullColour) << wall << 1 << taken;
+    table.newRow("progressive 4:4:4 of 10000 x 6500: the most pixels")
+        << progressiveOf(QSize(10000, 6500), fullColour) << key << 1 << taken;
+    table.newRow("progressive 4:2:0 of 8064 x 6048: a 48-megapixel phone photo")
+        << progressiveOf(QSize(8064, 6048), halfColour) << wall << 1 << taken;
+    table.newRow("progressive grey of 10000 x 6500")
+        << progressiveOf(QSize(10000, 6500), oneComponent) << wall << 1 << taken;
+    table.newRow("progressive CMYK of 8000 x 6000")
+        << progressiveOf(QSize(8000, 6000), cmyk) << key << 1 << taken;
+    table.newRow("progressive 4:4:4 of 10000 x 6501: too many pixels")
+        << progressiveOf(QSize(10000, 6501), fullColour) << key << 0 << moreThan("65");
     // Arithmetic-coded frames of every kind, whatever their size.
     for (const int sof : {0xc9, 0xca, 0xcb, 0xcd, 0xce, 0xcf}) {
         table.addRow("arithmetic-coded frame %X, 16 x 16", sof)
@@ -492,35 +466,13 @@ QList<CheckRow> checkRows()
         << jpegBytes::file(0xca, QSize(16384, 2048), oneComponent,
                            {{{0}, 0, 0, 0, 0, QByteArray()}})
         << key << 0 << arithmeticCoded;
-    // The blocks the scans of kept coefficients visit: 8 Mi, a refinement
-    // of AC coefficients counted twice. On 4096 x 4096 grey (256 Ki blocks):
-    // the DC, 15 AC refinements and a DC refinement are 32 passes.
-    const auto refined = [](int acRefinements, int dcRefinements) {
-        return jpegBytes::file(0xc2, QSize(4096, 4096), QVector<QSize>{QSize(1, 1)},
-                               jpegBytes::acRefinements(acRefinements, 32, dcRefinements),
-                               QByteArray(), 0xe0);
-    };
-    table.newRow("4096 x 4096 grey, 8 Mi block visits") << refined(15, 1) << key << 1 << taken;
-    table.newRow("4096 x 4096 grey, 8 Mi and 256 Ki block visits")
-        << refined(15, 2) << key << 0 << tooManyScans;
-    table.newRow("4096 x 4096 grey, 16 AC refinements") << refined(16, 0) << wall << 0
-                                                        << tooManyScans;
-    table.newRow("4096 x 4096 grey, 31 DC refinements: 32 scans")
-        << refined(0, 31) << wall << 1 << taken;
-    table.newRow("4096 x 4096 grey, 32 DC refinements: 33 scans")
-        << refined(0, 32) << wall << 0 << tooManyScans;
-    // A scan naming a component the frame lacks stops libjpeg.
-    QByteArray unnamed = refined(0, 70);
-    unnamed[unnamed.indexOf("\xff\xda", unnamed.indexOf("\xff\xda") + 1) + 5] = '\x09';
-    table.newRow("a second scan naming no component of the frame, 69 scans after it")
-        << unnamed << key << 1 << taken;
-    // A sequential JPEG whose first scan leaves out a component keeps them
-    // all too; one whose first scan holds every component keeps none.
+    // A sequential JPEG whose first scan leaves out a component keeps its
+    // coefficients too; either is taken.
     const QVector<QSize> colour(3, QSize(1, 1));
     table.newRow("sequential 4096 x 4096, one component in its first scan")
         << jpegBytes::file(0xc0, QSize(4096, 4096), colour,
                            {{{0}, 0, 63, 0, 0, QByteArray()}, {{1, 2}, 0, 63, 0, 0, QByteArray()}})
-        << key << 0 << tooLargeProgressive;
+        << key << 1 << taken;
     table.newRow("sequential 4096 x 4096, every component in its first scan")
         << jpegBytes::file(0xc0, QSize(4096, 4096), colour,
                            {{{0, 1, 2}, 0, 63, 0, 0, QByteArray()}})
@@ -1037,7 +989,7 @@ void TestPictureCheck::jpegSegments_data()
     QTest::addColumn<QByteArray>("segment");
     QTest::addColumn<bool>("restarts"); // a restart interval of one block
     QTest::addColumn<bool>("readsOn");  // libjpeg reads the scans after it
-    QTest::addColumn<QString>("why");   // of the check, 65 scans after it
+    QTest::addColumn<QString>("why");   // of the decode, 65 scans after it
 
     const QString taken;
     const auto bytes = [](const char *data, int size) { return QByteArray(data, size); };
@@ -1071,12 +1023,11 @@ void TestPictureCheck::jpegSegments_data()
     QTest::newRow("stray bytes") << bytes("abc\x01", 4) << false << true << tooManyScans;
     // A reserved marker in a scan's data is passed over, as no segment,
     // where libjpeg looks for a restart marker; between segments it stops
-    // libjpeg, and the check counts on.
+    // libjpeg.
     const QByteArray reserved = bytes("\xff\x05\x04\x00", 4); // 1 KB long, as a segment
     QTest::newRow("a reserved marker in a scan, restarts") << reserved << true << true
                                                            << tooManyScans;
-    QTest::newRow("a reserved marker, no restarts") << reserved << false << false
-                                                    << tooManyScans;
+    QTest::newRow("a reserved marker, no restarts") << reserved << false << false << taken;
     // libjpeg stops at these.
     QTest::newRow("EOI") << bytes("\xff\xd9", 2) << false << false << taken;
     QTest::newRow("a second SOI") << bytes("\xff\xd8", 2) << false << false << taken;
@@ -1116,7 +1067,12 @@ void TestPictureCheck::jpegSegments()
         scans << Scan{{0}, 0, 0, 1, 0, QByteArray()};
     QByteArray many = file(0xc2, QSize(16, 16), flat(1), scans, interval);
     many.insert(many.indexOf("\xff\xda", many.indexOf("\xff\xda") + 1), segment);
-    QCOMPARE(picturecheck::check(many, Use::Key).whyNot(), why);
+    // The check reads the header alone; the decoder counts the scans
+    // libjpeg reads on to.
+    QVERIFY(picturecheck::check(many, Use::Key));
+    const jpegrows::Rows decoded =
+        jpegrows::decodeJpeg(many, {QRect()}, QSize(), orientation::Normal, [] { return true; });
+    QCOMPARE(decoded.whyNot, why);
     // ...or one scan after it setting every other coefficient to -255.
     QByteArray one = file(
         0xc2, QSize(16, 16), flat(1),

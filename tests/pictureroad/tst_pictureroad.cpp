@@ -2,6 +2,7 @@
 #include "gifcodes.h"
 #include "pictureroad/areascale.h"
 #include "logic/filebytes.h"
+#include "pictureroad/decodecost.h"
 #include "pictureroad/gifcheck.h"
 #include "jpegmaker.h"
 #include "pictureroad/jpegrows.h"
@@ -323,8 +324,8 @@ private slots:
     void oneDecodeServesEveryView();
     void realPicturesShowAtBothPlaces_data();
     void realPicturesShowAtBothPlaces();
-    void smallerViewsOfAJpegAreQtsPixels_data();
-    void smallerViewsOfAJpegAreQtsPixels();
+    void smallerViewsOfAJpegAreItsAverage_data();
+    void smallerViewsOfAJpegAreItsAverage();
     void playersPhotosShown_data();
     void playersPhotosShown();
     void aFileReadAsDecodersAskShowsTheSame_data();
@@ -356,11 +357,12 @@ void TestPictureRoad::jpegRowsAreQtsPixels_data()
     }
 }
 
-// Decoded row by row, a JPEG is what Qt's reader makes of it, whole and
-// scaled; parts cut from the rows are parts of that, also where the rows
-// between two parts are passed over. Asked for parts and a smaller size
-// at once, any JPEG gives both of one pass, the size as Qt's reader makes
-// it; asked for the size alone too.
+// Decoded row by row, a JPEG is what Qt's reader makes of it, whole; parts
+// cut from the rows are parts of that, also where the rows between two parts
+// are passed over. Asked for parts and a smaller size at once, any JPEG
+// gives both of one decode, the size the full size averaged down; asked for
+// the size alone, libjpeg's DCT scale averaged the rest of the way, within a
+// few levels of Qt's reader's (tst_jpegrows says how far).
 void TestPictureRoad::jpegRowsAreQtsPixels()
 {
     QFETCH(QString, kind);
@@ -368,25 +370,28 @@ void TestPictureRoad::jpegRowsAreQtsPixels()
     QFETCH(QSize, scaled);
     const QByteArray bytes = bytesOf(kind, size);
     const auto yes = [] { return true; };
+    const auto decode = [&bytes, &yes](const QList<QRect> &parts, const QSize &view) {
+        return jpegrows::decodeJpeg(bytes, parts, view, orientation::Normal, yes);
+    };
     const QImage qt = read(bytes, {QRect(), scaled});
     QVERIFY(!qt.isNull());
     if (scaled.isValid()) {
-        const jpegrows::Rows alone = jpegrows::decode(bytes, {}, scaled, yes);
+        const jpegrows::Rows alone = decode({}, scaled);
         QCOMPARE(alone.passes, 1);
-        QCOMPARE(alone.scaled.format(), qt.format());
-        QVERIFY(alone.scaled == qt);
+        QVERIFY(picturesupport::withinLevels(alone.scaled, qt, 6));
 
         const QRect corner(0, 0, 54, 30);
-        const jpegrows::Rows both = jpegrows::decode(bytes, {corner}, scaled, yes);
+        const jpegrows::Rows both = decode({corner}, scaled);
         const QImage whole = read(bytes, {});
         QVERIFY(both.parts.value(0) == whole.copy(corner));
         QCOMPARE(both.passes, 1);
-        QVERIFY(both.scaled == qt);
+        // Of the full-size decode: its average.
+        QVERIFY(nearPixels(both.scaled, averaged(whole, scaled)));
         return;
     }
     const QList<QRect> parts{QRect(), QRect(0, 0, 54, 54), QRect(100, 77, 120, 80),
                              QRect(size.width() - 33, size.height() - 17, 33, 17)};
-    const jpegrows::Rows rows = jpegrows::decode(bytes, parts, QSize(), yes);
+    const jpegrows::Rows rows = decode(parts, QSize());
     QVERIFY(!rows.stopped);
     QCOMPARE(rows.passes, 1);
     QCOMPARE(rows.parts.size(), parts.size());
@@ -395,12 +400,11 @@ void TestPictureRoad::jpegRowsAreQtsPixels()
     for (int i = 1; i < parts.size(); ++i) {
         QVERIFY(rows.parts.at(i) == qt.copy(parts.at(i)));
         QVERIFY(rows.parts.at(i) == read(bytes, {parts.at(i), QSize()}));
-        // Alone, a part is decoded of the rows and columns around it only.
-        const QImage alone = jpegrows::decode(bytes, {parts.at(i)}, QSize(), yes).parts.value(0);
+        const QImage alone = decode({parts.at(i)}, QSize()).parts.value(0);
         QVERIFY(alone == qt.copy(parts.at(i)));
     }
-    // The top corner and the bottom one: the rows between are passed over.
-    const jpegrows::Rows apart = jpegrows::decode(bytes, {parts.at(1), parts.at(3)}, QSize(), yes);
+    // The top corner and the bottom one.
+    const jpegrows::Rows apart = decode({parts.at(1), parts.at(3)}, QSize());
     QVERIFY(apart.parts.value(0) == qt.copy(parts.at(1)));
     QVERIFY(apart.parts.value(1) == qt.copy(parts.at(3)));
 }
@@ -411,7 +415,10 @@ void TestPictureRoad::oneDecodeServesEveryView_data()
     QTest::addColumn<QSize>("size");
     // What the key's fit frame is: "qt", Qt's reader's pixels asked for
     // that size; "near qt", within a level of them (the picture averaged
-    // down as it decodes, where Qt's reader scales its whole decode).
+    // down as it decodes, where Qt's reader scales its whole decode);
+    // "averaged", within a level of the plain mean of the whole picture (a
+    // JPEG averaged down as it decodes, where Qt's reader decodes at a DCT
+    // scale: tst_jpegrows holds that to Qt's reader's).
     QTest::addColumn<QString>("fitFrame");
     const QSize small(300, 200);
     const QSize large(1500, 900);
@@ -425,8 +432,8 @@ void TestPictureRoad::oneDecodeServesEveryView_data()
     } kinds[] = {
         {"bmp", "near qt"},          {"rle bmp", "near qt"},   {"gif", "near qt"},
         {"transparent gif", "near qt"}, {"png", "qt"},    {"transparent png", "qt"},
-        {"jpeg", "qt"},              {"grey jpeg", "qt"},   {"cmyk jpeg", "qt"},
-        {"progressive jpeg", "qt"},
+        {"jpeg", "averaged"},        {"grey jpeg", "averaged"}, {"cmyk jpeg", "averaged"},
+        {"progressive jpeg", "averaged"},
     };
     for (const auto &k : kinds) {
         QTest::addRow("%s, 300 x 200", k.kind) << k.kind << small << k.fitFrame;
@@ -444,9 +451,9 @@ void TestPictureRoad::oneDecodeServesEveryView_data()
 // repeated background's tile pixel for pixel what Qt's reader gave for that
 // view alone. A view smaller than the picture (the key's fit frame, the
 // wallpaper stretched) is made of the same decode: averaged down (a channel
-// may round one off), but of a JPEG, made as Qt's reader makes it, and of a
-// PNG Qt's reader scales as it reads: there it is Qt's reader's own. A fit
-// frame no smaller than the picture is scaled as Qt's reader scales.
+// may round one off), but of a PNG Qt's reader scales as it reads: there it
+// is Qt's reader's own. A fit frame no smaller than the picture is scaled
+// as Qt's reader scales.
 void TestPictureRoad::oneDecodeServesEveryView()
 {
     QFETCH(QString, kind);
@@ -455,7 +462,6 @@ void TestPictureRoad::oneDecodeServesEveryView()
     const QByteArray bytes = bytesOf(kind, size);
     const auto yes = [] { return true; };
     const QImage whole = read(bytes, {});
-    const bool jpeg = kind.endsWith(QLatin1String("jpeg"));
 
     const PlaceViews key = pictureroad::forKey(bytes, keyView, yes);
     QVERIFY2(key.taken(), qPrintable(key.whyNot));
@@ -465,6 +471,8 @@ void TestPictureRoad::oneDecodeServesEveryView()
     const QImage qtFit = read(bytes, picturesupport::fitted(fit));
     if (fitFrame == QLatin1String("qt"))
         QVERIFY(samePixels(fromPng(key.frame), qtFit));
+    else if (fitFrame == QLatin1String("averaged"))
+        QVERIFY(nearPixels(fromPng(key.frame), averaged(whole, fit)));
     else
         QVERIFY(nearPixels(fromPng(key.frame), qtFit));
     const pictureviews::Decode natural =
@@ -490,7 +498,7 @@ void TestPictureRoad::oneDecodeServesEveryView()
     // Stretched: the picture at most the label's size, then laid fast over
     // the label's contents, as the label scaled a movie's frame.
     const QSize bounded = size.boundedTo(window);
-    const bool qtsOwn = bounded == size || jpeg;
+    const bool qtsOwn = bounded == size;
     QImage atMost = qtsOwn ? read(bytes, {QRect(), bounded}) : averaged(whole, bounded);
     // An RLE BMP's rows come as 32-bit pixels, where Qt's reader gives indices.
     if (kind == QLatin1String("rle bmp"))
@@ -561,7 +569,7 @@ void TestPictureRoad::realPicturesShowAtBothPlaces()
     QVERIFY(samePixels(fromTile(wall.tile), whole.copy(pictureviews::tile(size, window).part)));
 }
 
-void TestPictureRoad::smallerViewsOfAJpegAreQtsPixels_data()
+void TestPictureRoad::smallerViewsOfAJpegAreItsAverage_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QSize>("size");
@@ -573,11 +581,11 @@ void TestPictureRoad::smallerViewsOfAJpegAreQtsPixels_data()
     QTest::newRow("cmyk") << cmykJpeg(large) << large;
 }
 
-// A sequential JPEG larger than the label, stretched, and its key's fit
-// frame, are what Qt's reader makes of it at that size (libjpeg's smaller
-// decode, which keeps sharp text sharper than an average of the full size
-// does, then scaled smoothly), made of the one pass that gives the parts.
-void TestPictureRoad::smallerViewsOfAJpegAreQtsPixels()
+// A JPEG larger than the label, stretched, and its key's fit frame, are its
+// full-size decode averaged down (sharp text too, which Qt's reader's
+// smaller DCT scale keeps sharper), made of the one decode that gives the
+// parts.
+void TestPictureRoad::smallerViewsOfAJpegAreItsAverage()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QSize, size);
@@ -586,14 +594,15 @@ void TestPictureRoad::smallerViewsOfAJpegAreQtsPixels()
     QVERIFY2(wall.taken(), qPrintable(wall.whyNot));
     QCOMPARE(wall.decodes, 1);
     const QImage stretched = wall.wallpaper.shown(size, wallpaperView, Qt::AlignCenter, true);
-    QVERIFY(nearPixels(stretched, read(bytes, {QRect(), size.boundedTo(window)})
+    const QImage whole = read(bytes, {});
+    QVERIFY(nearPixels(stretched, averaged(whole, size.boundedTo(window))
                                       .scaled(wallpaperView.contents, Qt::IgnoreAspectRatio,
                                               Qt::FastTransformation)));
     const PlaceViews key = pictureroad::forKey(bytes, keyView, yes);
     QVERIFY2(key.taken(), qPrintable(key.whyNot));
     QCOMPARE(key.decodes, 1);
     const QSize fit = picturecheck::fittedToKeyWidth(size);
-    QVERIFY(nearPixels(fromPng(key.frame), read(bytes, picturesupport::fitted(fit))));
+    QVERIFY(nearPixels(fromPng(key.frame), averaged(whole, fit)));
 }
 
 void TestPictureRoad::playersPhotosShown_data()
@@ -721,11 +730,12 @@ void TestPictureRoad::progressiveWallpapersKeepToTheirMemory_data()
 }
 
 // A progressive JPEG's coefficients are all held while its rows are made
-// (72 MB of the largest), beside the parts a place makes meanwhile (the
-// wallpaper's nine: 23 MB). Opened as the program opens a picked file, the
-// file is read whole for the check and let go of before the decode, which
-// reads it a chunk at a time: the choice keeps within 100 MiB over what the
-// process held before the file was opened.
+// (72 MB of these), beside libjpeg's working memory and the views a place
+// makes meanwhile (the wallpaper's nine parts and stretched view: about 34
+// MB). Opened as the program opens a picked file, the check reads its
+// header and the decode reads it a chunk at a time: the choice keeps within
+// its coefficients and 40 MB over what the process held before the file
+// was opened.
 void TestPictureRoad::progressiveWallpapersKeepToTheirMemory()
 {
     SKIP_WHERE_FREED_MEMORY_IS_HELD();
@@ -751,7 +761,10 @@ void TestPictureRoad::progressiveWallpapersKeepToTheirMemory()
                   : pictureroad::forKey(*picked, keyView, yes);
     const qint64 peak = statusKilobytes("VmHWM:") - before;
     QVERIFY2(shown.taken(), qPrintable(shown.whyNot));
-    QVERIFY2(peak <= 100 * 1024, qPrintable(QStringLiteral("+%1 KiB").arg(peak)));
+    const Checked<decodecost::Header> header = decodecost::checkJpeg(*picked);
+    QVERIFY(header && header->heldBytes > 0);
+    const qint64 bound = (header->heldBytes + jpegrows::maxWorkingBytes) / 1024;
+    QVERIFY2(peak <= bound, qPrintable(QStringLiteral("+%1 KiB of %2").arg(peak).arg(bound)));
 }
 
 void TestPictureRoad::aStaleRoadStopsAtItsNextStep_data()
@@ -895,10 +908,8 @@ void TestPictureRoad::turnedPhotosShowUpright_data()
 // Qt's reader turns (a JPEG asked to turn as its Exif says; a PNG, whose
 // eXIf Qt 5.15's reader does not read, as it reads it, turned by QImage's
 // own transform), each place of one decode: the parts pixel for pixel, the
-// views made smaller within a level (a PNG's averaged down, or scaled as
-// Qt's readers scale, of the stored rows, then turned: a PNG's fit frame
-// and a JPEG's smaller views as Qt's reader makes them of the stored
-// picture, turned).
+// views made smaller within a level (averaged down, or a PNG's fit frame
+// scaled as Qt's reader scales it of the stored rows, then turned).
 void TestPictureRoad::turnedPhotosShowUpright()
 {
     QFETCH(QByteArray, bytes);
@@ -914,14 +925,9 @@ void TestPictureRoad::turnedPhotosShowUpright()
         return picturesupport::withinLevels(a, b, 0, QImage::Format_ARGB32_Premultiplied);
     };
     // A view smaller than the picture, as the road makes it of the picture
-    // upright: a PNG's averaged down, a JPEG's as Qt's reader makes it of
-    // the stored picture, turned.
+    // upright: averaged down.
     const auto smaller = [&](const QSize &to) {
-        if (to == size)
-            return upright;
-        if (!png)
-            return turnedByQt(read(bytes, {QRect(), turn >= 5 ? to.transposed() : to}), turn);
-        return averaged(upright, to);
+        return to == size ? upright : averaged(upright, to);
     };
 
     const PlaceViews key = pictureroad::forKey(bytes, keyView, yes);
@@ -929,11 +935,12 @@ void TestPictureRoad::turnedPhotosShowUpright()
     QCOMPARE(key.picture.size, size);
     QCOMPARE(key.decodes, 1);
     const QSize fit = picturecheck::fittedToKeyWidth(size);
-    // Qt's PNG reader scales an 8-bit PNG as it reads it, and its JPEG
-    // reader decodes at a smaller scale: of the stored rows, then turned.
+    // Qt's PNG reader scales an 8-bit PNG as it reads it: of the stored
+    // rows, then turned. A JPEG's is averaged down.
     const QSize storedFit = turn >= 5 ? fit.transposed() : fit;
     QVERIFY(nearPixels(fromPng(key.frame),
-                       turnedByQt(read(bytes, picturesupport::fitted(storedFit)), turn)));
+                       png ? turnedByQt(read(bytes, picturesupport::fitted(storedFit)), turn)
+                           : smaller(fit)));
     const pictureviews::Decode natural =
         pictureviews::natural(size, keyView.largestLabel, Qt::AlignCenter, keyView.keptWhole);
     QVERIFY(same(fromPng(key.naturalFrame),

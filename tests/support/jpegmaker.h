@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include <jpeglib.h>
@@ -93,6 +94,111 @@ inline QByteArray written(const QSize &size, bool progressive, bool fullColour,
     JSAMPROW rowPointer[1] = {row.data()};
     while (info.next_scanline < info.image_height) {
         rows(int(info.next_scanline), size.width(), row.data());
+        jpeg_write_scanlines(&info, rowPointer, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray bytes(reinterpret_cast<const char *>(out), int(outSize));
+    std::free(out);
+    return bytes;
+}
+
+// A CMYK photograph of varied colours, as a print workflow writes one
+// (libjpeg's CMYK with Adobe's marker; progressive when told): the photo's
+// colours inverted into cyan, magenta and yellow, over a key that runs
+// from light to dark across the picture.
+inline QByteArray cmykPhoto(const QSize &size, bool progressive)
+{
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char *out = nullptr;
+    unsigned long outSize = 0;
+    jpeg_mem_dest(&info, &out, &outSize);
+    info.image_width = JDIMENSION(size.width());
+    info.image_height = JDIMENSION(size.height());
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 90, TRUE);
+    if (progressive)
+        jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> rgb(size_t(size.width()) * 3);
+    std::vector<JSAMPLE> row(size_t(size.width()) * 4);
+    JSAMPROW rowPointer[1] = {row.data()};
+    while (info.next_scanline < info.image_height) {
+        const int y = int(info.next_scanline);
+        photoRow(y, size.width(), rgb.data());
+        for (int x = 0; x < size.width(); ++x) {
+            for (int c = 0; c < 3; ++c)
+                row[size_t(4 * x + c)] = JSAMPLE(255 - rgb[size_t(3 * x + c)] / 2 - 60 * c);
+            row[size_t(4 * x + 3)] = JSAMPLE(40 + 200 * x / qMax(1, size.width() - 1));
+        }
+        jpeg_write_scanlines(&info, rowPointer, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray bytes(reinterpret_cast<const char *>(out), int(outSize));
+    std::free(out);
+    return bytes;
+}
+
+// A sequential photograph whose Huffman codes are all 16 bits long, the
+// longest a JPEG has: short codes given to symbols no block uses, so that
+// every code a decoder reads is past the table it looks up the first 8
+// bits in.
+inline QByteArray deepCodesPhoto(const QSize &size)
+{
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char *out = nullptr;
+    unsigned long outSize = 0;
+    jpeg_mem_dest(&info, &out, &outSize);
+    info.image_width = JDIMENSION(size.width());
+    info.image_height = JDIMENSION(size.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 90, TRUE);
+    // DC: unused sizes 12 to 14 at 1 to 3 bits, every size used at 16.
+    // AC: unused runs of nothing (0x10 to 0x80) at 1 to 8 bits, every
+    // symbol a block uses (runs 0 to 15 of sizes 1 to 10, the end of block
+    // and the run of 16 zeros) at 16.
+    for (int t = 0; t < 2; ++t) {
+        JHUFF_TBL *dc = info.dc_huff_tbl_ptrs[t];
+        std::memset(dc->bits, 0, sizeof(dc->bits));
+        int n = 0;
+        for (int length = 1; length <= 3; ++length) {
+            dc->bits[length] = 1;
+            dc->huffval[n++] = UINT8(11 + length);
+        }
+        dc->bits[16] = 12;
+        for (int v = 0; v < 12; ++v)
+            dc->huffval[n++] = UINT8(v);
+        JHUFF_TBL *ac = info.ac_huff_tbl_ptrs[t];
+        std::memset(ac->bits, 0, sizeof(ac->bits));
+        n = 0;
+        for (int length = 1; length <= 8; ++length) {
+            ac->bits[length] = 1;
+            ac->huffval[n++] = UINT8(length << 4);
+        }
+        ac->bits[16] = 162;
+        ac->huffval[n++] = 0x00;
+        ac->huffval[n++] = 0xf0;
+        for (int run = 0; run < 16; ++run) {
+            for (int bits = 1; bits <= 10; ++bits)
+                ac->huffval[n++] = UINT8(run << 4 | bits);
+        }
+    }
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(size_t(size.width()) * 3);
+    JSAMPROW rowPointer[1] = {row.data()};
+    while (info.next_scanline < info.image_height) {
+        photoRow(int(info.next_scanline), size.width(), row.data());
         jpeg_write_scanlines(&info, rowPointer, 1);
     }
     jpeg_finish_compress(&info);
