@@ -308,14 +308,12 @@ bool onAllKeys(int slot)
 // the GUI thread, so that a click that shows one only shares its pixels.
 // The Repeat tile stays as decoded (mostly a share of the part laid at the
 // top left): its file is made of it, each pixel as the picture has it, only
-// when Repeat asks for it (writeTile), and so the file's bytes, as large as
-// the window's pixels, are not kept for every picture.
+// when Repeat asks for it (writeTile).
 void inPixmapFormats(pictureroad::PlaceViews &shown)
 {
     for (QPair<QRect, QImage> &part : shown.wallpaper.parts)
         part.second = pictureviews::inPixmapFormat(part.second);
     shown.wallpaper.stretched = pictureviews::inPixmapFormat(shown.wallpaper.stretched);
-    shown.tile = QByteArray();
 }
 
 } // namespace

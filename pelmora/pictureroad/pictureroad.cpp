@@ -467,29 +467,12 @@ PlaceViews wallpaperRoad(const PictureSource &file, const WallpaperView &view,
             laidOn(stretched.isValid() ? averaged : parts.at(rects.indexOf(whole)), view);
     }
     decoder.release();
-    if (!wanted())
-        return stopped(shown);
-    // Rows a style sheet reads back as a copy on the GUI thread.
-    shown.tile = wanted() ? pictureviews::tileBytes(tileImage) : QByteArray();
-    if (!shown.tile.isEmpty())
-        shown.tileImage = tileImage;
+    // The tile's file is made of it only when Repeat asks (tileBytes).
+    shown.tileImage = tileImage;
     return wanted() ? shown : stopped(shown);
 }
 
-} // namespace
-
-PlaceViews forKey(const PictureSource &file, const KeyView &view, const Wanted &wanted)
-{
-    return done(keyRoad(file, view, wanted));
-}
-
-PlaceViews forWallpaper(const PictureSource &file, const WallpaperView &view,
-                        const QList<Qt::Alignment> &positions, const Wanted &wanted)
-{
-    return done(wallpaperRoad(file, view, positions, wanted));
-}
-
-PlaceViews forPulses(const PictureSource &file, const Wanted &wanted)
+PlaceViews pulsesRoad(const PictureSource &file, const Wanted &wanted)
 {
     Checked<QByteArray> checked = gifcheck::check(file.all(), wanted);
     if (!checked)
@@ -508,6 +491,37 @@ PlaceViews forPulses(const PictureSource &file, const Wanted &wanted)
         shown.picture.size = first.size();
     }
     return shown;
+}
+
+// The file as the road reads it: each read asks whether the result is still
+// wanted first, so that a check or decoder stops at its next read, and what
+// a read that failed for it gives back is dropped as stale.
+PlaceViews asked(const PictureSource &file, const Wanted &wanted,
+                 const std::function<PlaceViews(const PictureSource &)> &road)
+{
+    PlaceViews shown = road(file.askingFirst(wanted));
+    return wanted() ? done(std::move(shown)) : stopped(shown);
+}
+
+} // namespace
+
+PlaceViews forKey(const PictureSource &file, const KeyView &view, const Wanted &wanted)
+{
+    return asked(file, wanted,
+                 [&](const PictureSource &source) { return keyRoad(source, view, wanted); });
+}
+
+PlaceViews forWallpaper(const PictureSource &file, const WallpaperView &view,
+                        const QList<Qt::Alignment> &positions, const Wanted &wanted)
+{
+    return asked(file, wanted, [&](const PictureSource &source) {
+        return wallpaperRoad(source, view, positions, wanted);
+    });
+}
+
+PlaceViews forPulses(const PictureSource &file, const Wanted &wanted)
+{
+    return asked(file, wanted, [&](const PictureSource &source) { return pulsesRoad(source, wanted); });
 }
 
 } // namespace pictureroad

@@ -63,6 +63,8 @@ qint64 PictureSource::read(qint64 offset, char *to, qint64 most) const
 {
     if (!data || offset < 0 || offset >= data->size || most <= 0)
         return 0;
+    if (wanted && !wanted())
+        return 0;
     const qint64 count = std::min(most, data->size - offset);
     if (data->reads)
         return data->reads(offset, to, count);
@@ -92,6 +94,8 @@ QByteArray PictureSource::all() const
 {
     if (!data)
         return QByteArray();
+    if (wanted && !wanted())
+        return QByteArray();
     if (data->fd < 0 && !data->reads)
         return data->bytes;
     QByteArray bytes(int(data->size), Qt::Uninitialized);
@@ -100,6 +104,13 @@ QByteArray PictureSource::all() const
         return QByteArray();
     bytes.resize(int(got));
     return bytes;
+}
+
+PictureSource PictureSource::askingFirst(std::function<bool()> wanted) const
+{
+    PictureSource asking = *this;
+    asking.wanted = std::move(wanted);
+    return asking;
 }
 
 bool SourceReader::fill()

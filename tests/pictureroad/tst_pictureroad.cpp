@@ -19,6 +19,7 @@
 #include <QImageWriter>
 #include <QtTest>
 
+#include <cstring>
 #include <functional>
 #include <malloc.h>
 
@@ -174,10 +175,11 @@ QImage fromPng(const QByteArray &png)
     return QImage::fromData(png, "png");
 }
 
-// The repeated background's tile: rows a style sheet reads as a copy.
-QImage fromTile(const QByteArray &bmp)
+// The repeated background's tile as its file holds it, made where Repeat
+// asks: rows a style sheet reads as a copy.
+QImage fromTile(const QImage &tile)
 {
-    return QImage::fromData(bmp, "bmp");
+    return QImage::fromData(pictureviews::tileBytes(tile), "bmp");
 }
 
 bool samePixels(const QImage &a, const QImage &b)
@@ -239,7 +241,7 @@ struct Asked
 bool empty(const PlaceViews &shown)
 {
     return shown.whyNot.isEmpty() && shown.picture.bytes.isEmpty() && shown.image.isNull()
-           && shown.frame.isEmpty() && shown.naturalFrame.isEmpty() && shown.tile.isEmpty()
+           && shown.frame.isEmpty() && shown.naturalFrame.isEmpty() && shown.tileImage.isNull()
            && shown.wallpaper.parts.isEmpty() && shown.wallpaper.stretched.isNull();
 }
 
@@ -501,7 +503,7 @@ void TestPictureRoad::oneDecodeServesEveryView()
     QVERIFY(nearPixels(stretched, laid));
     if (qtsOwn)
         QVERIFY(samePixels(stretched, laid));
-    QVERIFY(samePixels(fromTile(wall.tile), whole.copy(pictureviews::tile(size, window).part.isNull()
+    QVERIFY(samePixels(fromTile(wall.tileImage), whole.copy(pictureviews::tile(size, window).part.isNull()
                                                           ? whole.rect()
                                                           : pictureviews::tile(size, window).part)));
 }
@@ -558,7 +560,7 @@ void TestPictureRoad::realPicturesShowAtBothPlaces()
     QVERIFY(samePixels(wall.wallpaper.shown(size, wallpaperView, Qt::AlignCenter, true),
                        averagedTo(window).scaled(wallpaperView.contents, Qt::IgnoreAspectRatio,
                                                  Qt::FastTransformation)));
-    QVERIFY(samePixels(fromTile(wall.tile), whole.copy(pictureviews::tile(size, window).part)));
+    QVERIFY(samePixels(fromTile(wall.tileImage), whole.copy(pictureviews::tile(size, window).part)));
 }
 
 void TestPictureRoad::smallerViewsOfAJpegAreQtsPixels_data()
@@ -631,7 +633,7 @@ void TestPictureRoad::playersPhotosShown()
         QCOMPARE(wall.wallpaper.shown(size, wallpaperView, alignment, false).size(), window);
     QCOMPARE(wall.wallpaper.shown(size, wallpaperView, Qt::AlignCenter, true).size(),
              wallpaperView.contents);
-    QCOMPARE(fromTile(wall.tile).size(), window);
+    QCOMPARE(fromTile(wall.tileImage).size(), window);
 }
 
 void TestPictureRoad::aFileReadAsDecodersAskShowsTheSame_data()
@@ -697,7 +699,7 @@ void TestPictureRoad::aFileReadAsDecodersAskShowsTheSame()
         QVERIFY(wallRead.wallpaper.parts.at(i).second == wall.wallpaper.parts.at(i).second);
     }
     QVERIFY(wallRead.wallpaper.stretched == wall.wallpaper.stretched);
-    QVERIFY(wallRead.tile == wall.tile);
+    QVERIFY(wallRead.tileImage == wall.tileImage);
     QCOMPARE(wallRead.picture.source.size(), qint64(0));
     // Neither result holds the file open. (The process's other descriptors
     // are not counted: what another test left to a thread closes when it
@@ -792,9 +794,9 @@ void TestPictureRoad::aStaleRoadStopsAtItsNextStep_data()
             QTest::addRow("%s, %s, stale in its first read", file.name, place)
                 << bytes << wallpaper << -1.0 << 1;
         }
-        // A PNG's check walks its image data, asking as it goes.
-        if (QByteArray(file.name).contains("PNG"))
-            QTest::addRow("%s, key, stale in its check", file.name) << bytes << false << -2.0 << 0;
+        // Each check reads the file as it walks it: stale there, it reads
+        // no more.
+        QTest::addRow("%s, key, stale in its check", file.name) << bytes << false << -2.0 << 0;
         // Half way through a wallpaper's road: in the middle of its decode.
         if (file.halfWay)
             QTest::addRow("%s, wallpaper, stale half way", file.name)
@@ -811,13 +813,24 @@ void TestPictureRoad::aStaleRoadStopsAtItsNextStep()
     QFETCH(bool, wallpaper);
     QFETCH(double, staleAt);
     QFETCH(int, decodes);
-    // The most asks a stale road makes after the first no: a reader's last
-    // try at a read, the decoder's and the road's own questions.
-    const int mostAsksAfter = 3;
+    // The most asks a stale road makes after the first no: each step left
+    // (a reader's last try at a read, the decoder's and the road's own
+    // questions, the road's last as it ends) asks once and reads nothing.
+    const int mostAsksAfter = 12;
+    // The file's reads, and those made after the first no (none: each read
+    // asks first).
+    int readsAfterNo = 0;
     auto road = [&](Asked &asked) {
+        const PictureSource file = PictureSource::ofReads(
+            [&](qint64 offset, char *to, qint64 most) {
+                readsAfterNo += asked.count > asked.yes;
+                std::memcpy(to, bytes.constData() + offset, size_t(most));
+                return most;
+            },
+            bytes.size());
         return wallpaper
-            ? pictureroad::forWallpaper(bytes, wallpaperView, nineAlignments, asked.wanted())
-            : pictureroad::forKey(bytes, keyView, asked.wanted());
+            ? pictureroad::forWallpaper(file, wallpaperView, nineAlignments, asked.wanted())
+            : pictureroad::forKey(file, keyView, asked.wanted());
     };
     Asked asked;
     if (staleAt == -2) {
@@ -825,11 +838,17 @@ void TestPictureRoad::aStaleRoadStopsAtItsNextStep()
     } else if (staleAt < 0) {
         // The check asks as it goes, the road once before it decodes, the
         // decoder at its first read.
+        // The check asks as the road runs it: at each of its steps and
+        // before each of its reads.
         int checkAsks = 0;
-        QVERIFY(picturecheck::check(bytes, wallpaper ? picturecheck::Use::Wallpaper : picturecheck::Use::Key, [&checkAsks] {
+        const auto counted = [&checkAsks] {
             ++checkAsks;
             return true;
-        }));
+        };
+        QVERIFY(picturecheck::check(PictureSource(bytes).askingFirst(counted),
+                                    wallpaper ? picturecheck::Use::Wallpaper
+                                              : picturecheck::Use::Key,
+                                    counted));
         asked.yes = checkAsks + 2;
     } else if (staleAt > 0) {
         Asked whole{std::numeric_limits<int>::max()};
@@ -842,7 +861,11 @@ void TestPictureRoad::aStaleRoadStopsAtItsNextStep()
     QVERIFY(empty(shown));
     if (decodes >= 0)
         QCOMPARE(shown.decodes, decodes);
-    QVERIFY2(asked.count <= asked.yes + 1 + mostAsksAfter,
+    QCOMPARE(readsAfterNo, 0);
+    // A JPEG's check walks on past a read that failed, over the rest of the
+    // file a window at a time: each asks once, and reads nothing.
+    const int windowsLeft = staleAt == -2 ? int(bytes.size() / SourceReader::chunkBytes) + 1 : 0;
+    QVERIFY2(asked.count <= asked.yes + 1 + mostAsksAfter + windowsLeft,
              qPrintable(QString::number(asked.count)));
 }
 
@@ -953,7 +976,7 @@ void TestPictureRoad::turnedPhotosShowUpright()
                                 .scaled(wallpaperView.contents, Qt::IgnoreAspectRatio,
                                         Qt::FastTransformation)));
     const QRect tile = pictureviews::tile(size, window).part;
-    QVERIFY(same(fromTile(wall.tile), tile.isNull() ? upright : upright.copy(tile)));
+    QVERIFY(same(fromTile(wall.tileImage), tile.isNull() ? upright : upright.copy(tile)));
 }
 
 void TestPictureRoad::aStaleGifStopsInItsWalk_data()
@@ -981,13 +1004,15 @@ void TestPictureRoad::aStaleGifStopsInItsWalk()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, place);
-    // The asks of the check alone, wanted to the end.
+    // The asks of the check alone, wanted to the end, as the road runs it:
+    // at each step of its walk and before each of its reads.
     int walk = 0;
     const auto counted = [&walk] { return ++walk > 0; };
+    const PictureSource asking = PictureSource(bytes).askingFirst(counted);
     if (place == QLatin1String("pulses"))
-        gifcheck::check(bytes, counted);
+        gifcheck::check(asking.all(), counted);
     else
-        picturecheck::check(bytes,
+        picturecheck::check(asking,
                             place == QLatin1String("key") ? picturecheck::Use::Key
                                                           : picturecheck::Use::Wallpaper,
                             counted);
@@ -1002,8 +1027,8 @@ void TestPictureRoad::aStaleGifStopsInItsWalk()
     QVERIFY(empty(shown));
     QCOMPARE(shown.decodes, 0);
     // The walk asks nothing after its no; a key's or the wallpaper's road
-    // asks once more itself before it would decode.
-    QVERIFY2(asked.count <= asked.yes + 2, qPrintable(QString::number(asked.count)));
+    // asks once more itself before it would decode, and once as it ends.
+    QVERIFY2(asked.count <= asked.yes + 3, qPrintable(QString::number(asked.count)));
 }
 
 QTEST_MAIN(TestPictureRoad)

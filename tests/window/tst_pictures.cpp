@@ -375,7 +375,8 @@ private slots:
     void closingWaitsForNoDecode();
     void aClosedWindowsRequestsLetGoOfTheirBytes_data();
     void aClosedWindowsRequestsLetGoOfTheirBytes();
-    void oneDecodeAtATime();
+    void aHeldJobHoldsNoLaterJob();
+    void aDecodeHeldInAReadHoldsNoLaterChoice();
     void staleChoicesLetGoOfTheirBytes_data();
     void staleChoicesLetGoOfTheirBytes();
     void theTileIsMadeAgainAndReadThroughTheHeldFolder();
@@ -1321,33 +1322,112 @@ void TestPictures::aClosedWindowsRequestsLetGoOfTheirBytes()
     QVERIFY(shown.frame.isEmpty());
 }
 
-// The program's decoder runs one job at a time, on one thread of its own, so
-// that only one decode's memory is held at once: jobs asked for while one
-// runs wait for it, where a pool of threads would start them beside it.
-void TestPictures::oneDecodeAtATime()
+// The program's decoder runs each job on a thread of its own pool: a job
+// held (in a read of a disk that does not answer) holds no job asked after
+// it, which runs and answers meanwhile; the held one answers once let go.
+void TestPictures::aHeldJobHoldsNoLaterJob()
 {
     QtPictureDecoder decoder;
     QObject context;
+    QSemaphore started;
     QSemaphore go;
-    QMutex mutex;
-    QSet<QThread *> threads;
-    int answered = 0;
+    std::atomic<bool> gaveUp{false};
+    QList<int> answered;
     for (int job = 0; job < 8; ++job) {
         decoder.run(
             &context,
-            [job, &go, &mutex, &threads] {
-                if (job == 0)
-                    go.acquire();
-                const QMutexLocker lock(&mutex);
-                threads << QThread::currentThread();
+            [job, &started, &go, &gaveUp] {
+                if (job == 0) {
+                    started.release();
+                    if (!go.tryAcquire(1, 60000))
+                        gaveUp = true;
+                }
                 return pictureroad::PlaceViews();
             },
-            [&answered](const pictureroad::PlaceViews &) { ++answered; });
+            [job, &answered](const pictureroad::PlaceViews &) { answered << job; });
     }
-    // Every job is asked for while the first still runs.
+    QVERIFY(started.tryAcquire(1, 60000));
+    QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 7, 60000);
+    QVERIFY(!answered.contains(0));
     go.release();
-    QTRY_COMPARE_WITH_TIMEOUT(answered, 8, 60000);
-    QCOMPARE(threads.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 8, 60000);
+    QCOMPARE(answered.last(), 0);
+    QVERIFY(!gaveUp);
+}
+
+// A picture whose decode is held in a read of its file (a disk that serves
+// the decode's reads slowly, or not at all) holds no later choice: a later
+// wallpaper and a key picture land while it is held. Once let go, the
+// stale decode reads its file no more (each read asks first) and lands
+// nothing.
+void TestPictures::aDecodeHeldInAReadHoldsNoLaterChoice()
+{
+    const int wait = 60000;
+    QTemporaryDir dir;
+    const QString first = patterned(dir, QStringLiteral("first.png"), QSize(300, 200), "png");
+    const QString later = picture(dir, QStringLiteral("later.png"), 40, 30);
+    const QString key = picture(dir, QStringLiteral("key.png"), 108, 50);
+    QSemaphore held;
+    QSemaphore go;
+    std::atomic<bool> gaveUp{false};
+    std::atomic<bool> letGo{false};
+    std::atomic<int> readsAfter{0}; // reads of the held file once it was let go
+    QObject context;
+    QList<QString> landed;
+    {
+        Pictures pictures(&context);
+        pictures.setDecoder(std::make_unique<QtPictureDecoder>());
+        const auto land = [&landed](const QString &name) {
+            return [&landed, name](const pictureroad::PlaceViews &shown) {
+                landed << (shown.taken() ? name : QStringLiteral("refused ") + name);
+            };
+        };
+        // The road's first read of the file is held.
+        pictures.choose(
+            PicturePlace::Wallpaper, first, picturecheck::maxFileBytes,
+            [&](const PictureSource &file, const pictureroad::Wanted &wanted) {
+                auto reads = std::make_shared<int>(0);
+                const PictureSource slow = PictureSource::ofReads(
+                    [&, file, reads](qint64 offset, char *to, qint64 most) {
+                        readsAfter += letGo.load();
+                        if (++*reads == 1) {
+                            held.release();
+                            gaveUp = !go.tryAcquire(1, 60000);
+                        }
+                        return file.read(offset, to, most);
+                    },
+                    file.size());
+                return pictureroad::forWallpaper(slow, wallpaperlabel::view,
+                                                 wallpaperlabel::nineAlignments, wanted);
+            },
+            land(QStringLiteral("first")));
+        // The read-through comes back on the GUI thread before the decode begins.
+        QTRY_VERIFY_WITH_TIMEOUT(held.available() > 0, wait);
+
+        pictures.choose(PicturePlace::Wallpaper, later, picturecheck::maxFileBytes,
+                        [](const PictureSource &file, const pictureroad::Wanted &wanted) {
+                            return pictureroad::forWallpaper(file, wallpaperlabel::view,
+                                                             wallpaperlabel::nineAlignments,
+                                                             wanted);
+                        },
+                        land(QStringLiteral("later")));
+        pictures.choose(PicturePlace::Keys, key, picturecheck::maxFileBytes,
+                        [](const PictureSource &file, const pictureroad::Wanted &wanted) {
+                            return pictureroad::forKey(file, wallpaperlabel::keyView, wanted);
+                        },
+                        land(QStringLiteral("key")));
+        QTRY_COMPARE_WITH_TIMEOUT(landed.size(), 2, wait);
+        QCOMPARE(QSet<QString>(landed.begin(), landed.end()),
+                 QSet<QString>({QStringLiteral("later"), QStringLiteral("key")}));
+
+        letGo = true;
+        go.release();
+        waitForReadsToEnd();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(landed.size(), 2);
+    QCOMPARE(readsAfter.load(), 0);
+    QVERIFY(!gaveUp);
 }
 
 void TestPictures::staleChoicesLetGoOfTheirBytes_data()
