@@ -234,11 +234,19 @@ Checked<QString> Pictures::tilePath()
     if (tileFile.isEmpty())
         return Checked<QString>::refused(
             QStringLiteral("its copy cannot be written to any temporary folder."));
-    const QString held = files.heldPath(tileFile);
+    QString held = files.heldPath(tileFile);
+    if (held.isEmpty())
+        return Checked<QString>::refused(
+            QStringLiteral("its copy cannot be read back safely on this system."));
+    // A temp cleaner took the file since it was written: written again.
+    if (!QFileInfo(held).isReadable() && files.restore()) {
+        tileFile = files.pathNow(tileFile);
+        held = files.heldPath(tileFile);
+    }
     const QFileInfo info(held);
     if (held.isEmpty() || !info.isReadable())
         return Checked<QString>::refused(
-            QStringLiteral("its copy cannot be read back safely on this system."));
+            QStringLiteral("its copy cannot be written to any temporary folder."));
     // The sheet that names the file finds its pixmap made: the GUI thread
     // reads no tile (a window-sized one took it 12 ms).
     if (!tilePixmap.isNull())
@@ -597,10 +605,17 @@ void Pictures::resetWallpaperImageCss()
 void Pictures::nameTile()
 {
     const Checked<QString> path = tilePath();
-    if (!path)
-        formkit::showNote(w.picturesNote,
-                          QStringLiteral("The picture is shown, but \"Repeat\" lays no picture: ")
-                              + path.whyNot());
+    if (!path) {
+        tileNote = QStringLiteral("The picture is shown, but \"Repeat\" lays no picture: ")
+                   + path.whyNot();
+        formkit::showNote(w.picturesNote, tileNote);
+    } else if (!tileNote.isEmpty()) {
+        // Repeat lays the tile now: the note that said it did not goes,
+        // unless another note took its place since.
+        if (w.picturesNote->text() == tileNote)
+            formkit::clearNote(w.picturesNote);
+        tileNote.clear();
+    }
     *w.wallpaperImageCss = wallpaperImageCssFor(path ? *path : QString());
 }
 

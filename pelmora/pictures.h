@@ -274,6 +274,8 @@ private:
     bool tileWriting = false;
     bool layWrittenTile = false;
     QString sheetAskingTile;
+    // The note that said why Repeat lays no picture, while it may show.
+    QString tileNote;
     // Files of earlier tiles, kept while the label's sheet may name them.
     QStringList earlierTileFiles;
     PrivateFiles files;

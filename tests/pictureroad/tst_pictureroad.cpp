@@ -27,6 +27,20 @@ namespace {
 
 using pictureroad::PlaceViews;
 
+// A picture made once for the whole program, by its name: rows and test
+// functions that show the same picture share it, so that a picture costly
+// to make (under the sanitizers above all) is made once, not per row.
+QByteArray madeOnce(const QString &name, const std::function<QByteArray()> &make)
+{
+    static QHash<QString, QByteArray> made;
+    const auto found = made.constFind(name);
+    if (found != made.constEnd())
+        return *found;
+    const QByteArray bytes = make();
+    made.insert(name, bytes);
+    return bytes;
+}
+
 using wallpaperlabel::keyView;
 using wallpaperlabel::nineAlignments;
 using wallpaperlabel::window;
@@ -119,13 +133,27 @@ QByteArray rleBmp(const QSize &size)
 
 QByteArray bytesOf(const QString &kind, const QSize &size)
 {
-    if (kind == QLatin1String("rle bmp"))
-        return rleBmp(size);
-    if (kind == QLatin1String("cmyk jpeg"))
-        return cmykJpeg(size);
-    if (kind.endsWith(QLatin1String("gif")))
-        return gif(size, kind.startsWith(QLatin1String("transparent")));
-    return written(kind, size);
+    return madeOnce(QStringLiteral("%1, %2 x %3").arg(kind).arg(size.width()).arg(size.height()),
+                    [&] {
+                        if (kind == QLatin1String("rle bmp"))
+                            return rleBmp(size);
+                        if (kind == QLatin1String("cmyk jpeg"))
+                            return cmykJpeg(size);
+                        if (kind.endsWith(QLatin1String("gif")))
+                            return gif(size, kind.startsWith(QLatin1String("transparent")));
+                        // Qt writes no interlaced PNG; its alpha runs across the pattern.
+                        if (kind == QLatin1String("interlaced transparent png"))
+                            return realpictures::png(size, 6, 8, true, realpictures::pattern(8));
+                        return written(kind, size);
+                    });
+}
+
+// A PNG with a chunk put right after its header: a picture made once, each
+// row's chunk (an Exif orientation) spliced in.
+QByteArray withChunkAfterHeader(const QByteArray &png, const QByteArray &chunk)
+{
+    const int afterHeader = 8 + 4 + 4 + 13 + 4; // signature, IHDR's length, type, data, CRC
+    return png.left(afterHeader) + chunk + png.mid(afterHeader);
 }
 
 // What Qt's reader gives of the bytes, as each view was decoded before it
@@ -143,15 +171,38 @@ QImage read(const QByteArray &bytes, const pictureviews::Decode &how)
     return reader.read();
 }
 
+// Pictures more than one test function shows, made once.
+QByteArray interlaced4k16()
+{
+    return madeOnce(QStringLiteral("interlaced 16-bit 4K"), realpictures::interlaced4k16);
+}
+
+QByteArray progressivePhoto()
+{
+    return madeOnce(QStringLiteral("24 MP progressive photo"), jpegmaker::progressivePhoto);
+}
+
+QByteArray largestProgressiveCmyk()
+{
+    return madeOnce(QStringLiteral("largest progressive CMYK"),
+                    worstpictures::largestProgressiveCmyk);
+}
+
+QByteArray largestProgressiveGrey()
+{
+    return madeOnce(QStringLiteral("largest progressive grey"),
+                    worstpictures::largestProgressiveGrey);
+}
+
 // The progressive JPEGs whose coefficients take the most memory the check
 // takes, beside the costliest files: the crafted ones of the most bytes, and
 // the photo a camera writes.
 const QList<QPair<const char *, QByteArray (*)()>> &costliestProgressive()
 {
     static const QList<QPair<const char *, QByteArray (*)()>> files{
-        {"largest progressive CMYK, 3000 x 3000", worstpictures::largestProgressiveCmyk},
-        {"largest progressive grey, 6000 x 6000", worstpictures::largestProgressiveGrey},
-        {"24 MP progressive photo, 6000 x 4000, 4:2:0", jpegmaker::progressivePhoto},
+        {"largest progressive CMYK, 3000 x 3000", largestProgressiveCmyk},
+        {"largest progressive grey, 6000 x 6000", largestProgressiveGrey},
+        {"24 MP progressive photo, 6000 x 4000, 4:2:0", progressivePhoto},
     };
     return files;
 }
@@ -427,6 +478,7 @@ void TestPictureRoad::oneDecodeServesEveryView_data()
     } kinds[] = {
         {"bmp", "near qt"},          {"rle bmp", "near qt"},   {"gif", "near qt"},
         {"transparent gif", "near qt"}, {"png", "qt"},    {"transparent png", "qt"},
+        {"interlaced transparent png", "near qt"},
         {"jpeg", "qt"},              {"grey jpeg", "qt"},   {"cmyk jpeg", "qt"},
         {"progressive jpeg", "qt"},
     };
@@ -515,7 +567,7 @@ void TestPictureRoad::realPicturesShowAtBothPlaces_data()
     QTest::newRow("8K wallpaper, 7680 x 4320") << realpictures::wallpaper8k();
     QTest::newRow("16-bit 4K gradient, 3840 x 2160") << realpictures::gradient4k16();
     QTest::newRow("16-bit 2000 x 1500") << realpictures::photo3mp16();
-    QTest::newRow("interlaced 16-bit 4K, 3840 x 2160") << realpictures::interlaced4k16();
+    QTest::newRow("interlaced 16-bit 4K, 3840 x 2160") << interlaced4k16();
 }
 
 // The PNGs players have, which a whole decode refused, show on a key and as
@@ -604,7 +656,7 @@ void TestPictureRoad::playersPhotosShown_data()
     QTest::addColumn<QSize>("size");
     QTest::newRow("48 MP phone photo, 8064 x 6048") << jpegmaker::phonePhoto() << QSize(8064, 6048);
     QTest::newRow("24 MP progressive photo, 6000 x 4000, 4:2:0")
-        << jpegmaker::progressivePhoto() << QSize(6000, 4000);
+        << progressivePhoto() << QSize(6000, 4000);
     QTest::newRow("6 MP progressive photo, 3000 x 2000, 4:4:4")
         << jpegmaker::progressiveFullColour() << QSize(3000, 2000);
     QTest::newRow("8192 x 4096 wallpaper photo") << jpegmaker::wallpaperPhoto() << QSize(8192, 4096);
@@ -778,12 +830,12 @@ void TestPictureRoad::aStaleRoadStopsAtItsNextStep_data()
          [] { return realpictures::png(QSize(4096, 2048), 2, 8, false,
                                        [](int, int, int) { return 0; }, QByteArray(), 9); },
          true},
-        {"interlaced 16-bit 4K PNG", realpictures::interlaced4k16, true},
+        {"interlaced 16-bit 4K PNG", interlaced4k16, true},
         {"RLE BMP at its bound", wp::rleBmpAtBound, true},
         {"GIF of the most pixels", wp::largestGif, true},
         {"widest JPEG", wp::widestJpeg, true},
-        {"largest progressive CMYK JPEG", wp::largestProgressiveCmyk, true},
-        {"largest progressive grey JPEG", wp::largestProgressiveGrey, false},
+        {"largest progressive CMYK JPEG", largestProgressiveCmyk, true},
+        {"largest progressive grey JPEG", largestProgressiveGrey, false},
     };
     for (const auto &file : files) {
         const QByteArray bytes = file.bytes();
@@ -876,9 +928,9 @@ void TestPictureRoad::turnedPhotosShowUpright_data()
     QTest::addColumn<int>("turn"); // as it shows: 1 for an orientation not taken
     for (const QSize &size : {QSize(300, 200), QSize(1500, 900)}) {
         const QByteArray jpeg = jpegmaker::written(size, false, false, patternRow);
-        const auto png = [&size](const QByteArray &tiff) {
-            return realpictures::png(size, 2, 8, false, realpictures::pattern(8),
-                                     worstpictures::pngChunk("eXIf", tiff));
+        const QByteArray plainPng = realpictures::png(size, 2, 8, false, realpictures::pattern(8));
+        const auto png = [&plainPng](const QByteArray &tiff) {
+            return withChunkAfterHeader(plainPng, worstpictures::pngChunk("eXIf", tiff));
         };
         for (int turn = 1; turn <= 8; ++turn) {
             const QByteArray tiff = jpegmaker::exifTiff(turn, turn % 2 == 0);

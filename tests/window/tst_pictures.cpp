@@ -389,12 +389,15 @@ private slots:
     void sizesAndPositionsNeedNoDecode();
     void aTileThatCannotBeWrittenIsNoted();
     void aTileThatCannotBeReadBackIsNoted();
+    void aTileACleanerTookIsWrittenAgain();
     void theTileKeepsTransparency();
     void aWriteNoLongerWantedLeavesNothingHeld();
     void repeatWhileThePictureDecodes_data();
     void repeatWhileThePictureDecodes();
     void choosingATargetLoadsTheCheckedGif_data();
     void choosingATargetLoadsTheCheckedGif();
+    void aSuppliedGifStaysOverAPictureOnItsWay_data();
+    void aSuppliedGifStaysOverAPictureOnItsWay();
     void highlightPictureLightsTheTargetAtOnce();
     void sizesOnlyTouchFilledSlots();
     void clearingASlot();
@@ -1892,6 +1895,77 @@ void TestPictures::aTileThatCannotBeReadBackIsNoted()
     QCOMPARE(namedFile(w.ui->wallpaper->styleSheet()), QString());
 }
 
+// The window's decoder, with a temp cleaner that takes every file of the
+// private folder after each job (a tile's write) and before its result is
+// taken on the GUI thread.
+class CleanedAfterEachJob : public PictureDecoder
+{
+public:
+    CleanedAfterEachJob(std::unique_ptr<PictureDecoder> inner, std::function<QString()> folder)
+        : inner(std::move(inner)), folder(std::move(folder))
+    {
+    }
+    void run(QObject *context, Job job, Done done) override
+    {
+        inner->run(context, std::move(job),
+                   [this, done = std::move(done)](const pictureroad::PlaceViews &shown) {
+                       // No folder yet: nothing to clean (an empty path is
+                       // the working folder).
+                       const QString made = folder();
+                       const QDir files(made);
+                       for (const QString &name : files.entryList(QDir::Files | QDir::Hidden))
+                           cleaned += !made.isEmpty() && QFile::remove(files.filePath(name));
+                       done(shown);
+                   });
+    }
+    void read(QObject *context, Read read, ReadDone done) override
+    {
+        inner->read(context, std::move(read), std::move(done));
+    }
+
+    int cleaned = 0;
+
+private:
+    std::unique_ptr<PictureDecoder> inner;
+    std::function<QString()> folder;
+};
+
+// A tile a temp cleaner took between its write and its use is written
+// again and laid: no note says its copy cannot be read back (which is not
+// so), neither then nor when a later Repeat lays it again.
+void TestPictures::aTileACleanerTookIsWrittenAgain()
+{
+    QTemporaryDir dir;
+    const QString path = patterned(dir, QStringLiteral("wall.png"), QSize(40, 30), "png");
+    TestWindow win(FakeDialogs);
+    pelmora &w = win.w;
+    auto cleaning = std::make_unique<CleanedAfterEachJob>(
+        win.decoder.handle(), [&w] { return w.pictures().folder(); });
+    CleanedAfterEachJob &cleaner = *cleaning;
+    w.setPictureDecoder(std::move(cleaning));
+    win.answers << path;
+    w.openImageMain_Function();
+    QCOMPARE(w.pictures().wallpaperPath(), path);
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        const int cleanedBefore = cleaner.cleaned;
+        w.ui->repeatNo->click();
+        w.ui->repeatYes->click();
+        const QString tile = namedFile(w.ui->wallpaper->styleSheet());
+        QVERIFY2(w.ui->picturesNote->isHidden(), qPrintable(w.ui->picturesNote->text()));
+        QVERIFY(!tile.isEmpty());
+        QCOMPARE(QImage(tile).convertToFormat(QImage::Format_RGB32),
+                 QImage(path).convertToFormat(QImage::Format_RGB32));
+        // The first Repeat's write was taken; the second finds the file gone
+        // too (the cleaner came again after the first).
+        if (repeat == 0)
+            QVERIFY(cleaner.cleaned > cleanedBefore);
+        QVERIFY(!w.pictures().folder().isEmpty());
+        const QDir files(w.pictures().folder());
+        for (const QString &name : files.entryList(QDir::Files | QDir::Hidden))
+            QVERIFY(QFile::remove(files.filePath(name)));
+    }
+}
+
 // A tile of a picture with see-through pixels keeps them, each pixel as the
 // picture has it, so the wallpaper's colour shows through where it did.
 void TestPictures::theTileKeepsTransparency()
@@ -2063,6 +2137,43 @@ void TestPictures::choosingATargetLoadsTheCheckedGif()
         for (QLabel *picture : qAsConst(w.keyImages))
             QVERIFY(picture->isHidden());
     }
+}
+
+void TestPictures::aSuppliedGifStaysOverAPictureOnItsWay_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<bool>("thumbnail"); // a click on a key GIF's thumbnail, or the owner alone
+    for (int slot = 0; slot < 4; ++slot) {
+        QTest::addRow("slot %d, thumbnail", slot) << slot << true;
+        QTest::addRow("slot %d, owner", slot) << slot << false;
+    }
+}
+
+// A supplied GIF chosen for a slot while the player's picture for it is
+// still on its way (read or decoded) stays: the picture, when it comes, is
+// stale and shows nowhere.
+void TestPictures::aSuppliedGifStaysOverAPictureOnItsWay()
+{
+    QFETCH(int, slot);
+    QFETCH(bool, thumbnail);
+    QTemporaryDir dir;
+    TestWindow win(FakeDialogs);
+    pelmora &w = win.w;
+    win.decoder.held = true;
+    win.answers << picture(dir, QStringLiteral("p.png"), 108, 50);
+    w.openImageSlot_Function(slot);
+    QVERIFY(!win.decoder.pending.isEmpty());
+    const QString gif = QStringLiteral(":/new/prefix1/swirl1.gif"); // the first thumbnail's
+    if (thumbnail) {
+        w.chooseImageSlot(slot);
+        w.movie(1);
+    } else {
+        w.pictures().fillWithGif(slot, gif, QSize(54, 54));
+    }
+    QCOMPARE(w.pictures().path(slot), gif);
+    win.decoder.runHeld();
+    QCOMPARE(w.pictures().path(slot), gif);
+    QCOMPARE(w.pictures().movie(slot).fileName(), gif);
 }
 
 void TestPictures::highlightPictureLightsTheTargetAtOnce()
