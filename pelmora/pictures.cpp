@@ -235,18 +235,20 @@ Checked<QString> Pictures::tilePath()
         return Checked<QString>::refused(
             QStringLiteral("its copy cannot be written to any temporary folder."));
     QString held = files.heldPath(tileFile);
-    if (held.isEmpty())
-        return Checked<QString>::refused(
-            QStringLiteral("its copy cannot be read back safely on this system."));
-    // A temp cleaner took the file since it was written: written again.
-    if (!QFileInfo(held).isReadable() && files.restore()) {
+    // A temp cleaner took the file since it was written: written again. A
+    // path through the held folder that still reads nothing is this
+    // system's (no /proc).
+    if (!held.isEmpty() && !QFileInfo(held).isReadable()) {
+        if (!files.restore())
+            return Checked<QString>::refused(
+                QStringLiteral("its copy cannot be written to any temporary folder."));
         tileFile = files.pathNow(tileFile);
         held = files.heldPath(tileFile);
     }
     const QFileInfo info(held);
     if (held.isEmpty() || !info.isReadable())
         return Checked<QString>::refused(
-            QStringLiteral("its copy cannot be written to any temporary folder."));
+            QStringLiteral("its copy cannot be read back safely on this system."));
     // The sheet that names the file finds its pixmap made: the GUI thread
     // reads no tile (a window-sized one took it 12 ms).
     if (!tilePixmap.isNull())

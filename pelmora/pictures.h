@@ -225,9 +225,10 @@ private:
     void tileMade(const PrivateFiles::Reserved &file, const QByteArray &bytes,
                   const QImage &pixmapImage);
     // The path a style sheet names the tile's written file by, read through
-    // the folder the program holds. Refused, with the reason, when no
-    // temporary folder took the file, or when the path through the held
-    // folder does not read it (a system without /proc): a path by the
+    // the folder the program holds; a file a temp cleaner took is written
+    // again first. Refused, with the reason, when no temporary folder took
+    // the file, or when the path through the held folder does not read it
+    // (a system without /proc): a path by the
     // folder's name could read what someone else put there. The tile's
     // pixmap is filed in the pixmap cache under that path, so the sheet
     // that names it reads nothing.
