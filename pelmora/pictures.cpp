@@ -88,7 +88,7 @@ void Pictures::choose(PicturePlace place, const QString &file, qint64 maxBytes, 
             if (!ticket.wanted())
                 return;
             if (opened) {
-                decode(place, ticket, *opened, road, apply);
+                runRoad(place, ticket, *opened, road, apply);
                 return;
             }
             pictureroad::PlaceViews refused;
@@ -97,7 +97,7 @@ void Pictures::choose(PicturePlace place, const QString &file, qint64 maxBytes, 
         });
 }
 
-void Pictures::decode(PicturePlace place, const PictureRequests::Ticket &ticket,
+void Pictures::runRoad(PicturePlace place, const PictureRequests::Ticket &ticket,
                       const PictureSource &file, const Road &road, const Apply &apply)
 {
     auto held = std::make_shared<PictureSource>(file);

@@ -166,7 +166,7 @@ private:
     void replaced(PicturePlace place);
     // The opened file of a choice still wanted goes to the decoder, and its
     // result to `land`.
-    void decode(PicturePlace place, const PictureRequests::Ticket &ticket,
+    void runRoad(PicturePlace place, const PictureRequests::Ticket &ticket,
                 const PictureSource &file, const Road &road, const Apply &apply);
     // A choice's result, still wanted, applied; for the wallpaper, a Repeat
     // clicked while it was on its way lays what shows now.

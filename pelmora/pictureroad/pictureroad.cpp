@@ -219,7 +219,7 @@ private:
         if (!shown.whyNot.isEmpty())
             return QImage();
         ++shown.decodes;
-        const QImage image = pictureviews::decode(bytes(), shown.picture.format, how, wanted);
+        const QImage image = pictureviews::readWithQt(bytes(), shown.picture.format, how, wanted);
         // Stopped: nothing is made of what the reader gave so far.
         if (!wanted())
             return QImage();
