@@ -107,8 +107,10 @@ public:
     // A new picture for the place, the file the player picked: earlier
     // requests go stale. The file is opened and read through once within
     // `maxBytes` (filebytes::openHere) apart, on a thread of its own (the
-    // decoder's read step), and `road` runs on the opened file on the
-    // decoder's thread, reading it again as it asks; `apply`
+    // decoder's read step), and `road` runs on the opened file on a thread
+    // of the decoder's, reading it again as it asks (each read asking first
+    // whether the choice is still wanted), held by no other choice's road;
+    // `apply`
     // takes the result on the GUI thread (a file that does not read comes
     // as refused, with the reason), unless a later choice made it stale
     // meanwhile. A read stale before it begins reads nothing; one that
