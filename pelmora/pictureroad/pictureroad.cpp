@@ -111,13 +111,13 @@ public:
             shown.decodes += rows.passes;
             if (averaged)
                 *averaged = upright(rows.scaled);
-            return upright(fromJpeg(rows));
+            return uprightParts(fromJpeg(rows), rects);
         }
         if (streams()) {
             const DecodedRows rows = decodeRows(storedParts(rects), storedSize(area), how);
             if (averaged)
                 *averaged = upright(rows.area);
-            return upright(fromRows(rows));
+            return uprightParts(fromRows(rows), rects);
         }
         if (!decodeWhole())
             return {};
@@ -320,6 +320,48 @@ private:
     }
 
     QImage upright(const QImage &image) const { return upright(QList<QImage>{image}).value(0); }
+
+    // The stored parts of the upright `rects`, turned: where they overlap
+    // (the wallpaper's positions of a picture a little larger than the
+    // label) the box around them is laid together and turned once, and the
+    // parts share it; else each part is turned on its own.
+    QList<QImage> uprightParts(const QList<QImage> &stored, const QList<QRect> &rects) const
+    {
+        const orientation::Turn turn = shown.picture.orientation;
+        if (turn == orientation::Normal || stored.size() < 2 || stored.size() != rects.size())
+            return upright(stored);
+        QRect box;
+        qint64 apart = 0;
+        for (const QRect &rect : rects) {
+            box |= rect;
+            apart += qint64(rect.width()) * rect.height();
+        }
+        if (qint64(box.width()) * box.height() >= apart || stored.first().depth() < 32)
+            return upright(stored);
+        const QSize storedSize = this->storedSize(shown.picture.size);
+        const QRect storedBox = orientation::storedPart(box, storedSize, turn);
+        QImage laid(storedBox.size(), stored.first().format());
+        const int bytes = laid.depth() / 8;
+        for (int i = 0; i < stored.size(); ++i) {
+            const QImage &part = stored.at(i);
+            const QRect at = orientation::storedPart(rects.at(i), storedSize, turn)
+                                 .translated(-storedBox.topLeft());
+            if (part.size() != at.size() || part.format() != laid.format())
+                return upright(stored);
+            for (int y = 0; y < part.height(); ++y)
+                std::memcpy(laid.scanLine(at.top() + y) + at.left() * bytes,
+                            part.constScanLine(y), size_t(part.width()) * size_t(bytes));
+        }
+        if (!wanted())
+            return {};
+        const QImage turned = upright(laid);
+        if (turned.isNull())
+            return {};
+        QList<QImage> parts;
+        for (const QRect &rect : rects)
+            parts << sharedPart(turned, rect.translated(-box.topLeft()));
+        return parts;
+    }
 
     PlaceViews &shown;
     const Wanted &wanted;
