@@ -50,7 +50,11 @@ private:
 
 QtPictureDecoder::QtPictureDecoder() : pool(new QThreadPool)
 {
-    pool->setMaxThreadCount(1);
+    // A thread for each job under way, so that one held in a read queues no
+    // other; the pool's threads are used again once their job ends. Bounded
+    // only so that reads held for good (a hung disk) cannot take every
+    // thread the system has: past that many, a job waits for one to end.
+    pool->setMaxThreadCount(64);
 }
 
 QtPictureDecoder::~QtPictureDecoder()

@@ -65,10 +65,15 @@ private:
     std::shared_ptr<bool> readsOpen = std::make_shared<bool>(true);
 };
 
-// The program's decoder: one thread of its own, so that one decode at a time
-// takes memory, in the order asked; a job made stale meanwhile stops at its
-// next step. Closing waits for nothing: jobs not begun are dropped, and one
-// under way ends on its own (its request is stale by then) and goes nowhere.
+// The program's decoder: each job on a thread of its own pool, begun as it
+// is asked, so that a job held in a read (a slow or hung disk) holds no later
+// job, of its place or another: the later one runs on another thread. A job
+// made stale stops at its next step or read; one held in a read ends when the
+// read comes back, and its result goes nowhere. Each place has at most one
+// wanted job at a time (a later choice makes the earlier stale), so what runs
+// beside it is stopping. Closing waits for nothing: jobs not begun are
+// dropped, and one under way ends on its own (its request is stale by then)
+// and goes nowhere.
 class QtPictureDecoder : public PictureDecoder
 {
 public:

@@ -88,7 +88,7 @@ void Pictures::choose(PicturePlace place, const QString &file, qint64 maxBytes, 
             if (!ticket.wanted())
                 return;
             if (opened) {
-                decode(place, ticket, *opened, road, apply);
+                runRoad(place, ticket, *opened, road, apply);
                 return;
             }
             pictureroad::PlaceViews refused;
@@ -97,7 +97,7 @@ void Pictures::choose(PicturePlace place, const QString &file, qint64 maxBytes, 
         });
 }
 
-void Pictures::decode(PicturePlace place, const PictureRequests::Ticket &ticket,
+void Pictures::runRoad(PicturePlace place, const PictureRequests::Ticket &ticket,
                       const PictureSource &file, const Road &road, const Apply &apply)
 {
     auto held = std::make_shared<PictureSource>(file);
@@ -234,7 +234,17 @@ Checked<QString> Pictures::tilePath()
     if (tileFile.isEmpty())
         return Checked<QString>::refused(
             QStringLiteral("its copy cannot be written to any temporary folder."));
-    const QString held = files.heldPath(tileFile);
+    QString held = files.heldPath(tileFile);
+    // A temp cleaner took the file since it was written: written again. A
+    // path through the held folder that still reads nothing is this
+    // system's (no /proc).
+    if (!held.isEmpty() && !QFileInfo(held).isReadable()) {
+        if (!files.restore())
+            return Checked<QString>::refused(
+                QStringLiteral("its copy cannot be written to any temporary folder."));
+        tileFile = files.pathNow(tileFile);
+        held = files.heldPath(tileFile);
+    }
     const QFileInfo info(held);
     if (held.isEmpty() || !info.isReadable())
         return Checked<QString>::refused(
@@ -308,14 +318,12 @@ bool onAllKeys(int slot)
 // the GUI thread, so that a click that shows one only shares its pixels.
 // The Repeat tile stays as decoded (mostly a share of the part laid at the
 // top left): its file is made of it, each pixel as the picture has it, only
-// when Repeat asks for it (writeTile), and so the file's bytes, as large as
-// the window's pixels, are not kept for every picture.
+// when Repeat asks for it (writeTile).
 void inPixmapFormats(pictureroad::PlaceViews &shown)
 {
     for (QPair<QRect, QImage> &part : shown.wallpaper.parts)
         part.second = pictureviews::inPixmapFormat(part.second);
     shown.wallpaper.stretched = pictureviews::inPixmapFormat(shown.wallpaper.stretched);
-    shown.tile = QByteArray();
 }
 
 } // namespace
@@ -599,10 +607,17 @@ void Pictures::resetWallpaperImageCss()
 void Pictures::nameTile()
 {
     const Checked<QString> path = tilePath();
-    if (!path)
-        formkit::showNote(w.picturesNote,
-                          QStringLiteral("The picture is shown, but \"Repeat\" lays no picture: ")
-                              + path.whyNot());
+    if (!path) {
+        tileNote = QStringLiteral("The picture is shown, but \"Repeat\" lays no picture: ")
+                   + path.whyNot();
+        formkit::showNote(w.picturesNote, tileNote);
+    } else if (!tileNote.isEmpty()) {
+        // Repeat lays the tile now: the note that said it did not goes,
+        // unless another note took its place since.
+        if (w.picturesNote->text() == tileNote)
+            formkit::clearNote(w.picturesNote);
+        tileNote.clear();
+    }
     *w.wallpaperImageCss = wallpaperImageCssFor(path ? *path : QString());
 }
 

@@ -107,8 +107,10 @@ public:
     // A new picture for the place, the file the player picked: earlier
     // requests go stale. The file is opened and read through once within
     // `maxBytes` (openPictureHere) apart, on a thread of its own (the
-    // decoder's read step), and `road` runs on the opened file on the
-    // decoder's thread, reading it again as it asks; `apply`
+    // decoder's read step), and `road` runs on the opened file on a thread
+    // of the decoder's, reading it again as it asks (each read asking first
+    // whether the choice is still wanted), held by no other choice's road;
+    // `apply`
     // takes the result on the GUI thread (a file that does not read comes
     // as refused, with the reason), unless a later choice made it stale
     // meanwhile. A read stale before it begins reads nothing; one that
@@ -166,7 +168,7 @@ private:
     void replaced(PicturePlace place);
     // The opened file of a choice still wanted goes to the decoder, and its
     // result to `land`.
-    void decode(PicturePlace place, const PictureRequests::Ticket &ticket,
+    void runRoad(PicturePlace place, const PictureRequests::Ticket &ticket,
                 const PictureSource &file, const Road &road, const Apply &apply);
     // A choice's result, still wanted, applied; for the wallpaper, a Repeat
     // clicked while it was on its way lays what shows now.
@@ -225,9 +227,10 @@ private:
     void tileMade(const PrivateFiles::Reserved &file, const QByteArray &bytes,
                   const QImage &pixmapImage);
     // The path a style sheet names the tile's written file by, read through
-    // the folder the program holds. Refused, with the reason, when no
-    // temporary folder took the file, or when the path through the held
-    // folder does not read it (a system without /proc): a path by the
+    // the folder the program holds; a file a temp cleaner took is written
+    // again first. Refused, with the reason, when no temporary folder took
+    // the file, or when the path through the held folder does not read it
+    // (a system without /proc): a path by the
     // folder's name could read what someone else put there. The tile's
     // pixmap is filed in the pixmap cache under that path, so the sheet
     // that names it reads nothing.
@@ -274,6 +277,8 @@ private:
     bool tileWriting = false;
     bool layWrittenTile = false;
     QString sheetAskingTile;
+    // The note that said why Repeat lays no picture, while it may show.
+    QString tileNote;
     // Files of earlier tiles, kept while the label's sheet may name them.
     QStringList earlierTileFiles;
     PrivateFiles files;

@@ -117,7 +117,7 @@ public:
             const DecodedRows rows = decodeRows(storedParts(rects), storedSize(area), how);
             if (averaged)
                 *averaged = upright(rows.area);
-            return upright(fromRows(rows));
+            return uprightParts(fromRows(rows), rects);
         }
         if (!decodeWhole())
             return {};
@@ -219,7 +219,7 @@ private:
         if (!shown.whyNot.isEmpty())
             return QImage();
         ++shown.decodes;
-        const QImage image = pictureviews::decode(bytes(), shown.picture.format, how, wanted);
+        const QImage image = pictureviews::readWithQt(bytes(), shown.picture.format, how, wanted);
         // Stopped: nothing is made of what the reader gave so far.
         if (!wanted())
             return QImage();
@@ -324,6 +324,48 @@ private:
     }
 
     QImage upright(const QImage &image) const { return upright(QList<QImage>{image}).value(0); }
+
+    // The stored parts of the upright `rects`, turned: where they overlap
+    // (the wallpaper's positions of a picture a little larger than the
+    // label) the box around them is laid together and turned once, and the
+    // parts share it; else each part is turned on its own.
+    QList<QImage> uprightParts(const QList<QImage> &stored, const QList<QRect> &rects) const
+    {
+        const orientation::Turn turn = shown.picture.orientation;
+        if (turn == orientation::Normal || stored.size() < 2 || stored.size() != rects.size())
+            return upright(stored);
+        QRect box;
+        qint64 apart = 0;
+        for (const QRect &rect : rects) {
+            box |= rect;
+            apart += qint64(rect.width()) * rect.height();
+        }
+        if (qint64(box.width()) * box.height() >= apart || stored.first().depth() < 32)
+            return upright(stored);
+        const QSize storedSize = this->storedSize(shown.picture.size);
+        const QRect storedBox = orientation::storedPart(box, storedSize, turn);
+        QImage laid(storedBox.size(), stored.first().format());
+        const int bytes = laid.depth() / 8;
+        for (int i = 0; i < stored.size(); ++i) {
+            const QImage &part = stored.at(i);
+            const QRect at = orientation::storedPart(rects.at(i), storedSize, turn)
+                                 .translated(-storedBox.topLeft());
+            if (part.size() != at.size() || part.format() != laid.format())
+                return upright(stored);
+            for (int y = 0; y < part.height(); ++y)
+                std::memcpy(laid.scanLine(at.top() + y) + at.left() * bytes,
+                            part.constScanLine(y), size_t(part.width()) * size_t(bytes));
+        }
+        if (!wanted())
+            return {};
+        const QImage turned = upright(laid);
+        if (turned.isNull())
+            return {};
+        QList<QImage> parts;
+        for (const QRect &rect : rects)
+            parts << sharedPart(turned, rect.translated(-box.topLeft()));
+        return parts;
+    }
 
     PlaceViews &shown;
     const Wanted &wanted;
@@ -471,29 +513,12 @@ PlaceViews wallpaperRoad(const PictureSource &file, const WallpaperView &view,
             laidOn(stretched.isValid() ? averaged : parts.at(rects.indexOf(whole)), view);
     }
     decoder.release();
-    if (!wanted())
-        return stopped(shown);
-    // Rows a style sheet reads back as a copy on the GUI thread.
-    shown.tile = wanted() ? pictureviews::tileBytes(tileImage) : QByteArray();
-    if (!shown.tile.isEmpty())
-        shown.tileImage = tileImage;
+    // The tile's file is made of it only when Repeat asks (tileBytes).
+    shown.tileImage = tileImage;
     return wanted() ? shown : stopped(shown);
 }
 
-} // namespace
-
-PlaceViews forKey(const PictureSource &file, const KeyView &view, const Wanted &wanted)
-{
-    return done(keyRoad(file, view, wanted));
-}
-
-PlaceViews forWallpaper(const PictureSource &file, const WallpaperView &view,
-                        const QList<Qt::Alignment> &positions, const Wanted &wanted)
-{
-    return done(wallpaperRoad(file, view, positions, wanted));
-}
-
-PlaceViews forPulses(const PictureSource &file, const Wanted &wanted)
+PlaceViews pulsesRoad(const PictureSource &file, const Wanted &wanted)
 {
     Checked<QByteArray> checked = gifcheck::check(file.all(), wanted);
     if (!checked)
@@ -512,6 +537,37 @@ PlaceViews forPulses(const PictureSource &file, const Wanted &wanted)
         shown.picture.size = first.size();
     }
     return shown;
+}
+
+// The file as the road reads it: each read asks whether the result is still
+// wanted first, so that a check or decoder stops at its next read, and what
+// a read that failed for it gives back is dropped as stale.
+PlaceViews asked(const PictureSource &file, const Wanted &wanted,
+                 const std::function<PlaceViews(const PictureSource &)> &road)
+{
+    PlaceViews shown = road(file.askingFirst(wanted));
+    return wanted() ? done(std::move(shown)) : stopped(shown);
+}
+
+} // namespace
+
+PlaceViews forKey(const PictureSource &file, const KeyView &view, const Wanted &wanted)
+{
+    return asked(file, wanted,
+                 [&](const PictureSource &source) { return keyRoad(source, view, wanted); });
+}
+
+PlaceViews forWallpaper(const PictureSource &file, const WallpaperView &view,
+                        const QList<Qt::Alignment> &positions, const Wanted &wanted)
+{
+    return asked(file, wanted, [&](const PictureSource &source) {
+        return wallpaperRoad(source, view, positions, wanted);
+    });
+}
+
+PlaceViews forPulses(const PictureSource &file, const Wanted &wanted)
+{
+    return asked(file, wanted, [&](const PictureSource &source) { return pulsesRoad(source, wanted); });
 }
 
 } // namespace pictureroad

@@ -104,13 +104,14 @@ struct PlaceViews
     QByteArray naturalFrame;
     // A still wallpaper picture's views.
     WallpaperImages wallpaper;
-    // The repeated background's tile, of every wallpaper picture: an
-    // uncompressed BMP (pictureviews::tileBytes), which a style sheet reads
-    // back on the GUI thread as a copy of its rows.
-    QByteArray tile;
-    // The same tile as an image (of the picture's own format), which the
-    // window makes the pixmap a sheet reading the tile's file would make.
+    // The repeated background's tile of a wallpaper picture, as decoded (of
+    // the picture's own format; mostly a share of a part above): its file
+    // is made of it only when Repeat asks for it.
     QImage tileImage;
+    // That file's bytes, made where Repeat asks (pictureviews::tileBytes):
+    // an uncompressed BMP, which a style sheet reads back as a copy of its
+    // rows. The roads leave it empty.
+    QByteArray tile;
     // Pictures decoded on the way (what a test counts).
     int decodes = 0;
 

@@ -66,6 +66,8 @@ qint64 PictureSource::read(qint64 offset, char *to, qint64 most) const
 {
     if (!data || offset < 0 || offset >= data->size || most <= 0)
         return 0;
+    if (wanted && !wanted())
+        return 0;
     const qint64 count = std::min(most, data->size - offset);
     if (data->reads)
         return data->reads(offset, to, count);
@@ -94,6 +96,8 @@ qint64 PictureSource::read(qint64 offset, char *to, qint64 most) const
 QByteArray PictureSource::all() const
 {
     if (!data)
+        return QByteArray();
+    if (wanted && !wanted())
         return QByteArray();
     if (data->fd < 0 && !data->reads)
         return data->bytes;
@@ -156,6 +160,13 @@ Checked<PictureSource> openPictureHere(const QString &fileName, qint64 maxBytes)
     if (error != 0)
         return refusal<PictureSource>(filebytes::errorReason(error));
     return source;
+}
+
+PictureSource PictureSource::askingFirst(std::function<bool()> wanted) const
+{
+    PictureSource asking = *this;
+    asking.wanted = std::move(wanted);
+    return asking;
 }
 
 bool SourceReader::fill()

@@ -45,9 +45,15 @@ public:
     // read. Bytes in memory are given shared, not copied.
     QByteArray all() const;
 
+    // The same bytes, each read (and all()) asking `wanted` first and
+    // failing once it says no: a decoder or check that reads stops at its
+    // next read once its result would be dropped, whatever it asks itself.
+    PictureSource askingFirst(std::function<bool()> wanted) const;
+
 private:
     struct Data;
     std::shared_ptr<const Data> data;
+    std::function<bool()> wanted;
 };
 
 // A picked picture's file, to be read as its decoders ask: the name is

@@ -108,12 +108,12 @@ Decode tile(const QSize &picture, const QSize &label)
     return {partOf(picture, QRect(QPoint(0, 0), picture.boundedTo(label))), QSize()};
 }
 
-QImage decode(const QByteArray &bytes, const QByteArray &format, const Decode &how)
+QImage readWithQt(const QByteArray &bytes, const QByteArray &format, const Decode &how)
 {
-    return decode(bytes, format, how, [] { return true; });
+    return readWithQt(bytes, format, how, [] { return true; });
 }
 
-QImage decode(const QByteArray &bytes, const QByteArray &format, const Decode &how,
+QImage readWithQt(const QByteArray &bytes, const QByteArray &format, const Decode &how,
               const std::function<bool()> &wanted)
 {
     // A GIF's codes can stand for thousands of pixels a byte: it is read

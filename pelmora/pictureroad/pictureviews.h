@@ -64,14 +64,14 @@ Decode tile(const QSize &picture, const QSize &label);
 
 // The checked bytes of a picture of `format` decoded as `how` says (the
 // first frame of an animation); a null image when they do not decode.
-QImage decode(const QByteArray &bytes, const QByteArray &format, const Decode &how);
+QImage readWithQt(const QByteArray &bytes, const QByteArray &format, const Decode &how);
 
 // As above, the bytes read through a device that asks `wanted` at each read
 // and fails it once the answer is no: Qt's readers read as they decode (a
 // PNG's chunks, a BMP's rows, a GIF's codes a little at a time), so a decode
 // no longer wanted stops at its next read. What it gives then is no picture
 // (a reader may give what it decoded so far: the caller asks `wanted`).
-QImage decode(const QByteArray &bytes, const QByteArray &format, const Decode &how,
+QImage readWithQt(const QByteArray &bytes, const QByteArray &format, const Decode &how,
               const std::function<bool()> &wanted);
 
 // The parts `rects` of `image`: shared with it where the image takes less

@@ -155,7 +155,7 @@ void measure(const Row &row)
         const pictureviews::Decode how = row.use == Use::Key
             ? picturesupport::fitted(picturecheck::fittedToKeyWidth(picture->size))
             : picturesupport::placed(picture->size, QSize(1211, 695), Qt::AlignCenter);
-        shown = pictureviews::decode(picture->bytes, picture->format, how).size();
+        shown = pictureviews::readWithQt(picture->bytes, picture->format, how).size();
     }
     const double decoded = cpuSeconds();
     const qint64 peak = statusKilobytes("VmHWM:") - before;

@@ -37,7 +37,7 @@ void fail(const char *what)
 bool holdsPictures(const PlaceViews &shown)
 {
     return !shown.image.isNull() || !shown.frame.isEmpty() || !shown.naturalFrame.isEmpty()
-           || !shown.tile.isEmpty() || !shown.wallpaper.parts.isEmpty()
+           || !shown.tileImage.isNull() || !shown.wallpaper.parts.isEmpty()
            || !shown.wallpaper.stretched.isNull();
 }
 
@@ -89,7 +89,7 @@ void checkWallpaper(const QByteArray &bytes, const PlaceViews &wall)
     }
     const QSize size = wall.picture.size;
     const QRect tile = pictureviews::tile(size, window).part;
-    if (QImage::fromData(wall.tile, "bmp").size() != (tile.isNull() ? size : tile.size()))
+    if (wall.tileImage.size() != (tile.isNull() ? size : tile.size()))
         fail("the tile is not the part a repeated background shows");
     if (wall.picture.frames > 1)
         return;

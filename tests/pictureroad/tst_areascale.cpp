@@ -75,6 +75,8 @@ class TestAreaScale : public QObject
 private slots:
     void isTheAreaMean_data();
     void isTheAreaMean();
+    void aWidePictureSumsWithoutOverflow_data();
+    void aWidePictureSumsWithoutOverflow();
 };
 
 void TestAreaScale::isTheAreaMean_data()
@@ -129,6 +131,38 @@ void TestAreaScale::isTheAreaMean()
                                     .arg(result.pixel(x, y), 8, 16)
                                     .arg(expected.pixel(x, y), 8, 16)));
         }
+    }
+}
+
+void TestAreaScale::aWidePictureSumsWithoutOverflow_data()
+{
+    QTest::addColumn<QSize>("from");
+    QTest::addColumn<QSize>("to");
+    QTest::addColumn<bool>("opaque");
+    // Past 65,793 pixels across, 256 white rows summed down, then across,
+    // would run over 32 bits: fewer are summed down at once. The pixel
+    // bound lets such a picture through (a panorama a few rows high).
+    QTest::newRow("70,000 across to one pixel") << QSize(70000, 300) << QSize(1, 1) << true;
+    QTest::newRow("70,000 across, see-through") << QSize(70000, 300) << QSize(3, 1) << false;
+    QTest::newRow("65,793 across") << QSize(65793, 257) << QSize(1, 1) << true;
+    QTest::newRow("100,000 across") << QSize(100000, 257) << QSize(2, 1) << true;
+}
+
+// A white picture stays white however wide: the row given again and again,
+// so that no picture of that size is made.
+void TestAreaScale::aWidePictureSumsWithoutOverflow()
+{
+    QFETCH(QSize, from);
+    QFETCH(QSize, to);
+    QFETCH(bool, opaque);
+    const QVector<QRgb> white(from.width(), 0xffffffffu);
+    AreaScale scale(from, to, opaque);
+    for (int y = 0; y < from.height(); ++y)
+        scale.add(white.constData());
+    const QImage result = scale.result();
+    for (int y = 0; y < to.height(); ++y) {
+        for (int x = 0; x < to.width(); ++x)
+            QCOMPARE(result.pixel(x, y), 0xffffffffu);
     }
 }
 

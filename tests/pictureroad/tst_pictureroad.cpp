@@ -20,12 +20,27 @@
 #include <QImageWriter>
 #include <QtTest>
 
+#include <cstring>
 #include <functional>
 #include <malloc.h>
 
 namespace {
 
 using pictureroad::PlaceViews;
+
+// A picture made once for the whole program, by its name: rows and test
+// functions that show the same picture share it, so that a picture costly
+// to make (under the sanitizers above all) is made once, not per row.
+QByteArray madeOnce(const QString &name, const std::function<QByteArray()> &make)
+{
+    static QHash<QString, QByteArray> made;
+    const auto found = made.constFind(name);
+    if (found != made.constEnd())
+        return *found;
+    const QByteArray bytes = make();
+    made.insert(name, bytes);
+    return bytes;
+}
 
 using wallpaperlabel::keyView;
 using wallpaperlabel::nineAlignments;
@@ -119,13 +134,27 @@ QByteArray rleBmp(const QSize &size)
 
 QByteArray bytesOf(const QString &kind, const QSize &size)
 {
-    if (kind == QLatin1String("rle bmp"))
-        return rleBmp(size);
-    if (kind == QLatin1String("cmyk jpeg"))
-        return cmykJpeg(size);
-    if (kind.endsWith(QLatin1String("gif")))
-        return gif(size, kind.startsWith(QLatin1String("transparent")));
-    return written(kind, size);
+    return madeOnce(QStringLiteral("%1, %2 x %3").arg(kind).arg(size.width()).arg(size.height()),
+                    [&] {
+                        if (kind == QLatin1String("rle bmp"))
+                            return rleBmp(size);
+                        if (kind == QLatin1String("cmyk jpeg"))
+                            return cmykJpeg(size);
+                        if (kind.endsWith(QLatin1String("gif")))
+                            return gif(size, kind.startsWith(QLatin1String("transparent")));
+                        // Qt writes no interlaced PNG; its alpha runs across the pattern.
+                        if (kind == QLatin1String("interlaced transparent png"))
+                            return realpictures::png(size, 6, 8, true, realpictures::pattern(8));
+                        return written(kind, size);
+                    });
+}
+
+// A PNG with a chunk put right after its header: a picture made once, each
+// row's chunk (an Exif orientation) spliced in.
+QByteArray withChunkAfterHeader(const QByteArray &png, const QByteArray &chunk)
+{
+    const int afterHeader = 8 + 4 + 4 + 13 + 4; // signature, IHDR's length, type, data, CRC
+    return png.left(afterHeader) + chunk + png.mid(afterHeader);
 }
 
 // What Qt's reader gives of the bytes, as each view was decoded before it
@@ -143,15 +172,38 @@ QImage read(const QByteArray &bytes, const pictureviews::Decode &how)
     return reader.read();
 }
 
+// Pictures more than one test function shows, made once.
+QByteArray interlaced4k16()
+{
+    return madeOnce(QStringLiteral("interlaced 16-bit 4K"), realpictures::interlaced4k16);
+}
+
+QByteArray progressivePhoto()
+{
+    return madeOnce(QStringLiteral("24 MP progressive photo"), jpegmaker::progressivePhoto);
+}
+
+QByteArray largestProgressiveCmyk()
+{
+    return madeOnce(QStringLiteral("largest progressive CMYK"),
+                    worstpictures::largestProgressiveCmyk);
+}
+
+QByteArray largestProgressiveGrey()
+{
+    return madeOnce(QStringLiteral("largest progressive grey"),
+                    worstpictures::largestProgressiveGrey);
+}
+
 // The progressive JPEGs whose coefficients take the most memory the check
 // takes, beside the costliest files: the crafted ones of the most bytes, and
 // the photo a camera writes.
 const QList<QPair<const char *, QByteArray (*)()>> &costliestProgressive()
 {
     static const QList<QPair<const char *, QByteArray (*)()>> files{
-        {"largest progressive CMYK, 3000 x 3000", worstpictures::largestProgressiveCmyk},
-        {"largest progressive grey, 6000 x 6000", worstpictures::largestProgressiveGrey},
-        {"24 MP progressive photo, 6000 x 4000, 4:2:0", jpegmaker::progressivePhoto},
+        {"largest progressive CMYK, 3000 x 3000", largestProgressiveCmyk},
+        {"largest progressive grey, 6000 x 6000", largestProgressiveGrey},
+        {"24 MP progressive photo, 6000 x 4000, 4:2:0", progressivePhoto},
     };
     return files;
 }
@@ -175,10 +227,11 @@ QImage fromPng(const QByteArray &png)
     return QImage::fromData(png, "png");
 }
 
-// The repeated background's tile: rows a style sheet reads as a copy.
-QImage fromTile(const QByteArray &bmp)
+// The repeated background's tile as its file holds it, made where Repeat
+// asks: rows a style sheet reads as a copy.
+QImage fromTile(const QImage &tile)
 {
-    return QImage::fromData(bmp, "bmp");
+    return QImage::fromData(pictureviews::tileBytes(tile), "bmp");
 }
 
 bool samePixels(const QImage &a, const QImage &b)
@@ -240,7 +293,7 @@ struct Asked
 bool empty(const PlaceViews &shown)
 {
     return shown.whyNot.isEmpty() && shown.picture.bytes.isEmpty() && shown.image.isNull()
-           && shown.frame.isEmpty() && shown.naturalFrame.isEmpty() && shown.tile.isEmpty()
+           && shown.frame.isEmpty() && shown.naturalFrame.isEmpty() && shown.tileImage.isNull()
            && shown.wallpaper.parts.isEmpty() && shown.wallpaper.stretched.isNull();
 }
 
@@ -432,6 +485,7 @@ void TestPictureRoad::oneDecodeServesEveryView_data()
     } kinds[] = {
         {"bmp", "near qt"},          {"rle bmp", "near qt"},   {"gif", "near qt"},
         {"transparent gif", "near qt"}, {"png", "qt"},    {"transparent png", "qt"},
+        {"interlaced transparent png", "near qt"},
         {"jpeg", "averaged"},        {"grey jpeg", "averaged"}, {"cmyk jpeg", "averaged"},
         {"progressive jpeg", "averaged"},
     };
@@ -509,7 +563,7 @@ void TestPictureRoad::oneDecodeServesEveryView()
     QVERIFY(nearPixels(stretched, laid));
     if (qtsOwn)
         QVERIFY(samePixels(stretched, laid));
-    QVERIFY(samePixels(fromTile(wall.tile), whole.copy(pictureviews::tile(size, window).part.isNull()
+    QVERIFY(samePixels(fromTile(wall.tileImage), whole.copy(pictureviews::tile(size, window).part.isNull()
                                                           ? whole.rect()
                                                           : pictureviews::tile(size, window).part)));
 }
@@ -521,7 +575,7 @@ void TestPictureRoad::realPicturesShowAtBothPlaces_data()
     QTest::newRow("8K wallpaper, 7680 x 4320") << realpictures::wallpaper8k();
     QTest::newRow("16-bit 4K gradient, 3840 x 2160") << realpictures::gradient4k16();
     QTest::newRow("16-bit 2000 x 1500") << realpictures::photo3mp16();
-    QTest::newRow("interlaced 16-bit 4K, 3840 x 2160") << realpictures::interlaced4k16();
+    QTest::newRow("interlaced 16-bit 4K, 3840 x 2160") << interlaced4k16();
 }
 
 // The PNGs players have, which a whole decode refused, show on a key and as
@@ -566,7 +620,7 @@ void TestPictureRoad::realPicturesShowAtBothPlaces()
     QVERIFY(samePixels(wall.wallpaper.shown(size, wallpaperView, Qt::AlignCenter, true),
                        averagedTo(window).scaled(wallpaperView.contents, Qt::IgnoreAspectRatio,
                                                  Qt::FastTransformation)));
-    QVERIFY(samePixels(fromTile(wall.tile), whole.copy(pictureviews::tile(size, window).part)));
+    QVERIFY(samePixels(fromTile(wall.tileImage), whole.copy(pictureviews::tile(size, window).part)));
 }
 
 void TestPictureRoad::smallerViewsOfAJpegAreItsAverage_data()
@@ -611,7 +665,7 @@ void TestPictureRoad::playersPhotosShown_data()
     QTest::addColumn<QSize>("size");
     QTest::newRow("48 MP phone photo, 8064 x 6048") << jpegmaker::phonePhoto() << QSize(8064, 6048);
     QTest::newRow("24 MP progressive photo, 6000 x 4000, 4:2:0")
-        << jpegmaker::progressivePhoto() << QSize(6000, 4000);
+        << progressivePhoto() << QSize(6000, 4000);
     QTest::newRow("6 MP progressive photo, 3000 x 2000, 4:4:4")
         << jpegmaker::progressiveFullColour() << QSize(3000, 2000);
     QTest::newRow("8192 x 4096 wallpaper photo") << jpegmaker::wallpaperPhoto() << QSize(8192, 4096);
@@ -640,7 +694,7 @@ void TestPictureRoad::playersPhotosShown()
         QCOMPARE(wall.wallpaper.shown(size, wallpaperView, alignment, false).size(), window);
     QCOMPARE(wall.wallpaper.shown(size, wallpaperView, Qt::AlignCenter, true).size(),
              wallpaperView.contents);
-    QCOMPARE(fromTile(wall.tile).size(), window);
+    QCOMPARE(fromTile(wall.tileImage).size(), window);
 }
 
 void TestPictureRoad::aFileReadAsDecodersAskShowsTheSame_data()
@@ -706,7 +760,7 @@ void TestPictureRoad::aFileReadAsDecodersAskShowsTheSame()
         QVERIFY(wallRead.wallpaper.parts.at(i).second == wall.wallpaper.parts.at(i).second);
     }
     QVERIFY(wallRead.wallpaper.stretched == wall.wallpaper.stretched);
-    QVERIFY(wallRead.tile == wall.tile);
+    QVERIFY(wallRead.tileImage == wall.tileImage);
     QCOMPARE(wallRead.picture.source.size(), qint64(0));
     // Neither result holds the file open. (The process's other descriptors
     // are not counted: what another test left to a thread closes when it
@@ -789,12 +843,12 @@ void TestPictureRoad::aStaleRoadStopsAtItsNextStep_data()
          [] { return realpictures::png(QSize(4096, 2048), 2, 8, false,
                                        [](int, int, int) { return 0; }, QByteArray(), 9); },
          true},
-        {"interlaced 16-bit 4K PNG", realpictures::interlaced4k16, true},
+        {"interlaced 16-bit 4K PNG", interlaced4k16, true},
         {"RLE BMP at its bound", wp::rleBmpAtBound, true},
         {"GIF of the most pixels", wp::largestGif, true},
         {"widest JPEG", wp::widestJpeg, true},
-        {"largest progressive CMYK JPEG", wp::largestProgressiveCmyk, true},
-        {"largest progressive grey JPEG", wp::largestProgressiveGrey, false},
+        {"largest progressive CMYK JPEG", largestProgressiveCmyk, true},
+        {"largest progressive grey JPEG", largestProgressiveGrey, false},
     };
     for (const auto &file : files) {
         const QByteArray bytes = file.bytes();
@@ -805,9 +859,9 @@ void TestPictureRoad::aStaleRoadStopsAtItsNextStep_data()
             QTest::addRow("%s, %s, stale in its first read", file.name, place)
                 << bytes << wallpaper << -1.0 << 1;
         }
-        // A PNG's check walks its image data, asking as it goes.
-        if (QByteArray(file.name).contains("PNG"))
-            QTest::addRow("%s, key, stale in its check", file.name) << bytes << false << -2.0 << 0;
+        // Each check reads the file as it walks it: stale there, it reads
+        // no more.
+        QTest::addRow("%s, key, stale in its check", file.name) << bytes << false << -2.0 << 0;
         // Half way through a wallpaper's road: in the middle of its decode.
         if (file.halfWay)
             QTest::addRow("%s, wallpaper, stale half way", file.name)
@@ -824,13 +878,24 @@ void TestPictureRoad::aStaleRoadStopsAtItsNextStep()
     QFETCH(bool, wallpaper);
     QFETCH(double, staleAt);
     QFETCH(int, decodes);
-    // The most asks a stale road makes after the first no: a reader's last
-    // try at a read, the decoder's and the road's own questions.
-    const int mostAsksAfter = 3;
+    // The most asks a stale road makes after the first no: each step left
+    // (a reader's last try at a read, the decoder's and the road's own
+    // questions, the road's last as it ends) asks once and reads nothing.
+    const int mostAsksAfter = 12;
+    // The file's reads, and those made after the first no (none: each read
+    // asks first).
+    int readsAfterNo = 0;
     auto road = [&](Asked &asked) {
+        const PictureSource file = PictureSource::ofReads(
+            [&](qint64 offset, char *to, qint64 most) {
+                readsAfterNo += asked.count > asked.yes;
+                std::memcpy(to, bytes.constData() + offset, size_t(most));
+                return most;
+            },
+            bytes.size());
         return wallpaper
-            ? pictureroad::forWallpaper(bytes, wallpaperView, nineAlignments, asked.wanted())
-            : pictureroad::forKey(bytes, keyView, asked.wanted());
+            ? pictureroad::forWallpaper(file, wallpaperView, nineAlignments, asked.wanted())
+            : pictureroad::forKey(file, keyView, asked.wanted());
     };
     Asked asked;
     if (staleAt == -2) {
@@ -838,11 +903,17 @@ void TestPictureRoad::aStaleRoadStopsAtItsNextStep()
     } else if (staleAt < 0) {
         // The check asks as it goes, the road once before it decodes, the
         // decoder at its first read.
+        // The check asks as the road runs it: at each of its steps and
+        // before each of its reads.
         int checkAsks = 0;
-        QVERIFY(picturecheck::check(bytes, wallpaper ? picturecheck::Use::Wallpaper : picturecheck::Use::Key, [&checkAsks] {
+        const auto counted = [&checkAsks] {
             ++checkAsks;
             return true;
-        }));
+        };
+        QVERIFY(picturecheck::check(PictureSource(bytes).askingFirst(counted),
+                                    wallpaper ? picturecheck::Use::Wallpaper
+                                              : picturecheck::Use::Key,
+                                    counted));
         asked.yes = checkAsks + 2;
     } else if (staleAt > 0) {
         Asked whole{std::numeric_limits<int>::max()};
@@ -855,7 +926,11 @@ void TestPictureRoad::aStaleRoadStopsAtItsNextStep()
     QVERIFY(empty(shown));
     if (decodes >= 0)
         QCOMPARE(shown.decodes, decodes);
-    QVERIFY2(asked.count <= asked.yes + 1 + mostAsksAfter,
+    QCOMPARE(readsAfterNo, 0);
+    // A JPEG's check walks on past a read that failed, over the rest of the
+    // file a window at a time: each asks once, and reads nothing.
+    const int windowsLeft = staleAt == -2 ? int(bytes.size() / SourceReader::chunkBytes) + 1 : 0;
+    QVERIFY2(asked.count <= asked.yes + 1 + mostAsksAfter + windowsLeft,
              qPrintable(QString::number(asked.count)));
 }
 
@@ -866,9 +941,9 @@ void TestPictureRoad::turnedPhotosShowUpright_data()
     QTest::addColumn<int>("turn"); // as it shows: 1 for an orientation not taken
     for (const QSize &size : {QSize(300, 200), QSize(1500, 900)}) {
         const QByteArray jpeg = jpegmaker::written(size, false, false, patternRow);
-        const auto png = [&size](const QByteArray &tiff) {
-            return realpictures::png(size, 2, 8, false, realpictures::pattern(8),
-                                     worstpictures::pngChunk("eXIf", tiff));
+        const QByteArray plainPng = realpictures::png(size, 2, 8, false, realpictures::pattern(8));
+        const auto png = [&plainPng](const QByteArray &tiff) {
+            return withChunkAfterHeader(plainPng, worstpictures::pngChunk("eXIf", tiff));
         };
         for (int turn = 1; turn <= 8; ++turn) {
             const QByteArray tiff = jpegmaker::exifTiff(turn, turn % 2 == 0);
@@ -960,7 +1035,7 @@ void TestPictureRoad::turnedPhotosShowUpright()
                                 .scaled(wallpaperView.contents, Qt::IgnoreAspectRatio,
                                         Qt::FastTransformation)));
     const QRect tile = pictureviews::tile(size, window).part;
-    QVERIFY(same(fromTile(wall.tile), tile.isNull() ? upright : upright.copy(tile)));
+    QVERIFY(same(fromTile(wall.tileImage), tile.isNull() ? upright : upright.copy(tile)));
 }
 
 void TestPictureRoad::aStaleGifStopsInItsWalk_data()
@@ -988,13 +1063,15 @@ void TestPictureRoad::aStaleGifStopsInItsWalk()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, place);
-    // The asks of the check alone, wanted to the end.
+    // The asks of the check alone, wanted to the end, as the road runs it:
+    // at each step of its walk and before each of its reads.
     int walk = 0;
     const auto counted = [&walk] { return ++walk > 0; };
+    const PictureSource asking = PictureSource(bytes).askingFirst(counted);
     if (place == QLatin1String("pulses"))
-        gifcheck::check(bytes, counted);
+        gifcheck::check(asking.all(), counted);
     else
-        picturecheck::check(bytes,
+        picturecheck::check(asking,
                             place == QLatin1String("key") ? picturecheck::Use::Key
                                                           : picturecheck::Use::Wallpaper,
                             counted);
@@ -1009,8 +1086,8 @@ void TestPictureRoad::aStaleGifStopsInItsWalk()
     QVERIFY(empty(shown));
     QCOMPARE(shown.decodes, 0);
     // The walk asks nothing after its no; a key's or the wallpaper's road
-    // asks once more itself before it would decode.
-    QVERIFY2(asked.count <= asked.yes + 2, qPrintable(QString::number(asked.count)));
+    // asks once more itself before it would decode, and once as it ends.
+    QVERIFY2(asked.count <= asked.yes + 3, qPrintable(QString::number(asked.count)));
 }
 
 QTEST_MAIN(TestPictureRoad)

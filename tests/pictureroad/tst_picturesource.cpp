@@ -215,7 +215,7 @@ void TestPictureSource::roadsReadAChunkAtATime()
                                               wallpaperlabel::nineAlignments, yes)
                   : pictureroad::forKey(counted, wallpaperlabel::keyView, yes);
     QVERIFY2(views.taken(), qPrintable(views.whyNot));
-    QVERIFY(wallpaper ? !views.tile.isEmpty() : !views.frame.isEmpty());
+    QVERIFY(wallpaper ? !views.tileImage.isNull() : !views.frame.isEmpty());
     QVERIFY2(reads.largest <= SourceReader::chunkBytes, qPrintable(QString::number(reads.largest)));
 }
 

@@ -216,7 +216,7 @@ void TestPictureViews::partsAreThoseTheReaderCuts()
     QVERIFY(!part.isNull());
     QVERIFY(shown.wallpaper.shown(size, view, corner, false) == part);
     QCOMPARE(shown.wallpaper.parts.size(), 1);
-    QVERIFY(QImage::fromData(shown.tile, "bmp").convertToFormat(part.format())
+    QVERIFY(QImage::fromData(pictureviews::tileBytes(shown.tileImage), "bmp").convertToFormat(part.format())
             == cut(QRect(0, 0, 120, 80)));
 }
 
@@ -313,7 +313,7 @@ void TestPictureViews::aPictureThatDoesNotDecodeIsRefused()
     QCOMPARE(wallpaper.whyNot, why);
     QVERIFY(wallpaper.wallpaper.parts.isEmpty());
     QVERIFY(wallpaper.wallpaper.stretched.isNull());
-    QVERIFY(wallpaper.tile.isEmpty());
+    QVERIFY(wallpaper.tileImage.isNull());
     // A road no longer wanted stops before it decodes.
     const QByteArray good = bytesOf(pattern(QSize(16, 16)), "png");
     const pictureroad::PlaceViews unwanted =

@@ -4,7 +4,7 @@
 // What only the tests ask of the picture code: a chosen file read once and
 // checked (the program's roads are given bytes, never a path), a decode of
 // checked bytes that says why it gives no picture, and two views as the
-// road asks them of pictureviews::decode (a whole picture at a size, the
+// road asks them of pictureviews::readWithQt (a whole picture at a size, the
 // part a label shows unscaled), and two pictures compared within a few
 // levels.
 
@@ -86,7 +86,7 @@ inline pictureviews::Decode placed(const QSize &picture, const QSize &label,
 inline Checked<QImage> decode(const picturecheck::Picture &picture,
                               const pictureviews::Decode &how)
 {
-    QImage image = pictureviews::decode(picture.whole(), picture.format, how);
+    QImage image = pictureviews::readWithQt(picture.whole(), picture.format, how);
     if (image.isNull())
         return refusal<QImage>(picturecheck::doesNotDecode);
     return image;

@@ -375,7 +375,8 @@ private slots:
     void closingWaitsForNoDecode();
     void aClosedWindowsRequestsLetGoOfTheirBytes_data();
     void aClosedWindowsRequestsLetGoOfTheirBytes();
-    void oneDecodeAtATime();
+    void aHeldJobHoldsNoLaterJob();
+    void aDecodeHeldInAReadHoldsNoLaterChoice();
     void staleChoicesLetGoOfTheirBytes_data();
     void staleChoicesLetGoOfTheirBytes();
     void theTileIsMadeAgainAndReadThroughTheHeldFolder();
@@ -388,12 +389,15 @@ private slots:
     void sizesAndPositionsNeedNoDecode();
     void aTileThatCannotBeWrittenIsNoted();
     void aTileThatCannotBeReadBackIsNoted();
+    void aTileACleanerTookIsWrittenAgain();
     void theTileKeepsTransparency();
     void aWriteNoLongerWantedLeavesNothingHeld();
     void repeatWhileThePictureDecodes_data();
     void repeatWhileThePictureDecodes();
     void choosingATargetLoadsTheCheckedGif_data();
     void choosingATargetLoadsTheCheckedGif();
+    void aSuppliedGifStaysOverAPictureOnItsWay_data();
+    void aSuppliedGifStaysOverAPictureOnItsWay();
     void highlightPictureLightsTheTargetAtOnce();
     void sizesOnlyTouchFilledSlots();
     void clearingASlot();
@@ -1321,33 +1325,112 @@ void TestPictures::aClosedWindowsRequestsLetGoOfTheirBytes()
     QVERIFY(shown.frame.isEmpty());
 }
 
-// The program's decoder runs one job at a time, on one thread of its own, so
-// that only one decode's memory is held at once: jobs asked for while one
-// runs wait for it, where a pool of threads would start them beside it.
-void TestPictures::oneDecodeAtATime()
+// The program's decoder runs each job on a thread of its own pool: a job
+// held (in a read of a disk that does not answer) holds no job asked after
+// it, which runs and answers meanwhile; the held one answers once let go.
+void TestPictures::aHeldJobHoldsNoLaterJob()
 {
     QtPictureDecoder decoder;
     QObject context;
+    QSemaphore started;
     QSemaphore go;
-    QMutex mutex;
-    QSet<QThread *> threads;
-    int answered = 0;
+    std::atomic<bool> gaveUp{false};
+    QList<int> answered;
     for (int job = 0; job < 8; ++job) {
         decoder.run(
             &context,
-            [job, &go, &mutex, &threads] {
-                if (job == 0)
-                    go.acquire();
-                const QMutexLocker lock(&mutex);
-                threads << QThread::currentThread();
+            [job, &started, &go, &gaveUp] {
+                if (job == 0) {
+                    started.release();
+                    if (!go.tryAcquire(1, 60000))
+                        gaveUp = true;
+                }
                 return pictureroad::PlaceViews();
             },
-            [&answered](const pictureroad::PlaceViews &) { ++answered; });
+            [job, &answered](const pictureroad::PlaceViews &) { answered << job; });
     }
-    // Every job is asked for while the first still runs.
+    QVERIFY(started.tryAcquire(1, 60000));
+    QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 7, 60000);
+    QVERIFY(!answered.contains(0));
     go.release();
-    QTRY_COMPARE_WITH_TIMEOUT(answered, 8, 60000);
-    QCOMPARE(threads.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 8, 60000);
+    QCOMPARE(answered.last(), 0);
+    QVERIFY(!gaveUp);
+}
+
+// A picture whose decode is held in a read of its file (a disk that serves
+// the decode's reads slowly, or not at all) holds no later choice: a later
+// wallpaper and a key picture land while it is held. Once let go, the
+// stale decode reads its file no more (each read asks first) and lands
+// nothing.
+void TestPictures::aDecodeHeldInAReadHoldsNoLaterChoice()
+{
+    const int wait = 60000;
+    QTemporaryDir dir;
+    const QString first = patterned(dir, QStringLiteral("first.png"), QSize(300, 200), "png");
+    const QString later = picture(dir, QStringLiteral("later.png"), 40, 30);
+    const QString key = picture(dir, QStringLiteral("key.png"), 108, 50);
+    QSemaphore held;
+    QSemaphore go;
+    std::atomic<bool> gaveUp{false};
+    std::atomic<bool> letGo{false};
+    std::atomic<int> readsAfter{0}; // reads of the held file once it was let go
+    QObject context;
+    QList<QString> landed;
+    {
+        Pictures pictures(&context);
+        pictures.setDecoder(std::make_unique<QtPictureDecoder>());
+        const auto land = [&landed](const QString &name) {
+            return [&landed, name](const pictureroad::PlaceViews &shown) {
+                landed << (shown.taken() ? name : QStringLiteral("refused ") + name);
+            };
+        };
+        // The road's first read of the file is held.
+        pictures.choose(
+            PicturePlace::Wallpaper, first, picturecheck::maxFileBytes,
+            [&](const PictureSource &file, const pictureroad::Wanted &wanted) {
+                auto reads = std::make_shared<int>(0);
+                const PictureSource slow = PictureSource::ofReads(
+                    [&, file, reads](qint64 offset, char *to, qint64 most) {
+                        readsAfter += letGo.load();
+                        if (++*reads == 1) {
+                            held.release();
+                            gaveUp = !go.tryAcquire(1, 60000);
+                        }
+                        return file.read(offset, to, most);
+                    },
+                    file.size());
+                return pictureroad::forWallpaper(slow, wallpaperlabel::view,
+                                                 wallpaperlabel::nineAlignments, wanted);
+            },
+            land(QStringLiteral("first")));
+        // The read-through comes back on the GUI thread before the decode begins.
+        QTRY_VERIFY_WITH_TIMEOUT(held.available() > 0, wait);
+
+        pictures.choose(PicturePlace::Wallpaper, later, picturecheck::maxFileBytes,
+                        [](const PictureSource &file, const pictureroad::Wanted &wanted) {
+                            return pictureroad::forWallpaper(file, wallpaperlabel::view,
+                                                             wallpaperlabel::nineAlignments,
+                                                             wanted);
+                        },
+                        land(QStringLiteral("later")));
+        pictures.choose(PicturePlace::Keys, key, picturecheck::maxFileBytes,
+                        [](const PictureSource &file, const pictureroad::Wanted &wanted) {
+                            return pictureroad::forKey(file, wallpaperlabel::keyView, wanted);
+                        },
+                        land(QStringLiteral("key")));
+        QTRY_COMPARE_WITH_TIMEOUT(landed.size(), 2, wait);
+        QCOMPARE(QSet<QString>(landed.begin(), landed.end()),
+                 QSet<QString>({QStringLiteral("later"), QStringLiteral("key")}));
+
+        letGo = true;
+        go.release();
+        waitForReadsToEnd();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(landed.size(), 2);
+    QCOMPARE(readsAfter.load(), 0);
+    QVERIFY(!gaveUp);
 }
 
 void TestPictures::staleChoicesLetGoOfTheirBytes_data()
@@ -1812,6 +1895,77 @@ void TestPictures::aTileThatCannotBeReadBackIsNoted()
     QCOMPARE(namedFile(w.ui->wallpaper->styleSheet()), QString());
 }
 
+// The window's decoder, with a temp cleaner that takes every file of the
+// private folder after each job (a tile's write) and before its result is
+// taken on the GUI thread.
+class CleanedAfterEachJob : public PictureDecoder
+{
+public:
+    CleanedAfterEachJob(std::unique_ptr<PictureDecoder> inner, std::function<QString()> folder)
+        : inner(std::move(inner)), folder(std::move(folder))
+    {
+    }
+    void run(QObject *context, Job job, Done done) override
+    {
+        inner->run(context, std::move(job),
+                   [this, done = std::move(done)](const pictureroad::PlaceViews &shown) {
+                       // No folder yet: nothing to clean (an empty path is
+                       // the working folder).
+                       const QString made = folder();
+                       const QDir files(made);
+                       for (const QString &name : files.entryList(QDir::Files | QDir::Hidden))
+                           cleaned += !made.isEmpty() && QFile::remove(files.filePath(name));
+                       done(shown);
+                   });
+    }
+    void read(QObject *context, Read read, ReadDone done) override
+    {
+        inner->read(context, std::move(read), std::move(done));
+    }
+
+    int cleaned = 0;
+
+private:
+    std::unique_ptr<PictureDecoder> inner;
+    std::function<QString()> folder;
+};
+
+// A tile a temp cleaner took between its write and its use is written
+// again and laid: no note says its copy cannot be read back (which is not
+// so), neither then nor when a later Repeat lays it again.
+void TestPictures::aTileACleanerTookIsWrittenAgain()
+{
+    QTemporaryDir dir;
+    const QString path = patterned(dir, QStringLiteral("wall.png"), QSize(40, 30), "png");
+    TestWindow win(FakeDialogs);
+    pelmora &w = win.w;
+    auto cleaning = std::make_unique<CleanedAfterEachJob>(
+        win.decoder.handle(), [&w] { return w.pictures().folder(); });
+    CleanedAfterEachJob &cleaner = *cleaning;
+    w.setPictureDecoder(std::move(cleaning));
+    win.answers << path;
+    w.openImageMain_Function();
+    QCOMPARE(w.pictures().wallpaperPath(), path);
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        const int cleanedBefore = cleaner.cleaned;
+        w.ui->repeatNo->click();
+        w.ui->repeatYes->click();
+        const QString tile = namedFile(w.ui->wallpaper->styleSheet());
+        QVERIFY2(w.ui->picturesNote->isHidden(), qPrintable(w.ui->picturesNote->text()));
+        QVERIFY(!tile.isEmpty());
+        QCOMPARE(QImage(tile).convertToFormat(QImage::Format_RGB32),
+                 QImage(path).convertToFormat(QImage::Format_RGB32));
+        // The first Repeat's write was taken; the second finds the file gone
+        // too (the cleaner came again after the first).
+        if (repeat == 0)
+            QVERIFY(cleaner.cleaned > cleanedBefore);
+        QVERIFY(!w.pictures().folder().isEmpty());
+        const QDir files(w.pictures().folder());
+        for (const QString &name : files.entryList(QDir::Files | QDir::Hidden))
+            QVERIFY(QFile::remove(files.filePath(name)));
+    }
+}
+
 // A tile of a picture with see-through pixels keeps them, each pixel as the
 // picture has it, so the wallpaper's colour shows through where it did.
 void TestPictures::theTileKeepsTransparency()
@@ -1983,6 +2137,43 @@ void TestPictures::choosingATargetLoadsTheCheckedGif()
         for (QLabel *picture : qAsConst(w.keyImages))
             QVERIFY(picture->isHidden());
     }
+}
+
+void TestPictures::aSuppliedGifStaysOverAPictureOnItsWay_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<bool>("thumbnail"); // a click on a key GIF's thumbnail, or the owner alone
+    for (int slot = 0; slot < 4; ++slot) {
+        QTest::addRow("slot %d, thumbnail", slot) << slot << true;
+        QTest::addRow("slot %d, owner", slot) << slot << false;
+    }
+}
+
+// A supplied GIF chosen for a slot while the player's picture for it is
+// still on its way (read or decoded) stays: the picture, when it comes, is
+// stale and shows nowhere.
+void TestPictures::aSuppliedGifStaysOverAPictureOnItsWay()
+{
+    QFETCH(int, slot);
+    QFETCH(bool, thumbnail);
+    QTemporaryDir dir;
+    TestWindow win(FakeDialogs);
+    pelmora &w = win.w;
+    win.decoder.held = true;
+    win.answers << picture(dir, QStringLiteral("p.png"), 108, 50);
+    w.openImageSlot_Function(slot);
+    QVERIFY(!win.decoder.pending.isEmpty());
+    const QString gif = QStringLiteral(":/new/prefix1/swirl1.gif"); // the first thumbnail's
+    if (thumbnail) {
+        w.chooseImageSlot(slot);
+        w.movie(1);
+    } else {
+        w.pictures().fillWithGif(slot, gif, QSize(54, 54));
+    }
+    QCOMPARE(w.pictures().path(slot), gif);
+    win.decoder.runHeld();
+    QCOMPARE(w.pictures().path(slot), gif);
+    QCOMPARE(w.pictures().movie(slot).fileName(), gif);
 }
 
 void TestPictures::highlightPictureLightsTheTargetAtOnce()
