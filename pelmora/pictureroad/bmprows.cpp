@@ -727,8 +727,8 @@ bool decodes(const PictureSource &source)
     return layoutOf(source, layout);
 }
 
-DecodedRows decode(const PictureSource &source, const QList<QRect> &parts,
-                   const std::function<bool()> &wanted, const QSize &area)
+DecodedRows decodeBmp(const PictureSource &source, const QList<QRect> &parts,
+                      const std::function<bool()> &wanted, const QSize &area)
 {
     Layout l;
     if (!layoutOf(source, l))

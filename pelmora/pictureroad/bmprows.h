@@ -75,8 +75,8 @@ bool decodes(const PictureSource &source);
 // The parts (a null rect: the whole) of the BMP in `source` and, when `area`
 // is a size no larger than the picture, the picture averaged down to it
 // (areascale.h), in one pass.
-DecodedRows decode(const PictureSource &source, const QList<QRect> &parts,
-                   const std::function<bool()> &wanted, const QSize &area = QSize());
+DecodedRows decodeBmp(const PictureSource &source, const QList<QRect> &parts,
+                      const std::function<bool()> &wanted, const QSize &area = QSize());
 
 } // namespace bmprows
 

@@ -296,7 +296,7 @@ void TestBmpRows::pixelsAsQtReads()
     const QImage qt = qtRead(bytes);
     QVERIFY(!qt.isNull());
     QVERIFY(bmprows::decodes(bytes));
-    const DecodedRows rows = bmprows::decode(bytes, {qt.rect()}, [] { return true; });
+    const DecodedRows rows = bmprows::decodeBmp(bytes, {qt.rect()}, [] { return true; });
     QCOMPARE(rows.parts.size(), 1);
     const QImage mine = rows.parts.first();
     // Indices past a palette convert to see-through pixels.
@@ -324,7 +324,7 @@ void TestBmpRows::partsAndArea()
     const QByteArray bytes = b.bytes();
     const QImage qt = qtRead(bytes);
     const QList<QRect> rects = {QRect(3, 5, 10, 7), QRect(40, 0, 10, 40)};
-    const DecodedRows rows = bmprows::decode(bytes, rects, [] { return true; }, QSize(9, 11));
+    const DecodedRows rows = bmprows::decodeBmp(bytes, rects, [] { return true; }, QSize(9, 11));
     QCOMPARE(rows.parts.size(), 2);
     for (int i = 0; i < rects.size(); ++i)
         QCOMPARE(argb(rows.parts[i]), argb(qt.copy(rects[i])));
@@ -374,7 +374,7 @@ void TestBmpRows::cutShortAsQtReads()
     const QImage qt = qtRead(bytes);
     QCOMPARE(!qt.isNull(), shown);
     QCOMPARE(bmprows::decodes(bytes), shown);
-    const DecodedRows rows = bmprows::decode(bytes, {QRect()}, [] { return true; });
+    const DecodedRows rows = bmprows::decodeBmp(bytes, {QRect()}, [] { return true; });
     QCOMPARE(rows.parts.size(), shown ? 1 : 0);
     if (shown)
         QCOMPARE(argb(rows.parts.first()), argb(qt));
@@ -435,7 +435,7 @@ void TestBmpRows::runLengthsAsQtReads()
     const QImage qt = qtRead(bytes);
     QCOMPARE(!qt.isNull(), shown);
     QVERIFY(bmprows::decodes(bytes));
-    const DecodedRows rows = bmprows::decode(bytes, {QRect()}, [] { return true; });
+    const DecodedRows rows = bmprows::decodeBmp(bytes, {QRect()}, [] { return true; });
     QCOMPARE(rows.parts.size(), shown ? 1 : 0);
     if (!shown)
         return;
@@ -443,7 +443,7 @@ void TestBmpRows::runLengthsAsQtReads()
     // A part and the averaged view of the same rows, whatever order the
     // codes leave them in.
     const QRect part(1, 2, 10, 7);
-    const DecodedRows viewed = bmprows::decode(bytes, {part}, [] { return true; }, QSize(9, 11));
+    const DecodedRows viewed = bmprows::decodeBmp(bytes, {part}, [] { return true; }, QSize(9, 11));
     QCOMPARE(argb(viewed.parts.value(0)), argb(qt.copy(part)));
     AreaScale scale(qt.size(), QSize(9, 11), true);
     scale.add(qt);
@@ -459,7 +459,7 @@ void TestBmpRows::runLengthsAveragedOutOfOrder()
     const QList<QRect> rects = {QRect(3, 5, 10, 7), QRect(40, 0, 10, 40)};
     int asks = 0;
     const DecodedRows rows =
-        bmprows::decode(bytes, rects, [&] { return ++asks > 0; }, QSize(9, 11));
+        bmprows::decodeBmp(bytes, rects, [&] { return ++asks > 0; }, QSize(9, 11));
     QCOMPARE(rows.parts.size(), 2);
     for (int i = 0; i < rects.size(); ++i)
         QCOMPARE(argb(rows.parts[i]), argb(qt.copy(rects[i])));
@@ -491,7 +491,7 @@ void TestBmpRows::runLengthsStopAtOnce()
         sweep += codes({255, i % 200});
     const QByteArray bytes = rleOf(w, h, 8, sweep + codes({0, 1}));
     int all = 0;
-    const DecodedRows whole = bmprows::decode(bytes, {QRect()}, [&] { return ++all > 0; });
+    const DecodedRows whole = bmprows::decodeBmp(bytes, {QRect()}, [&] { return ++all > 0; });
     QCOMPARE(argb(whole.parts.value(0)), argb(qtRead(bytes)));
     // Each walk asks at each of the h rows of codes; the h rows the last
     // one leaves are each asked for.
@@ -499,7 +499,7 @@ void TestBmpRows::runLengthsStopAtOnce()
     const int yes = all * quarter / 4;
     int asks = 0;
     const DecodedRows rows =
-        bmprows::decode(bytes, {QRect()}, [&] { return ++asks <= yes; }, QSize(7, 9));
+        bmprows::decodeBmp(bytes, {QRect()}, [&] { return ++asks <= yes; }, QSize(7, 9));
     QCOMPARE(asks, yes + 1);
     QVERIFY(rows.stopped);
     QVERIFY(rows.parts.isEmpty());
@@ -542,7 +542,7 @@ void TestBmpRows::runLengthsHoldFewRows()
     if (!resetPeakMemory())
         QSKIP("The system keeps no peak memory that can be set back.");
     const qint64 before = residentKilobytes();
-    const DecodedRows rows = bmprows::decode(bytes, {part}, [] { return true; }, area);
+    const DecodedRows rows = bmprows::decodeBmp(bytes, {part}, [] { return true; }, area);
     const qint64 held = statusKilobytes("VmHWM:") - before;
     QCOMPARE(rows.parts.size(), 1);
     QCOMPARE(argb(rows.parts.first()), argb(qt.copy(part)));
@@ -582,7 +582,7 @@ void TestBmpRows::wideOs2PicturesAsQtReadsThemWhole()
     const QImage qt = qtRead(bytes);
     QCOMPARE(qt.size(), QSize(6000, 16));
     QVERIFY(bmprows::decodes(bytes));
-    const DecodedRows rows = bmprows::decode(bytes, {QRect()}, [] { return true; });
+    const DecodedRows rows = bmprows::decodeBmp(bytes, {QRect()}, [] { return true; });
     QCOMPARE(rows.parts.size(), 1);
     QCOMPARE(argb(rows.parts.first()), argb(qt));
 }
@@ -602,7 +602,7 @@ void TestBmpRows::othersLeftToQt()
 {
     QFETCH(QByteArray, bytes);
     QVERIFY(!bmprows::decodes(bytes));
-    QVERIFY(bmprows::decode(bytes, {QRect()}, [] { return true; }).parts.isEmpty());
+    QVERIFY(bmprows::decodeBmp(bytes, {QRect()}, [] { return true; }).parts.isEmpty());
 }
 
 void TestBmpRows::staleStopsBetweenRows_data()
@@ -622,7 +622,7 @@ void TestBmpRows::staleStopsBetweenRows()
     b.width = 20;
     b.height = 100;
     int asks = 0;
-    const DecodedRows rows = bmprows::decode(b.bytes(), {QRect(0, 0, 20, 100)},
+    const DecodedRows rows = bmprows::decodeBmp(b.bytes(), {QRect(0, 0, 20, 100)},
                                              [&] { return ++asks <= yes; });
     const bool stale = yes <= 100;
     QCOMPARE(asks, stale ? yes + 1 : 101);
@@ -670,7 +670,7 @@ void TestBmpRows::readsTheFileAChunkAtATime()
     picturesupport::Reads reads;
     const PictureSource counted = picturesupport::countedSource(bytes, reads);
     QVERIFY(bmprows::decodes(counted));
-    const DecodedRows rows = bmprows::decode(counted, {part}, [] { return true; });
+    const DecodedRows rows = bmprows::decodeBmp(counted, {part}, [] { return true; });
     QCOMPARE(rows.parts.size(), 1);
     const QImage qt = qtRead(bytes);
     QCOMPARE(argb(rows.parts.first()), argb(part.isNull() ? qt : qt.copy(part)));
