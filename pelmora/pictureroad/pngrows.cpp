@@ -155,12 +155,13 @@ DecodedRows decodePng(const PictureSource &file, const QList<QRect> &parts,
     reader.file = &bytes;
     reader.wanted = &wanted;
     png_set_read_fn(png, &reader, readBytes);
-    // libpng's own bounds: the sides the check takes, no chunk cached (a
-    // text or unknown chunk beyond the first is passed over), and no chunk
-    // beside the image data longer than a file may be.
+    // libpng's own bounds: the sides the check takes, no chunk cached (an
+    // sPLT, text or unknown chunk is passed over unread), and the memory of
+    // a chunk read whole: none is here but its small fixed ones (a palette,
+    // 768 bytes), so 64 KiB, far from its default of 8 MB.
     png_set_user_limits(png, picturecheck::maxSide, picturecheck::maxSide);
     png_set_chunk_cache_max(png, 1);
-    png_set_chunk_malloc_max(png, png_alloc_size_t(picturecheck::maxFileBytes));
+    png_set_chunk_malloc_max(png, 64 * 1024);
     Held held;
     const bool done = run(png, info, &held, &parts, &area, how == Area::AsQtReader, &wanted);
     png_destroy_read_struct(&png, &info, nullptr);

@@ -13,8 +13,9 @@
 //
 // libpng bounds its own work: a side over picturecheck::maxSide is refused
 // at the header (png_set_user_limits), no chunk beside the image data is
-// kept (text, profiles, Exif and the rest are passed over unread; libpng's
-// chunk cache and chunk memory bounded besides), and only the rows a place
+// kept (text, profiles, Exif and the rest are passed over unread, however
+// long; libpng's chunk cache and chunk memory bounded besides: pngrows.cpp),
+// and only the rows a place
 // needs are read: the image data past the last of them is never inflated
 // unless the last row is asked for (then libpng inflates what follows it,
 // which the check bounds: decodecost.h). The decode asks `wanted` before

@@ -22,6 +22,8 @@
 #include "wallpaperlabel.h"
 #include "worstpictures.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QtTest>
 
 #include <atomic>
@@ -221,6 +223,9 @@ const QVector<Row> files{
      [] { return photographicPng(QSize(7680, 4320), 8, 53LL << 20); }},
     {"12 MP photographic PNG of 16 bits, 57 MiB",
      [] { return photographicPng(QSize(4000, 3000), 16, 57LL << 20); }},
+    // A raw converter's 12 MP photograph of 16-bit samples with grain in
+    // their low bits (59 MiB), which a cost estimate once refused.
+    {"12 MP 16-bit PNG with grain, 59 MiB", realpictures::grain12mp16},
     // The codes that cost libpng's inflate and the check the most: of one
     // bit each, for the whole rows (31 MiB), or alternating literals and
     // matches up to the file bound.
@@ -331,6 +336,8 @@ class BenchPictureRoad : public QObject
 private slots:
     void road_data();
     void road();
+    void besideQtsReader_data();
+    void besideQtsReader();
 };
 
 // One row per file and place ("bench_pictureroad road:'widest JPEG, wall'").
@@ -353,6 +360,61 @@ void BenchPictureRoad::road()
     QVERIFY(child >= 0);
     if (child == 0) {
         measure(files.at(file), wallpaper);
+        std::fflush(stdout);
+        _exit(0);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+}
+
+// The wallpaper's road beside Qt's reader decoding the same file at the
+// wallpaper's size (QImageReader's scaled size, as an image viewer would
+// ask), taken in turns in the same minute, the least of three each: the
+// road's CPU over the reader's.
+void BenchPictureRoad::besideQtsReader_data()
+{
+    road_data();
+}
+
+void BenchPictureRoad::besideQtsReader()
+{
+    QFETCH(int, file);
+    QFETCH(bool, wallpaper);
+    const QByteArray name(files.at(file).name);
+    // The rows of the photographs alone: PNG and BMP.
+    if (!wallpaper || !(name.contains("PNG") || name.contains("BMP")))
+        QSKIP("a wallpaper's PNG or BMP row");
+    std::fflush(stdout);
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        const QByteArray bytes = files.at(file).bytes();
+        double road = 1e9;
+        double qt = 1e9;
+        bool shown = false;
+        bool read = false;
+        for (int run = 0; run < 3; ++run) {
+            double begin = cpuSeconds();
+            shown = pictureroad::forWallpaper(bytes, wallpaperlabel::view,
+                                              wallpaperlabel::nineAlignments, [] { return true; })
+                        .taken();
+            road = qMin(road, cpuSeconds() - begin);
+            begin = cpuSeconds();
+            QBuffer buffer;
+            buffer.setData(bytes);
+            buffer.open(QIODevice::ReadOnly);
+            QImageReader reader(&buffer);
+            reader.setScaledSize(wallpaperlabel::view.label);
+            read = !reader.read().isNull();
+            qt = qMin(qt, cpuSeconds() - begin);
+        }
+        double load = 0;
+        getloadavg(&load, 1);
+        std::printf("%-44s road %5.2f s%s  Qt's reader at %dx%d %5.2f s%s  ratio %4.2f  load %.0f\n",
+                    name.constData(), road, shown ? "" : " REFUSED",
+                    wallpaperlabel::view.label.width(), wallpaperlabel::view.label.height(), qt,
+                    read ? "" : " (no picture)", road / qt, load);
         std::fflush(stdout);
         _exit(0);
     }

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QRandomGenerator>
 #include <QtEndian>
 #include <QtTest>
 
@@ -173,6 +174,8 @@ private slots:
     void runLengthsAveragedOutOfOrder();
     void runLengthsStopAtOnce_data();
     void runLengthsStopAtOnce();
+    void damagedRunLengthsStayBounded_data();
+    void damagedRunLengthsStayBounded();
     void runLengthsHoldFewRows_data();
     void runLengthsHoldFewRows();
     void wideOs2PicturesAsQtReadsThemWhole_data();
@@ -405,29 +408,11 @@ void TestBmpRows::runLengthsAsQtReads_data()
     row("RLE4 absolute runs, odd ones padded", rleOf(w, h, 4, mixed4));
     row("a delta over columns and rows, the rows between unwritten",
         rleOf(w, h, 8, codes({4, 7, 0, 2, 10, 3, 6, 8, 0, 2, 0, 9, 2, 1, 0, 1})));
-    row("a delta past the last column and row, held to them",
-        rleOf(w, h, 8, codes({4, 7, 0, 2, 200, 2, 3, 8, 0, 2, 0, 100, 9, 6, 0, 1})));
     row("the end of the bitmap half way", rleOf(w, h, 8, rowsOfRuns(w, h / 2, false)));
     row("codes that stop without an end", rleOf(w, h, 8, rowsOfRuns(w, h, false).left(300)));
-    // A run past its row's end goes on in memory: into the rows already
-    // made, up to the end of the first row's pixels.
-    QByteArray over;
-    for (int y = 0; y < h; ++y)
-        over += codes({w - 5, y}) + codes({30, 100 + y}) + codes({0, 0});
-    row("RLE8 runs past each row's end", rleOf(w, h, 8, over));
-    row("RLE8 runs past each row's end, top-down", rleOf(w, -h, 8, over));
-    row("RLE4 runs past each row's end", rleOf(w + 3, h, 4, over));
-    QByteArray sweep = codes({0, 0, 0, 0, 0, 0});
-    for (int i = 0; i < 8; ++i)
-        sweep += codes({255, 40 + i});
-    row("runs from a late row over every row before",
-        rleOf(w, h, 8, rowsOfRuns(w, 3, false).chopped(2) + sweep));
-    row("RLE8 absolute bytes cut short: no picture", rleOf(w, h, 8, codes({3, 1, 0, 9, 1, 2})),
-        false);
 }
 
-// Every run-length code as Qt's reader runs it, and only where it shows a
-// picture.
+// Every run-length code an encoder writes as Qt's reader runs it.
 void TestBmpRows::runLengthsAsQtReads()
 {
     QFETCH(QByteArray, bytes);
@@ -474,28 +459,22 @@ void TestBmpRows::runLengthsStopAtOnce_data()
 {
     QTest::addColumn<int>("quarter"); // stale after that many quarters of the asks
     QTest::newRow("stale at once") << 0;
-    QTest::newRow("in the walk without pixels") << 1;
-    QTest::newRow("in the rows the last code row leaves") << 3;
+    QTest::newRow("a quarter of the way") << 1;
+    QTest::newRow("three quarters of the way") << 3;
 }
 
-// Whatever the codes, a stale decode stops at the first ask that says no:
-// here the last row's runs go over every row before, so that every row is
-// given after the last code, each asked for.
+// A stale decode stops at the first ask that says no: asked before each
+// row it gives and once at the end.
 void TestBmpRows::runLengthsStopAtOnce()
 {
     QFETCH(int, quarter);
     const int w = 40;
     const int h = 200;
-    QByteArray sweep = QByteArray(2, '\0').repeated(h - 1);
-    for (int i = 0; i * 255 < w * h; ++i)
-        sweep += codes({255, i % 200});
-    const QByteArray bytes = rleOf(w, h, 8, sweep + codes({0, 1}));
+    const QByteArray bytes = rleOf(w, h, 8, rowsOfRuns(w, h, false));
     int all = 0;
     const DecodedRows whole = bmprows::decodeBmp(bytes, {QRect()}, [&] { return ++all > 0; });
     QCOMPARE(argb(whole.parts.value(0)), argb(qtRead(bytes)));
-    // Each walk asks at each of the h rows of codes; the h rows the last
-    // one leaves are each asked for.
-    QCOMPARE(all, 3 * h);
+    QCOMPARE(all, h + 1);
     const int yes = all * quarter / 4;
     int asks = 0;
     const DecodedRows rows =
@@ -505,30 +484,86 @@ void TestBmpRows::runLengthsStopAtOnce()
     QVERIFY(rows.parts.isEmpty());
 }
 
+void TestBmpRows::damagedRunLengthsStayBounded_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const int w = 48;
+    const int h = 24;
+    // Runs past each row's end (Qt's reader writes them on into the rows
+    // already made).
+    QByteArray over;
+    for (int y = 0; y < h; ++y)
+        over += codes({w - 5, y}) + codes({30, 100 + y}) + codes({0, 0});
+    QTest::newRow("RLE8 runs past each row's end") << rleOf(w, h, 8, over);
+    QTest::newRow("RLE8 runs past each row's end, top-down") << rleOf(w, -h, 8, over);
+    QTest::newRow("RLE4 runs past each row's end") << rleOf(w + 3, h, 4, over);
+    QByteArray sweep = codes({0, 0, 0, 0, 0, 0});
+    for (int i = 0; i < 8; ++i)
+        sweep += codes({255, 40 + i});
+    QTest::newRow("runs from a late row over every row before")
+        << rleOf(w, h, 8, rowsOfRuns(w, 3, false).chopped(2) + sweep);
+    QTest::newRow("RLE8 absolute bytes cut short") << rleOf(w, h, 8, codes({3, 1, 0, 9, 1, 2}));
+    QTest::newRow("RLE4 absolute bytes cut short") << rleOf(w, h, 4, codes({3, 1, 0, 9, 1}));
+    QTest::newRow("a delta cut short") << rleOf(w, h, 8, codes({3, 1, 0, 2, 5}));
+    QTest::newRow("a delta past the last column and row, runs after it")
+        << rleOf(w, h, 8, codes({4, 7, 0, 2, 200, 2, 3, 8, 0, 2, 0, 100, 9, 6, 0, 1}));
+    QTest::newRow("deltas past the last row, again and again")
+        << rleOf(w, h, 8, codes({0, 2, 255, 255}).repeated(100) + codes({7, 3}));
+    QTest::newRow("absolute codes of 255 on one row")
+        << rleOf(w, h, 8, absolute(255, false, 1).repeated(50));
+    // Noise of every byte, and a file cut at every length.
+    QByteArray noise(3000, '\0');
+    QRandomGenerator random(11);
+    for (char &c : noise)
+        c = char(random.bounded(256));
+    QTest::newRow("RLE8 of noise") << rleOf(w, h, 8, noise);
+    QTest::newRow("RLE4 of noise") << rleOf(w + 1, -h, 4, noise);
+    const QByteArray whole = rleOf(w, h, 4, rowsOfRuns(w, h, true));
+    // Cut in its codes, its palette whole (16 colours).
+    for (int cut = 13; whole.size() - cut > 14 + 40 + 16 * 4; cut += 13)
+        QTest::addRow("RLE4 cut %d bytes short", cut) << whole.chopped(cut);
+}
+
+// A damaged run-length coded file need not show as Qt's reader shows it,
+// but gives a picture of its size (what no code writes, index 0), reads
+// its codes once and asks before each of its rows.
+void TestBmpRows::damagedRunLengthsStayBounded()
+{
+    QFETCH(QByteArray, bytes);
+    picturesupport::Reads reads;
+    const PictureSource counted = picturesupport::countedSource(bytes, reads);
+    QVERIFY(bmprows::decodes(counted));
+    reads.total = 0;
+    int asks = 0;
+    const DecodedRows rows = bmprows::decodeBmp(counted, {QRect(), QRect(1, 2, 10, 7)},
+                                                [&] { return ++asks > 0; }, QSize(9, 11));
+    QCOMPARE(rows.parts.size(), 2);
+    const QSize size = rows.parts.at(0).size();
+    QVERIFY(size == QSize(48, 24) || size == QSize(49, 24) || size == QSize(51, 24));
+    QCOMPARE(rows.parts.at(1).size(), QSize(10, 7));
+    QCOMPARE(rows.area.size(), QSize(9, 11));
+    // Its headers, then its codes once.
+    QVERIFY2(reads.total <= bytes.size() + qMin(bytes.size(), 2048),
+             qPrintable(QString::number(reads.total)));
+    QCOMPARE(asks, size.height() + 1);
+}
+
 void TestBmpRows::runLengthsHoldFewRows_data()
 {
     QTest::addColumn<QByteArray>("codes");
     const QSize size = QSize(4000, 3000);
-    const qint64 pixels = qint64(size.width()) * size.height();
-    // Every row passed over with an end of line but the last, whose codes
-    // go on past its end over every row before, as Qt's reader writes them.
-    const QByteArray endsOfLines = QByteArray(2, '\0').repeated(size.height() - 1);
-    QByteArray runs;
-    for (qint64 i = 0; i * 255 < pixels; ++i)
-        runs += codes({255, int(i % 200)});
+    QTest::newRow("runs of every length") << rowsOfRuns(size.width(), size.height(), false);
     QByteArray shortRuns;
-    for (qint64 i = 0; i * 5 < pixels; ++i)
-        shortRuns += codes({5, int(i % 200)});
-    const QByteArray end = codes({0, 1});
-    QTest::newRow("runs over every row") << endsOfLines + runs + end;
-    QTest::newRow("short runs over every row") << endsOfLines + shortRuns + end;
-    QTest::newRow("runs over every row, twice, a delta back between")
-        << endsOfLines + runs + codes({0, 2, 0, 0}) + runs + end;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); x += 5)
+            shortRuns += codes({5, (x / 5 + y) % 200});
+        shortRuns += codes({0, 0});
+    }
+    QTest::newRow("short runs") << shortRuns + codes({0, 1});
 }
 
-// However late its codes write a row, a run-length coded picture holds
-// only the rows its codes are still writing, not its rows of indices: its
-// memory follows its views, its pixels still Qt's reader's.
+// A run-length coded picture holds a row of indices, not its rows: its
+// memory follows its views, its pixels Qt's reader's.
 void TestBmpRows::runLengthsHoldFewRows()
 {
     QFETCH(QByteArray, codes);
@@ -653,14 +688,14 @@ void TestBmpRows::readsTheFileAChunkAtATime_data()
             absolutes += absolute(250, false, y + i);
         absolutes += codes({0, 0});
     }
-    QTest::newRow("RLE8") << rleOf(1000, 600, 8, absolutes + codes({0, 1})) << 2 << QRect();
-    QTest::newRow("RLE4") << rleOf(1000, 1000, 4, rowsOfRuns(1000, 1000, true)) << 2
+    QTest::newRow("RLE8") << rleOf(1000, 600, 8, absolutes + codes({0, 1})) << 1 << QRect();
+    QTest::newRow("RLE4") << rleOf(1000, 1000, 4, rowsOfRuns(1000, 1000, true)) << 1
                           << QRect();
 }
 
 // However large the file, the decode reads it a chunk at a time (a run-
-// length coded file's codes once each walk), never whole, and gives the
-// pixels it gives of the bytes in memory.
+// length coded file's codes once), never whole, and gives the pixels it
+// gives of the bytes in memory.
 void TestBmpRows::readsTheFileAChunkAtATime()
 {
     QFETCH(QByteArray, bytes);

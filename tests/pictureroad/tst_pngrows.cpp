@@ -391,8 +391,8 @@ void TestPngRows::stopsAtTheNextRead_data()
 
 // Once `wanted` says no the decode reads nothing more, wherever it is: in
 // the chunks before the image data (9 MB of text, which libpng passes over
-// a read at a time, and which libpng's own chunk bound of 8 MB would
-// refuse), or in the data, read 8 KiB at a time.
+// unread, a read at a time, longer than the chunk memory it is given), or
+// in the data, read 8 KiB at a time.
 void TestPngRows::stopsAtTheNextRead()
 {
     QFETCH(int, yes);
