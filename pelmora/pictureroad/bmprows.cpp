@@ -77,10 +77,8 @@ struct Layout
     Channel red, green, blue, alpha;
     bool transparent = false;
     int rle = 0; // 8 or 4 of a run-length coded file
-    // Of an uncompressed file, the rows it holds whole (in the file's
-    // order) and the bytes of the one it is cut short in.
+    // Of an uncompressed file, the rows it holds whole (in the file's order).
     int rowsHeld = 0;
-    int partBytes = 0;
 };
 
 // The palette of a BMP of `l.bits` up to 8 from `at` (past the headers, of
@@ -207,7 +205,6 @@ bool layoutOf(const PictureSource &source, Layout &l)
         return true;
     const qint64 held = qMax<qint64>(0, total - l.start);
     l.rowsHeld = held / l.stride >= l.height ? l.height : int(held / l.stride);
-    l.partBytes = l.rowsHeld < l.height ? int(held % l.stride) : 0;
     return true;
 }
 
@@ -338,10 +335,12 @@ DecodedRows decodeRle(const Layout &l, const PictureSource &source, const QList<
         if (++ops % 4096 == 0 && !wanted())
             return stop();
         if (b != 0) {
-            // A run of b of one index (of RLE4, of two in turn).
+            // A run of b of one index (of RLE4, of two in turn), up to the
+            // row's end: a run past it costs no more than one up to it.
             if (!codes.get(c))
                 break;
-            for (int i = 0; i < b; ++i)
+            const int shown = qMin(b, w - x);
+            for (int i = 0; i < shown; ++i)
                 write(l.rle == 8 ? c : (i & 1) ? c & 0x0f : c >> 4);
             continue;
         }
@@ -440,15 +439,8 @@ DecodedRows decodeBmp(const PictureSource &source, const QList<QRect> &parts,
                          + l.stride * (stored - heldFirst),
                   row.data());
         } else {
-            // A row the file is cut short of is as Qt's reader leaves it:
-            // of a fresh picture's memory, zeros (index 0, black, or
-            // see-through with alpha), but for the bytes of the row it is
-            // cut in that it reads straight into its picture (1 and 8 bits
-            // a pixel).
-            line.fill(0);
-            if (stored == l.rowsHeld && (l.bits == 1 || l.bits == 8))
-                source.read(l.start + l.stride * stored, reinterpret_cast<char *>(line.data()),
-                            l.partBytes);
+            // A row the file is cut short of: index 0, black, or
+            // see-through with alpha (as a fresh picture's memory is).
             rowOf(l, line.constData(), row.data());
         }
         sink.add(y, row.constData());

@@ -54,8 +54,8 @@
 namespace bmprows {
 
 // Whether the BMP in `source` is one this decodes: a header Qt's reader
-// takes, with a byte after it. A file cut short shows the rows it holds as
-// Qt's reader shows them (the rest of a fresh picture's memory: zeros).
+// takes, with a byte after it. A file cut short shows the rows it holds
+// whole as Qt's reader shows them, the rest index 0 (zeros).
 bool decodes(const PictureSource &source);
 
 // The parts (a null rect: the whole) of the BMP in `source` and, when `area`

@@ -340,18 +340,22 @@ void TestBmpRows::cutShortAsQtReads_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("cutRow"); // the row the file is cut in; -1: none
     // Pictures of more than a kilobyte (see runLengthsAsQtReads_data).
     Bmp b;
     b.width = 300;
     b.height = 40;
-    const auto row = [](const char *name, const Bmp &bmp, int cut, bool shown = true) {
-        QTest::newRow(name) << bmp.bytes().chopped(cut) << shown;
+    const auto row = [](const char *name, const Bmp &bmp, int cut, bool shown = true,
+                        int cutRow = -1) {
+        QTest::newRow(name) << bmp.bytes().chopped(cut) << shown << cutRow;
     };
+    // Of 1 and 8 bits Qt's reader reads the bytes of the row it is cut in;
+    // here that row is left as the others cut off.
     b.bits = 1;
-    row("1 bit, cut in a row: its bytes read", b, 40 * 20 - 7);
+    row("1 bit, cut in a row", b, 40 * 20 - 7, true, 19);
     b.bits = 8;
     b.height = -40;
-    row("8 bits, top-down, cut in a row: its bytes read", b, 300 * 11 + 5);
+    row("8 bits, top-down, cut in a row", b, 300 * 11 + 5, true, 28);
     b.height = 40;
     b.bits = 4;
     row("4 bits, cut in a row: the row left", b, 152 * 3 + 1);
@@ -369,18 +373,33 @@ void TestBmpRows::cutShortAsQtReads_data()
     row("nothing after the header: no picture", b, 1200 * 5, false);
 }
 
-// A file cut short shows the rows it holds as Qt's reader shows them.
+// A file cut short shows the rows it holds whole as Qt's reader shows
+// them, the rest as a fresh picture's memory (index 0).
 void TestBmpRows::cutShortAsQtReads()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, shown);
+    QFETCH(int, cutRow);
     const QImage qt = qtRead(bytes);
     QCOMPARE(!qt.isNull(), shown);
     QCOMPARE(bmprows::decodes(bytes), shown);
     const DecodedRows rows = bmprows::decodeBmp(bytes, {QRect()}, [] { return true; });
     QCOMPARE(rows.parts.size(), shown ? 1 : 0);
-    if (shown)
-        QCOMPARE(argb(rows.parts.first()), argb(qt));
+    if (!shown)
+        return;
+    const QImage ours = argb(rows.parts.first());
+    if (cutRow < 0) {
+        QCOMPARE(ours, argb(qt));
+        return;
+    }
+    const int w = qt.width();
+    QCOMPARE(ours.copy(0, 0, w, cutRow), argb(qt).copy(0, 0, w, cutRow));
+    const int below = qt.height() - cutRow - 1;
+    QCOMPARE(ours.copy(0, cutRow + 1, w, below), argb(qt).copy(0, cutRow + 1, w, below));
+    // Its cut row as the rows the file holds none of: index 0, as the row
+    // next to it on the side cut off.
+    const int cutOff = bytes.at(22 + 3) & 0x80 ? cutRow + 1 : cutRow - 1;
+    QCOMPARE(ours.copy(0, cutRow, w, 1), ours.copy(0, cutOff, w, 1));
 }
 
 void TestBmpRows::runLengthsAsQtReads_data()
