@@ -81,9 +81,9 @@ constexpr qint64 maxProfileBytes = 4 * 1024 * 1024;
 // unread: pngrows.h.)
 constexpr qint64 maxKeptBytes = 2 * 1024 * 1024;
 // The bytes of a run-length coded (RLE) BMP per pixel and per row, beyond
-// its headers: Qt's reader runs every code of the file, also those past the
-// last row, at about 40 ns a byte. An encoder writes at most a run of one
-// for each pixel (2 bytes) and the end of each row (2).
+// its headers: the decode reads every code up to the last row (bmprows.h).
+// An encoder writes at most a run of one for each pixel (2 bytes) and the
+// end of each row (2).
 constexpr int maxRleBytesPerPixel = 2;
 constexpr int rleHeaderBytes = 2048; // file and info headers, palette
 // Besides: a PNG's image data may be cut into no more blocks than real
