@@ -28,12 +28,6 @@ const char *const tooMuchKept = "it holds too much data beside its picture.";
 const char *const tooManyPieces = "its picture data is cut into too many pieces.";
 const char *const cutShort = "the file is cut short.";
 
-// Four bytes at `at`, which the caller keeps inside the bytes.
-quint32 bigEndian32(const QByteArray &bytes, qint64 at)
-{
-    return qFromBigEndian<quint32>(bytes.constData() + at);
-}
-
 qint32 littleEndian32(const QByteArray &bytes, qint64 at)
 {
     return qFromLittleEndian<qint32>(bytes.constData() + at);
@@ -314,10 +308,12 @@ using deflatecount::Span;
 // memory level 3), or at most at every row, and write codes of their own
 // only where they are shorter than the fixed ones: 64 blocks and one for
 // each 256 bytes and two for each row are taken, of which 64, one for each
-// 1024 bytes and one for each row of their own codes.
+// 1024 bytes and one for each row of their own codes, and no more than
+// maxPngDynamicBlocks.
 deflatecount::Limits limitsFor(qint64 bytes, qint64 rows)
 {
-    return {bytes, 64 + bytes / 256 + 2 * rows, 64 + bytes / 1024 + rows};
+    return {bytes, 64 + bytes / 256 + 2 * rows,
+            qMin(64 + bytes / 1024 + rows, maxPngDynamicBlocks)};
 }
 
 // What libpng inflates the image data to: a filter byte and the packed

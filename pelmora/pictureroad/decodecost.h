@@ -64,6 +64,16 @@ constexpr qint64 maxJpegCoefficientBytes = 72LL * 1000 * 1000;
 // is bounded by the picture's pixels (picturecheck::maxStreamedBytes), and
 // libpng bounds the rest of its work itself (pngrows.h).
 constexpr qint64 maxPngExtraBytes = 4096;
+// The blocks of codes of their own a PNG's image data may be cut into, in
+// all (besides the blocks its size takes, below): zlib builds each one's
+// codes anew, 4 to 6 us however little it holds. A photograph zlib writes
+// at its smallest memory level (a block every 511 codes) of 12 MP of 8-bit
+// RGB holds about 60,000, of 16-bit samples more (refused); at its usual
+// level every photograph holds a few thousand. At the pixel bound (65 MP
+// of RGB) 65,536 of full tables cost the road of a key x s of CPU at load
+// y, a photograph of 60 MiB 1.1 to 1.3 s, where 196,999 (as many as its
+// size took) cost it 4.2 s.
+constexpr qint64 maxPngDynamicBlocks = 65536;
 
 // The text of a JPEG (comments). Qt copies a text about eight times (a
 // JPEG's comments: into the picture's description too). Real pictures hold
@@ -90,7 +100,7 @@ constexpr int rleHeaderBytes = 2048; // file and info headers, palette
 // encoders write for what it inflates to, fewest of the costly kind: 64
 // blocks, one for each 256 bytes and two for each row are taken, of which
 // 64, one for each 1024 bytes and one for each row may carry codes of their
-// own (dynamic). zlib builds the codes of each block anew, and a dynamic
+// own (dynamic), up to maxPngDynamicBlocks. zlib builds the codes of each block anew, and a dynamic
 // block's tables cost it as much as inflating a few kilobytes: 60 MiB of
 // small ones cost it 22 times an ordinary PNG's data of that size
 // (deflatecount.h), which "its picture data is cut into too many pieces."

@@ -232,10 +232,13 @@ const QVector<Row> files{
     {"65 MP RGBA PNG of literals of one bit",
      [] { return wp::pngOfOneBitLiterals(QSize(10000, 6500), 6500LL * 40001); }},
     {"RGBA PNG of 63 MiB of seven values", [] { return pngOfSevenValues(QSize(7000, 5900)); }},
-    // Blocks of their own codes, of full tables: near what the cost takes
-    // at 65 MP, and as many as the pieces take (one for each KB and row).
+    // Blocks of their own codes, of full tables: as many as the pieces take
+    // at 65 MP (decodecost::maxPngDynamicBlocks), and as many as its size
+    // once took (one for each KiB and row), refused.
     {"65 MP RGB PNG in 19,000 blocks of their own codes",
      [] { return wp::pngOfBlocks(19000, 0, QSize(10000, 6500)); }},
+    {"65 MP RGB PNG in 65,536 blocks of their own codes",
+     [] { return wp::pngOfBlocks(65536, 0, QSize(10000, 6500)); }},
     {"65 MP RGB PNG in 196,999 blocks of their own codes",
      [] { return wp::pngOfBlocks(196999, 0, QSize(10000, 6500)); }},
 };

@@ -589,7 +589,8 @@ QList<CheckRow> checkRows()
     // Of them with codes of their own (dynamic), of full tables: 64 and one
     // for each 1024 of the 8 x 25 + 4096 bytes of 8 x 8 RGB, and one for
     // each of the 8 rows: 76. Of 4096 x 2048 RGB, 25,167,872 + 4096 bytes
-    // and 2048 rows: 26,694.
+    // and 2048 rows: 26,694. Of 8192 x 2800 RGB (68.8 MB of rows), at most
+    // decodecost::maxPngDynamicBlocks (65,536).
     table.newRow("PNG, 76 dynamic blocks and 19 empty ones")
         << worstpictures::pngOfBlocks(76, 19, eight) << key << 1 << taken;
     table.newRow("PNG, 77 dynamic blocks")
@@ -598,6 +599,11 @@ QList<CheckRow> checkRows()
         << worstpictures::pngOfBlocks(26694, 0) << key << 1 << taken;
     table.newRow("4096 x 2048 PNG, 26,695 dynamic blocks")
         << worstpictures::pngOfBlocks(26695, 0) << key << 0 << tooManyPieces;
+    const QSize wider(8192, 2800);
+    table.newRow("8192 x 2800 PNG, 65,536 dynamic blocks")
+        << worstpictures::pngOfBlocks(65536, 0, wider) << key << 1 << taken;
+    table.newRow("8192 x 2800 PNG, 65,537 dynamic blocks")
+        << worstpictures::pngOfBlocks(65537, 0, wider) << key << 0 << tooManyPieces;
     // Its codes are bounded by its rows alone: 10000 x 6500 RGBA of
     // 27,982,885 literals of one bit (the most codes a byte holds), of short
     // matches, or in 25,000 blocks of their own codes (fewer than its pieces
