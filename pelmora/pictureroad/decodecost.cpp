@@ -435,7 +435,8 @@ Checked<> checkPngData(const PictureSource &file, const QByteArray &header, qint
         return false;
     };
     const Rows rows = pngRows(reinterpret_cast<const unsigned char *>(header.constData()));
-    const deflatecount::Limits limits = limitsFor(rows.bytes + maxPngExtraBytes, rows.count);
+    deflatecount::Limits limits = limitsFor(rows.bytes + maxPngExtraBytes, rows.count);
+    limits.codes = maxPngCodes;
     const Counted image = deflatecount::count(file, std::move(data), limits, wanted);
     if (image.stopped)
         return refusal(notWanted);
@@ -443,6 +444,8 @@ Checked<> checkPngData(const PictureSource &file, const QByteArray &header, qint
         return refusal(dataTooLong);
     if (image.blocks > limits.blocks || image.dynamicBlocks > limits.dynamicBlocks)
         return refusal(tooManyPieces);
+    if (image.codes > limits.codes)
+        return refusal(tooManyCodes);
     return passed();
 }
 

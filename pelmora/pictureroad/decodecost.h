@@ -74,6 +74,14 @@ constexpr qint64 maxPngExtraBytes = 4096;
 // y, a photograph of 60 MiB 1.1 to 1.3 s, where 196,999 (as many as its
 // size took) cost it 4.2 s.
 constexpr qint64 maxPngDynamicBlocks = 65536;
+// The codes (literals and matches) of a PNG's image data, in all: zlib and
+// the check's walk read each one, 5 to 9 ns together, however little it
+// writes. A photograph holds about one a byte of its file (12 MP of 16-bit
+// samples with grain: 53 million in 59 MiB); literals of one bit, 8 a
+// byte, hold 260 million at the pixel bound (65 MP of RGBA in 32 MB: 2.4 s
+// of CPU for a key at load 32, where a photograph of 60 MiB takes 1.1 to
+// 1.3), refused.
+constexpr qint64 maxPngCodes = 128LL * 1024 * 1024;
 
 // The text of a JPEG (comments). Qt copies a text about eight times (a
 // JPEG's comments: into the picture's description too). Real pictures hold
@@ -118,6 +126,9 @@ constexpr int rleHeaderBytes = 2048; // file and info headers, palette
 // Asked between the steps of a check: false once its result is no longer
 // wanted.
 using Wanted = std::function<bool()>;
+
+// Why a PNG is refused whose image data holds more than maxPngCodes.
+inline const char *const tooManyCodes = "its picture data holds too many codes.";
 
 // Why a PNG, an RLE BMP or a GIF (gifcheck.h) is refused whose data stands
 // for more than its picture.

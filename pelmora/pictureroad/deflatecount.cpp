@@ -154,7 +154,7 @@ private:
     }
 
     friend bool countCodes(Bits &in, const Huffman &lengths, const Huffman &distances,
-                           Counted &out, qint64 until);
+                           Counted &out, const Limits &limits);
 
     const PictureSource &source;
     Ranges next;
@@ -323,18 +323,22 @@ int decode(Bits &in, const Huffman &h)
     return -1;
 }
 
-// The bytes a block of Huffman codes inflates to, added to `out`: up to
-// its end code (true), or to where zlib would stop (or the bytes end)
-// before it, or once the bytes are over `until`.
+// The bytes a block of Huffman codes inflates to and its codes, added to
+// `out`: up to its end code (true), or to where zlib would stop (or the
+// bytes end) before it, or once the bytes or the codes are over their
+// limits.
 bool countCodes(Bits &in, const Huffman &lengths, const Huffman &distances, Counted &out,
-                qint64 until)
+                const Limits &limits)
 {
+    const qint64 until = limits.bytes;
     constexpr quint64 fastMask = (1 << fastBits) - 1;
     // A length's code and extra bits, a distance's code and extra bits.
     constexpr int mostMatchBits = fastBits + 5 + fastBits + 13;
     qint64 counted = out.bytes;
+    qint64 codes = out.codes;
     const auto leave = [&](bool ended) {
         out.bytes = counted;
+        out.codes = codes;
         return ended;
     };
     for (;;) {
@@ -347,7 +351,7 @@ bool countCodes(Bits &in, const Huffman &lengths, const Huffman &distances, Coun
         int held = in.held;
         const unsigned char *here = in.here;
         const unsigned char *const stop = in.stop;
-        while (counted <= until) {
+        while (counted <= until && codes <= limits.codes) {
             if (held < mostMatchBits) {
                 if (stop - here < 8)
                     break;
@@ -360,6 +364,7 @@ bool countCodes(Bits &in, const Huffman &lengths, const Huffman &distances, Coun
                 buffer >>= codeBits(entry);
                 held -= codeBits(entry);
                 ++counted;
+                ++codes;
                 continue;
             }
             if (entry >> 30 != Match)
@@ -370,6 +375,7 @@ bool countCodes(Bits &in, const Huffman &lengths, const Huffman &distances, Coun
                 break;
             counted += (entry >> 20 & 0x1FF)
                        + ((buffer >> codeBits(entry)) & ((1u << extraBits(entry)) - 1));
+            ++codes;
             const int used = lengthBits + codeBits(far) + extraBits(far);
             buffer >>= used;
             held -= used;
@@ -377,7 +383,7 @@ bool countCodes(Bits &in, const Huffman &lengths, const Huffman &distances, Coun
         in.buffer = buffer;
         in.held = held;
         in.here = here;
-        if (counted > until)
+        if (counted > until || codes > limits.codes)
             break;
 
         // One code the careful way: a long one, the end of the block, or
@@ -387,6 +393,7 @@ bool countCodes(Bits &in, const Huffman &lengths, const Huffman &distances, Coun
             return leave(false);
         if (symbol == 256)
             return leave(true);
+        ++codes;
         if (symbol < 256) {
             ++counted;
             continue;
@@ -499,7 +506,7 @@ Counted count(const PictureSource &source, Ranges ranges, const Limits &limits,
     Huffman lengths, distances;
     const auto within = [&] {
         return out.bytes <= limits.bytes && out.blocks <= limits.blocks
-               && out.dynamicBlocks <= limits.dynamicBlocks;
+               && out.dynamicBlocks <= limits.dynamicBlocks && out.codes <= limits.codes;
     };
     if (in.take(16, header)) {
         while (!last && within()) {
@@ -529,7 +536,7 @@ Counted count(const PictureSource &source, Ranges ranges, const Limits &limits,
             } else if (type != 1) {
                 break;
             }
-            if (!countCodes(in, *codes[0], *codes[1], out, limits.bytes))
+            if (!countCodes(in, *codes[0], *codes[1], out, limits))
                 break;
         }
     }

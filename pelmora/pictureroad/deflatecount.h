@@ -59,6 +59,9 @@ struct Limits
     // up to 316 lengths for each, about as much work as inflating a few
     // kilobytes, where a stored or fixed block costs it next to nothing.
     qint64 dynamicBlocks;
+    // The codes (literals and matches): what reading them costs an
+    // inflater, a few nanoseconds each.
+    qint64 codes = qint64(1) << 62;
 };
 
 struct Counted
@@ -66,6 +69,7 @@ struct Counted
     qint64 bytes = 0;         // inflated
     qint64 blocks = 0;        // begun, of every kind
     qint64 dynamicBlocks = 0; // begun, of their own codes
+    qint64 codes = 0;         // literals and matches
     bool stopped = false;     // `wanted` said no: the counts stop where it was asked
 };
 

@@ -207,15 +207,19 @@ void TestDeflateCount::limits_data()
     QTest::addColumn<int>("maxBytes");
     QTest::addColumn<int>("maxBlocks");
     QTest::addColumn<int>("maxDynamic");
+    QTest::addColumn<int>("maxCodes");
     QTest::addColumn<Counts>("counts");
 
-    QTest::newRow("none reached") << 10000 << 10 << 5 << Counts{10000, 10, 5};
-    QTest::newRow("bytes over") << 9999 << 10 << 5 << Counts{10000, 10, 5};
-    QTest::newRow("bytes over at the fourth block") << 3500 << 10 << 5 << Counts{3501, 4, 2};
-    QTest::newRow("blocks over") << 10000 << 9 << 5 << Counts{10000, 10, 5};
-    QTest::newRow("blocks over at the fourth") << 10000 << 3 << 5 << Counts{4000, 4, 2};
-    QTest::newRow("dynamic blocks over") << 10000 << 10 << 4 << Counts{9000, 9, 5};
-    QTest::newRow("dynamic blocks over at the third") << 10000 << 10 << 2 << Counts{5000, 5, 3};
+    const int any = 1 << 30;
+    QTest::newRow("none reached") << 10000 << 10 << 5 << 10000 << Counts{10000, 10, 5};
+    QTest::newRow("bytes over") << 9999 << 10 << 5 << any << Counts{10000, 10, 5};
+    QTest::newRow("bytes over at the fourth block") << 3500 << 10 << 5 << any << Counts{3501, 4, 2};
+    QTest::newRow("blocks over") << 10000 << 9 << 5 << any << Counts{10000, 10, 5};
+    QTest::newRow("blocks over at the fourth") << 10000 << 3 << 5 << any << Counts{4000, 4, 2};
+    QTest::newRow("dynamic blocks over") << 10000 << 10 << 4 << any << Counts{9000, 9, 5};
+    QTest::newRow("dynamic blocks over at the third")
+        << 10000 << 10 << 2 << any << Counts{5000, 5, 3};
+    QTest::newRow("codes over in the fifth block") << any << any << any << 4500 << Counts{4501, 5, 3};
 }
 
 void TestDeflateCount::limits()
@@ -223,6 +227,7 @@ void TestDeflateCount::limits()
     QFETCH(int, maxBytes);
     QFETCH(int, maxBlocks);
     QFETCH(int, maxDynamic);
+    QFETCH(int, maxCodes);
     QFETCH(Counts, counts);
     Writer out = zlibStream();
     QVector<Symbol> data{literal(0)};
@@ -234,10 +239,13 @@ void TestDeflateCount::limits()
         else
             fixed(out, data, block == 9);
     }
-    const deflatecount::Counted c = counted(out.bytes(), {maxBytes, maxBlocks, maxDynamic});
+    const deflatecount::Counted c =
+        counted(out.bytes(), {maxBytes, maxBlocks, maxDynamic, maxCodes});
     QCOMPARE(c.bytes, counts.bytes);
     QCOMPARE(c.blocks, counts.blocks);
     QCOMPARE(c.dynamicBlocks, counts.dynamicBlocks);
+    // Each a literal.
+    QCOMPARE(c.codes, c.bytes);
 }
 
 // `wanted` is asked before each read of the stream's bytes, and once it

@@ -289,6 +289,7 @@ const QString tooManyBlocks = QStringLiteral("it has too many blocks.");
 const QString tooMuchText = QStringLiteral("it has too much text.");
 const QString dataTooLong = QStringLiteral("its picture data is longer than its picture.");
 const QString tooManyPieces = QStringLiteral("its picture data is cut into too many pieces.");
+const QString tooManyCodes = QStringLiteral("its picture data holds too many codes.");
 const QString damaged = QStringLiteral("its picture data is damaged.");
 const QString cutShort = QStringLiteral("the file is cut short.");
 const QString profileTooLarge = QStringLiteral("its colour profile is too large.");
@@ -604,14 +605,17 @@ QList<CheckRow> checkRows()
         << worstpictures::pngOfBlocks(65536, 0, wider) << key << 1 << taken;
     table.newRow("8192 x 2800 PNG, 65,537 dynamic blocks")
         << worstpictures::pngOfBlocks(65537, 0, wider) << key << 0 << tooManyPieces;
-    // Its codes are bounded by its rows alone: 10000 x 6500 RGBA of
-    // 27,982,885 literals of one bit (the most codes a byte holds), of short
-    // matches, or in 25,000 blocks of their own codes (fewer than its pieces
-    // allow; zlib's cost of them beside an ordinary file's: deflatecount.h),
-    // each more than a cost estimate once refused.
+    // Its codes: 10000 x 6500 RGBA of 27,982,885 literals of one bit (the
+    // most codes a byte holds), of short matches, or in 25,000 blocks of
+    // their own codes (fewer than its pieces allow; zlib's cost of them
+    // beside an ordinary file's: deflatecount.h), each more than a cost
+    // estimate once refused.
     const QSize most(10000, 6500);
     table.newRow("RGBA PNG of 10000 x 6500, 27,982,885 literals of one bit")
         << worstpictures::pngOfOneBitLiterals(most, 27982885) << key << 1 << taken;
+    // At most decodecost::maxPngCodes (128 Mi) in all.
+    table.newRow("RGBA PNG of 10000 x 6500, every row literals of one bit")
+        << worstpictures::pngOfOneBitLiterals(most, 6500LL * 40001) << wall << 0 << tooManyCodes;
     // Or data of short matches, their image data in a picture of that size.
     const auto ofMatches = [most](qint64 bytes) {
         const QByteArray file = worstpictures::pngOfShortMatches(bytes);
