@@ -466,8 +466,16 @@ Checked<> checkPng(const PictureSource &file, const Wanted &wanted, Header &shap
     for (qint64 at = 8; chunkAt(file, at, chunk); at = chunk.next) {
         if (wanted && !wanted())
             return refusal(notWanted);
-        // libpng takes memory for a whole palette chunk before it reads it,
-        // and stops at a chunk cut short.
+        // The orientation read within the bytes, as far as they go: a file
+        // cut short, refused, still tells it.
+        if (isType(chunk, "eXIf") && !exifRead) {
+            exifRead = true;
+            const qint64 length = qMin(chunk.data.to - chunk.data.from, maxExifBytes);
+            QByteArray exif(int(length), Qt::Uninitialized);
+            if (file.read(chunk.data.from, exif.data(), length) == length)
+                shape.turn = orientation::fromTiff(exif.constData(), exif.size());
+        }
+        // libpng stops at a chunk cut short.
         if (chunk.next > file.size())
             return refusal(cutShort);
         if (at == 8 && isType(chunk, "IHDR"))
@@ -476,13 +484,6 @@ Checked<> checkPng(const PictureSource &file, const Wanted &wanted, Header &shap
             palette = true;
         else if (isType(chunk, "IDAT") && firstData < 0)
             firstData = at;
-        else if (isType(chunk, "eXIf") && !exifRead) {
-            exifRead = true;
-            const qint64 length = qMin(chunk.data.to - chunk.data.from, maxExifBytes);
-            QByteArray exif(int(length), Qt::Uninitialized);
-            if (file.read(chunk.data.from, exif.data(), length) == length)
-                shape.turn = orientation::fromTiff(exif.constData(), exif.size());
-        }
     }
     if (firstData < 0)
         return passed();

@@ -70,9 +70,9 @@ constexpr qint64 maxPngExtraBytes = 4096;
 // at its smallest memory level (a block every 511 codes) of 12 MP of 8-bit
 // RGB holds about 60,000, of 16-bit samples more (refused); at its usual
 // level every photograph holds a few thousand. At the pixel bound (65 MP
-// of RGB) 65,536 of full tables cost the road of a key x s of CPU at load
-// y, a photograph of 60 MiB 1.1 to 1.3 s, where 196,999 (as many as its
-// size took) cost it 4.2 s.
+// of RGB) 65,536 of full tables cost the road of a key 2.0 s of CPU at
+// load 24 (19,000 of them 1.3 s), a photograph of 60 MiB 1.1 to 1.3 s,
+// where 196,999 (as many as its size took) cost it 4.2 s at load 50.
 constexpr qint64 maxPngDynamicBlocks = 65536;
 // The codes (literals and matches) of a PNG's image data, in all: zlib and
 // the check's walk read each one, 5 to 9 ns together, however little it
