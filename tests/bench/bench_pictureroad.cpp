@@ -374,7 +374,8 @@ void BenchPictureRoad::road()
 // The wallpaper's road beside Qt's reader decoding the same file at the
 // wallpaper's size (QImageReader's scaled size, as an image viewer would
 // ask), taken in turns in the same minute, the least of three each: the
-// road's CPU over the reader's.
+// road's CPU over the reader's, and the peak memory of each (its first run)
+// over what the process held with the file's bytes.
 void BenchPictureRoad::besideQtsReader_data()
 {
     road_data();
@@ -397,27 +398,47 @@ void BenchPictureRoad::besideQtsReader()
         double qt = 1e9;
         bool shown = false;
         bool read = false;
+        // Peak memory over what the process held, of each's first run.
+        qint64 roadPeak = 0;
+        qint64 qtPeak = 0;
+        const auto peakOf = [](const std::function<void()> &work) {
+            malloc_trim(0);
+            const qint64 before = residentKilobytes();
+            resetPeakMemory();
+            work();
+            return statusKilobytes("VmHWM:") - before;
+        };
         for (int run = 0; run < 3; ++run) {
             double begin = cpuSeconds();
-            shown = pictureroad::forWallpaper(bytes, wallpaperlabel::view,
-                                              wallpaperlabel::nineAlignments, [] { return true; })
-                        .taken();
+            const qint64 roadHeld = peakOf([&] {
+                shown = pictureroad::forWallpaper(bytes, wallpaperlabel::view,
+                                                  wallpaperlabel::nineAlignments,
+                                                  [] { return true; })
+                            .taken();
+            });
             road = qMin(road, cpuSeconds() - begin);
             begin = cpuSeconds();
-            QBuffer buffer;
-            buffer.setData(bytes);
-            buffer.open(QIODevice::ReadOnly);
-            QImageReader reader(&buffer);
-            reader.setScaledSize(wallpaperlabel::view.label);
-            read = !reader.read().isNull();
+            const qint64 qtHeld = peakOf([&] {
+                QBuffer buffer;
+                buffer.setData(bytes);
+                buffer.open(QIODevice::ReadOnly);
+                QImageReader reader(&buffer);
+                reader.setScaledSize(wallpaperlabel::view.label);
+                read = !reader.read().isNull();
+            });
             qt = qMin(qt, cpuSeconds() - begin);
+            if (run == 0) {
+                roadPeak = roadHeld;
+                qtPeak = qtHeld;
+            }
         }
         double load = 0;
         getloadavg(&load, 1);
-        std::printf("%-44s road %5.2f s%s  Qt's reader at %dx%d %5.2f s%s  ratio %4.2f  load %.0f\n",
-                    name.constData(), road, shown ? "" : " REFUSED",
+        std::printf("%-44s road %5.2f s +%4lld MB%s  Qt's reader at %dx%d %5.2f s +%4lld MB%s  "
+                    "ratio %4.2f  load %.0f\n",
+                    name.constData(), road, roadPeak / 1024, shown ? "" : " REFUSED",
                     wallpaperlabel::view.label.width(), wallpaperlabel::view.label.height(), qt,
-                    read ? "" : " (no picture)", road / qt, load);
+                    qtPeak / 1024, read ? "" : " (no picture)", road / qt, load);
         std::fflush(stdout);
         _exit(0);
     }
