@@ -25,9 +25,13 @@
 //                                    wall Qt +81 MB 0.6-0.8 s, here +33 MB 0.2-0.3 s
 //   65 MP, RLE8                      key  Qt +71 MB 2.0-2.2 s, here +1 MB 1.0 s
 //                                    wall Qt +81 MB 2.0-2.3 s, here +59 MB 1.3-1.4 s
-// (the wallpaper's views are 33 MB themselves). Of more than 8 bits a
-// pixel, the file bound keeps a picture to 33 megapixels (16 bits), 22 (24)
-// or 16 (32).
+// (the wallpaper's views are 33 MB themselves; the RLE8 rows of codes run
+// twice, as Qt's reader runs them). Run once, as below, through the road's
+// benchmark (load 25 to 37): 64 MiB of RLE8 runs of one (33.6 MP) key 0.62
+// -> 0.27 s, wall 0.73 -> 0.39 s, +37 MB, where Qt's reader alone, at the
+// wallpaper's size, takes 2.8 s and +135 MB; the RLE file at its bound key
+// 0.32 -> 0.07 s, wall 0.41 -> 0.18 s. Of more than 8 bits a pixel, the
+// file bound keeps a picture to 33 megapixels (16 bits), 22 (24) or 16 (32).
 //
 // A run-length coded (RLE8, RLE4) file's codes are run once, front to back,
 // into a row of indices (a byte each), each row given as the codes move
