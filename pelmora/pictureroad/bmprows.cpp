@@ -4,7 +4,7 @@
 #include <QtEndian>
 
 #include <cstring>
-#include <map>
+#include <algorithm>
 #include <vector>
 
 namespace bmprows {
@@ -77,10 +77,8 @@ struct Layout
     Channel red, green, blue, alpha;
     bool transparent = false;
     int rle = 0; // 8 or 4 of a run-length coded file
-    // Of an uncompressed file, the rows it holds whole (in the file's
-    // order) and the bytes of the one it is cut short in.
+    // Of an uncompressed file, the rows it holds whole (in the file's order).
     int rowsHeld = 0;
-    int partBytes = 0;
 };
 
 // The palette of a BMP of `l.bits` up to 8 from `at` (past the headers, of
@@ -207,7 +205,6 @@ bool layoutOf(const PictureSource &source, Layout &l)
         return true;
     const qint64 held = qMax<qint64>(0, total - l.start);
     l.rowsHeld = held / l.stride >= l.height ? l.height : int(held / l.stride);
-    l.partBytes = l.rowsHeld < l.height ? int(held % l.stride) : 0;
     return true;
 }
 
@@ -279,163 +276,6 @@ private:
     const uchar *end = nullptr;
 };
 
-// A run-length coded file's codes run as Qt's reader runs them, into a
-// picture of a byte an index whose rows lie bottom row first (of a top-down
-// file, top row first; Qt's reader turns it over after): a run goes on into
-// the rows after its own in memory, the rows already made (up to the end of
-// the first row's pixels), a delta moves on (never past the last column or
-// row), a code cut short takes the value its byte last held, and absolute
-// bytes cut short of an RLE8 file are no picture. The walk is made twice:
-// first without a pixel, to know for each row which code writes it last and
-// from which code the last stream of codes to cover it whole writes it (and
-// whether the codes give a picture: planRows), then with them
-// (giveWrittenRows).
-class RleWalk
-{
-public:
-    RleWalk(const Layout &l, const PictureSource &source)
-        : l(l), source(source), bpl((qint64(l.width) + 3) / 4 * 4),
-          end((qint64(l.height) - 1) * bpl + l.width)
-    {
-    }
-
-    // Calls put(at, indices, count) for the indices a code writes from at on
-    // (a byte each; up to 255 of them), then touch(first byte,
-    // bytes) for the span of the picture the code wrote (a byte an index,
-    // rows bpl apart), and next(row of codes) as the codes move on to a
-    // later row and every 4096 codes (a false answer from either ends the
-    // walk). False when the codes are no picture.
-    template<typename Touch, typename Put, typename Next>
-    bool walk(Touch touch, Put put, Next next)
-    {
-        Codes codes(source, l.start);
-        const auto get = [&codes](int &into) { return codes.get(into); };
-        const int w = l.width;
-        const int h = l.height;
-        int x = 0;
-        int y = 0;
-        qint64 p = (qint64(h) - 1) * bpl;
-        int b = 0;
-        int tmp = 0;
-        bool going = true;
-        const auto moveTo = [&](int row) {
-            if (row != y)
-                going = next(row);
-            y = row;
-        };
-        int ops = 0;
-        uchar indices[256];
-        while (y < h) {
-            // A row of many codes asks on its way too.
-            if (++ops % 4096 == 0 && !next(y))
-                return true;
-            if (!get(b))
-                break;
-            if (b == 0) {
-                if (!get(b) || b == 1) {
-                    moveTo(h);
-                    break;
-                }
-                if (b == 0) {
-                    x = 0;
-                    moveTo(y + 1);
-                    if (!going)
-                        return true;
-                    p = (qint64(h) - y - 1) * bpl;
-                    continue;
-                }
-                if (b == 2) {
-                    int dx = tmp, dy = tmp;
-                    get(dx);
-                    tmp = dx;
-                    get(dy);
-                    tmp = dy;
-                    x += dx;
-                    int row = y + dy;
-                    if (uint(x) >= uint(w))
-                        x = w - 1;
-                    if (uint(row) >= uint(h))
-                        row = h - 1;
-                    moveTo(row);
-                    if (!going)
-                        return true;
-                    p = (qint64(h) - y - 1) * bpl + x;
-                    continue;
-                }
-                // Absolute: b indices as they are.
-                if (p + b > end)
-                    b = int(end - p);
-                if (!readAbsolute(codes, b, tmp, indices))
-                    return false;
-            } else {
-                // A run of b of one index (of RLE4, of two in turn).
-                if (p + b > end)
-                    b = int(end - p);
-                readRun(codes, b, tmp, indices);
-            }
-            put(p, indices, b);
-            if (!touch(p, b))
-                return true;
-            x += b;
-            p += b;
-        }
-        return true;
-    }
-
-    const Layout &l;
-    const PictureSource &source;
-    const qint64 bpl;
-    const qint64 end;
-
-private:
-    // The `count` indices of an absolute code into `indices`, and its pad
-    // to an even count of bytes; `tmp` the byte last read of an odd count
-    // of RLE4 indices. False when the codes are no picture.
-    bool readAbsolute(Codes &codes, int count, int &tmp, uchar *indices) const
-    {
-        if (l.rle == 8) {
-            if (codes.left() < count)
-                return false;
-            int index = 0;
-            for (int i = 0; i < count; ++i) {
-                codes.get(index);
-                indices[i] = uchar(index);
-            }
-            if (count & 1)
-                codes.get(index); // the pad to an even count
-            return true;
-        }
-        int b = count; // a byte cut short: the one before, or the count
-        uchar *to = indices;
-        for (int i = count / 2; i > 0; --i) {
-            codes.get(b);
-            *to++ = uchar(b >> 4);
-            *to++ = uchar(b & 0x0f);
-        }
-        if (count & 1) {
-            codes.get(tmp);
-            *to++ = uchar(tmp >> 4);
-        }
-        if ((((count & 3) + 1) & 2) == 2)
-            codes.get(b);
-        return true;
-    }
-
-    // The `count` indices of a run into `indices`; `tmp` its index of RLE8.
-    void readRun(Codes &codes, int count, int &tmp, uchar *indices) const
-    {
-        if (l.rle == 8) {
-            codes.get(tmp);
-            std::memset(indices, tmp, size_t(count));
-            return;
-        }
-        int b = count; // cut short: the count
-        codes.get(b);
-        for (int i = 0; i < count; ++i)
-            indices[i] = uchar((i & 1) ? b & 0x0f : b >> 4);
-    }
-};
-
 DecodedRows stop()
 {
     DecodedRows out;
@@ -443,280 +283,112 @@ DecodedRows stop()
     return out;
 }
 
-// each(row, its first byte) for the rows of memory, `bpl` bytes apart, that
-// `count` bytes from p lie in.
-template<typename Each>
-void rowsOf(qint64 bpl, qint64 p, int count, Each each)
-{
-    qint64 m = p / bpl;
-    for (qint64 first = m * bpl; count > 0 && first < p + count; first += bpl)
-        each(int(m++), first);
-}
-
-// For each row of the picture's memory, the last code (numbered in the
-// codes' order) that writes a pixel of it, and the code from which the
-// last stream of codes to cover all its pixels writes it: what came
-// before shows nothing (-1: none). Each code writes on where the one before
-// ended, up to a delta or an end of line, and such a stream reaches a row
-// past its first only over every row between, which it covers: so only a
-// few rows ever lie between their cover and a later write (the row a
-// stream began in, the row it is in, a row an earlier stream ended in).
-struct RowPlan
-{
-    std::vector<qint64> lastWrite;
-    std::vector<qint64> lastCover;
-};
-
-// The first walk, without a pixel: the plan of `l`'s rows into `plan`.
-// False when the codes are no picture; `stale` once `wanted` says no.
-bool planRows(const Layout &l, RleWalk &rle, const std::function<bool()> &wanted, RowPlan &plan,
-              bool &stale)
-{
-    const int w = l.width;
-    const qint64 bpl = rle.bpl;
-    plan.lastWrite.assign(size_t(l.height), -1);
-    plan.lastCover.assign(size_t(l.height), -1);
-    qint64 codes = 0;
-    qint64 streamStart = -1;
-    qint64 streamEnd = -1;
-    qint64 entered = -1; // the code with which the stream entered the row it is in
-    return rle.walk(
-        [&](qint64 p, int count) {
-            ++codes;
-            if (p != streamEnd)
-                streamStart = p;
-            streamEnd = p + count;
-            rowsOf(bpl, p, count, [&](int m, qint64 first) {
-                if (p <= first)
-                    entered = codes;
-                if (p >= first + w)
-                    return; // its padding alone
-                plan.lastWrite[size_t(m)] = codes;
-                if (streamStart <= first && streamEnd >= first + w)
-                    plan.lastCover[size_t(m)] = entered;
-            });
-            return true;
-        },
-        [](qint64, const uchar *, int) {}, [&](int) { return !(stale = !wanted()); });
-}
-
-// The picture's row of the row `m` of its memory.
-int pictureRow(const Layout &l, int m)
-{
-    return l.bottomUp ? m : l.height - 1 - m;
-}
-
-// Whether the rows, each given as its last code passes (a row by its last
-// code, the rows of one code in memory's order, a row no code writes at
-// any time), are done with in the picture's order, top to bottom (`step`
-// 1), or bottom to top (-1).
-bool doneInOrder(const Layout &l, const std::vector<qint64> &lastWrite, int step)
-{
-    const int h = l.height;
-    qint64 last = -1;
-    int lastMemory = -1;
-    for (int i = 0; i < h; ++i) {
-        const int m = pictureRow(l, step > 0 ? i : h - 1 - i);
-        const qint64 code = lastWrite[size_t(m)];
-        if (code < 0)
-            continue;
-        if (code < last || (code == last && m < lastMemory))
-            return false;
-        last = code;
-        lastMemory = m;
-    }
-    return true;
-}
-
-// The rows of the picture's memory given to the sinks, each once, as the
-// codes are done with it. Where the rows are done with in the picture's
-// order (1), or its reverse (-1: most files, whose codes start at the last
-// row), the averaged view is made of them in order (of the picture turned
-// over, turned back at the end: the parts are kept apart, as they come),
-// as an uncompressed file's rows are averaged, rather than summed out of
-// order, which costs the sink several times the work a row (a 65 MP
-// wallpaper: 0.9 to 1.1 s of CPU, in order 0.4). Else (0) every row goes
-// to one sink in the order they come.
-class RowGiver
-{
-public:
-    RowGiver(const Layout &l, const QList<QRect> &parts, const QSize &area,
-             const std::function<bool()> &wanted, int order)
-        : l(l), w(l.width), h(l.height), order(order), wanted(wanted),
-          sink(QSize(w, h), parts, order < 0 ? QSize() : area, l.transparent, order <= 0),
-          turned(QSize(w, h), {}, order < 0 ? area : QSize(), l.transparent),
-          row(static_cast<size_t>(w))
-    {
-    }
-
-    // Whether anything is kept of the row.
-    bool wants(int m) const { return sink.wants(rowOf(m)) || turned.wants(sinkRow(m)); }
-
-    // Asks `wanted` for the walk: the next row given asks no more.
-    bool ask()
-    {
-        justAsked = true;
-        return wanted();
-    }
-
-    // Gives the row `m` of memory, of `indices` (null: index 0), after the
-    // rows before it in order that no code writes. False once stale.
-    bool give(int m, const uchar *indices)
-    {
-        if (order != 0) {
-            for (const int r = sinkRow(m); next < r; ++next) {
-                if (wants(memoryRow(next)) && !deliver(memoryRow(next), nullptr))
-                    return false;
-            }
-            ++next;
-        }
-        return deliver(m, indices);
-    }
-
-    // After the walk, the rows no code writes: index 0, as a fresh
-    // picture's memory is. False once stale.
-    bool giveUnwritten(const std::vector<qint64> &lastWrite)
-    {
-        for (; order != 0 && next < h; ++next) {
-            if (wants(memoryRow(next)) && !deliver(memoryRow(next), nullptr))
-                return false;
-        }
-        for (int m = 0; m < h && order == 0; ++m) {
-            if (lastWrite[size_t(m)] < 0 && wants(m) && !give(m, nullptr))
-                return false;
-        }
-        return true;
-    }
-
-    DecodedRows rows() const
-    {
-        DecodedRows out = sink.rows();
-        if (order < 0)
-            out.area = turned.rows().area.mirrored(false, true);
-        return out;
-    }
-
-private:
-    int rowOf(int m) const { return pictureRow(l, m); }
-    // In order, the averaged view's rows, and the rows before it no code
-    // writes go first.
-    int sinkRow(int m) const { return order < 0 ? h - 1 - rowOf(m) : rowOf(m); }
-    // The memory row of the row `r` in order.
-    int memoryRow(int r) const { return rowOf(order < 0 ? h - 1 - r : r); }
-
-    // Gives the row `m` of memory, of `indices` (null: index 0), to the
-    // sinks that keep anything of it.
-    bool deliver(int m, const uchar *indices)
-    {
-        if (!justAsked && !wanted())
-            return false;
-        justAsked = false;
-        for (int x = 0; x < w; ++x)
-            row[size_t(x)] = l.colours[indices ? indices[x] : 0];
-        if (order > 0) {
-            sink.add(rowOf(m), row.data());
-            return true;
-        }
-        if (sink.wants(rowOf(m)))
-            sink.put(rowOf(m), 0, 1, row.data(), w);
-        if (order < 0 && turned.wants(sinkRow(m)))
-            turned.add(sinkRow(m), row.data());
-        return true;
-    }
-
-    const Layout &l;
-    const int w;
-    const int h;
-    const int order;
-    const std::function<bool()> &wanted;
-    RowSink sink;
-    RowSink turned;
-    // Asked before each row given, but right after an ask of the walk.
-    bool justAsked = false;
-    std::vector<QRgb> row;
-    int next = 0; // the next row in order, of those given in order
-};
-
-// The second walk, with the pixels: the rows between their last cover and
-// their last write kept as the codes since leave them (zeros where none
-// wrote, as fresh memory is), each given as its last code passes. False
-// once stale.
-bool giveWrittenRows(const Layout &l, RleWalk &rle, const RowPlan &plan, RowGiver &giver)
-{
-    const int w = l.width;
-    const qint64 bpl = rle.bpl;
-    const std::vector<qint64> &lastWrite = plan.lastWrite;
-    const std::vector<qint64> &lastCover = plan.lastCover;
-    std::map<int, std::vector<uchar>> held;
-    qint64 codes = 0;
-    bool stale = false;
-    const qint64 none = -2 * bpl; // no row: every pixel lies past it
-    qint64 rowStart = none;
-    uchar *into = nullptr; // the held row rowStart begins, when this code's pixels show
-    rle.walk(
-        [&](qint64 p, int count) {
-            ++codes;
-            rowStart = none;
-            bool going = true;
-            rowsOf(bpl, p, count, [&](int m, qint64) {
-                if (!going || lastWrite[size_t(m)] != codes)
-                    return;
-                const auto found = held.find(m);
-                if (found != held.end()) {
-                    going = giver.give(m, found->second.data());
-                    held.erase(found);
-                }
-            });
-            stale = !going;
-            return going;
-        },
-        [&](qint64 p, const uchar *indices, int count) {
-            while (count > 0) {
-                if (p >= rowStart + bpl || p < rowStart) {
-                    const int m = int(p / bpl);
-                    rowStart = qint64(m) * bpl;
-                    const qint64 code = codes + 1;
-                    into = lastCover[size_t(m)] <= code && code <= lastWrite[size_t(m)]
-                                   && giver.wants(m)
-                               ? held.try_emplace(m, size_t(w), uchar(0)).first->second.data()
-                               : nullptr;
-                }
-                // The part of the code's indices in this row (its padding
-                // past the picture's width passed over).
-                const int here = int(qMin<qint64>(count, rowStart + bpl - p));
-                const qint64 column = p - rowStart;
-                if (into && column < w)
-                    std::memcpy(into + column, indices, size_t(qMin<qint64>(here, w - column)));
-                p += here;
-                indices += here;
-                count -= here;
-            }
-        },
-        [&](int) { return !(stale = !giver.ask()); });
-    return !stale;
-}
-
+// A run-length coded file's codes run front to back once, into a row of
+// indices (a byte each) given as the codes move past it: an end of line
+// gives it, a delta gives it and the rows it passes over (index 0, as no
+// code writes them), the end of the bitmap or of the codes gives the rest.
+// A run or absolute code past the row's end is cut at it; a delta is held
+// to the last column and row. The rows come in the file's order: a bottom-up
+// file's last row first, its parts put where they fall and its averaged
+// view summed in order of the picture turned over, turned back at the end.
 DecodedRows decodeRle(const Layout &l, const PictureSource &source, const QList<QRect> &parts,
                       const std::function<bool()> &wanted, const QSize &area)
 {
-    RleWalk rle(l, source);
-    RowPlan plan;
-    bool stale = false;
-    const bool picture = planRows(l, rle, wanted, plan, stale);
-    if (stale)
+    const int w = l.width;
+    const int h = l.height;
+    const QSize size(w, h);
+    RowSink sink(size, parts, l.bottomUp ? QSize() : area, l.transparent, l.bottomUp);
+    RowSink turned(size, {}, l.bottomUp ? area : QSize(), l.transparent);
+    std::vector<uchar> indices(static_cast<size_t>(w), 0);
+    std::vector<QRgb> row(static_cast<size_t>(w));
+    int m = 0; // the row the codes are in, in the file's order
+    int x = 0;
+    // Gives row m and moves on to the next; false once stale.
+    const auto give = [&] {
+        if (!wanted())
+            return false;
+        const int y = l.bottomUp ? h - 1 - m : m;
+        if (sink.wants(y) || turned.wants(m)) {
+            for (int i = 0; i < w; ++i)
+                row[size_t(i)] = l.colours[indices[size_t(i)]];
+            if (!l.bottomUp)
+                sink.add(y, row.data());
+            else if (sink.wants(y))
+                sink.put(y, 0, 1, row.data(), w);
+            if (turned.wants(m))
+                turned.add(m, row.data());
+        }
+        std::fill(indices.begin(), indices.end(), uchar(0));
+        ++m;
+        return true;
+    };
+    // Writes index `value` at the next column, where the row holds it.
+    const auto write = [&](int value) {
+        if (x < w)
+            indices[size_t(x++)] = uchar(value);
+    };
+    Codes codes(source, l.start);
+    int ops = 0;
+    int b, c;
+    while (m < h && codes.get(b)) {
+        // A row of many codes asks on its way too.
+        if (++ops % 4096 == 0 && !wanted())
+            return stop();
+        if (b != 0) {
+            // A run of b of one index (of RLE4, of two in turn), up to the
+            // row's end: a run past it costs no more than one up to it.
+            if (!codes.get(c))
+                break;
+            const int shown = qMin(b, w - x);
+            for (int i = 0; i < shown; ++i)
+                write(l.rle == 8 ? c : (i & 1) ? c & 0x0f : c >> 4);
+            continue;
+        }
+        if (!codes.get(b) || b == 1) // the end of the bitmap
+            break;
+        if (b == 0) { // the end of the line
+            if (!give())
+                return stop();
+            x = 0;
+            continue;
+        }
+        if (b == 2) { // a delta: columns on, rows down
+            int dx, dy;
+            if (!codes.get(dx) || !codes.get(dy))
+                break;
+            const int column = qMin(x + dx, w - 1);
+            for (; dy > 0 && m < h - 1; --dy) {
+                if (!give())
+                    return stop();
+            }
+            x = column;
+            continue;
+        }
+        // Absolute: b indices as they are, padded to an even count of bytes.
+        const int bytes = l.rle == 8 ? b : (b + 1) / 2;
+        for (int i = 0; i < bytes && codes.get(c); ++i) {
+            if (l.rle == 8) {
+                write(c);
+            } else {
+                write(c >> 4);
+                if (2 * i + 1 < b)
+                    write(c & 0x0f);
+            }
+        }
+        if (bytes & 1)
+            codes.get(c);
+    }
+    // The rows no code reached: index 0.
+    while (m < h) {
+        if (!give())
+            return stop();
+    }
+    if (!wanted())
         return stop();
-    if (!picture)
-        return DecodedRows();
-    const int order = doneInOrder(l, plan.lastWrite, 1)    ? 1
-                      : doneInOrder(l, plan.lastWrite, -1) ? -1
-                                                           : 0;
-    RowGiver giver(l, parts, area, wanted, order);
-    // The rows the codes write, then, once the walk is still wanted, those
-    // they do not.
-    if (!giveWrittenRows(l, rle, plan, giver) || !giver.ask()
-        || !giver.giveUnwritten(plan.lastWrite))
-        return stop();
-    return giver.rows();
+    DecodedRows out = sink.rows();
+    if (l.bottomUp)
+        out.area = turned.rows().area.mirrored(false, true);
+    return out;
 }
 
 } // namespace
@@ -727,8 +399,8 @@ bool decodes(const PictureSource &source)
     return layoutOf(source, layout);
 }
 
-DecodedRows decode(const PictureSource &source, const QList<QRect> &parts,
-                   const std::function<bool()> &wanted, const QSize &area)
+DecodedRows decodeBmp(const PictureSource &source, const QList<QRect> &parts,
+                      const std::function<bool()> &wanted, const QSize &area)
 {
     Layout l;
     if (!layoutOf(source, l))
@@ -767,15 +439,8 @@ DecodedRows decode(const PictureSource &source, const QList<QRect> &parts,
                          + l.stride * (stored - heldFirst),
                   row.data());
         } else {
-            // A row the file is cut short of is as Qt's reader leaves it:
-            // of a fresh picture's memory, zeros (index 0, black, or
-            // see-through with alpha), but for the bytes of the row it is
-            // cut in that it reads straight into its picture (1 and 8 bits
-            // a pixel).
-            line.fill(0);
-            if (stored == l.rowsHeld && (l.bits == 1 || l.bits == 8))
-                source.read(l.start + l.stride * stored, reinterpret_cast<char *>(line.data()),
-                            l.partBytes);
+            // A row the file is cut short of: index 0, black, or
+            // see-through with alpha (as a fresh picture's memory is).
             rowOf(l, line.constData(), row.data());
         }
         sink.add(y, row.constData());

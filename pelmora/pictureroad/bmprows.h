@@ -3,7 +3,7 @@
 
 // A BMP decoded row by row to the pixels Qt's reader gives (palettes,
 // 16-bit pixels, bit-field masks and their alpha as it gives them, run-
-// length codes as it runs them), each row given to a RowSink that keeps
+// length codes as encoders write them), each row given to a RowSink that keeps
 // only what a place shows. The file is read as the rows ask for it
 // (picturesource.h), never held whole: an uncompressed file's rows a band
 // of about a chunk at a time where they lie (a bottom-up file's from its
@@ -25,35 +25,25 @@
 //                                    wall Qt +81 MB 0.6-0.8 s, here +33 MB 0.2-0.3 s
 //   65 MP, RLE8                      key  Qt +71 MB 2.0-2.2 s, here +1 MB 1.0 s
 //                                    wall Qt +81 MB 2.0-2.3 s, here +59 MB 1.3-1.4 s
-// (the wallpaper's views are 33 MB themselves; a run-length coded file's
-// rows came out of order, its averaged view summed in 27 MB more). Its rows
-// are now averaged in order where they are done with in an order (most
-// files), and a code's indices written a span at a time: the 65 MP RLE8
-// file whose last row's runs go over every row, through the road's
-// benchmark (check and decodes, the least of three runs; busier still,
-// load 17 to 28 on 8 cores): key 0.4 -> 0.06 s, wall 0.9-1.2 -> 0.3 s and
-// +59 -> +37 MB; 64 MiB of runs of one (33.6 MP): key 0.7 -> 0.3 s, wall
-// 1.2 -> 0.5 s and +59 -> +37 MB.
-// Of more than 8 bits a pixel, the file bound keeps a picture to 33
-// megapixels (16 bits), 22 (24) or 16 (32).
+// (the wallpaper's views are 33 MB themselves; the RLE8 rows of codes run
+// twice, as Qt's reader runs them). Run once, as below, through the road's
+// benchmark (load 25 to 37): 64 MiB of RLE8 runs of one (33.6 MP) key 0.62
+// -> 0.27 s, wall 0.73 -> 0.39 s, +37 MB, where Qt's reader alone, at the
+// wallpaper's size, takes 2.8 s and +135 MB; the RLE file at its bound key
+// 0.32 -> 0.07 s, wall 0.41 -> 0.18 s. Of more than 8 bits a pixel, the
+// file bound keeps a picture to 33 megapixels (16 bits), 22 (24) or 16 (32).
 //
-// A run-length coded (RLE8, RLE4) file's codes are run as Qt's reader runs
-// them, twice: first without a pixel (whether they give a picture, and for
-// each row which code writes it last and from which code the last stream
-// of codes to cover it whole writes it), then into rows of a byte an index,
-// each held from that code to its last write and given then (a bottom-up
-// file's last row first: the averaged view is summed out of order into its
-// own size). Each run reads the file's codes again rather than hold them.
-// A stream of codes reaches a row only over every row between,
-// so a few rows are held at a time, whatever the codes. Deltas, ends of
-// rows and of the bitmap, runs past a row's end (which Qt's reader writes
-// on into the rows already made) and codes cut short show as Qt's reader
-// shows them; what no code writes is index 0, as a fresh picture's memory
-// is. Its work is its pixels and its codes, each row given once whatever
-// its codes skip.
+// A run-length coded (RLE8, RLE4) file's codes are run once, front to back,
+// into a row of indices (a byte each), each row given as the codes move
+// past it (a bottom-up file's last row first: the averaged view is summed
+// of the picture turned over, then turned back), what no code writes index
+// 0. The codes an encoder writes show as Qt's reader shows them; a damaged
+// file need not: a run past its row's end is cut there (Qt's reader writes
+// on into the rows already made), a code cut short ends the codes, and its
+// work stays its pixels and its codes, read once, a row held.
 //
-// The decode asks `wanted` before every row (of an RLE file, at each row of
-// codes and every 4096 codes) and stops there once it says no.
+// The decode asks `wanted` before every row (of an RLE file, every 4096
+// codes besides) and stops there once it says no.
 
 #include "pictureroad/picturesource.h"
 #include "pictureroad/rowsink.h"
@@ -68,15 +58,15 @@
 namespace bmprows {
 
 // Whether the BMP in `source` is one this decodes: a header Qt's reader
-// takes, with a byte after it. A file cut short shows the rows it holds as
-// Qt's reader shows them (the rest of a fresh picture's memory: zeros).
+// takes, with a byte after it. A file cut short shows the rows it holds
+// whole as Qt's reader shows them, the rest index 0 (zeros).
 bool decodes(const PictureSource &source);
 
 // The parts (a null rect: the whole) of the BMP in `source` and, when `area`
 // is a size no larger than the picture, the picture averaged down to it
 // (areascale.h), in one pass.
-DecodedRows decode(const PictureSource &source, const QList<QRect> &parts,
-                   const std::function<bool()> &wanted, const QSize &area = QSize());
+DecodedRows decodeBmp(const PictureSource &source, const QList<QRect> &parts,
+                      const std::function<bool()> &wanted, const QSize &area = QSize());
 
 } // namespace bmprows
 

@@ -26,12 +26,6 @@ const char *const tooMuchKept = "it holds too much data beside its picture.";
 const char *const tooManyPieces = "its picture data is cut into too many pieces.";
 const char *const cutShort = "the file is cut short.";
 
-// Four bytes at `at`, which the caller keeps inside the bytes.
-quint32 bigEndian32(const QByteArray &bytes, qint64 at)
-{
-    return qFromBigEndian<quint32>(bytes.constData() + at);
-}
-
 qint32 littleEndian32(const QByteArray &bytes, qint64 at)
 {
     return qFromLittleEndian<qint32>(bytes.constData() + at);
@@ -212,35 +206,25 @@ Checked<> checkJpeg(Bytes &bytes, Header &header)
     return passed();
 }
 
-// ---------------------------------------------------------------- zlib
+// ---------------------------------------------------------------- PNG
 
 using deflatecount::Counted;
 using deflatecount::Span;
 
-// Where counting a zlib stream of up to `bytes` inflated bytes (of a PNG of
-// `rows` rows) stops. zlib builds the codes of each block anew: an empty
-// block costs it about 0.8 us (5 million of them, 63 MB: 4 s), one of codes
-// of its own (dynamic) with full tables 4 to 8 us, as much as inflating a
-// few kilobytes (a 4096 x 2048 PNG of 102,486 of them: 0.4 to 0.9 s a
-// decode, and the count here 0.4 s). Real encoders end a block after
-// thousands of codes (zlib when its buffer of codes is full: 16,383 at
-// every level and strategy, 511 at its memory level 3), or at most at every
-// row, and write codes of their own only where they are shorter than the
-// fixed ones: 64 blocks and one for each 256 bytes and two for each row are
-// taken, of which 64, one for each 1024 bytes and one for each row of their
-// own codes.
-deflatecount::Limits limitsFor(qint64 bytes, qint64 rows = 0)
+// Where counting a PNG's image data of up to `bytes` inflated bytes (of
+// `rows` rows) stops (deflatecount.h says what each kind of block costs
+// zlib). Real encoders end a block after thousands of codes (zlib when its
+// buffer of codes is full: 16,383 at every level and strategy, 511 at its
+// memory level 3), or at most at every row, and write codes of their own
+// only where they are shorter than the fixed ones: 64 blocks and one for
+// each 256 bytes and two for each row are taken, of which 64, one for each
+// 1024 bytes and one for each row of their own codes, and no more than
+// maxPngDynamicBlocks.
+deflatecount::Limits limitsFor(qint64 bytes, qint64 rows)
 {
-    return {bytes, 64 + bytes / 256 + 2 * rows, 64 + bytes / 1024 + rows};
+    return {bytes, 64 + bytes / 256 + 2 * rows,
+            qMin(64 + bytes / 1024 + rows, maxPngDynamicBlocks)};
 }
-
-// Whether counting stopped at a count over its limit.
-bool overBlocks(const Counted &counted, const deflatecount::Limits &limits)
-{
-    return counted.blocks > limits.blocks || counted.dynamicBlocks > limits.dynamicBlocks;
-}
-
-// ---------------------------------------------------------------- PNG
 
 // What libpng inflates the image data to: a filter byte and the packed
 // pixels of each row, of each of the seven passes when interlaced.
@@ -250,29 +234,15 @@ struct Rows
     qint64 count = 0;
 };
 
-Rows pngRows(const QByteArray &header)
+Rows pngRows(const unsigned char *header)
 {
     // libpng refuses a side over a million; past it the count only has to hold.
-    const qint64 width = qMin<quint32>(bigEndian32(header, 0), 1u << 24);
-    const qint64 height = qMin<quint32>(bigEndian32(header, 4), 1u << 24);
-    const int depth = static_cast<unsigned char>(header.at(8));
-    const int colourType = static_cast<unsigned char>(header.at(9));
-    const bool interlaced = header.at(12) != 0;
-    int channels = 4;
-    switch (colourType) {
-    case 0:
-    case 3:
-        channels = 1;
-        break;
-    case 2:
-        channels = 3;
-        break;
-    case 4:
-        channels = 2;
-        break;
-    default:
-        break;
-    }
+    const qint64 width = qMin<quint32>(qFromBigEndian<quint32>(header), 1u << 24);
+    const qint64 height = qMin<quint32>(qFromBigEndian<quint32>(header + 4), 1u << 24);
+    const int depth = header[8];
+    const int colourType = header[9];
+    const bool interlaced = header[12] != 0;
+    const int channels = colourType == 2 ? 3 : colourType == 4 ? 2 : colourType == 6 ? 4 : 1;
     // Depths libpng does not take are counted as the deepest.
     const bool known = depth == 1 || depth == 2 || depth == 4 || depth == 8;
     const qint64 bits = channels * qint64(known ? depth : 16);
@@ -297,70 +267,6 @@ Rows pngRows(const QByteArray &header)
     return rows;
 }
 
-// What is left of `limits` once `counted` is spent.
-deflatecount::Limits left(const deflatecount::Limits &limits, const Counted &counted)
-{
-    return {limits.bytes - counted.bytes, limits.blocks - counted.blocks,
-            limits.dynamicBlocks - counted.dynamicBlocks};
-}
-
-void add(Counted &to, const Counted &more)
-{
-    to.bytes += more.bytes;
-    to.blocks += more.blocks;
-    to.dynamicBlocks += more.dynamicBlocks;
-    to.codes += more.codes;
-    to.stopped = to.stopped || more.stopped;
-}
-
-// The text of a text chunk's data (tEXt, zTXt, iTXt), the compressed text
-// inflated, counted up to the limits.
-// Where the first zero byte of `from` up to `to` lies; -1 where none does.
-qint64 zeroIn(Windowed &file, qint64 from, qint64 to)
-{
-    for (qint64 at = from; at < to; ++at) {
-        if (file.at(at) == 0)
-            return at;
-    }
-    return -1;
-}
-
-Counted pngText(Windowed &file, const PictureSource &source, const char *type, Span data,
-                const deflatecount::Limits &limits, const Wanted &wanted)
-{
-    const qint64 from = data.from;
-    const qint64 to = data.to;
-    Counted whole;
-    whole.bytes = to - from;
-    if (std::memcmp(type, "tEXt", 4) == 0)
-        return whole;
-    const qint64 keywordEnd = zeroIn(file, from, to);
-    if (keywordEnd < 0)
-        return whole;
-    qint64 textFrom = keywordEnd + 1;
-    bool compressed = std::memcmp(type, "zTXt", 4) == 0;
-    if (!compressed) {
-        // iTXt: compression flag, method, then language and translated keyword
-        if (textFrom + 2 > to)
-            return whole;
-        compressed = file.at(textFrom) != 0;
-        textFrom += 2;
-        for (int field = 0; field < 2; ++field) {
-            const qint64 fieldEnd = zeroIn(file, textFrom, to);
-            if (fieldEnd < 0)
-                return whole;
-            textFrom = fieldEnd + 1;
-        }
-    } else {
-        ++textFrom; // compression method
-    }
-    if (!compressed || textFrom >= to)
-        return whole;
-    Counted text = deflatecount::count(source, deflatecount::only({textFrom, to}), limits, wanted);
-    text.bytes += textFrom - from;
-    return text;
-}
-
 // A chunk of a PNG: its type and where its data lies.
 struct Chunk
 {
@@ -369,13 +275,14 @@ struct Chunk
     qint64 next; // where the chunk after it starts
 };
 
-// The chunk at `at`; false past the last whole chunk header, at IEND, or at a
-// length libpng stops at.
-bool chunkAt(Windowed &file, qint64 at, Chunk &chunk)
+// The chunk whose header is at `at`, its 8 bytes alone read (the data is
+// passed over by its length); false past the last whole chunk header, at
+// IEND, or at a length libpng stops at.
+bool chunkAt(const PictureSource &file, qint64 at, Chunk &chunk)
 {
-    if (at + 8 > file.size())
+    unsigned char head[8];
+    if (file.read(at, reinterpret_cast<char *>(head), 8) != 8)
         return false;
-    const unsigned char *head = file.span(at, 8);
     const quint32 length = qFromBigEndian<quint32>(head);
     std::memcpy(chunk.type, head + 4, 4);
     if (length > 0x7FFFFFFFu || std::memcmp(chunk.type, "IEND", 4) == 0)
@@ -387,69 +294,42 @@ bool chunkAt(Windowed &file, qint64 at, Chunk &chunk)
 
 bool isType(const Chunk &chunk, const char *type) { return std::memcmp(chunk.type, type, 4) == 0; }
 
-// The profile of an iCCP chunk's data (a name, the compression method, a
-// zlib stream) inflated, counted up to the limits.
-Counted pngProfile(Windowed &file, const PictureSource &source, Span data,
-                   const deflatecount::Limits &limits, const Wanted &wanted)
-{
-    const qint64 nameEnd = zeroIn(file, data.from, data.to);
-    if (nameEnd < 0 || nameEnd + 2 > data.to)
-        return Counted();
-    return deflatecount::count(source, deflatecount::only({nameEnd + 2, data.to}), limits, wanted);
-}
-
-// The chunks libpng keeps whole beside the picture, apart from text and the
-// profile.
-bool isKeptChunk(const Chunk &chunk)
-{
-    return isType(chunk, "sPLT") || isType(chunk, "eXIf") || isType(chunk, "pCAL")
-           || isType(chunk, "sCAL");
-}
-
-// The size of a PNG whose header libpng reads (its first chunk, IHDR, whole
+// The header of a PNG whose first chunk is IHDR as libpng reads it (whole
 // and of the right check value, of sides of 1 to a million and a depth,
-// colour type and methods it takes); invalid otherwise.
-QSize pngSize(Windowed &file, const Chunk &chunk)
+// colour type and methods it takes): its 13 bytes; empty otherwise.
+QByteArray pngHeader(const PictureSource &file, const Chunk &chunk)
 {
-    const qint64 length = chunk.next - 12 - (chunk.data.from - 8);
-    if (length != 13 || chunk.data.from != 16 || chunk.next > file.size())
-        return QSize();
-    const unsigned char *data = file.span(0, 16 + 13 + 4);
-    const uLong crc = crc32(crc32(0L, nullptr, 0), data + 12, 4 + 13);
-    if (crc != qFromBigEndian<quint32>(data + 16 + 13))
-        return QSize();
-    const quint32 width = qFromBigEndian<quint32>(data + 16);
-    const quint32 height = qFromBigEndian<quint32>(data + 20);
-    const int depth = data[24];
-    const int colourType = data[25];
-    bool takes = false;
-    switch (colourType) {
-    case 0:
-        takes = depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
-        break;
-    case 3:
-        takes = depth == 1 || depth == 2 || depth == 4 || depth == 8;
-        break;
-    case 2:
-    case 4:
-    case 6:
-        takes = depth == 8 || depth == 16;
-        break;
-    default:
-        break;
-    }
+    if (chunk.data.from != 16 || chunk.next != 16 + 13 + 4 || chunk.next > file.size())
+        return QByteArray();
+    unsigned char data[4 + 13 + 4];
+    if (file.read(12, reinterpret_cast<char *>(data), sizeof data) != qint64(sizeof data))
+        return QByteArray();
+    const uLong crc = crc32(crc32(0L, nullptr, 0), data, 4 + 13);
+    if (crc != qFromBigEndian<quint32>(data + 4 + 13))
+        return QByteArray();
+    const unsigned char *header = data + 4;
+    const quint32 width = qFromBigEndian<quint32>(header);
+    const quint32 height = qFromBigEndian<quint32>(header + 4);
+    const int depth = header[8];
+    const int colourType = header[9];
+    const bool anyDepth = depth == 1 || depth == 2 || depth == 4 || depth == 8;
+    const bool takes = colourType == 0 ? anyDepth || depth == 16
+                       : colourType == 3 ? anyDepth
+                       : colourType == 2 || colourType == 4 || colourType == 6
+                           ? depth == 8 || depth == 16
+                           : false;
     // libpng's own bound on a side.
     constexpr quint32 mostSide = 1000000;
     if (!takes || width == 0 || height == 0 || width > mostSide || height > mostSide
-        || data[26] != 0 || data[27] != 0 || data[28] > 1)
-        return QSize();
-    return QSize(int(width), int(height));
+        || header[10] != 0 || header[11] != 0 || header[12] > 1)
+        return QByteArray();
+    return QByteArray(reinterpret_cast<const char *>(header), 13);
 }
 
 // A PNG's image data from its first IDAT chunk (at `firstData`), counted
-// against what its rows (of `header`) and codes cost libpng to decode.
-Checked<> checkPngData(Windowed &file, const PictureSource &source,
-                       const QByteArray &header, qint64 firstData, const Wanted &wanted)
+// against its rows (of `header`): what it inflates to, and its blocks.
+Checked<> checkPngData(const PictureSource &file, const QByteArray &header, qint64 firstData,
+                       const Wanted &wanted)
 {
     // The image data is one zlib stream across the IDAT chunks, however many.
     deflatecount::Ranges data = [&file, at = firstData](Span &span) mutable {
@@ -464,102 +344,72 @@ Checked<> checkPngData(Windowed &file, const PictureSource &source,
         at = file.size();
         return false;
     };
-    const Rows rows = pngRows(header);
-    const qint64 limit = rows.bytes + maxPngExtraBytes;
-    // What the decode may spend on codes once its rows are paid for.
-    const qint64 forCodes = maxPngDecodePicoseconds - pngPicosecondsPerRowByte * limit;
-    if (forCodes < 0)
-        return refusal(tooCostly);
-    const deflatecount::Limits pieces = limitsFor(limit, rows.count);
-    deflatecount::Limits limits = pieces;
-    limits.dynamicBlocks = qMin(pieces.dynamicBlocks, forCodes / pngPicosecondsPerDynamicBlock);
-    limits.codes = forCodes / pngPicosecondsPerCode;
-    limits.codedBytes = forCodes / pngPicosecondsPerCodedByte;
-    const Counted image = deflatecount::count(source, std::move(data), limits, wanted);
+    const Rows rows = pngRows(reinterpret_cast<const unsigned char *>(header.constData()));
+    deflatecount::Limits limits = limitsFor(rows.bytes + maxPngExtraBytes, rows.count);
+    limits.codes = maxPngCodes;
+    const Counted image = deflatecount::count(file, std::move(data), limits, wanted);
     if (image.stopped)
         return refusal(notWanted);
-    if (image.bytes > limit)
+    if (image.bytes > limits.bytes)
         return refusal(dataTooLong);
-    if (overBlocks(image, pieces))
+    if (image.blocks > limits.blocks || image.dynamicBlocks > limits.dynamicBlocks)
         return refusal(tooManyPieces);
-    const qint64 codesCost = qMax(pngPicosecondsPerCode * image.codes,
-                                  pngPicosecondsPerCodedByte * image.codedBytes)
-                             + pngPicosecondsPerDynamicBlock * image.dynamicBlocks;
-    if (codesCost > forCodes)
-        return refusal(tooCostly);
+    if (image.codes > limits.codes)
+        return refusal(tooManyCodes);
     return passed();
 }
 
-Checked<> checkPng(const PictureSource &source, const Wanted &wanted, Header &shape,
+// The chunks walked by their headers: the header, a palette before the
+// image data, where the image data starts, and the first eXIf, before the
+// image data or after it (ImageMagick writes it after), whose orientation
+// is read of its first maxExifBytes.
+constexpr qint64 maxExifBytes = 64 * 1024;
+
+Checked<> checkPng(const PictureSource &file, const Wanted &wanted, Header &shape,
                    const Fits &fits)
 {
-    Windowed file(source);
     QByteArray header;
-    QSize size;
     bool palette = false;
-    Counted text;
-    Counted profile;
-    qint64 kept = 0;
-    const deflatecount::Limits textLimits = limitsFor(maxTextBytes);
-    const deflatecount::Limits profileLimits = limitsFor(maxProfileBytes);
     qint64 firstData = -1;
     bool exifRead = false;
     Chunk chunk;
     for (qint64 at = 8; chunkAt(file, at, chunk); at = chunk.next) {
-        // The orientation, of the first eXIf before the image data, read
-        // within the bytes, as far as they go (no further than the data
-        // kept beside a picture may be: a larger one is refused).
-        if (isType(chunk, "eXIf") && firstData < 0 && !exifRead) {
+        if (wanted && !wanted())
+            return refusal(notWanted);
+        // The orientation read within the bytes, as far as they go: a file
+        // cut short, refused, still tells it.
+        if (isType(chunk, "eXIf") && !exifRead) {
             exifRead = true;
-            const qint64 length = qMin(chunk.data.to - chunk.data.from, maxKeptBytes);
-            shape.turn = orientation::fromTiff(
-                reinterpret_cast<const char *>(file.span(chunk.data.from, length)), int(length));
+            const qint64 length = qMin(chunk.data.to - chunk.data.from, maxExifBytes);
+            QByteArray exif(int(length), Qt::Uninitialized);
+            if (file.read(chunk.data.from, exif.data(), length) == length)
+                shape.turn = orientation::fromTiff(exif.constData(), exif.size());
         }
-        // libpng takes memory for a whole text or palette chunk before it
-        // reads it: a chunk of 100 bytes that says it holds 1 GB costs 1 GB.
+        // libpng stops at a chunk cut short.
         if (chunk.next > file.size())
             return refusal(cutShort);
         if (at == 8 && isType(chunk, "IHDR"))
-            size = pngSize(file, chunk);
-        if (isType(chunk, "PLTE") && firstData < 0)
+            header = pngHeader(file, chunk);
+        else if (isType(chunk, "PLTE") && firstData < 0)
             palette = true;
-        if (isType(chunk, "IHDR") && header.isEmpty() && chunk.data.to - chunk.data.from >= 13) {
-            header = QByteArray(reinterpret_cast<const char *>(file.span(chunk.data.from, 13)), 13);
-        } else if (isType(chunk, "IDAT")) {
-            if (firstData < 0) {
-                firstData = at;
-                // libpng reads its header up to the image data, a
-                // palette before it where the colour type needs one.
-                if (size.isValid() && (header.at(9) != 3 || palette))
-                    shape.size = size;
-            }
-        } else if (isType(chunk, "tEXt") || isType(chunk, "zTXt") || isType(chunk, "iTXt")) {
-            add(text, pngText(file, source, chunk.type, chunk.data, left(textLimits, text),
-                              wanted));
-            if (text.stopped)
-                return refusal(notWanted);
-            if (text.bytes > textLimits.bytes || overBlocks(text, textLimits))
-                return refusal(tooMuchText);
-        } else if (isType(chunk, "iCCP")) {
-            add(profile,
-                pngProfile(file, source, chunk.data, left(profileLimits, profile), wanted));
-            if (profile.stopped)
-                return refusal(notWanted);
-            if (profile.bytes > profileLimits.bytes || overBlocks(profile, profileLimits))
-                return refusal(profileTooLarge);
-        } else if (isKeptChunk(chunk)
-                   && (kept += chunk.data.to - chunk.data.from) > maxKeptBytes) {
-            return refusal(tooMuchKept);
-        }
+        else if (isType(chunk, "IDAT") && firstData < 0)
+            firstData = at;
     }
-    if (header.isEmpty() || firstData < 0)
+    if (firstData < 0)
         return passed();
+    // libpng reads its header up to the image data, a palette before it
+    // where the colour type needs one.
+    if (!header.isEmpty() && (header.at(9) != 3 || palette))
+        shape.size = QSize(int(qFromBigEndian<quint32>(header.constData())),
+                           int(qFromBigEndian<quint32>(header.constData() + 4)));
     if (fits) {
         const Checked<> taken = fits(shape);
         if (!taken)
             return taken;
     }
-    return checkPngData(file, source, header, firstData, wanted);
+    if (header.isEmpty())
+        return passed();
+    return checkPngData(file, header, firstData, wanted);
 }
 
 // ---------------------------------------------------------------- BMP

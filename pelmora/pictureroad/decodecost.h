@@ -29,66 +29,64 @@ namespace decodecost {
 // scans, the passes they make over the blocks, libjpeg's memory beside the
 // coefficients it keeps); the check reads its header alone.
 // A PNG's image data, inflated, beyond what the picture's rows take: libpng
-// inflates all of it, also what follows the last row (an IDAT of 40 MB can
-// inflate to 40 GB). Real encoders write exactly the rows. Its blocks are
-// bounded too (below).
+// inflates all of it once the last row is read, to the end of the stream
+// (an IDAT of 40 MB can inflate to 40 GB). Real encoders write exactly the
+// rows. Its blocks are bounded too (below). What the rows themselves cost
+// is bounded by the picture's pixels (picturecheck::maxStreamedBytes), and
+// libpng bounds the rest of its work itself (pngrows.h).
 constexpr qint64 maxPngExtraBytes = 4096;
-// What libpng's decode of a PNG's image data costs, estimated from the
-// check's walk of it, in picoseconds of CPU (a quiet machine, the road's
-// whole work on a key, the check included): zlib writes every byte it
-// inflates and libpng passes over each row (3 ns a byte of the rows); zlib
-// and the walk read every code: 2.5 ns a code (1-bit literals: 8 a byte),
-// or 10 ns a byte of the coded data where literals and matches alternate,
-// as in photographs, whichever is more; and both build the codes of each
-// block of its own codes (11 us for full tables: zlib 7, the walk 3 to 4).
-// A PNG whose estimate is over maxPngDecodePicoseconds is refused: with
-// what the wallpaper's views add (about 0.2 s) its choice keeps within
-// about a second. An 8K photograph saved as a PNG of 53 MB (100 MB of
-// rows, 51 MB of codes in 1,743 blocks) estimates 0.83 s, a photograph's
-// 12 MP of 16-bit samples in 57 MB (2,964 blocks) 0.85, the rows of 64 Mi
-// pixels of 8-bit samples at the most 0.81 (what the rows allow beyond
-// that: 0.04 s of codes, or 4 MB of a photograph's data); 256 MB of 1-bit
-// literals would estimate 1.4 s.
-constexpr qint64 pngPicosecondsPerRowByte = 3000;
-constexpr qint64 pngPicosecondsPerCode = 2500;
-constexpr qint64 pngPicosecondsPerCodedByte = 10000;
-constexpr qint64 pngPicosecondsPerDynamicBlock = 11000LL * 1000;
-constexpr qint64 maxPngDecodePicoseconds = 850LL * 1000 * 1000 * 1000;
+// The blocks of codes of their own a PNG's image data may be cut into, in
+// all (besides the blocks its size takes, below): zlib builds each one's
+// codes anew, 4 to 6 us however little it holds. A photograph zlib writes
+// at its smallest memory level (a block every 511 codes) of 12 MP of 8-bit
+// RGB holds about 60,000, of 16-bit samples more (refused); at its usual
+// level every photograph holds a few thousand. At the pixel bound (65 MP
+// of RGB) 65,536 of full tables cost the road of a key 2.0 s of CPU at
+// load 24 (19,000 of them 1.3 s), a photograph of 60 MiB 1.1 to 1.3 s,
+// where 196,999 (as many as its size took) cost it 4.2 s at load 50.
+constexpr qint64 maxPngDynamicBlocks = 65536;
+// The codes (literals and matches) of a PNG's image data, in all: zlib and
+// the check's walk read each one, 5 to 9 ns together, however little it
+// writes. A photograph holds about one a byte of its file (12 MP of 16-bit
+// samples with grain: 53 million in 59 MiB); literals of one bit, 8 a
+// byte, hold 260 million at the pixel bound (65 MP of RGBA in 32 MB: 2.4 s
+// of CPU for a key at load 32, where a photograph of 60 MiB takes 1.1 to
+// 1.3), refused.
+constexpr qint64 maxPngCodes = 128LL * 1024 * 1024;
 
-// The text of a PNG (tEXt, zTXt and iTXt, the compressed ones inflated) or
-// a JPEG (comments). Qt copies a text about five times (a PNG's) to eight
-// times (a JPEG's comments: into the picture's description too), and libpng
-// inflates each compressed text up to 8 MB. Real pictures hold a few
-// kilobytes of text (a large XMP packet: a few hundred).
+// The text of a JPEG (comments). Qt copies a text about eight times (a
+// JPEG's comments: into the picture's description too). Real pictures hold
+// a few kilobytes of text (a large XMP packet: a few hundred).
 constexpr qint64 maxTextBytes = 1024 * 1024;
-// A colour profile: the ICC_PROFILE segments of a JPEG, the iCCP chunk of a
-// PNG inflated (libpng inflates it all, to its last empty block, before it
-// finds it too large). Qt keeps two or three copies. Real profiles are a few
+// A colour profile: the ICC_PROFILE segments of a JPEG. Qt keeps two or
+// three copies. Real profiles are a few
 // kilobytes (sRGB, a display's) to a few hundred (a camera's, a printer's
 // CMYK: 0.5 to 2 MB for the largest press profiles).
 constexpr qint64 maxProfileBytes = 4 * 1024 * 1024;
 // The other data a decoder keeps beside the picture, copied two to five
 // times: a JPEG's APP1 segments (Exif and XMP, which Qt reads) and APP2
-// segments other than the profile's; a PNG's sPLT, eXIf, pCAL and sCAL
-// chunks. Exif is at most 64 KB, XMP a few hundred.
+// segments other than the profile's. Exif is at most 64 KB, XMP a few
+// hundred. (A PNG's text, profile and other chunks libpng passes over
+// unread: pngrows.h.)
 constexpr qint64 maxKeptBytes = 2 * 1024 * 1024;
 // The bytes of a run-length coded (RLE) BMP per pixel and per row, beyond
-// its headers: Qt's reader runs every code of the file, also those past the
-// last row, at about 40 ns a byte. An encoder writes at most a run of one
-// for each pixel (2 bytes) and the end of each row (2).
+// its headers: the decode reads every code up to the last row (bmprows.h).
+// An encoder writes at most a run of one for each pixel (2 bytes) and the
+// end of each row (2).
 constexpr int maxRleBytesPerPixel = 2;
 constexpr int rleHeaderBytes = 2048; // file and info headers, palette
-// Besides: a zlib stream (a PNG's image data, its compressed text and
-// profile) may be cut into no more blocks than real encoders write for what
-// it inflates to, fewest of the costly kind: 64 blocks, one for each 256
-// bytes and two for each row of a PNG are taken, of which 64, one for each
-// 1024 bytes and one for each row may carry codes of their own (dynamic).
-// zlib builds the codes of each block anew, and a dynamic block's tables
-// cost it as much as inflating a few kilobytes.
+// Besides: a PNG's image data may be cut into no more blocks than real
+// encoders write for what it inflates to, fewest of the costly kind: 64
+// blocks, one for each 256 bytes and two for each row are taken, of which
+// 64, one for each 1024 bytes and one for each row may carry codes of their
+// own (dynamic), up to maxPngDynamicBlocks. zlib builds the codes of each block anew, and a dynamic
+// block's tables cost it as much as inflating a few kilobytes: 60 MiB of
+// small ones cost it 22 times an ordinary PNG's data of that size
+// (deflatecount.h), which "its picture data is cut into too many pieces."
+// names.
 // Besides: a PNG chunk may not say it is longer than what is left of the
-// file (libpng takes memory for a whole text or palette chunk before it
-// reads it: a 100-byte file whose text says 1 GB costs 1 GB and 5 s). A
-// GIF's codes are bounded by its verdict (gifcheck.h).
+// file ("the file is cut short."; libpng stops there). A GIF's codes are
+// bounded by its verdict (gifcheck.h).
 
 // Besides: an arithmetic-coded JPEG (SOF9 to SOF11, SOF13 to SOF15) is
 // refused whatever its size. libjpeg's arithmetic decoder takes an adaptive
@@ -101,12 +99,12 @@ constexpr int rleHeaderBytes = 2048; // file and info headers, palette
 // wanted.
 using Wanted = std::function<bool()>;
 
+// Why a PNG is refused whose image data holds more than maxPngCodes.
+inline const char *const tooManyCodes = "its picture data holds too many codes.";
+
 // Why a PNG, an RLE BMP or a GIF (gifcheck.h) is refused whose data stands
 // for more than its picture.
 inline const char *const dataTooLong = "its picture data is longer than its picture.";
-
-// Why a PNG is refused whose decode costs more than maxPngDecodePicoseconds.
-inline const char *const tooCostly = "its picture data would take more than a second to decode.";
 
 // What a check gives once `wanted` said no: a refusal its caller drops.
 inline const char *const notWanted = "its check was stopped.";
@@ -117,7 +115,7 @@ inline const char *const notWanted = "its check was stopped.";
 // scan is read; a PNG's IHDR, up to its image data; a BMP's info header, as
 // Qt's reader reads it), invalid where that decoder reads no header; and how
 // the stored picture turns upright (a JPEG's Exif before its first scan, a
-// PNG's eXIf before its image data: orientation.h).
+// PNG's first eXIf, before or after its image data: orientation.h).
 struct Header
 {
     QSize size;
@@ -139,10 +137,11 @@ using Fits = std::function<Checked<>(const Header &)>;
 // scans."). Bytes of any other kind pass with no size (the format check is
 // not this one's), a GIF's too: its work is its verdict's (gifcheck.h).
 // `fits`, when given, is asked of a PNG's header before its image data.
-// `wanted` is asked between steps of about a millisecond (deflatecount.h);
-// once it says no the check ends as notWanted. The file is read as the
-// walk goes, a chunk at a time, never held whole: a PNG's chunks and the
-// zlib streams its check counts (deflatecount.h), a BMP's headers alone.
+// `wanted` is asked at each chunk of a PNG and at each read of its image
+// data (deflatecount.h); once it says no the check ends as notWanted. The
+// file is read as the walk goes, never held whole: a PNG's chunk headers
+// (their data passed over by their lengths: only the header, the eXIf and
+// the image data are read), a BMP's headers alone.
 Checked<Header> check(const PictureSource &file, const Wanted &wanted = {},
                       const Fits &fits = {});
 

@@ -15,11 +15,17 @@ enum class Codes;
 // The bits of byte ranges read one after another, lowest bit first, as
 // deflate packs them; the ranges come one at a time from `next`, and their
 // bytes are read from the source a window at a time (a stored block's
-// passed over unread).
+// passed over unread), `wanted` asked before each read.
 class Bits
 {
 public:
-    Bits(const PictureSource &source, Ranges ranges) : source(source), next(std::move(ranges)) {}
+    Bits(const PictureSource &source, Ranges ranges, const std::function<bool()> &wanted)
+        : source(source), next(std::move(ranges)), wanted(wanted)
+    {
+    }
+
+    // Whether `wanted` said no: no bytes are read since.
+    bool stopped = false;
 
     // Holds at least `count` bits (up to 32) when the bytes have them.
     bool fill(int count)
@@ -130,6 +136,10 @@ private:
         if (!toRange(at))
             return false;
         if (here == stop) {
+            if (stopped || (wanted && !wanted())) {
+                stopped = true;
+                return false;
+            }
             window.resize(size_t(SourceReader::chunkBytes));
             const qint64 got = source.read(at, reinterpret_cast<char *>(window.data()),
                                            SourceReader::chunkBytes);
@@ -143,11 +153,12 @@ private:
         return here != stop;
     }
 
-    friend Codes countCodes(Bits &in, const Huffman &lengths, const Huffman &distances,
-                            Counted &out, qint64 until);
+    friend bool countCodes(Bits &in, const Huffman &lengths, const Huffman &distances,
+                           Counted &out, const Limits &limits);
 
     const PictureSource &source;
     Ranges next;
+    const std::function<bool()> &wanted;
     std::vector<unsigned char> window;
     qint64 windowAt = 0; // where the window's first byte lies
     const unsigned char *base = nullptr;
@@ -312,25 +323,23 @@ int decode(Bits &in, const Huffman &h)
     return -1;
 }
 
-// Where counting a block of codes ended.
-enum class Codes { End, Paused, Failed };
-
 // The bytes a block of Huffman codes inflates to and its codes, added to
-// `out`: up to its end code, where zlib would stop (or the bytes end)
-// before it (Failed), or once its bytes are over `until` (Paused: the
-// block goes on).
-Codes countCodes(Bits &in, const Huffman &lengths, const Huffman &distances, Counted &out,
-                 qint64 until)
+// `out`: up to its end code (true), or to where zlib would stop (or the
+// bytes end) before it, or once the bytes or the codes are over their
+// limits.
+bool countCodes(Bits &in, const Huffman &lengths, const Huffman &distances, Counted &out,
+                const Limits &limits)
 {
+    const qint64 until = limits.bytes;
     constexpr quint64 fastMask = (1 << fastBits) - 1;
     // A length's code and extra bits, a distance's code and extra bits.
     constexpr int mostMatchBits = fastBits + 5 + fastBits + 13;
     qint64 counted = out.bytes;
     qint64 codes = out.codes;
-    const auto leave = [&](Codes how) {
+    const auto leave = [&](bool ended) {
         out.bytes = counted;
         out.codes = codes;
-        return how;
+        return ended;
     };
     for (;;) {
         // While the window has 8 bytes ahead, the buffer is filled a word at
@@ -342,7 +351,7 @@ Codes countCodes(Bits &in, const Huffman &lengths, const Huffman &distances, Cou
         int held = in.held;
         const unsigned char *here = in.here;
         const unsigned char *const stop = in.stop;
-        while (counted <= until) {
+        while (counted <= until && codes <= limits.codes) {
             if (held < mostMatchBits) {
                 if (stop - here < 8)
                     break;
@@ -374,16 +383,16 @@ Codes countCodes(Bits &in, const Huffman &lengths, const Huffman &distances, Cou
         in.buffer = buffer;
         in.held = held;
         in.here = here;
-        if (counted > until)
+        if (counted > until || codes > limits.codes)
             break;
 
         // One code the careful way: a long one, the end of the block, or
         // one near the end of the window.
         const int symbol = decode(in, lengths);
         if (symbol < 0 || symbol > 285)
-            return leave(Codes::Failed);
+            return leave(false);
         if (symbol == 256)
-            return leave(Codes::End);
+            return leave(true);
         ++codes;
         if (symbol < 256) {
             ++counted;
@@ -392,12 +401,12 @@ Codes countCodes(Bits &in, const Huffman &lengths, const Huffman &distances, Cou
         int extra, skipped;
         const int distance = in.take(lengthExtra[symbol - 257], extra) ? decode(in, distances) : -1;
         if (distance < 0 || distance > 29 || !in.take(distanceExtra[distance], skipped))
-            return leave(Codes::Failed);
+            return leave(false);
         // A distance back past the start is not checked: counting on where
         // zlib would stop only counts more.
         counted += lengthBase[symbol - 257] + extra;
     }
-    return leave(Codes::Paused);
+    return leave(false);
 }
 
 bool dynamicCodes(Bits &in, Huffman &lengths, Huffman &distances)
@@ -490,73 +499,48 @@ Ranges only(Span span)
 Counted count(const PictureSource &source, Ranges ranges, const Limits &limits,
               const std::function<bool()> &wanted)
 {
-    Bits in(source, std::move(ranges));
+    Bits in(source, std::move(ranges), wanted);
     Counted out;
-    qint64 nextAsk = askBytes;
-    const auto asked = [&] {
-        if (wanted && !wanted())
-            out.stopped = true;
-        return !out.stopped;
-    };
     int header;
-    if (!in.take(16, header))
-        return out;
     int last = 0;
     Huffman lengths, distances;
     const auto within = [&] {
         return out.bytes <= limits.bytes && out.blocks <= limits.blocks
-               && out.dynamicBlocks <= limits.dynamicBlocks && out.codes <= limits.codes
-               && out.codedBytes <= limits.codedBytes;
+               && out.dynamicBlocks <= limits.dynamicBlocks && out.codes <= limits.codes;
     };
-    while (!last && within()) {
-        if (out.blocks > 0 && out.blocks % askBlocks == 0 && !asked())
-            break;
-        int type;
-        if (!in.take(1, last) || !in.take(2, type))
-            break;
-        ++out.blocks;
-        if (type == 0) {
-            in.toByte();
-            int length, complement;
-            if (!in.take(16, length) || !in.take(16, complement)
-                || length != (~complement & 0xFFFF))
+    if (in.take(16, header)) {
+        while (!last && within()) {
+            int type;
+            if (!in.take(1, last) || !in.take(2, type))
                 break;
-            const qint64 stored = in.skip(length);
-            out.bytes += stored;
-            if (stored < length)
-                break;
-            if (out.bytes >= nextAsk) {
-                nextAsk = out.bytes + askBytes;
-                if (!asked())
+            ++out.blocks;
+            if (type == 0) {
+                in.toByte();
+                int length, complement;
+                if (!in.take(16, length) || !in.take(16, complement)
+                    || length != (~complement & 0xFFFF))
                     break;
+                const qint64 stored = in.skip(length);
+                out.bytes += stored;
+                if (stored < length)
+                    break;
+                continue;
             }
-            continue;
-        }
-        const Huffman *codes[2] = {&fixedCodes().first, &fixedCodes().second};
-        if (type == 2) {
-            ++out.dynamicBlocks;
-            if (!dynamicCodes(in, lengths, distances))
+            const Huffman *codes[2] = {&fixedCodes().first, &fixedCodes().second};
+            if (type == 2) {
+                ++out.dynamicBlocks;
+                if (!dynamicCodes(in, lengths, distances))
+                    break;
+                codes[0] = &lengths;
+                codes[1] = &distances;
+            } else if (type != 1) {
                 break;
-            codes[0] = &lengths;
-            codes[1] = &distances;
-        } else if (type != 1) {
-            break;
-        }
-        Codes ended = Codes::Paused;
-        while (ended == Codes::Paused) {
-            const qint64 from = in.position();
-            ended = countCodes(in, *codes[0], *codes[1], out,
-                               qMin(limits.bytes, nextAsk - 1));
-            out.codedBytes += in.position() - from;
-            if (ended != Codes::Paused || !within())
-                break;
-            nextAsk = out.bytes + askBytes;
-            if (!asked())
+            }
+            if (!countCodes(in, *codes[0], *codes[1], out, limits))
                 break;
         }
-        if (ended != Codes::End)
-            break;
     }
+    out.stopped = in.stopped;
     return out;
 }
 

@@ -44,17 +44,19 @@ enum class Use { Key, Wallpaper };
 // the data they hold. The costliest files of 64 MiB each format's other
 // bounds take, their road's CPU (check and decodes, the least of three
 // runs) and peak memory over the file's bytes, key / wallpaper, on a
-// machine busy with builds (load 8 to 26 on 8 cores):
-//   PNG of 3-byte matches (33.5 MP, 134 MB of rows)  1.01 / 1.08 s  +5 / +37 MB
-//   PNG of stored rows (16.7 MP)                     0.07 / 0.30 s  +5 / +37 MB
-//   RLE8 BMP of runs of one (33.6 MP)                0.25 / 0.53 s  +5 / +37 MB
+// machine busy with builds (load 8 to 26 on 8 cores; the PNG and BMP rows
+// at load 17 to 35):
+//   PNG of 3-byte matches (33.5 MP, 134 MB of rows)  1.10 / 1.18 s  +5 / +37 MB
+//   PNG of stored rows (16.7 MP)                     0.14 / 0.22 s  +5 / +37 MB
+//   RLE8 BMP of runs of one (33.6 MP)                0.27 / 0.39 s  +5 / +37 MB
 //   BMP of 8 bits, 65 MP (65 MB)                     0.04 / 0.29 s  +5 / +37 MB
 //   baseline JPEG of grain, 65 MP, 4:4:4, q95        1.22 / 1.32 s  +5 / +37 MB
 // against the players' photographs, which must show:
-//   8K PNG, 48 MiB                                   1.04 / 1.22 s  +5 / +37 MB
-//   12 MP PNG of 16-bit samples, 57 MiB              0.94 / 1.31 s  +5 / +37 MB
-// (tests/bench/bench_pictureroad.cpp; of a PNG's, the check is 0.4 to 0.55
-// s). Past 64 MiB the PNG of matches costs more than those photographs. A
+//   8K PNG, 48 MiB                                   1.26 / 1.33 s  +5 / +37 MB
+//   12 MP PNG of 16-bit samples, 57 MiB              1.14 / 1.23 s  +5 / +37 MB
+//   the same with grain in its low bits, 59 MiB      1.10 / 1.21 s  +5 / +37 MB
+// (tests/bench/bench_pictureroad.cpp; of a PNG's, the check is 0.34 to
+// 0.43 s). Past 64 MiB the PNG of matches costs more than those photographs. A
 // progressive JPEG's cost is its pixels' (libjpeg keeps every coefficient
 // and bounds its scans, jpegrows.h), not its bytes': the largest, 65 MP at
 // full colour (4:4:4, q95 by cjpeg, 55 MB), costs 3.7 s and its 390 MB of

@@ -257,8 +257,8 @@ private:
         if (shown.picture.format == "gif")
             return gifrows::decode(file(), rects, wanted, bounded);
         if (shown.picture.format == "bmp")
-            return bmprows::decode(file(), rects, wanted, bounded);
-        return pngrows::decode(shown.picture.source, rects, wanted, bounded, how);
+            return bmprows::decodeBmp(file(), rects, wanted, bounded);
+        return pngrows::decodePng(shown.picture.source, rects, wanted, bounded, how);
     }
 
     QList<QImage> fromRows(const DecodedRows &rows)

@@ -1,5 +1,7 @@
 #include "pictureroad/pngrows.h"
 
+#include "pictureroad/picturecheck.h"
+
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -136,8 +138,8 @@ bool qtScalesAsItReads(const PictureSource &file, const QSize &scaled)
            && (colourType == 2 || colourType == 6) && bytes.at(28) == 0;
 }
 
-DecodedRows decode(const PictureSource &file, const QList<QRect> &parts,
-                   const std::function<bool()> &wanted, const QSize &area, Area how)
+DecodedRows decodePng(const PictureSource &file, const QList<QRect> &parts,
+                      const std::function<bool()> &wanted, const QSize &area, Area how)
 {
     DecodedRows out;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, fail, quiet);
@@ -153,6 +155,13 @@ DecodedRows decode(const PictureSource &file, const QList<QRect> &parts,
     reader.file = &bytes;
     reader.wanted = &wanted;
     png_set_read_fn(png, &reader, readBytes);
+    // libpng's own bounds: the sides the check takes, no chunk cached (an
+    // sPLT, text or unknown chunk is passed over unread), and the memory of
+    // a chunk read whole: none is here but its small fixed ones (a palette,
+    // 768 bytes), so 64 KiB, far from its default of 8 MB.
+    png_set_user_limits(png, picturecheck::maxSide, picturecheck::maxSide);
+    png_set_chunk_cache_max(png, 1);
+    png_set_chunk_malloc_max(png, 64 * 1024);
     Held held;
     const bool done = run(png, info, &held, &parts, &area, how == Area::AsQtReader, &wanted);
     png_destroy_read_struct(&png, &info, nullptr);

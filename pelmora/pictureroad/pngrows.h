@@ -11,8 +11,16 @@
 // of its own rows; each pass row is given where its pixels fall, so that no
 // whole picture is held for them either.
 //
-// The decode asks `wanted` before every row and at every read of the file,
-// and stops there once it says no.
+// libpng bounds its own work: a side over picturecheck::maxSide is refused
+// at the header (png_set_user_limits), no chunk beside the image data is
+// kept (text, profiles, Exif and the rest are passed over unread, however
+// long; libpng's chunk cache and chunk memory bounded besides: pngrows.cpp),
+// and only the rows a place
+// needs are read: the image data past the last of them is never inflated
+// unless the last row is asked for (then libpng inflates what follows it,
+// which the check bounds: decodecost.h). The decode asks `wanted` before
+// every row and at every read of the file (libpng reads the image data
+// 8 KiB at a time), and stops there once it says no.
 
 #include "pictureroad/picturesource.h"
 #include "pictureroad/rowsink.h"
@@ -40,9 +48,9 @@ bool qtScalesAsItReads(const PictureSource &file, const QSize &scaled);
 // The parts (a null rect: the whole) of the PNG in `file`, read a chunk at
 // a time as libpng asks, and, when `area` is a size, the picture scaled to
 // it as `how` says, in one pass.
-DecodedRows decode(const PictureSource &file, const QList<QRect> &parts,
-                   const std::function<bool()> &wanted, const QSize &area = QSize(),
-                   Area how = Area::Averaged);
+DecodedRows decodePng(const PictureSource &file, const QList<QRect> &parts,
+                      const std::function<bool()> &wanted, const QSize &area = QSize(),
+                      Area how = Area::Averaged);
 
 } // namespace pngrows
 

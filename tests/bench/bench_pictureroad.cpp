@@ -22,10 +22,10 @@
 #include "wallpaperlabel.h"
 #include "worstpictures.h"
 
-#include <QImageReader>
 #include <QBuffer>
-#include <QFile>
 #include <QDir>
+#include <QFile>
+#include <QImageReader>
 #include <QtTest>
 
 #include <atomic>
@@ -225,16 +225,22 @@ const QVector<Row> builtFiles{
      [] { return photographicPng(QSize(7680, 4320), 8, 53LL << 20); }},
     {"12 MP photographic PNG of 16 bits, 57 MiB",
      [] { return photographicPng(QSize(4000, 3000), 16, 57LL << 20); }},
+    // A raw converter's 12 MP photograph of 16-bit samples with grain in
+    // their low bits (59 MiB), which a cost estimate once refused.
+    {"12 MP 16-bit PNG with grain, 59 MiB", realpictures::grain12mp16},
     // The codes that cost libpng's inflate and the check the most: of one
     // bit each, for the whole rows (31 MiB), or alternating literals and
     // matches up to the file bound.
     {"65 MP RGBA PNG of literals of one bit",
      [] { return wp::pngOfOneBitLiterals(QSize(10000, 6500), 6500LL * 40001); }},
     {"RGBA PNG of 63 MiB of seven values", [] { return pngOfSevenValues(QSize(7000, 5900)); }},
-    // Blocks of their own codes, of full tables: near what the cost takes
-    // at 65 MP, and as many as the pieces take (one for each KB and row).
+    // Blocks of their own codes, of full tables: as many as the pieces take
+    // at 65 MP (decodecost::maxPngDynamicBlocks), and as many as its size
+    // once took (one for each KiB and row), refused.
     {"65 MP RGB PNG in 19,000 blocks of their own codes",
      [] { return wp::pngOfBlocks(19000, 0, QSize(10000, 6500)); }},
+    {"65 MP RGB PNG in 65,536 blocks of their own codes",
+     [] { return wp::pngOfBlocks(65536, 0, QSize(10000, 6500)); }},
     {"65 MP RGB PNG in 196,999 blocks of their own codes",
      [] { return wp::pngOfBlocks(196999, 0, QSize(10000, 6500)); }},
 };
@@ -387,6 +393,8 @@ class BenchPictureRoad : public QObject
 private slots:
     void road_data();
     void road();
+    void besideQtsReader_data();
+    void besideQtsReader();
 };
 
 // One row per file and place ("bench_pictureroad road:'widest JPEG, wall'").
@@ -409,6 +417,82 @@ void BenchPictureRoad::road()
     QVERIFY(child >= 0);
     if (child == 0) {
         measure(filesOf().at(file), wallpaper);
+        std::fflush(stdout);
+        _exit(0);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+}
+
+// The wallpaper's road beside Qt's reader decoding the same file at the
+// wallpaper's size (QImageReader's scaled size, as an image viewer would
+// ask), taken in turns in the same minute, the least of three each: the
+// road's CPU over the reader's, and the peak memory of each (its first run)
+// over what the process held with the file's bytes.
+void BenchPictureRoad::besideQtsReader_data()
+{
+    road_data();
+}
+
+void BenchPictureRoad::besideQtsReader()
+{
+    QFETCH(int, file);
+    QFETCH(bool, wallpaper);
+    const QByteArray name(files.at(file).name);
+    // The rows of the photographs alone: PNG and BMP.
+    if (!wallpaper || !(name.contains("PNG") || name.contains("BMP")))
+        QSKIP("a wallpaper's PNG or BMP row");
+    std::fflush(stdout);
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        const QByteArray bytes = files.at(file).bytes();
+        double road = 1e9;
+        double qt = 1e9;
+        bool shown = false;
+        bool read = false;
+        // Peak memory over what the process held, of each's first run.
+        qint64 roadPeak = 0;
+        qint64 qtPeak = 0;
+        const auto peakOf = [](const std::function<void()> &work) {
+            malloc_trim(0);
+            const qint64 before = residentKilobytes();
+            resetPeakMemory();
+            work();
+            return statusKilobytes("VmHWM:") - before;
+        };
+        for (int run = 0; run < 3; ++run) {
+            double begin = cpuSeconds();
+            const qint64 roadHeld = peakOf([&] {
+                shown = pictureroad::forWallpaper(bytes, wallpaperlabel::view,
+                                                  wallpaperlabel::nineAlignments,
+                                                  [] { return true; })
+                            .taken();
+            });
+            road = qMin(road, cpuSeconds() - begin);
+            begin = cpuSeconds();
+            const qint64 qtHeld = peakOf([&] {
+                QBuffer buffer;
+                buffer.setData(bytes);
+                buffer.open(QIODevice::ReadOnly);
+                QImageReader reader(&buffer);
+                reader.setScaledSize(wallpaperlabel::view.label);
+                read = !reader.read().isNull();
+            });
+            qt = qMin(qt, cpuSeconds() - begin);
+            if (run == 0) {
+                roadPeak = roadHeld;
+                qtPeak = qtHeld;
+            }
+        }
+        double load = 0;
+        getloadavg(&load, 1);
+        std::printf("%-44s road %5.2f s +%4lld MB%s  Qt's reader at %dx%d %5.2f s +%4lld MB%s  "
+                    "ratio %4.2f  load %.0f\n",
+                    name.constData(), road, roadPeak / 1024, shown ? "" : " REFUSED",
+                    wallpaperlabel::view.label.width(), wallpaperlabel::view.label.height(), qt,
+                    qtPeak / 1024, read ? "" : " (no picture)", road / qt, load);
         std::fflush(stdout);
         _exit(0);
     }

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QRandomGenerator>
 #include <QtEndian>
 #include <QtTest>
 
@@ -173,6 +174,8 @@ private slots:
     void runLengthsAveragedOutOfOrder();
     void runLengthsStopAtOnce_data();
     void runLengthsStopAtOnce();
+    void damagedRunLengthsStayBounded_data();
+    void damagedRunLengthsStayBounded();
     void runLengthsHoldFewRows_data();
     void runLengthsHoldFewRows();
     void wideOs2PicturesAsQtReadsThemWhole_data();
@@ -296,7 +299,7 @@ void TestBmpRows::pixelsAsQtReads()
     const QImage qt = qtRead(bytes);
     QVERIFY(!qt.isNull());
     QVERIFY(bmprows::decodes(bytes));
-    const DecodedRows rows = bmprows::decode(bytes, {qt.rect()}, [] { return true; });
+    const DecodedRows rows = bmprows::decodeBmp(bytes, {qt.rect()}, [] { return true; });
     QCOMPARE(rows.parts.size(), 1);
     const QImage mine = rows.parts.first();
     // Indices past a palette convert to see-through pixels.
@@ -324,7 +327,7 @@ void TestBmpRows::partsAndArea()
     const QByteArray bytes = b.bytes();
     const QImage qt = qtRead(bytes);
     const QList<QRect> rects = {QRect(3, 5, 10, 7), QRect(40, 0, 10, 40)};
-    const DecodedRows rows = bmprows::decode(bytes, rects, [] { return true; }, QSize(9, 11));
+    const DecodedRows rows = bmprows::decodeBmp(bytes, rects, [] { return true; }, QSize(9, 11));
     QCOMPARE(rows.parts.size(), 2);
     for (int i = 0; i < rects.size(); ++i)
         QCOMPARE(argb(rows.parts[i]), argb(qt.copy(rects[i])));
@@ -337,18 +340,22 @@ void TestBmpRows::cutShortAsQtReads_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("cutRow"); // the row the file is cut in; -1: none
     // Pictures of more than a kilobyte (see runLengthsAsQtReads_data).
     Bmp b;
     b.width = 300;
     b.height = 40;
-    const auto row = [](const char *name, const Bmp &bmp, int cut, bool shown = true) {
-        QTest::newRow(name) << bmp.bytes().chopped(cut) << shown;
+    const auto row = [](const char *name, const Bmp &bmp, int cut, bool shown = true,
+                        int cutRow = -1) {
+        QTest::newRow(name) << bmp.bytes().chopped(cut) << shown << cutRow;
     };
+    // Of 1 and 8 bits Qt's reader reads the bytes of the row it is cut in;
+    // here that row is left as the others cut off.
     b.bits = 1;
-    row("1 bit, cut in a row: its bytes read", b, 40 * 20 - 7);
+    row("1 bit, cut in a row", b, 40 * 20 - 7, true, 19);
     b.bits = 8;
     b.height = -40;
-    row("8 bits, top-down, cut in a row: its bytes read", b, 300 * 11 + 5);
+    row("8 bits, top-down, cut in a row", b, 300 * 11 + 5, true, 28);
     b.height = 40;
     b.bits = 4;
     row("4 bits, cut in a row: the row left", b, 152 * 3 + 1);
@@ -366,18 +373,33 @@ void TestBmpRows::cutShortAsQtReads_data()
     row("nothing after the header: no picture", b, 1200 * 5, false);
 }
 
-// A file cut short shows the rows it holds as Qt's reader shows them.
+// A file cut short shows the rows it holds whole as Qt's reader shows
+// them, the rest as a fresh picture's memory (index 0).
 void TestBmpRows::cutShortAsQtReads()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, shown);
+    QFETCH(int, cutRow);
     const QImage qt = qtRead(bytes);
     QCOMPARE(!qt.isNull(), shown);
     QCOMPARE(bmprows::decodes(bytes), shown);
-    const DecodedRows rows = bmprows::decode(bytes, {QRect()}, [] { return true; });
+    const DecodedRows rows = bmprows::decodeBmp(bytes, {QRect()}, [] { return true; });
     QCOMPARE(rows.parts.size(), shown ? 1 : 0);
-    if (shown)
-        QCOMPARE(argb(rows.parts.first()), argb(qt));
+    if (!shown)
+        return;
+    const QImage ours = argb(rows.parts.first());
+    if (cutRow < 0) {
+        QCOMPARE(ours, argb(qt));
+        return;
+    }
+    const int w = qt.width();
+    QCOMPARE(ours.copy(0, 0, w, cutRow), argb(qt).copy(0, 0, w, cutRow));
+    const int below = qt.height() - cutRow - 1;
+    QCOMPARE(ours.copy(0, cutRow + 1, w, below), argb(qt).copy(0, cutRow + 1, w, below));
+    // Its cut row as the rows the file holds none of: index 0, as the row
+    // next to it on the side cut off.
+    const int cutOff = bytes.at(22 + 3) & 0x80 ? cutRow + 1 : cutRow - 1;
+    QCOMPARE(ours.copy(0, cutRow, w, 1), ours.copy(0, cutOff, w, 1));
 }
 
 void TestBmpRows::runLengthsAsQtReads_data()
@@ -405,29 +427,11 @@ void TestBmpRows::runLengthsAsQtReads_data()
     row("RLE4 absolute runs, odd ones padded", rleOf(w, h, 4, mixed4));
     row("a delta over columns and rows, the rows between unwritten",
         rleOf(w, h, 8, codes({4, 7, 0, 2, 10, 3, 6, 8, 0, 2, 0, 9, 2, 1, 0, 1})));
-    row("a delta past the last column and row, held to them",
-        rleOf(w, h, 8, codes({4, 7, 0, 2, 200, 2, 3, 8, 0, 2, 0, 100, 9, 6, 0, 1})));
     row("the end of the bitmap half way", rleOf(w, h, 8, rowsOfRuns(w, h / 2, false)));
     row("codes that stop without an end", rleOf(w, h, 8, rowsOfRuns(w, h, false).left(300)));
-    // A run past its row's end goes on in memory: into the rows already
-    // made, up to the end of the first row's pixels.
-    QByteArray over;
-    for (int y = 0; y < h; ++y)
-        over += codes({w - 5, y}) + codes({30, 100 + y}) + codes({0, 0});
-    row("RLE8 runs past each row's end", rleOf(w, h, 8, over));
-    row("RLE8 runs past each row's end, top-down", rleOf(w, -h, 8, over));
-    row("RLE4 runs past each row's end", rleOf(w + 3, h, 4, over));
-    QByteArray sweep = codes({0, 0, 0, 0, 0, 0});
-    for (int i = 0; i < 8; ++i)
-        sweep += codes({255, 40 + i});
-    row("runs from a late row over every row before",
-        rleOf(w, h, 8, rowsOfRuns(w, 3, false).chopped(2) + sweep));
-    row("RLE8 absolute bytes cut short: no picture", rleOf(w, h, 8, codes({3, 1, 0, 9, 1, 2})),
-        false);
 }
 
-// Every run-length code as Qt's reader runs it, and only where it shows a
-// picture.
+// Every run-length code an encoder writes as Qt's reader runs it.
 void TestBmpRows::runLengthsAsQtReads()
 {
     QFETCH(QByteArray, bytes);
@@ -435,7 +439,7 @@ void TestBmpRows::runLengthsAsQtReads()
     const QImage qt = qtRead(bytes);
     QCOMPARE(!qt.isNull(), shown);
     QVERIFY(bmprows::decodes(bytes));
-    const DecodedRows rows = bmprows::decode(bytes, {QRect()}, [] { return true; });
+    const DecodedRows rows = bmprows::decodeBmp(bytes, {QRect()}, [] { return true; });
     QCOMPARE(rows.parts.size(), shown ? 1 : 0);
     if (!shown)
         return;
@@ -443,7 +447,7 @@ void TestBmpRows::runLengthsAsQtReads()
     // A part and the averaged view of the same rows, whatever order the
     // codes leave them in.
     const QRect part(1, 2, 10, 7);
-    const DecodedRows viewed = bmprows::decode(bytes, {part}, [] { return true; }, QSize(9, 11));
+    const DecodedRows viewed = bmprows::decodeBmp(bytes, {part}, [] { return true; }, QSize(9, 11));
     QCOMPARE(argb(viewed.parts.value(0)), argb(qt.copy(part)));
     AreaScale scale(qt.size(), QSize(9, 11), true);
     scale.add(qt);
@@ -459,7 +463,7 @@ void TestBmpRows::runLengthsAveragedOutOfOrder()
     const QList<QRect> rects = {QRect(3, 5, 10, 7), QRect(40, 0, 10, 40)};
     int asks = 0;
     const DecodedRows rows =
-        bmprows::decode(bytes, rects, [&] { return ++asks > 0; }, QSize(9, 11));
+        bmprows::decodeBmp(bytes, rects, [&] { return ++asks > 0; }, QSize(9, 11));
     QCOMPARE(rows.parts.size(), 2);
     for (int i = 0; i < rects.size(); ++i)
         QCOMPARE(argb(rows.parts[i]), argb(qt.copy(rects[i])));
@@ -474,61 +478,111 @@ void TestBmpRows::runLengthsStopAtOnce_data()
 {
     QTest::addColumn<int>("quarter"); // stale after that many quarters of the asks
     QTest::newRow("stale at once") << 0;
-    QTest::newRow("in the walk without pixels") << 1;
-    QTest::newRow("in the rows the last code row leaves") << 3;
+    QTest::newRow("a quarter of the way") << 1;
+    QTest::newRow("three quarters of the way") << 3;
 }
 
-// Whatever the codes, a stale decode stops at the first ask that says no:
-// here the last row's runs go over every row before, so that every row is
-// given after the last code, each asked for.
+// A stale decode stops at the first ask that says no: asked before each
+// row it gives and once at the end.
 void TestBmpRows::runLengthsStopAtOnce()
 {
     QFETCH(int, quarter);
     const int w = 40;
     const int h = 200;
-    QByteArray sweep = QByteArray(2, '\0').repeated(h - 1);
-    for (int i = 0; i * 255 < w * h; ++i)
-        sweep += codes({255, i % 200});
-    const QByteArray bytes = rleOf(w, h, 8, sweep + codes({0, 1}));
+    const QByteArray bytes = rleOf(w, h, 8, rowsOfRuns(w, h, false));
     int all = 0;
-    const DecodedRows whole = bmprows::decode(bytes, {QRect()}, [&] { return ++all > 0; });
+    const DecodedRows whole = bmprows::decodeBmp(bytes, {QRect()}, [&] { return ++all > 0; });
     QCOMPARE(argb(whole.parts.value(0)), argb(qtRead(bytes)));
-    // Each walk asks at each of the h rows of codes; the h rows the last
-    // one leaves are each asked for.
-    QCOMPARE(all, 3 * h);
+    QCOMPARE(all, h + 1);
     const int yes = all * quarter / 4;
     int asks = 0;
     const DecodedRows rows =
-        bmprows::decode(bytes, {QRect()}, [&] { return ++asks <= yes; }, QSize(7, 9));
+        bmprows::decodeBmp(bytes, {QRect()}, [&] { return ++asks <= yes; }, QSize(7, 9));
     QCOMPARE(asks, yes + 1);
     QVERIFY(rows.stopped);
     QVERIFY(rows.parts.isEmpty());
+}
+
+void TestBmpRows::damagedRunLengthsStayBounded_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const int w = 48;
+    const int h = 24;
+    // Runs past each row's end (Qt's reader writes them on into the rows
+    // already made).
+    QByteArray over;
+    for (int y = 0; y < h; ++y)
+        over += codes({w - 5, y}) + codes({30, 100 + y}) + codes({0, 0});
+    QTest::newRow("RLE8 runs past each row's end") << rleOf(w, h, 8, over);
+    QTest::newRow("RLE8 runs past each row's end, top-down") << rleOf(w, -h, 8, over);
+    QTest::newRow("RLE4 runs past each row's end") << rleOf(w + 3, h, 4, over);
+    QByteArray sweep = codes({0, 0, 0, 0, 0, 0});
+    for (int i = 0; i < 8; ++i)
+        sweep += codes({255, 40 + i});
+    QTest::newRow("runs from a late row over every row before")
+        << rleOf(w, h, 8, rowsOfRuns(w, 3, false).chopped(2) + sweep);
+    QTest::newRow("RLE8 absolute bytes cut short") << rleOf(w, h, 8, codes({3, 1, 0, 9, 1, 2}));
+    QTest::newRow("RLE4 absolute bytes cut short") << rleOf(w, h, 4, codes({3, 1, 0, 9, 1}));
+    QTest::newRow("a delta cut short") << rleOf(w, h, 8, codes({3, 1, 0, 2, 5}));
+    QTest::newRow("a delta past the last column and row, runs after it")
+        << rleOf(w, h, 8, codes({4, 7, 0, 2, 200, 2, 3, 8, 0, 2, 0, 100, 9, 6, 0, 1}));
+    QTest::newRow("deltas past the last row, again and again")
+        << rleOf(w, h, 8, codes({0, 2, 255, 255}).repeated(100) + codes({7, 3}));
+    QTest::newRow("absolute codes of 255 on one row")
+        << rleOf(w, h, 8, absolute(255, false, 1).repeated(50));
+    // Noise of every byte, and a file cut at every length.
+    QByteArray noise(3000, '\0');
+    QRandomGenerator random(11);
+    for (char &c : noise)
+        c = char(random.bounded(256));
+    QTest::newRow("RLE8 of noise") << rleOf(w, h, 8, noise);
+    QTest::newRow("RLE4 of noise") << rleOf(w + 1, -h, 4, noise);
+    const QByteArray whole = rleOf(w, h, 4, rowsOfRuns(w, h, true));
+    // Cut in its codes, its palette whole (16 colours).
+    for (int cut = 13; whole.size() - cut > 14 + 40 + 16 * 4; cut += 13)
+        QTest::addRow("RLE4 cut %d bytes short", cut) << whole.chopped(cut);
+}
+
+// A damaged run-length coded file need not show as Qt's reader shows it,
+// but gives a picture of its size (what no code writes, index 0), reads
+// its codes once and asks before each of its rows.
+void TestBmpRows::damagedRunLengthsStayBounded()
+{
+    QFETCH(QByteArray, bytes);
+    picturesupport::Reads reads;
+    const PictureSource counted = picturesupport::countedSource(bytes, reads);
+    QVERIFY(bmprows::decodes(counted));
+    reads.total = 0;
+    int asks = 0;
+    const DecodedRows rows = bmprows::decodeBmp(counted, {QRect(), QRect(1, 2, 10, 7)},
+                                                [&] { return ++asks > 0; }, QSize(9, 11));
+    QCOMPARE(rows.parts.size(), 2);
+    const QSize size = rows.parts.at(0).size();
+    QVERIFY(size == QSize(48, 24) || size == QSize(49, 24) || size == QSize(51, 24));
+    QCOMPARE(rows.parts.at(1).size(), QSize(10, 7));
+    QCOMPARE(rows.area.size(), QSize(9, 11));
+    // Its headers, then its codes once.
+    QVERIFY2(reads.total <= bytes.size() + qMin(bytes.size(), 2048),
+             qPrintable(QString::number(reads.total)));
+    QCOMPARE(asks, size.height() + 1);
 }
 
 void TestBmpRows::runLengthsHoldFewRows_data()
 {
     QTest::addColumn<QByteArray>("codes");
     const QSize size = QSize(4000, 3000);
-    const qint64 pixels = qint64(size.width()) * size.height();
-    // Every row passed over with an end of line but the last, whose codes
-    // go on past its end over every row before, as Qt's reader writes them.
-    const QByteArray endsOfLines = QByteArray(2, '\0').repeated(size.height() - 1);
-    QByteArray runs;
-    for (qint64 i = 0; i * 255 < pixels; ++i)
-        runs += codes({255, int(i % 200)});
+    QTest::newRow("runs of every length") << rowsOfRuns(size.width(), size.height(), false);
     QByteArray shortRuns;
-    for (qint64 i = 0; i * 5 < pixels; ++i)
-        shortRuns += codes({5, int(i % 200)});
-    const QByteArray end = codes({0, 1});
-    QTest::newRow("runs over every row") << endsOfLines + runs + end;
-    QTest::newRow("short runs over every row") << endsOfLines + shortRuns + end;
-    QTest::newRow("runs over every row, twice, a delta back between")
-        << endsOfLines + runs + codes({0, 2, 0, 0}) + runs + end;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); x += 5)
+            shortRuns += codes({5, (x / 5 + y) % 200});
+        shortRuns += codes({0, 0});
+    }
+    QTest::newRow("short runs") << shortRuns + codes({0, 1});
 }
 
-// However late its codes write a row, a run-length coded picture holds
-// only the rows its codes are still writing, not its rows of indices: its
-// memory follows its views, its pixels still Qt's reader's.
+// A run-length coded picture holds a row of indices, not its rows: its
+// memory follows its views, its pixels Qt's reader's.
 void TestBmpRows::runLengthsHoldFewRows()
 {
     QFETCH(QByteArray, codes);
@@ -542,7 +596,7 @@ void TestBmpRows::runLengthsHoldFewRows()
     if (!resetPeakMemory())
         QSKIP("The system keeps no peak memory that can be set back.");
     const qint64 before = residentKilobytes();
-    const DecodedRows rows = bmprows::decode(bytes, {part}, [] { return true; }, area);
+    const DecodedRows rows = bmprows::decodeBmp(bytes, {part}, [] { return true; }, area);
     const qint64 held = statusKilobytes("VmHWM:") - before;
     QCOMPARE(rows.parts.size(), 1);
     QCOMPARE(argb(rows.parts.first()), argb(qt.copy(part)));
@@ -582,7 +636,7 @@ void TestBmpRows::wideOs2PicturesAsQtReadsThemWhole()
     const QImage qt = qtRead(bytes);
     QCOMPARE(qt.size(), QSize(6000, 16));
     QVERIFY(bmprows::decodes(bytes));
-    const DecodedRows rows = bmprows::decode(bytes, {QRect()}, [] { return true; });
+    const DecodedRows rows = bmprows::decodeBmp(bytes, {QRect()}, [] { return true; });
     QCOMPARE(rows.parts.size(), 1);
     QCOMPARE(argb(rows.parts.first()), argb(qt));
 }
@@ -602,7 +656,7 @@ void TestBmpRows::othersLeftToQt()
 {
     QFETCH(QByteArray, bytes);
     QVERIFY(!bmprows::decodes(bytes));
-    QVERIFY(bmprows::decode(bytes, {QRect()}, [] { return true; }).parts.isEmpty());
+    QVERIFY(bmprows::decodeBmp(bytes, {QRect()}, [] { return true; }).parts.isEmpty());
 }
 
 void TestBmpRows::staleStopsBetweenRows_data()
@@ -622,7 +676,7 @@ void TestBmpRows::staleStopsBetweenRows()
     b.width = 20;
     b.height = 100;
     int asks = 0;
-    const DecodedRows rows = bmprows::decode(b.bytes(), {QRect(0, 0, 20, 100)},
+    const DecodedRows rows = bmprows::decodeBmp(b.bytes(), {QRect(0, 0, 20, 100)},
                                              [&] { return ++asks <= yes; });
     const bool stale = yes <= 100;
     QCOMPARE(asks, stale ? yes + 1 : 101);
@@ -653,14 +707,14 @@ void TestBmpRows::readsTheFileAChunkAtATime_data()
             absolutes += absolute(250, false, y + i);
         absolutes += codes({0, 0});
     }
-    QTest::newRow("RLE8") << rleOf(1000, 600, 8, absolutes + codes({0, 1})) << 2 << QRect();
-    QTest::newRow("RLE4") << rleOf(1000, 1000, 4, rowsOfRuns(1000, 1000, true)) << 2
+    QTest::newRow("RLE8") << rleOf(1000, 600, 8, absolutes + codes({0, 1})) << 1 << QRect();
+    QTest::newRow("RLE4") << rleOf(1000, 1000, 4, rowsOfRuns(1000, 1000, true)) << 1
                           << QRect();
 }
 
 // However large the file, the decode reads it a chunk at a time (a run-
-// length coded file's codes once each walk), never whole, and gives the
-// pixels it gives of the bytes in memory.
+// length coded file's codes once), never whole, and gives the pixels it
+// gives of the bytes in memory.
 void TestBmpRows::readsTheFileAChunkAtATime()
 {
     QFETCH(QByteArray, bytes);
@@ -670,7 +724,7 @@ void TestBmpRows::readsTheFileAChunkAtATime()
     picturesupport::Reads reads;
     const PictureSource counted = picturesupport::countedSource(bytes, reads);
     QVERIFY(bmprows::decodes(counted));
-    const DecodedRows rows = bmprows::decode(counted, {part}, [] { return true; });
+    const DecodedRows rows = bmprows::decodeBmp(counted, {part}, [] { return true; });
     QCOMPARE(rows.parts.size(), 1);
     const QImage qt = qtRead(bytes);
     QCOMPARE(argb(rows.parts.first()), argb(part.isNull() ? qt : qt.copy(part)));

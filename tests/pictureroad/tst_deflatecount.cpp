@@ -3,7 +3,7 @@
 // with their extra bits), where it stops as zlib would (a bad block type, a
 // stored length that does not match its complement, a code length table
 // zlib refuses, a code no table holds, a stream that ends early), its
-// limits (a row at each side), its asks of `wanted`, and zlib's own streams
+// limits (a row at each side), its asks of `wanted` (before each read), and zlib's own streams
 // of every kind counted to their inflated size.
 
 #include "bytes.h"
@@ -20,7 +20,6 @@ namespace {
 struct Counts
 {
     qint64 bytes, blocks, dynamicBlocks;
-    qint64 codes = 0; // literals and matches
 };
 
 const deflatecount::Limits noLimits{qint64(1) << 40, qint64(1) << 40, qint64(1) << 40};
@@ -59,6 +58,7 @@ private slots:
     void counts();
     void limits_data();
     void limits();
+    void asksWanted_data();
     void asksWanted();
     void zlibStreams_data();
     void zlibStreams();
@@ -96,17 +96,17 @@ void TestDeflateCount::counts_data()
                       match(12, 7), match(130, 1), match(257, 300), match(258, 32768)},
                      true);
            })
-        << Counts{2 + 3 + 10 + 11 + 12 + 130 + 257 + 258, 1, 0, 9};
+        << Counts{2 + 3 + 10 + 11 + 12 + 130 + 257 + 258, 1, 0};
     QTest::newRow("dynamic, full tables")
         << stream([](Writer &w) {
                dynamic(w, fullCodes(), {literal(1), match(258, 1), match(100, 3)}, true);
            })
-        << Counts{359, 1, 1, 3};
+        << Counts{359, 1, 1};
     QTest::newRow("dynamic, few codes")
         << stream([](Writer &w) {
                dynamic(w, fewCodes(), {literal('a'), literal('b'), match(6, 2), match(6, 1)}, true);
            })
-        << Counts{14, 1, 1, 4};
+        << Counts{14, 1, 1};
     QTest::newRow("every kind")
         << stream([](Writer &w) {
                stored(w, "ab", false);
@@ -115,13 +115,13 @@ void TestDeflateCount::counts_data()
                dynamic(w, fewCodes(), {}, false);
                fixed(w, {}, true);
            })
-        << Counts{8, 5, 2, 2};
+        << Counts{8, 5, 2};
     QTest::newRow("nothing after the last block")
         << stream([](Writer &w) {
                fixed(w, {literal(1)}, true);
                fixed(w, {literal(1)}, true);
            })
-        << Counts{1, 1, 0, 1};
+        << Counts{1, 1, 0};
 
     // Where zlib stops: the blocks before count, and the block begun.
     QTest::newRow("block type 3") << stream([](Writer &w) {
@@ -129,7 +129,7 @@ void TestDeflateCount::counts_data()
         w.bits(0, 1);
         w.bits(3, 2);
         w.bits(0, 16);
-    }) << Counts{1, 2, 0, 1};
+    }) << Counts{1, 2, 0};
     QTest::newRow("stored length against its complement") << stream([](Writer &w) {
         w.bits(1, 1);
         w.bits(0, 2);
@@ -172,7 +172,7 @@ void TestDeflateCount::counts_data()
         dynamic(w, fewCodes(), {literal('a')}, true, {}, false);
         w.code(0b111, 3);
         w.bits(0, 16);
-    }) << Counts{1, 1, 1, 1};
+    }) << Counts{1, 1, 1};
 
     // Ending early: what was read counts.
     const QByteArray whole = stream([](Writer &w) {
@@ -182,8 +182,8 @@ void TestDeflateCount::counts_data()
     QTest::newRow("ends in a stored block") << whole.left(2 + 5 + 600) << Counts{600, 1, 0};
     QTest::newRow("ends in its header") << whole.left(2 + 3) << Counts{0, 1, 0};
     QTest::newRow("ends in a block's end code") << whole.left(whole.size() - 1)
-                                                << Counts{1259, 2, 0, 2};
-    QTest::newRow("ends in a block of codes") << whole.left(whole.size() - 2) << Counts{1001, 2, 0, 1};
+                                                << Counts{1259, 2, 0};
+    QTest::newRow("ends in a block of codes") << whole.left(whole.size() - 2) << Counts{1001, 2, 0};
     QTest::newRow("ends in a dynamic block's tables")
         << stream([](Writer &w) { dynamic(w, fullCodes(), {}, true); }).left(40) << Counts{0, 1, 1};
 }
@@ -196,7 +196,6 @@ void TestDeflateCount::counts()
     QCOMPARE(c.bytes, counts.bytes);
     QCOMPARE(c.blocks, counts.blocks);
     QCOMPARE(c.dynamicBlocks, counts.dynamicBlocks);
-    QCOMPARE(c.codes, counts.codes);
     QVERIFY(!c.stopped);
 }
 
@@ -209,23 +208,18 @@ void TestDeflateCount::limits_data()
     QTest::addColumn<int>("maxBlocks");
     QTest::addColumn<int>("maxDynamic");
     QTest::addColumn<int>("maxCodes");
-    QTest::addColumn<int>("maxCodedBytes");
     QTest::addColumn<Counts>("counts");
 
     const int any = 1 << 30;
-    QTest::newRow("none reached") << 10000 << 10 << 5 << 10000 << any << Counts{10000, 10, 5};
-    QTest::newRow("bytes over") << 9999 << 10 << 5 << any << any << Counts{10000, 10, 5};
-    QTest::newRow("bytes over at the fourth block")
-        << 3500 << 10 << 5 << any << any << Counts{3501, 4, 2};
-    QTest::newRow("blocks over") << 10000 << 9 << 5 << any << any << Counts{10000, 10, 5};
-    QTest::newRow("blocks over at the fourth") << 10000 << 3 << 5 << any << any << Counts{4000, 4, 2};
-    QTest::newRow("dynamic blocks over") << 10000 << 10 << 4 << any << any << Counts{9000, 9, 5};
+    QTest::newRow("none reached") << 10000 << 10 << 5 << 10000 << Counts{10000, 10, 5};
+    QTest::newRow("bytes over") << 9999 << 10 << 5 << any << Counts{10000, 10, 5};
+    QTest::newRow("bytes over at the fourth block") << 3500 << 10 << 5 << any << Counts{3501, 4, 2};
+    QTest::newRow("blocks over") << 10000 << 9 << 5 << any << Counts{10000, 10, 5};
+    QTest::newRow("blocks over at the fourth") << 10000 << 3 << 5 << any << Counts{4000, 4, 2};
+    QTest::newRow("dynamic blocks over") << 10000 << 10 << 4 << any << Counts{9000, 9, 5};
     QTest::newRow("dynamic blocks over at the third")
-        << 10000 << 10 << 2 << any << any << Counts{5000, 5, 3};
-    QTest::newRow("codes over at the fifth block")
-        << any << any << any << 4999 << any << Counts{5000, 5, 3};
-    QTest::newRow("coded bytes over at the first block")
-        << any << any << any << any << 1 << Counts{1000, 1, 1};
+        << 10000 << 10 << 2 << any << Counts{5000, 5, 3};
+    QTest::newRow("codes over in the fifth block") << any << any << any << 4500 << Counts{4501, 5, 3};
 }
 
 void TestDeflateCount::limits()
@@ -234,7 +228,6 @@ void TestDeflateCount::limits()
     QFETCH(int, maxBlocks);
     QFETCH(int, maxDynamic);
     QFETCH(int, maxCodes);
-    QFETCH(int, maxCodedBytes);
     QFETCH(Counts, counts);
     Writer out = zlibStream();
     QVector<Symbol> data{literal(0)};
@@ -246,56 +239,68 @@ void TestDeflateCount::limits()
         else
             fixed(out, data, block == 9);
     }
-    deflatecount::Limits limits{maxBytes, maxBlocks, maxDynamic};
-    limits.codes = maxCodes;
-    limits.codedBytes = maxCodedBytes;
-    const deflatecount::Counted c = counted(out.bytes(), limits);
+    const deflatecount::Counted c =
+        counted(out.bytes(), {maxBytes, maxBlocks, maxDynamic, maxCodes});
     QCOMPARE(c.bytes, counts.bytes);
     QCOMPARE(c.blocks, counts.blocks);
     QCOMPARE(c.dynamicBlocks, counts.dynamicBlocks);
+    // Each a literal.
     QCOMPARE(c.codes, c.bytes);
-    QVERIFY(c.codedBytes > c.bytes * 8 / 9 && c.codedBytes <= out.bytes().size());
 }
 
-// `wanted` is asked every 1024 blocks and every MiB counted, and the count
-// ends at its first no.
-void TestDeflateCount::asksWanted()
+// `wanted` is asked before each read of the stream's bytes, and once it
+// says no nothing more is read: over streams of one read and of many, of
+// stored blocks (passed over by their lengths), of long matches and of
+// noise.
+void TestDeflateCount::asksWanted_data()
 {
-    Writer blocks = zlibStream();
-    for (int i = 0; i < 3000; ++i)
-        fixed(blocks, {}, false);
-    fixed(blocks, {}, true);
-    int asked = 0;
-    deflatecount::Counted c = counted(blocks.bytes(), noLimits, [&] { return ++asked > 0; });
-    QCOMPARE(asked, 2);
-    QCOMPARE(c.blocks, 3001);
-    asked = 0;
-    c = counted(blocks.bytes(), noLimits, [&] { return ++asked > 1; });
-    QVERIFY(c.stopped);
-    QCOMPARE(asked, 1);
-    QCOMPARE(c.blocks, 1024);
+    QTest::addColumn<QByteArray>("stream");
 
-    // 5 MiB of zeros in one block of codes, and in stored blocks.
     Writer matches = zlibStream();
     QVector<Symbol> zeros{literal(0)};
-    for (qint64 n = 1; n < 5 * 1024 * 1024; n += 258)
-        zeros << match(int(qMin<qint64>(258, 5 * 1024 * 1024 - n)), 1);
+    constexpr qint64 zeroBytes = 40 * 1024 * 1024;
+    for (qint64 n = 1; n < zeroBytes; n += 258)
+        zeros << match(int(qMin<qint64>(258, zeroBytes - n)), 1);
     fixed(matches, zeros, true);
+    QTest::newRow("40 MiB of zeros in matches") << matches.bytes();
     Writer storedZeros = zlibStream();
     for (int i = 0; i < 80; ++i)
         stored(storedZeros, QByteArray(65535, '\0'), false);
     stored(storedZeros, QByteArray(80, '\0'), true);
-    for (const QByteArray &stream : {matches.bytes(), storedZeros.bytes()}) {
-        asked = 0;
-        c = counted(stream, noLimits, [&] { return ++asked > 0; });
-        QCOMPARE(c.bytes, 5 * 1024 * 1024);
-        QCOMPARE(asked, 4);
-        asked = 0;
-        c = counted(stream, noLimits, [&] { return ++asked < 2; });
-        QVERIFY(c.stopped);
-        QCOMPARE(asked, 2);
-        QVERIFY(c.bytes >= 2 * 1024 * 1024 && c.bytes < 3 * 1024 * 1024);
-    }
+    QTest::newRow("5 MiB of zeros in stored blocks") << storedZeros.bytes();
+    QByteArray noise(300000, '\0');
+    QRandomGenerator random(7);
+    for (char &c : noise)
+        c = char(random.bounded(256));
+    QTest::newRow("noise") << qCompress(noise, 6).mid(4);
+}
+
+void TestDeflateCount::asksWanted()
+{
+    QFETCH(QByteArray, stream);
+    const PictureSource memory(stream);
+    int reads = 0;
+    const PictureSource counting = PictureSource::ofReads(
+        [memory, &reads](qint64 offset, char *to, qint64 most) {
+            ++reads;
+            return memory.read(offset, to, most);
+        },
+        stream.size());
+    const auto count = [&](const std::function<bool()> &wanted) {
+        return deflatecount::count(counting, deflatecount::only({0, stream.size()}), noLimits,
+                                   wanted);
+    };
+    int asked = 0;
+    const deflatecount::Counted whole = count([&] { return ++asked > 0; });
+    QVERIFY(!whole.stopped);
+    QVERIFY(reads >= 2);
+    QCOMPARE(asked, reads);
+    // A no at the second ask: the first read alone.
+    reads = asked = 0;
+    const deflatecount::Counted stopped = count([&] { return ++asked < 2; });
+    QVERIFY(stopped.stopped);
+    QCOMPARE(asked, 2);
+    QCOMPARE(reads, 1);
 }
 
 // zlib's streams of every kind of block count to their inflated size, and
@@ -359,8 +364,6 @@ void TestDeflateCount::shortWindows()
     QCOMPARE(whole.bytes, careful.bytes);
     QCOMPARE(whole.blocks, careful.blocks);
     QCOMPARE(whole.dynamicBlocks, careful.dynamicBlocks);
-    QCOMPARE(whole.codes, careful.codes);
-    QCOMPARE(whole.codedBytes, careful.codedBytes);
 }
 
 QTEST_GUILESS_MAIN(TestDeflateCount)

@@ -161,12 +161,13 @@ void TestOrientation::readsTheOrientation_data()
             << pngWith(pngChunk("eXIf", h.tiff)) << QByteArray("png") << 1;
     }
     // libjpeg reads its header up to the first scan: an Exif segment after
-    // it says nothing; a PNG's eXIf comes before the image data.
+    // it says nothing; a PNG's eXIf is read before or after the image data
+    // (ImageMagick writes it after).
     QByteArray late = jpegWith(QByteArray());
     late.insert(late.size() - 2, segment(0xe1, "Exif" + QByteArray(2, '\0') + exifTiff(6)));
     QTest::newRow("jpeg, Exif after the scan") << late << QByteArray("jpeg") << 1;
     QTest::newRow("png, eXIf after the data")
-        << pngWith(QByteArray(), pngChunk("eXIf", exifTiff(6))) << QByteArray("png") << 1;
+        << pngWith(QByteArray(), pngChunk("eXIf", exifTiff(6))) << QByteArray("png") << 6;
     QTest::newRow("jpeg, APP1 of Exif without its two zeros")
         << jpegWith(QByteArray()).insert(2, segment(0xe1, "Exif" + exifTiff(6)))
         << QByteArray("jpeg") << 1;

@@ -14,6 +14,7 @@
 #include "pictureroad/picturecheck.h"
 #include "pictureroad/decodecost.h"
 #include "picturesupport.h"
+#include "realpictures.h"
 #include "worstpictures.h"
 
 #include <QBuffer>
@@ -289,7 +290,7 @@ const QString tooManyBlocks = QStringLiteral("it has too many blocks.");
 const QString tooMuchText = QStringLiteral("it has too much text.");
 const QString dataTooLong = QStringLiteral("its picture data is longer than its picture.");
 const QString tooManyPieces = QStringLiteral("its picture data is cut into too many pieces.");
-const QString tooCostly = QStringLiteral("its picture data would take more than a second to decode.");
+const QString tooManyCodes = QStringLiteral("its picture data holds too many codes.");
 const QString damaged = QStringLiteral("its picture data is damaged.");
 const QString cutShort = QStringLiteral("the file is cut short.");
 const QString profileTooLarge = QStringLiteral("its colour profile is too large.");
@@ -310,6 +311,7 @@ class TestPictureCheck : public QObject
     Q_OBJECT
 
 private slots:
+    void grainPhotoOf16BitsTaken();
     void check_data();
     void check();
     void jpegSegments_data();
@@ -540,7 +542,8 @@ QList<CheckRow> checkRows()
     // Of them with codes of their own (dynamic), of full tables: 64 and one
     // for each 1024 of the 8 x 25 + 4096 bytes of 8 x 8 RGB, and one for
     // each of the 8 rows: 76. Of 4096 x 2048 RGB, 25,167,872 + 4096 bytes
-    // and 2048 rows: 26,694.
+    // and 2048 rows: 26,694. Of 8192 x 2800 RGB (68.8 MB of rows), at most
+    // decodecost::maxPngDynamicBlocks (65,536).
     table.newRow("PNG, 76 dynamic blocks and 19 empty ones")
         << worstpictures::pngOfBlocks(76, 19, eight) << key << 1 << taken;
     table.newRow("PNG, 77 dynamic blocks")
@@ -549,18 +552,22 @@ QList<CheckRow> checkRows()
         << worstpictures::pngOfBlocks(26694, 0) << key << 1 << taken;
     table.newRow("4096 x 2048 PNG, 26,695 dynamic blocks")
         << worstpictures::pngOfBlocks(26695, 0) << key << 0 << tooManyPieces;
-    // Its codes: with the rows of 10000 x 6500 RGBA paid for (260,010,596
-    // bytes at most, 0.78 s), what is left of 0.85 s takes, beside the
-    // block of its own codes (11 us), 27,982,884 codes at 2.5 ns each (3.5
-    // MB of literals of one bit) or about 6,995,721 bytes of codes at 10 ns
-    // each.
+    const QSize wider(8192, 2800);
+    table.newRow("8192 x 2800 PNG, 65,536 dynamic blocks")
+        << worstpictures::pngOfBlocks(65536, 0, wider) << key << 1 << taken;
+    table.newRow("8192 x 2800 PNG, 65,537 dynamic blocks")
+        << worstpictures::pngOfBlocks(65537, 0, wider) << key << 0 << tooManyPieces;
+    // Its codes: 10000 x 6500 RGBA of 27,982,885 literals of one bit (the
+    // most codes a byte holds), of short matches, or in 25,000 blocks of
+    // their own codes (fewer than its pieces allow; zlib's cost of them
+    // beside an ordinary file's: deflatecount.h), each more than a cost
+    // estimate once refused.
     const QSize most(10000, 6500);
-    table.newRow("RGBA PNG of 10000 x 6500, the most literals of one bit")
-        << worstpictures::pngOfOneBitLiterals(most, 27982884) << key << 1 << taken;
-    table.newRow("RGBA PNG of 10000 x 6500, a literal more")
-        << worstpictures::pngOfOneBitLiterals(most, 27982885) << key << 0 << tooCostly;
+    table.newRow("RGBA PNG of 10000 x 6500, 27,982,885 literals of one bit")
+        << worstpictures::pngOfOneBitLiterals(most, 27982885) << key << 1 << taken;
+    // At most decodecost::maxPngCodes (128 Mi) in all.
     table.newRow("RGBA PNG of 10000 x 6500, every row literals of one bit")
-        << worstpictures::pngOfOneBitLiterals(most, 6500LL * 40001) << wall << 0 << tooCostly;
+        << worstpictures::pngOfOneBitLiterals(most, 6500LL * 40001) << wall << 0 << tooManyCodes;
     // Or data of short matches, their image data in a picture of that size.
     const auto ofMatches = [most](qint64 bytes) {
         const QByteArray file = worstpictures::pngOfShortMatches(bytes);
@@ -569,77 +576,30 @@ QList<CheckRow> checkRows()
             = file.mid(dataAt, int(qFromBigEndian<quint32>(file.constData() + dataAt - 8)));
         return png(most, data, false, QByteArray(), 8, 6);
     };
-    table.newRow("RGBA PNG of 10000 x 6500, 6.9 MB of short matches")
-        << ofMatches(6900000) << key << 1 << taken;
     table.newRow("RGBA PNG of 10000 x 6500, 7.1 MB of short matches")
-        << ofMatches(7100000) << key << 0 << tooCostly;
-    // Or blocks of their own codes: of 10000 x 6500 RGB, 0.265 s are left
-    // for them, 24,000 blocks' codes alone, so 25,000 of full tables (and
-    // their 5 MB) are refused where 196,999 are pieces enough.
+        << ofMatches(7100000) << key << 1 << taken;
     table.newRow("RGB PNG of 10000 x 6500 in 25,000 blocks of their own codes")
-        << worstpictures::pngOfBlocks(25000, 0, QSize(10000, 6500)) << key << 0 << tooCostly;
-    // Its text, the compressed text inflated: at most 8 MiB in all.
+        << worstpictures::pngOfBlocks(25000, 0, QSize(10000, 6500)) << key << 1 << taken;
+    // Its text, profile and the other chunks beside its picture: libpng
+    // passes over them unread, so no bound of theirs.
     const QByteArray keyword("Comment\0", 8);
-    table.newRow("1 MiB of text")
-        << pngWithText("tEXt", keyword + QByteArray(text - 8, 'a')) << wall << 1 << taken;
-    table.newRow("1 MiB and a byte of text")
-        << pngWithText("tEXt", keyword + QByteArray(text - 7, 'a')) << wall << 0 << tooMuchText;
     const QByteArray method(1, '\0');
-    table.newRow("1 MiB of compressed text")
-        << pngWithText("zTXt", keyword + method + zlib(QByteArray(text - 9, 'a'))) << wall << 1
+    table.newRow("PNG, 1 MiB and a byte of text")
+        << pngWithText("tEXt", keyword + QByteArray(text - 7, 'a')) << wall << 1 << taken;
+    table.newRow("PNG, a text in 40000 zlib blocks")
+        << pngWithText("zTXt", keyword + method + zlibInBlocks("text", 40000)) << key << 1
         << taken;
-    table.newRow("1 MiB and a byte of compressed text")
-        << pngWithText("zTXt", keyword + method + zlib(QByteArray(text - 8, 'a'))) << wall << 0
-        << tooMuchText;
-    // iTXt: the keyword, whether compressed, the method, the language and
-    // the translated keyword (empty here), then the text.
-    const QByteArray compressedHeader = keyword + QByteArray("\1\0\0\0", 4);
-    const QByteArray plainHeader = keyword + QByteArray("\0\0\0\0", 4);
-    table.newRow("1 MiB of compressed international text")
-        << pngWithText("iTXt", compressedHeader + zlib(QByteArray(text - 12, 'a'))) << key << 1
-        << taken;
-    table.newRow("1 MiB and a byte of compressed international text")
-        << pngWithText("iTXt", compressedHeader + zlib(QByteArray(text - 11, 'a'))) << key << 0
-        << tooMuchText;
-    table.newRow("1 MiB of uncompressed international text")
-        << pngWithText("iTXt", plainHeader + QByteArray(text - 12, 'a')) << key << 1 << taken;
-    table.newRow("1 MiB and a byte of uncompressed international text")
-        << pngWithText("iTXt", plainHeader + QByteArray(text - 11, 'a')) << key << 0
-        << tooMuchText;
-    // A PNG's profile inflated, in at most 64 blocks and one for each 256
-    // of its 4 MiB.
     const QByteArray iccName("icc\0\0", 5);
-    table.newRow("PNG, a profile of 4 MiB")
-        << pngWithText("iCCP", iccName + zlib(QByteArray(profile, '\0'))) << key << 1 << taken;
     table.newRow("PNG, a profile of 4 MiB and a byte")
-        << pngWithText("iCCP", iccName + zlib(QByteArray(profile + 1, '\0'))) << key << 0
-        << profileTooLarge;
-    table.newRow("PNG, a profile in 16448 blocks")
-        << pngWithText("iCCP", iccName + zlibInBlocks("icc", 16448)) << key << 1 << taken;
-    table.newRow("PNG, a profile in 16449 blocks")
-        << pngWithText("iCCP", iccName + zlibInBlocks("icc", 16449)) << key << 0
-        << profileTooLarge;
-    // The other chunks libpng keeps: 2 MiB in all.
-    table.newRow("PNG, 2 MiB of suggested palette")
-        << pngWithText("sPLT", QByteArray(kept, '\0')) << key << 1 << taken;
-    table.newRow("PNG, 2 MiB and a byte of suggested palette")
-        << pngWithText("sPLT", QByteArray(kept + 1, '\0')) << key << 0 << tooMuchKept;
+        << pngWithText("iCCP", iccName + zlib(QByteArray(profile + 1, '\0'))) << key << 1
+        << taken;
     table.newRow("PNG, 2 MiB of Exif, a byte of calibration")
         << png(eight, zlib(eightRows), false,
                chunk("eXIf", QByteArray(kept, '\0')) + chunk("pCAL", QByteArray(1, '\0')))
-        << key << 0 << tooMuchKept;
-    // Compressed text in at most 64 blocks and one for each 256 of its 1 MiB.
-    table.newRow("a text in 4160 zlib blocks")
-        << pngWithText("zTXt", keyword + method + zlibInBlocks("text", 4160)) << key << 1 << taken;
-    table.newRow("a text in 4161 zlib blocks")
-        << pngWithText("zTXt", keyword + method + zlibInBlocks("text", 4161)) << key << 0
-        << tooMuchText;
-    table.newRow("a text in 40000 zlib blocks")
-        << pngWithText("zTXt", keyword + method + zlibInBlocks("text", 40000)) << key << 0
-        << tooMuchText;
+        << key << 1 << taken;
 
-    // A chunk is no longer than what is left of the file: libpng takes the
-    // memory a text chunk says it needs before it reads it.
+    // A chunk is no longer than what is left of the file: libpng stops at
+    // one cut short.
     const QByteArray whole = png(eight, zlib(eightRows));
     table.newRow("PNG, a text saying it holds 1 GB")
         << png(eight, zlib(eightRows), false, be32(0x40000000) + "tEXtComment") << wall << 0
@@ -1201,6 +1161,21 @@ void TestPictureCheck::realEncoders_data()
     }
 }
 
+// A raw converter's 12-megapixel photograph of 16-bit samples, grain in
+// their low bits (about 60 MiB, of literals mostly): taken as a key and a
+// wallpaper, at its size, however many codes its data holds.
+void TestPictureCheck::grainPhotoOf16BitsTaken()
+{
+    const QByteArray bytes = realpictures::grain12mp16();
+    QVERIFY2(bytes.size() > 58 * 1024 * 1024, qPrintable(QString::number(bytes.size())));
+    QVERIFY(bytes.size() <= picturecheck::maxFileBytes);
+    for (const Use use : {Use::Key, Use::Wallpaper}) {
+        const Checked<picturecheck::Picture> picture = picturecheck::check(bytes, use);
+        QCOMPARE(picture.whyNot(), QString());
+        QCOMPARE(picture->size, QSize(4000, 3000));
+    }
+}
+
 void TestPictureCheck::realEncoders()
 {
     QFETCH(QByteArray, bytes);
@@ -1208,18 +1183,19 @@ void TestPictureCheck::realEncoders()
     QCOMPARE(decodecost::check(bytes).whyNot(), QString());
 }
 
-// A check asks whether it is still wanted between steps of about a
-// millisecond, and ends at the first no: counted in asks, of the longest
-// PNG data of each kind of block (24 MB of rows in 26,694 dynamic blocks,
-// 8 MB stored, 102,486 empty fixed blocks).
+// A check asks whether it is still wanted at each chunk and before each
+// read of the image data (64 KiB of it, a few milliseconds of the walk at
+// most), and ends at the first no: counted in asks, of the longest PNG data
+// of each kind of block (24 MB of rows in 26,694 dynamic blocks, 8 MB
+// stored in chunks of 64 KiB, 102,486 empty fixed blocks).
 void TestPictureCheck::checkAsksWanted_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("asks"); // when every answer is yes
 
-    QTest::newRow("dynamic blocks") << worstpictures::pngOfBlocks(26694, 0) << 50;
-    QTest::newRow("stored rows") << worstpictures::png(QSize(4096, 2048), {}, 8, 0, 0) << 7;
-    QTest::newRow("empty fixed blocks") << worstpictures::pngOfBlocks(1, 102485) << 123;
+    QTest::newRow("dynamic blocks") << worstpictures::pngOfBlocks(26694, 0) << 74;
+    QTest::newRow("stored rows") << worstpictures::png(QSize(4096, 2048), {}, 8, 0, 0) << 131;
+    QTest::newRow("empty fixed blocks") << worstpictures::pngOfBlocks(1, 102485) << 7;
 }
 
 void TestPictureCheck::checkAsksWanted()

@@ -945,12 +945,25 @@ void TestPictureRoad::turnedPhotosShowUpright_data()
         const auto png = [&plainPng](const QByteArray &tiff) {
             return withChunkAfterHeader(plainPng, worstpictures::pngChunk("eXIf", tiff));
         };
+        // ImageMagick writes a PNG's eXIf after its image data: before the
+        // end chunk, the last 12 bytes.
+        const auto atEnd = [](const QByteArray &bytes, const QByteArray &tiff) {
+            return bytes.left(bytes.size() - 12) + worstpictures::pngChunk("eXIf", tiff)
+                   + bytes.right(12);
+        };
+        const auto after = [&size, &atEnd](const QByteArray &tiff) {
+            return atEnd(realpictures::png(size, 2, 8, false, realpictures::pattern(8)), tiff);
+        };
         for (int turn = 1; turn <= 8; ++turn) {
             const QByteArray tiff = jpegmaker::exifTiff(turn, turn % 2 == 0);
             QTest::addRow("jpeg, %d x %d, %d", size.width(), size.height(), turn)
                 << jpegmaker::withExif(jpeg, tiff) << false << turn;
             QTest::addRow("png, %d x %d, %d", size.width(), size.height(), turn)
                 << png(tiff) << true << turn;
+            if (turn == 3 || turn == 6)
+                QTest::addRow("png, eXIf after its data, %d x %d, %d", size.width(),
+                              size.height(), turn)
+                    << after(tiff) << true << turn;
         }
         // Orientations past the eight, and IFD0 past the end of the bytes:
         // shown as stored.
@@ -962,6 +975,9 @@ void TestPictureRoad::turnedPhotosShowUpright_data()
             << jpegmaker::withExif(jpeg, past) << false << 1;
         QTest::addRow("png, %d x %d, orientation 0", size.width(), size.height())
             << png(jpegmaker::exifTiff(0)) << true << 1;
+        // Of two, the first.
+        QTest::addRow("png, eXIf before and after its data, %d x %d", size.width(), size.height())
+            << atEnd(png(jpegmaker::exifTiff(8)), jpegmaker::exifTiff(1)) << true << 8;
     }
     // The other kinds of rows the decoders keep: grey, a progressive file's
     // (kept compact while it decodes), see-through.

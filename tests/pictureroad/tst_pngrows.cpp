@@ -93,8 +93,13 @@ private slots:
     void partsAndAreaOfOnePass();
     void realPicturesShow_data();
     void realPicturesShow();
+    void grainSameAsQtsReader();
+    void sidesWithinLibpngsLimits_data();
+    void sidesWithinLibpngsLimits();
     void stopsBetweenRows_data();
     void stopsBetweenRows();
+    void stopsAtTheNextRead_data();
+    void stopsAtTheNextRead();
     void brokenFilesGiveNothing_data();
     void brokenFilesGiveNothing();
 };
@@ -154,7 +159,7 @@ void TestPngRows::sameAsQtsReader()
                                                chunksOf(colourType, depth, transparent, gamma));
     const QImage qt = qtRead(bytes);
     QCOMPARE(qt.size(), size);
-    const DecodedRows rows = pngrows::decode(bytes, {QRect()}, [] { return true; });
+    const DecodedRows rows = pngrows::decodePng(bytes, {QRect()}, [] { return true; });
     QVERIFY(!rows.stopped);
     QCOMPARE(rows.parts.size(), 1);
     const QImage ours = rows.parts.at(0);
@@ -220,7 +225,7 @@ void TestPngRows::scaledAsQtsReaderScales()
     QImageReader reader(&buffer, "png");
     reader.setScaledSize(scaled);
     const QImage qt = reader.read();
-    const DecodedRows rows = pngrows::decode(bytes, {}, [] { return true; }, scaled,
+    const DecodedRows rows = pngrows::decodePng(bytes, {}, [] { return true; }, scaled,
                                              pngrows::Area::AsQtReader);
     QCOMPARE(rows.area.size(), scaled);
     QCOMPARE(argb(rows.area), argb(qt));
@@ -264,7 +269,7 @@ void TestPngRows::partsAndAreaOfOnePass()
     const QByteArray bytes =
         realpictures::png(size, colourType, 8, interlaced, realpictures::pattern(8));
     const QImage qt = qtRead(bytes);
-    const DecodedRows rows = pngrows::decode(bytes, rects, [] { return true; }, area);
+    const DecodedRows rows = pngrows::decodePng(bytes, rects, [] { return true; }, area);
     QCOMPARE(rows.parts.size(), rects.size());
     for (int i = 0; i < rects.size(); ++i)
         QVERIFY2(argb(rows.parts.at(i)) == argb(qt.copy(rects.at(i))), qPrintable(QString::number(i)));
@@ -291,12 +296,51 @@ void TestPngRows::realPicturesShow()
     QVERIFY(!qt.isNull());
     const QList<QRect> rects{QRect(QPoint(0, 0), QSize(1211, 695)),
                              QRect(QPoint(qt.width() - 1211, qt.height() - 695), QSize(1211, 695))};
-    const DecodedRows rows = pngrows::decode(bytes, rects, [] { return true; }, QSize(1211, 695));
+    const DecodedRows rows = pngrows::decodePng(bytes, rects, [] { return true; }, QSize(1211, 695));
     QCOMPARE(rows.parts.size(), 2);
     QCOMPARE(argb(rows.parts.at(0)), argb(qt.copy(rects.at(0))));
     QCOMPARE(argb(rows.parts.at(1)), argb(qt.copy(rects.at(1))));
     QCOMPARE(argb(rows.area), argb(qtAveraged(qt.convertToFormat(QImage::Format_RGB32),
                                               QSize(1211, 695))));
+}
+
+// A photograph of 16-bit samples with grain in their low bits, as a raw
+// converter writes it, is Qt's reader's, pixel for pixel.
+void TestPngRows::grainSameAsQtsReader()
+{
+    const QSize size(320, 240);
+    const QByteArray bytes =
+        realpictures::png(size, 2, 16, false, realpictures::grain16(size), QByteArray(), 6);
+    const QImage qt = qtRead(bytes);
+    QCOMPARE(qt.size(), size);
+    const DecodedRows rows = pngrows::decodePng(bytes, {QRect()}, [] { return true; });
+    QCOMPARE(rows.parts.size(), 1);
+    QCOMPARE(argb(rows.parts.at(0)), argb(qt));
+}
+
+void TestPngRows::sidesWithinLibpngsLimits_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("decodes");
+    // The pixel bound's side (picturecheck::maxSide), which libpng's own
+    // limit keeps, whatever the check said.
+    const int bound = 16384;
+    QTest::newRow("as wide as the bound") << QSize(bound, 1) << true;
+    QTest::newRow("a pixel wider") << QSize(bound + 1, 1) << false;
+    QTest::newRow("as high as the bound") << QSize(1, bound) << true;
+    QTest::newRow("a pixel higher") << QSize(1, bound + 1) << false;
+}
+
+void TestPngRows::sidesWithinLibpngsLimits()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, decodes);
+    const QByteArray bytes = realpictures::png(size, 2, 8, false, realpictures::pattern(8));
+    const DecodedRows rows = pngrows::decodePng(bytes, {QRect()}, [] { return true; });
+    QVERIFY(!rows.stopped);
+    QCOMPARE(rows.parts.size(), decodes ? 1 : 0);
+    if (decodes)
+        QCOMPARE(rows.parts.at(0).size(), size);
 }
 
 void TestPngRows::stopsBetweenRows_data()
@@ -322,16 +366,71 @@ void TestPngRows::stopsBetweenRows()
         size, 6, 8, interlaced, [](int, int, int) { return 0; }, QByteArray(), 9);
     QVERIFY(bytes.size() < 64 * 1024);
     Asked whole{std::numeric_limits<int>::max()};
-    QCOMPARE(pngrows::decode(bytes, {}, whole.wanted(), QSize(54, 54)).area.size(), QSize(54, 54));
+    QCOMPARE(pngrows::decodePng(bytes, {}, whole.wanted(), QSize(54, 54)).area.size(), QSize(54, 54));
     QVERIFY2(whole.count > size.height(), qPrintable(QString::number(whole.count)));
 
     Asked asked{yes};
-    const DecodedRows rows = pngrows::decode(bytes, {QRect()}, asked.wanted(), QSize(54, 54));
+    const DecodedRows rows = pngrows::decodePng(bytes, {QRect()}, asked.wanted(), QSize(54, 54));
     QVERIFY(rows.stopped);
     QVERIFY(rows.parts.isEmpty());
     QVERIFY(rows.area.isNull());
     // The no, and the decode's own last question.
     QVERIFY2(asked.count <= yes + 2, qPrintable(QString::number(asked.count)));
+}
+
+void TestPngRows::stopsAtTheNextRead_data()
+{
+    // The yeses before the no; below 0, counted back from the last ask of
+    // a whole decode (-1: the last).
+    QTest::addColumn<int>("yes");
+    QTest::newRow("at once") << 0;
+    QTest::newRow("in the text, before the data") << 50;
+    QTest::newRow("in the image data") << -100;
+    QTest::newRow("at the last ask") << -1;
+}
+
+// Once `wanted` says no the decode reads nothing more, wherever it is: in
+// the chunks before the image data (9 MB of text, which libpng passes over
+// unread, a read at a time, longer than the chunk memory it is given), or
+// in the data, read 8 KiB at a time.
+void TestPngRows::stopsAtTheNextRead()
+{
+    QFETCH(int, yes);
+    const QSize size(256, 256);
+    const QByteArray text = worstpictures::pngChunk(
+        "tEXt", QByteArray("Comment\0", 8) + QByteArray(9 * 1000 * 1000, 'a'));
+    const QByteArray bytes = realpictures::png(
+        size, 2, 8, false, [](int x, int y, int c) { return (x * 7919 ^ y * 104729 ^ c * 31) % 251; },
+        text);
+    const PictureSource memory(bytes);
+    int reads = 0;
+    bool saidNo = false;
+    int readsAfterNo = 0;
+    const PictureSource counting = PictureSource::ofReads(
+        [&](qint64 offset, char *to, qint64 most) {
+            ++reads;
+            readsAfterNo += saidNo ? 1 : 0;
+            return memory.read(offset, to, most);
+        },
+        bytes.size());
+    int asks = 0;
+    const DecodedRows whole = pngrows::decodePng(counting, {QRect()}, [&] { return ++asks > 0; });
+    QCOMPARE(whole.parts.size(), 1);
+    QCOMPARE(whole.parts.at(0).size(), size);
+    QVERIFY2(reads > 100, qPrintable(QString::number(reads)));
+    // Asked at every read and before every row.
+    QVERIFY(asks >= reads + size.height());
+
+    if (yes < 0)
+        yes += asks;
+    asks = reads = 0;
+    const DecodedRows stale = pngrows::decodePng(counting, {QRect()}, [&] {
+        saidNo = ++asks > yes;
+        return !saidNo;
+    });
+    QVERIFY(stale.stopped);
+    QVERIFY(stale.parts.isEmpty());
+    QCOMPARE(readsAfterNo, 0);
 }
 
 void TestPngRows::brokenFilesGiveNothing_data()
@@ -353,7 +452,7 @@ void TestPngRows::brokenFilesGiveNothing()
 {
     QFETCH(QByteArray, bytes);
     QVERIFY(qtRead(bytes).isNull());
-    const DecodedRows rows = pngrows::decode(bytes, {QRect()}, [] { return true; });
+    const DecodedRows rows = pngrows::decodePng(bytes, {QRect()}, [] { return true; });
     QVERIFY(!rows.stopped);
     QVERIFY(rows.parts.isEmpty());
 }

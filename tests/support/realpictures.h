@@ -125,6 +125,21 @@ inline Sample gradient16(const QSize &size)
     };
 }
 
+// A photograph as a raw converter writes it in 16-bit samples: smooth light
+// in the high bits, the sensor's grain (noise, of no pattern an encoder
+// finds) in the low 7.
+inline Sample grain16(const QSize &size)
+{
+    const Sample light = gradient16(size);
+    return [light](int x, int y, int c) {
+        quint32 h = quint32(x) * 73856093u ^ quint32(y) * 19349663u ^ quint32(c) * 83492791u;
+        h ^= h >> 13;
+        h *= 0x5bd1e995u;
+        h ^= h >> 15;
+        return (light(x, y, c) & 0xff80) | int(h & 0x7f);
+    };
+}
+
 // A screenshot: windows of flat colour with lines of dark "text".
 inline Sample screenshot()
 {
@@ -158,6 +173,34 @@ inline QByteArray photo3mp16()
 inline QByteArray interlaced4k16()
 {
     return png(QSize(3840, 2160), 2, 16, true, gradient16(QSize(3840, 2160)));
+}
+// A 12-megapixel photograph of 16-bit RGB samples with grain (grain16's
+// kind, its rows written straight: a sample at a time through a Sample,
+// 36 million calls, cost a sanitized test seconds), at zlib's fastest
+// level: about 60 MiB, its rows 72 MB.
+inline QByteArray grain12mp16()
+{
+    const QSize size(4000, 3000);
+    const qint64 rowBytes = 1 + 6 * qint64(size.width());
+    QByteArray raw(int(rowBytes * size.height()), Qt::Uninitialized);
+    char *out = raw.data();
+    quint32 noise = 1;
+    for (int y = 0; y < size.height(); ++y) {
+        *out++ = '\0';
+        for (int x = 0; x < size.width(); ++x) {
+            for (int c = 0; c < 3; ++c) {
+                const int light = (x * (c + 1) + y * (3 - c)) * 255 / (4 * (size.width() + size.height()));
+                noise = noise * 1664525u + 1013904223u;
+                *out++ = char(light);
+                *out++ = char((light << 7 & 0x80) | (noise >> 25));
+            }
+        }
+    }
+    using worstpictures::pngChunk;
+    const QByteArray header = be32(quint32(size.width())) + be32(quint32(size.height()))
+                              + char(16) + char(2) + QByteArray(3, '\0');
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header)
+           + pngChunk("IDAT", qCompress(raw, 1).mid(4)) + pngChunk("IEND", QByteArray());
 }
 
 } // namespace realpictures

@@ -298,8 +298,9 @@ inline QByteArray png(QSize size, const QByteArray &before = QByteArray(), int d
         + pngChunk("IDAT", qCompress(rows, level).mid(4)) + pngChunk("IEND", QByteArray());
 }
 
-// The most text (1 MiB, compressed), the largest profile (4 MiB inflated)
-// and the most other kept data (2 MiB of suggested palette) of a PNG.
+// Text (1 MiB, compressed), a profile (4 MiB inflated) and other data
+// (2 MiB of suggested palette) beside a PNG's picture, as large as a
+// cautious bound once took; libpng passes over them unread.
 inline QByteArray pngMostKept()
 {
     const QByteArray text
@@ -311,7 +312,7 @@ inline QByteArray pngMostKept()
 }
 
 // A grey PNG of 4096 x 2048 (the most pixels decoded whole: 32 MB), its
-// rows stored uncompressed, with the most text, profile and other kept data.
+// rows stored uncompressed, with pngMostKept's text, profile and other data.
 inline QByteArray pngAtBounds()
 {
     return png(QSize(4096, 2048), pngMostKept(), 8, 0, 0);
@@ -319,7 +320,7 @@ inline QByteArray pngAtBounds()
 
 // A 16-bit RGBA PNG of 2048 x 1024 (the most pixels of 16-bit samples:
 // decoded at 8 bytes a pixel, then converted), its rows stored
-// uncompressed (16 MB), with the most text, profile and other kept data.
+// uncompressed (16 MB), with pngMostKept's text, profile and other data.
 inline QByteArray deepPng()
 {
     return png(QSize(2048, 1024), pngMostKept(), 16, 6, 0);

@@ -82,6 +82,14 @@ int main(int argc, char **argv)
                                         + QByteArray("\xff\x07\xff\x09", 4).repeated(24)
                                         + QByteArray("\0\1", 2))},
         {"png-rows.png", wp::png(QSize(64, 64))},
+        // A photo turned by an eXIf after its image data, as ImageMagick
+        // writes it.
+        {"png-exif-after-data.png",
+         [] {
+             const QByteArray plain = wp::png(QSize(48, 32));
+             return plain.left(plain.size() - 12) + wp::pngChunk("eXIf", jpegmaker::exifTiff(6))
+                    + plain.right(12);
+         }()},
     };
     for (const auto &seed : seeds) {
         if (!write(folder, seed.name, seed.bytes))
