@@ -20,9 +20,6 @@ namespace decodecost {
 namespace {
 
 const char *const arithmeticCoded = "it is an arithmetic-coded JPEG.";
-const char *const tooMuchText = "it has too much text.";
-const char *const profileTooLarge = "its colour profile is too large.";
-const char *const tooMuchKept = "it holds too much data beside its picture.";
 const char *const tooManyPieces = "its picture data is cut into too many pieces.";
 const char *const cutShort = "the file is cut short.";
 

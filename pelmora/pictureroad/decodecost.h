@@ -54,21 +54,6 @@ constexpr qint64 maxPngDynamicBlocks = 65536;
 // 1.3), refused.
 constexpr qint64 maxPngCodes = 128LL * 1024 * 1024;
 
-// The text of a JPEG (comments). Qt copies a text about eight times (a
-// JPEG's comments: into the picture's description too). Real pictures hold
-// a few kilobytes of text (a large XMP packet: a few hundred).
-constexpr qint64 maxTextBytes = 1024 * 1024;
-// A colour profile: the ICC_PROFILE segments of a JPEG. Qt keeps two or
-// three copies. Real profiles are a few
-// kilobytes (sRGB, a display's) to a few hundred (a camera's, a printer's
-// CMYK: 0.5 to 2 MB for the largest press profiles).
-constexpr qint64 maxProfileBytes = 4 * 1024 * 1024;
-// The other data a decoder keeps beside the picture, copied two to five
-// times: a JPEG's APP1 segments (Exif and XMP, which Qt reads) and APP2
-// segments other than the profile's. Exif is at most 64 KB, XMP a few
-// hundred. (A PNG's text, profile and other chunks libpng passes over
-// unread: pngrows.h.)
-constexpr qint64 maxKeptBytes = 2 * 1024 * 1024;
 // The bytes of a run-length coded (RLE) BMP per pixel and per row, beyond
 // its headers: the decode reads every code up to the last row (bmprows.h).
 // An encoder writes at most a run of one for each pixel (2 bytes) and the

@@ -439,7 +439,7 @@ void BenchPictureRoad::besideQtsReader()
 {
     QFETCH(int, file);
     QFETCH(bool, wallpaper);
-    const QByteArray name(files.at(file).name);
+    const QByteArray name(filesOf().at(file).name);
     // The rows of the photographs alone: PNG and BMP.
     if (!wallpaper || !(name.contains("PNG") || name.contains("BMP")))
         QSKIP("a wallpaper's PNG or BMP row");
@@ -447,7 +447,7 @@ void BenchPictureRoad::besideQtsReader()
     const pid_t child = fork();
     QVERIFY(child >= 0);
     if (child == 0) {
-        const QByteArray bytes = files.at(file).bytes();
+        const QByteArray bytes = filesOf().at(file).bytes();
         double road = 1e9;
         double qt = 1e9;
         bool shown = false;
