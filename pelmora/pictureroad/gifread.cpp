@@ -225,7 +225,7 @@ enum class AfterFrame { Next, End, Stopped };
 // before it showed (`showing`: Qt's reader shows the frames in order up to
 // the first it cannot decode).
 AfterFrame readFrame(Reader &in, qint64 start, Shape &gif, bool &showing, qint64 &shown,
-                     const std::function<bool()> &stale)
+                     CodeWalk walk, const std::function<bool()> &stale)
 {
     if (!in.has(9))
         return AfterFrame::End;
@@ -260,6 +260,25 @@ AfterFrame readFrame(Reader &in, qint64 start, Shape &gif, bool &showing, qint64
         showing = false;
         whole = in.skipSubBlocks();
         after = in.at();
+    } else if (walk == CodeWalk::Skipped) {
+        // The data up to its terminator, asking as a walk of its codes does.
+        for (int blocks = 1; in.has(1); ++blocks) {
+            if (blocks % subBlocksAStep == 0 && stale())
+                return AfterFrame::Stopped;
+            const int length = in.byte();
+            if (length == 0) {
+                whole = true;
+                break;
+            }
+            if (!in.has(length))
+                break;
+            in.skip(length);
+        }
+        after = in.at();
+        if (showing) {
+            ++gif.shownFrames;
+            dataEnd = after;
+        }
     } else {
         const Codes codes = readCodes(in, codeSize, stale);
         if (codes.stopped)
@@ -286,7 +305,8 @@ AfterFrame readFrame(Reader &in, qint64 start, Shape &gif, bool &showing, qint64
 
 } // namespace
 
-std::optional<Shape> shape(const PictureSource &source, const std::function<bool()> &wanted)
+std::optional<Shape> shape(const PictureSource &source, const std::function<bool()> &wanted,
+                           CodeWalk walk)
 {
     const auto stale = [&wanted] { return wanted && !wanted(); };
     Reader in(source);
@@ -326,7 +346,7 @@ std::optional<Shape> shape(const PictureSource &source, const std::function<bool
         }
         if (introducer != 0x2C) // neither frame nor extension: not a GIF
             return std::nullopt;
-        const AfterFrame after = readFrame(in, start, gif, showing, shown, stale);
+        const AfterFrame after = readFrame(in, start, gif, showing, shown, walk, stale);
         if (after == AfterFrame::Stopped) {
             gif.stopped = true;
             return gif;

@@ -12,7 +12,8 @@
 // every code a frame holds, also the codes past the frame's last pixel, up
 // to the end code or the end of the data; a code stands for up to 4,095
 // pixels, so a few bytes can cost millions of pixels of work. The pixels the
-// codes stand for are counted.
+// codes stand for are counted where Qt's reader decodes them: an
+// animation's frames and the pulse GIF's, which movies play (CodeWalk).
 
 #include "pictureroad/picturesource.h"
 
@@ -36,7 +37,9 @@ constexpr qint64 maxUnshownBytes = 64 * 1024;
 
 // The bytes of a frame's data (its code size, its sub-blocks up to the one
 // that holds its end code, the terminator) that its pixels need: 1.5 a pixel
-// and 4 KiB. A movie decodes each frame's data again on each loop on the GUI
+// and 4 KiB. It bounds what giflib is given of a still GIF's frame, whose
+// codes cost it up to 2.3 us a byte (clear codes: gifrows.cpp). A movie
+// decodes each frame's data again on each loop on the GUI
 // thread, and Qt's reader spends 5 to 15 ns a byte on the codes that show
 // nothing (a frame of one pixel can hold megabytes of clear codes). A code
 // is at most 12 bits and stands for at least a pixel, so only clear codes
@@ -98,13 +101,24 @@ struct Shape
 // codes take a tenth of a second or more to walk).
 constexpr int subBlocksAStep = 64;
 
+// How a walk reads a frame's data. Qt's reader, which a movie plays an
+// animation and the pulse GIF with, expands every code a frame holds, so
+// their walk counts the pixels the codes stand for (Counted). giflib, which
+// decodes a still GIF's first frame (gifrows.h), is asked for the frame's
+// pixels alone and given no more of its data than maxDataBytes: a still
+// GIF's walk only steps over the data's sub-blocks (Skipped), and its
+// frames' data runs to their terminator (so mostExtraPixels is 0, and
+// plainCodes tells only of the code sizes).
+enum class CodeWalk { Counted, Skipped };
+
 // The shape of a file that starts as a GIF87a/GIF89a with a whole screen
 // descriptor and hold nothing but frames and extensions before the trailer;
 // nothing otherwise. A file cut short counts the frames it holds. Every
-// frame's codes are read once. `wanted` (when given) is asked at each step
+// frame's data is read once. `wanted` (when given) is asked at each step
 // of the walk; once it says no the walk ends there, its shape `stopped`.
 std::optional<Shape> shape(const PictureSource &source,
-                           const std::function<bool()> &wanted = {});
+                           const std::function<bool()> &wanted = {},
+                           CodeWalk walk = CodeWalk::Counted);
 
 } // namespace gifread
 

@@ -57,12 +57,8 @@ enum class Use { Key, Wallpaper };
 // (tests/bench/bench_pictureroad.cpp; of a PNG's, the check is 0.4 to 0.55
 // s). Past 64 MiB the PNG of matches costs more than those photographs.
 constexpr qint64 maxFileBytes = 64LL * 1024 * 1024;
-// A GIF's bound: a still GIF is read a chunk at a time too, but its
-// costliest file of the bytes, a frame of clear codes (8 x 8 in 31 MiB),
-// already costs its check and decoder about 0.8 s (the road 0.5 to 0.8 s
-// as key and wallpaper), a cost that grows with its bytes; and an
-// animation's bytes are held whole while its movie plays them.
-constexpr qint64 maxGifFileBytes = 32LL * 1024 * 1024;
+// A GIF's bound, where what its codes cost giflib is set (gifcheck.h).
+constexpr qint64 maxGifFileBytes = gifcheck::maxPictureFileBytes;
 // The bound of a file of `format` (maxGifFileBytes of a GIF, else
 // maxFileBytes).
 qint64 maxFileBytesOf(const QByteArray &format);
@@ -80,14 +76,11 @@ constexpr qint64 maxStreamedBytes = 256LL * 1024 * 1024;
 constexpr int keyWidth = 54;
 constexpr int maxFittedHeight = 4096;
 
-// An animated picture's frames, every one of them: on a key no larger than
-// the largest key-sized animation the program plays (an uploaded pulse GIF,
-// gifcheck::maxSide a side), on the wallpaper no larger than the main window.
-// A few hundred frames are a long loop: 500 of the window's size decode to
-// 1.7 GB a loop.
-constexpr QSize maxKeyFrame(gifcheck::maxSide, gifcheck::maxSide);
-constexpr QSize maxWallpaperFrame(1211, 695);
-constexpr int maxFrames = 500;
+// An animated picture's frames, every one of them, on a key and on the
+// wallpaper, and how many (gifcheck.h, whose verdict holds a GIF to them).
+using gifcheck::maxFrames;
+using gifcheck::maxKeyFrame;
+using gifcheck::maxWallpaperFrame;
 
 // The reasons of a refusal that every format shares, GIF's verdict too
 // (gifcheck.h).

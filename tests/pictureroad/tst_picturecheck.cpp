@@ -282,7 +282,9 @@ QString moreThan(const char *megapixels)
     return QStringLiteral("it has more than %1 megapixels.").arg(QLatin1String(megapixels));
 }
 const QString tooTall = QStringLiteral("it is too tall for its width.");
-const QString animationTooLarge = QStringLiteral("its animation is too large.");
+const QString animationOverKey = QStringLiteral("its animation is larger than 256 x 256 pixels.");
+const QString animationOverWall = QStringLiteral("its animation is larger than 1211 x 695 pixels.");
+const QString animationTooLong = QStringLiteral("its animation has more than 500 frames.");
 const QString tooManyScans = QStringLiteral("it has too many scans.");
 const QString tooManyBlocks = QStringLiteral("it has too many blocks.");
 const QString tooMuchText = QStringLiteral("it has too much text.");
@@ -752,7 +754,7 @@ QList<CheckRow> checkRows()
     table.newRow("one frame of 4000 x 2000 on a key")
         << gif(screen, 1, QSize(), loop) << key << 1 << taken;
     table.newRow("two frames of 4000 x 2000")
-        << gif(screen, 2, QSize(), loop) << wall << 0 << animationTooLarge;
+        << gif(screen, 2, QSize(), loop) << wall << 0 << animationOverWall;
     table.newRow("one frame of 10000 x 6500, looping")
         << gif(rowsMost, 1, QSize(), loop) << wall << 1 << taken;
     table.newRow("one frame of 10000 x 6501, looping")
@@ -773,23 +775,23 @@ QList<CheckRow> checkRows()
     // An animation keeps to the bounds of its use, every frame of it.
     table.newRow("256 x 256 animation, key") << gif(QSize(256, 256), 2) << key << 2 << taken;
     table.newRow("257 x 256 animation, key")
-        << gif(QSize(257, 256), 2) << key << 0 << animationTooLarge;
+        << gif(QSize(257, 256), 2) << key << 0 << animationOverKey;
     table.newRow("256 x 257 animation, key")
-        << gif(QSize(256, 257), 2) << key << 0 << animationTooLarge;
+        << gif(QSize(256, 257), 2) << key << 0 << animationOverKey;
     table.newRow("1211 x 695 animation, wallpaper")
         << gif(QSize(1211, 695), 2) << wall << 2 << taken;
     table.newRow("1212 x 695 animation, wallpaper")
-        << gif(QSize(1212, 695), 2) << wall << 0 << animationTooLarge;
+        << gif(QSize(1212, 695), 2) << wall << 0 << animationOverWall;
     table.newRow("1211 x 696 animation, wallpaper")
-        << gif(QSize(1211, 696), 2) << wall << 0 << animationTooLarge;
+        << gif(QSize(1211, 696), 2) << wall << 0 << animationOverWall;
     table.newRow("1211 x 695 animation, key")
-        << gif(QSize(1211, 695), 2) << key << 0 << animationTooLarge;
+        << gif(QSize(1211, 695), 2) << key << 0 << animationOverKey;
     table.newRow("frames of 257 x 8 on 8 x 8, key")
-        << gif(eight, 2, QSize(257, 8)) << key << 0 << animationTooLarge;
+        << gif(eight, 2, QSize(257, 8)) << key << 0 << animationOverKey;
     table.newRow("500 frames, key") << gif(eight, 500) << key << 500 << taken;
     table.newRow("500 frames, wallpaper") << gif(eight, 500) << wall << 500 << taken;
-    table.newRow("501 frames, key") << gif(eight, 501) << key << 0 << animationTooLarge;
-    table.newRow("501 frames, wallpaper") << gif(eight, 501) << wall << 0 << animationTooLarge;
+    table.newRow("501 frames, key") << gif(eight, 501) << key << 0 << animationTooLong;
+    table.newRow("501 frames, wallpaper") << gif(eight, 501) << wall << 0 << animationTooLong;
     // What no frame shows, read again on each loop of a movie: 64 KiB in
     // all, after the trailer here; a still picture's too.
     table.newRow("an animation, 64 KiB after its trailer, key")
@@ -819,8 +821,12 @@ QList<CheckRow> checkRows()
     table.newRow("8 x 8 animation, data of 96 + 4097 bytes, wallpaper")
         << gif(eight, 2, QSize(), loop, clearsThenPixels(64, 96 + 4097)) << wall << 0
         << frameDataTooLong;
+    // giflib is given a still frame's data up to that bound too.
+    table.newRow("8 x 8 still, data of 96 + 4096 bytes")
+        << gif(eight, 1, QSize(), loop, clearsThenPixels(64, 96 + 4096)) << wall << 1 << taken;
     table.newRow("8 x 8 still, data of 1 MB")
-        << gif(eight, 1, QSize(), loop, clearsThenPixels(64, 1000000)) << wall << 1 << taken;
+        << gif(eight, 1, QSize(), loop, clearsThenPixels(64, 1000000)) << wall << 0
+        << frameDataTooLong;
     // Frames as common encoders write them, their code table filled and
     // cleared again and again: 200 x 200 of 64 colours of noise.
     QVector<uchar> noise;
@@ -831,15 +837,17 @@ QList<CheckRow> checkRows()
                                                                     << taken;
     table.newRow("200 x 200 of 64 colours, its table cleared, wallpaper")
         << encoded << wall << 2 << taken;
-    // A frame's codes stand for at most 4096 pixels more than the frame has.
+    // A still frame's codes are giflib's, asked for the frame's pixels
+    // alone, a bad code ending its rows (tst_gifrows); an animation's are
+    // counted, as Qt's reader expands them all (tst_gifcheck).
     table.newRow("codes of 64 + 4096 pixels")
         << gifCodes(Codes().pixels(64 + 4096).data()) << key << 1 << taken;
     table.newRow("codes of 64 + 4097 pixels")
-        << gifCodes(Codes().pixels(64 + 4097).data()) << key << 0 << dataTooLong;
+        << gifCodes(Codes().pixels(64 + 4097).data()) << key << 1 << taken;
     table.newRow("code size 9") << gifCodes(Codes(9).put(512, 10).put(1, 10).put(513, 10).data())
                                 << key << 0 << damaged;
     table.newRow("a code past the table")
-        << gifCodes(Codes().put(4, 3).put(1, 3).put(7, 3).data()) << key << 0 << damaged;
+        << gifCodes(Codes().put(4, 3).put(1, 3).put(7, 3).data()) << key << 1 << taken;
     return table.made;
 }
 
@@ -994,7 +1002,7 @@ void TestPictureCheck::fileBytes_data()
     QTest::addColumn<QString>("why");
     const QString taken;
     const qint64 bound = 64 * 1024 * 1024;
-    const qint64 gifBound = 32 * 1024 * 1024;
+    const qint64 gifBound = 16 * 1024 * 1024;
     QTest::newRow("BMP at the bound") << QByteArray("bmp") << bound << taken;
     QTest::newRow("BMP over the bound")
         << QByteArray("bmp") << bound + 1 << QStringLiteral("the file is larger than 64 MB.");
@@ -1006,7 +1014,7 @@ void TestPictureCheck::fileBytes_data()
     // Refused by what its bytes hold past its frames, not by their count.
     QTest::newRow("GIF at its bound") << QByteArray("gif") << gifBound << gifcheck::holdsUnshown;
     QTest::newRow("GIF over its bound")
-        << QByteArray("gif") << gifBound + 1 << QStringLiteral("the file is larger than 32 MB.");
+        << QByteArray("gif") << gifBound + 1 << QStringLiteral("the file is larger than 16 MB.");
 }
 
 // The bytes of a file of each format: at most its format's bound, whatever
