@@ -164,11 +164,14 @@ const QVector<Row> files{
     {"5K screenshot BMP, 16-bit", wp::screenshot5kBmp},
     {"10 MP GIF", wp::tenMegapixelGif},
     {"12 MP GIF of dithered gradients", [] { return ditheredGif(QSize(4000, 3000)); }},
-    // A frame of clear codes up to the file bound, and 25 MP of 4 colours
-    // written uncompressed, a clear code every two pixels: giflib sets its
-    // table anew at every clear code.
-    {"8 x 8 GIF in 31 MiB of clear codes",
-     [] { return gifOfData(QSize(8, 8), clearsThenPixels(64, 31 * 1024 * 1024)); }},
+    // Frames of clear codes: past the data bound of their pixels (refused),
+    // and up to it at the file bound; and 25 MP of 4 colours written
+    // uncompressed, a clear code every two pixels: giflib sets its table
+    // anew at every clear code.
+    {"8 x 8 GIF in 15 MiB of clear codes",
+     [] { return gifOfData(QSize(8, 8), clearsThenPixels(64, 15 * 1024 * 1024)); }},
+    {"4000 x 2790 GIF of clear codes at the file bound",
+     [] { return gifOfData(QSize(4000, 2790), clearsThenPixels(64, 4000 * 2790 * 3 / 2 + 4096)); }},
     {"uncompressed 25 MP GIF of 4 colours",
      [] { return gifOfData(QSize(5000, 5000), Codes().pixels(25000000).data()); }},
     // The last row's runs go over every row before it (as Qt's reader

@@ -454,6 +454,14 @@ void TestGifRows::aStaleDecodeStopsAtItsNextReadOrRow_data()
     small.frame = QRect(0, 0, 30, 2);
     small.indices = pattern(small.frame.size(), 4);
     QTest::newRow("a small frame on a tall screen") << gifOf(small) << QSize(10, 10);
+    // One row whose codes (clear codes to the data's bound, about 100 KB)
+    // take giflib hundreds of reads: a no among them ends the row.
+    const int wide = 65535;
+    QTest::newRow("one row of clear codes")
+        << "GIF89a" + le16(wide) + le16(1) + QByteArray("\x81\0\0", 3) + palette(2, 0) + ','
+               + le16(0) + le16(0) + le16(wide) + le16(1) + '\0'
+               + clearsThenPixels(wide, wide * 3 / 2 + 4096) + ';'
+        << QSize(100, 1);
 }
 
 // The decode asks at every read giflib makes and before every row; once
