@@ -4,7 +4,9 @@
 // A GIF's blocks read as Qt's GIF reader reads them, without decoding a
 // pixel: its screen, its frames, the size Qt decodes it to, and the pixels
 // its LZW codes stand for. Both GIF checks read a GIF through this, once,
-// front to back a chunk at a time (picturesource.h): it is never held whole.
+// front to back a chunk at a time (picturesource.h): it is never held whole
+// (an animation's bytes, once read whole for its movie, are walked again,
+// counting their codes: gifcheck.h).
 //
 // Qt's reader stops at the trailer (nothing after it is ever decoded, by a
 // movie either), produces a frame once the frame's picture data has begun,

@@ -82,8 +82,8 @@ using gifcheck::maxFrames;
 using gifcheck::maxKeyFrame;
 using gifcheck::maxWallpaperFrame;
 
-// The reasons of a refusal that every format shares, GIF's verdict too
-// (gifcheck.h).
+// The reasons of a refusal that every format shares (a GIF's verdict gives
+// doesNotDecode in the same words: gifcheck.h).
 inline const QString doesNotDecode = QStringLiteral("its picture does not decode.");
 inline const QString tooTall = QStringLiteral("it is too tall for its width.");
 
@@ -136,19 +136,20 @@ qint64 mostPixels(const PictureSource &file, const QByteArray &format);
 // format than isDecodedFormat names (told by its first bytes,
 // decodecost::formatOf), costlier to decode than its
 // size (decodecost.h), with a header its decoder does not read (the size
-// read on the walk of its structure: decodecost::Header; a GIF's,
-// gifread::Shape), over maxSide or mostPixels (a still GIF's frames too: "it has
+// read on the walk of its structure: decodecost::Header; a GIF's verdict,
+// gifcheck::checkPicture), over maxSide or mostPixels (a still GIF's frames too: "it has
 // more than 65 megapixels."), of no pixels (a GIF: no frame Qt's reader
-// shows), too tall once fitted (upright), or an animation over its
-// bounds (its frames, their sizes, their data: gifread::maxDataBytes); the
+// shows), too tall once fitted (upright), or a GIF past its verdict's
+// rules (an animation's frames and their sizes, a frame's data:
+// gifcheck.h); the
 // reason in a few plain words for a note ("it is not a BMP, GIF, JPEG or PNG
 // picture.").
 // Walks the file's structure and headers once, no pixel decoded, as it
 // reads it a window at a time (doesNotDecode when its first bytes fail to
-// read); a GIF's read whole (doesNotDecode when it fails to read) and let
-// go of once walked (but an animation's bytes, kept in the picture). `wanted` is asked
+// read); an animated GIF's then read whole and kept in the picture
+// (doesNotDecode when it fails to read). `wanted` is asked
 // between its steps as a decode asks it (decodecost::check, and a GIF's
-// walk of its blocks and codes, gifread::shape); once it says no the check
+// walks of its blocks, gifcheck::checkPicture); once it says no the check
 // ends, refused as decodecost::notWanted, which its caller drops.
 Checked<Picture> check(const PictureSource &file, Use use,
                        const std::function<bool()> &wanted = {});
