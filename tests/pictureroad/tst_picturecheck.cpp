@@ -905,6 +905,8 @@ void TestPictureCheck::gifSize_data()
     QTest::newRow("50 x 50 on 0 x 10")
         << QSize(0, 10) << QSize(50, 50) << QSize(50, 10) << QString();
     QTest::newRow("16 x 0 on 16 x 2576") << QSize(16, 2576) << QSize(16, 0) << QSize() << tooTall;
+    // The size of a GIF's verdict held to every picture's bounds.
+    QTest::newRow("0 x 0 on 0 x 0") << QSize(0, 0) << QSize(0, 0) << QSize() << doesNotDecode;
 }
 
 void TestPictureCheck::gifSize()
