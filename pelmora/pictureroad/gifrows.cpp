@@ -4,7 +4,6 @@
 
 #include <gif_lib.h>
 
-#include <algorithm>
 #include <array>
 #include <limits>
 #include <memory>
@@ -25,9 +24,10 @@ constexpr QRgb seeThrough = 0x00ffffff;
 // them: its work on the codes is bounded by those bytes. The costliest are
 // clear codes, at which giflib sets its table of 4096 codes anew, and 2.7
 // of them fit a byte (code size 2): 0.87 us a clear code, 2.3 us a byte, on
-// this project's machine busy with builds (load 40 on 8 cores; a frame of
-// 8 x 8 in 32 MiB of clear codes, given whole, kept giflib 78 s), so a
-// frame of clear codes costs about 3.5 us a pixel at the data bound.
+// a machine busy with builds (load 40 on 8 cores; a frame of 8 x 8 in
+// 32 MiB of clear codes, given whole, kept giflib 78 s), so a frame of
+// clear codes costs about 3.5 us a pixel at the data bound, and at the file
+// bound (gifcheck.h) 39 s.
 struct Input
 {
     Input(const PictureSource &source, const std::function<bool()> &wanted)
