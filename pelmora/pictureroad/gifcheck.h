@@ -22,6 +22,7 @@
 #include "pictureroad/picturesource.h"
 
 #include <QByteArray>
+#include <QLocale>
 #include <QSize>
 #include <QString>
 
@@ -32,14 +33,11 @@ namespace gifcheck {
 
 // The file bound of an uploaded pulse GIF.
 constexpr qint64 maxFileBytes = 8 * 1024 * 1024;
-// The file bound of a GIF on a key or the wallpaper. A still GIF's codes
-// cost giflib up to 2.3 us a byte (a frame of clear codes, given to giflib
-// up to gifread::maxDataBytes of its pixels: gifrows.cpp), and an
-// animation's bytes are held whole while its movie plays them. At 16 MiB a
-// frame of clear codes costs giflib about 39 s on a machine busy with
-// builds, where 12 megapixels of dithered gradients (9.8 MB) and 25 of 4
-// colours written uncompressed (14.1 MB), which encoders write, still fit.
-constexpr qint64 maxPictureFileBytes = 16LL * 1024 * 1024;
+// The file bound of a GIF on a key or the wallpaper. What a still GIF's
+// codes cost giflib is bounded by their clear codes
+// (gifread::maxClearCodes), not by the file's bytes; an animation's bytes
+// are held whole while its movie plays them.
+constexpr qint64 maxPictureFileBytes = 32LL * 1024 * 1024;
 // Every side of the picture and of each frame: 1 to maxSide pixels. It is
 // also the largest animation a key plays.
 constexpr int maxSide = 256;
@@ -74,6 +72,9 @@ inline const QString notPlayable = QStringLiteral("it is not a GIF the pulses ca
 inline const QString holdsUnshown = QStringLiteral("it holds too much that no frame shows.");
 inline const QString framesDataTooLong =
     QStringLiteral("its frames' data is longer than its pixels need.");
+// A still GIF whose codes cost giflib more than gifread::maxClearCodes.
+inline const QString cutTooOften = QStringLiteral("its picture data is cut more than %1 times.")
+                                       .arg(QLocale(QLocale::English).toString(gifread::maxClearCodes));
 // An animation over its use's bounds, the bound named.
 inline const QString animationTooLong =
     QStringLiteral("its animation has more than %1 frames.").arg(maxFrames);
@@ -114,12 +115,15 @@ struct Gif
 //   (animationLargerThan: maxKeyFrame, maxWallpaperFrame);
 // - no shown frame's data longer than gifread::maxDataBytes of its pixels
 //   (framesDataTooLong, every use): a movie decodes each frame again on each
-//   loop, and giflib is given no more of a still frame's.
+//   loop, and giflib is given no more of a still frame's;
+// - a still picture on a key or the wallpaper (one frame shown) whose codes
+//   cost giflib at most gifread::maxClearCodes (cutTooOften; counted by a
+//   still GIF's walk, gifread::CodeWalk::Still).
 Checked<Gif> verdict(const std::optional<gifread::Shape> &gif, Use use);
 
 // The GIF in `file` for a key or the wallpaper: its blocks walked as the
-// file is read a window at a time, stepping over the frames' data (a still
-// GIF's is giflib's: gifread::CodeWalk::Skipped); an animation's bytes then
+// file is read a window at a time, counting the first frame's codes as
+// giflib decodes them (gifread::CodeWalk::Still); an animation's bytes then
 // read whole, kept for its movie, and walked again counting their codes.
 // `wanted` is asked at each step of the walks; once it says no the check
 // ends, refused as decodecost::notWanted, which its caller drops.

@@ -23,11 +23,9 @@ constexpr QRgb seeThrough = 0x00ffffff;
 // real encoders write, the check's bound of every frame), and no byte past
 // them: its work on the codes is bounded by those bytes. The costliest are
 // clear codes, at which giflib sets its table of 4096 codes anew, and 2.7
-// of them fit a byte (code size 2): 0.87 us a clear code, 2.3 us a byte, on
-// a machine busy with builds (load 40 on 8 cores; a frame of 8 x 8 in
-// 32 MiB of clear codes, given whole, kept giflib 78 s), so a frame of
-// clear codes costs about 3.5 us a pixel at the data bound, and at the file
-// bound (gifcheck.h) 39 s.
+// of them fit a byte (code size 2): 0.87 us a clear code, 2.3 us a byte
+// (load 20 on 8 cores); the check holds a still frame to
+// gifread::maxClearCodes of them, counted as giflib reads the codes.
 struct Input
 {
     Input(const PictureSource &source, const std::function<bool()> &wanted)

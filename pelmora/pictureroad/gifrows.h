@@ -23,8 +23,10 @@
 // What the decode costs is bounded by what giflib is given: the file (its
 // format's bound), the one frame, and of that frame's data no more than
 // gifread::maxDataBytes of its pixels; giflib's read reaches nothing past
-// it, so its codes are at most those bytes' (the costliest are clear
-// codes: figures in gifrows.cpp). `wanted` is asked at every read giflib
+// it, so its codes are at most those bytes'. The costliest are clear codes,
+// which the check counts as giflib reads them and holds to
+// gifread::maxClearCodes (about 0.9 s of giflib's CPU; figures there).
+// `wanted` is asked at every read giflib
 // makes (a sub-block of data is two reads) and before every row given; the
 // decode stops at its first no, stopped.
 

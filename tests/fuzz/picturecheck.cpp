@@ -44,7 +44,7 @@ Checked<picturecheck::Picture> checkAs(const QByteArray &bytes, picturecheck::Us
         fail("not the bytes or the format checked");
     // A still GIF's walk steps over its data (giflib's); an animation's counts its codes.
     const std::optional<gifread::Shape> gif = gifread::shape(
-        bytes, {}, picture->frames > 1 ? gifread::CodeWalk::Counted : gifread::CodeWalk::Skipped);
+        bytes, {}, picture->frames > 1 ? gifread::CodeWalk::Counted : gifread::CodeWalk::Still);
     const gifcheck::Use gifUse = use == Use::Key ? gifcheck::Use::Key : gifcheck::Use::Wallpaper;
     if (picture->format == "gif" ? !gifcheck::verdict(gif, gifUse) : !decodecost::check(bytes))
         fail("taken though too costly to decode");

@@ -77,6 +77,8 @@ private slots:
     void aWalkNoLongerWantedStops();
     void aStillsWalkStepsOverTheData_data();
     void aStillsWalkStepsOverTheData();
+    void aStillsWalkCountsWhatGiflibPays_data();
+    void aStillsWalkCountsWhatGiflibPays();
 };
 
 void TestGifRead::shownFrames_data()
@@ -394,7 +396,7 @@ void TestGifRead::aWalkNoLongerWantedStops()
 {
     QFETCH(QByteArray, bytes);
     // The walk that counts the codes, and the one that steps over them.
-    for (const gifread::CodeWalk walk : {gifread::CodeWalk::Counted, gifread::CodeWalk::Skipped}) {
+    for (const gifread::CodeWalk walk : {gifread::CodeWalk::Counted, gifread::CodeWalk::Still}) {
         int all = 0;
         const std::optional<gifread::Shape> whole =
             gifread::shape(bytes, [&all] { return ++all > 0; }, walk);
@@ -460,7 +462,7 @@ void TestGifRead::aStillsWalkStepsOverTheData()
     const std::optional<gifread::Shape> counted = gifread::shape(bytes);
     int all = 0;
     const std::optional<gifread::Shape> skipped =
-        gifread::shape(bytes, [&all] { return ++all > 0; }, gifread::CodeWalk::Skipped);
+        gifread::shape(bytes, [&all] { return ++all > 0; }, gifread::CodeWalk::Still);
     QVERIFY(counted && skipped && !skipped->stopped);
     QCOMPARE(skipped->frames, counted->frames);
     QCOMPARE(skipped->shownFrames, counted->shownFrames);
@@ -471,6 +473,67 @@ void TestGifRead::aStillsWalkStepsOverTheData()
     QCOMPARE(skipped->mostSurplusData, surplus);
     QCOMPARE(skipped->unshownBytes, unshown);
     QVERIFY(all >= 1);
+}
+
+void TestGifRead::aStillsWalkCountsWhatGiflibPays_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("cuts"); // clear codes and codes / 64, of the first frame
+
+    const qint64 perCut = gifread::codesPerClearCode;
+    // As an encoder writes a frame, its table cleared when full.
+    QVector<uchar> noise(300 * 200);
+    quint32 seed = 7;
+    for (uchar &index : noise) {
+        seed = seed * 1103515245u + 12345u;
+        index = uchar(seed >> 24);
+    }
+    const Lzw lzw(noise, 8);
+    QVERIFY(lzw.clears > 10);
+    QTest::newRow("300 x 200 of noise, as encoders write it")
+        << gif(QSize(300, 200), frame(QSize(300, 200), lzw.data) + ';')
+        << lzw.clears + lzw.codeCount / perCut;
+    // A clear code every two codes: 32 and 64 / 64.
+    QTest::newRow("8 x 8 uncompressed") << gif(eight, frame8() + ';') << qint64(33);
+    QTest::newRow("8 x 8 after 1000 clear codes")
+        << gif(eight, frame8(clearsThenCodes(1000, 64)) + ';') << qint64(1033);
+    // giflib decodes the frame's pixels and no code after them; it stops at
+    // the end code and at a bad code.
+    QTest::newRow("8 x 8, codes of 64 + 4096 pixels")
+        << gif(eight, frame8(Codes().pixels(64 + 4096).data()) + ';') << qint64(33);
+    QTest::newRow("8 x 8, 2 pixels and the end code")
+        << gif(eight, frame8(Codes().pixels(2).data()) + ';') << qint64(1);
+    Codes bad;
+    for (int i = 0; i < 1000; ++i)
+        bad.put(4, 3);
+    QTest::newRow("8 x 8, a bad code after 1000 clear codes")
+        << gif(eight, frame8(bad.put(1, 3).put(7, 3).put(5, 3).data()) + ';') << qint64(1000);
+    // giflib decodes the first frame alone.
+    QTest::newRow("a second frame of 1000 clear codes")
+        << gif(eight, frame8() + frame8(clearsThenCodes(1000, 64)) + ';') << qint64(33);
+    QTest::newRow("a first frame that does not begin")
+        << gif(eight, frame(eight, QByteArray(1, '\2')) + ';') << qint64(0);
+    // Past the bound the count stops.
+    QTest::newRow("1 x 1 after 2,000,000 clear codes")
+        << gif(QSize(1, 1), frame(QSize(1, 1), clearsThenCodes(2000000, 2)) + ';')
+        << gifread::maxClearCodes + 1;
+}
+
+// A still GIF's walk counts what the first frame's codes cost giflib, as
+// giflib decodes them: its clear codes, and its codes over 64, up to the
+// frame's pixels, the end code or a bad code; past maxClearCodes it stops
+// counting. The walk that counts every code for Qt's reader counts none.
+void TestGifRead::aStillsWalkCountsWhatGiflibPays()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, cuts);
+    const std::optional<gifread::Shape> still = gifread::shape(bytes, {}, gifread::CodeWalk::Still);
+    QVERIFY(still && !still->stopped);
+    QCOMPARE(still->stillClearCodes, cuts);
+    const std::optional<gifread::Shape> counted = gifread::shape(bytes);
+    QVERIFY(counted);
+    QCOMPARE(counted->stillClearCodes, qint64(0));
+    QCOMPARE(still->unshownBytes, counted->unshownBytes);
 }
 
 QTEST_GUILESS_MAIN(TestGifRead)

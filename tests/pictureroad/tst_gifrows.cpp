@@ -577,7 +577,7 @@ void TestGifRows::aFileIsReadAChunkAtATime()
     if (before < 0 || !resetPeakMemory())
         QSKIP("the system keeps no high-water mark of this process's memory");
     const std::optional<gifread::Shape> shape =
-        gifread::shape(file, yes, gifread::CodeWalk::Skipped);
+        gifread::shape(file, yes, gifread::CodeWalk::Still);
     const qint64 walked = statusKilobytes("VmHWM:") - before;
     QVERIFY(shape && shape->shownFrames == 1);
     QVERIFY2(walked < fileKilobytes / 4, qPrintable(QStringLiteral("walk: +%1 KiB").arg(walked)));

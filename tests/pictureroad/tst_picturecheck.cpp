@@ -1004,7 +1004,7 @@ void TestPictureCheck::fileBytes_data()
     QTest::addColumn<QString>("why");
     const QString taken;
     const qint64 bound = 64 * 1024 * 1024;
-    const qint64 gifBound = 16 * 1024 * 1024;
+    const qint64 gifBound = 32 * 1024 * 1024;
     QTest::newRow("BMP at the bound") << QByteArray("bmp") << bound << taken;
     QTest::newRow("BMP over the bound")
         << QByteArray("bmp") << bound + 1 << QStringLiteral("the file is larger than 64 MB.");
@@ -1016,7 +1016,7 @@ void TestPictureCheck::fileBytes_data()
     // Refused by what its bytes hold past its frames, not by their count.
     QTest::newRow("GIF at its bound") << QByteArray("gif") << gifBound << gifcheck::holdsUnshown;
     QTest::newRow("GIF over its bound")
-        << QByteArray("gif") << gifBound + 1 << QStringLiteral("the file is larger than 16 MB.");
+        << QByteArray("gif") << gifBound + 1 << QStringLiteral("the file is larger than 32 MB.");
 }
 
 // The bytes of a file of each format: at most its format's bound, whatever
