@@ -15,7 +15,8 @@
 // to the end code or the end of the data; a code stands for up to 4,095
 // pixels, so a few bytes can cost millions of pixels of work. The pixels the
 // codes stand for are counted where Qt's reader decodes them: an
-// animation's frames and the pulse GIF's, which movies play (CodeWalk).
+// animation's frames and the pulse GIF's, which movies play; of a still
+// GIF, what its first frame's codes cost giflib (CodeWalk).
 
 #include "pictureroad/picturesource.h"
 
