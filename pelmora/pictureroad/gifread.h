@@ -114,9 +114,9 @@ constexpr int subBlocksAStep = 64;
 // anew, 0.87 us a clear code, where a code costs it 13 ns with its pixel
 // (measured on this machine at load 20 on 8 cores: 4,500,000 clear codes
 // of code size 2 and 1 megapixel in 3.9 s, 4,000,000 of code size 8 in
-// 3.5 s, 16 megapixels one literal a code in 0.27 s). So 64 codes count as
-// one clear code, and 1,000,000 clear codes pay about 0.9 s of giflib's
-// CPU. Real encoders clear when the table is full, every 3,837 codes or
+// 3.5 s, 16 megapixels one literal a code in 0.27 s; at load 7, 0.76 us
+// and 11 ns). So 64 codes count as one clear code, and 1,000,000 clear
+// codes pay 0.76 to 0.9 s of giflib's CPU. Real encoders clear when the table is full, every 3,837 codes or
 // more: noise of 256 colours up to the file bound (24 megapixels in 32
 // MiB) costs about 380,000. An encoder that writes a frame "uncompressed"
 // clears every 2^codesize - 2 codes: of 256 colours every 254 (25
