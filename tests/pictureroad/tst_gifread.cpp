@@ -495,6 +495,11 @@ void TestGifRead::aStillsWalkCountsWhatGiflibPays_data()
         << lzw.clears + lzw.codeCount / perCut;
     // A clear code every two codes: 32 and 64 / 64.
     QTest::newRow("8 x 8 uncompressed") << gif(eight, frame8() + ';') << qint64(33);
+    // The same codes made at the speed of copying bytes, for 25 megapixels.
+    QCOMPARE(uncompressed4Colours(64 * 300), Codes().pixels(64 * 300).data());
+    QTest::newRow("160 x 120 uncompressed, made fast")
+        << gif(QSize(160, 120), frame(QSize(160, 120), uncompressed4Colours(19200)) + ';')
+        << qint64(9600 + 300);
     QTest::newRow("8 x 8 after 1000 clear codes")
         << gif(eight, frame8(clearsThenCodes(1000, 64)) + ';') << qint64(1033);
     // giflib decodes the frame's pixels and no code after them; it stops at
