@@ -1,6 +1,7 @@
 #include "pictureroad/gifread.h"
 
 #include <array>
+#include <limits>
 
 namespace gifread {
 
@@ -74,11 +75,34 @@ int colourTableBytes(int packed)
     return (packed & 0x80) ? 3 * (2 << (packed & 0x07)) : 0;
 }
 
+// How a frame's data's sub-blocks, stepped over, end.
+enum class DataEnd { Terminated, CutShort, Stopped };
+
+// Steps over a frame's data sub-blocks from the reader's place (a length
+// byte) up to their terminator, asking `stale` as a walk of their codes
+// does: after every subBlocksAStep sub-blocks, `blocks` those already read.
+DataEnd skipData(Reader &in, const std::function<bool()> &stale, int blocks)
+{
+    while (in.has(1)) {
+        if (++blocks % subBlocksAStep == 0 && stale())
+            return DataEnd::Stopped;
+        const int length = in.byte();
+        if (length == 0)
+            return DataEnd::Terminated;
+        if (!in.has(length))
+            return DataEnd::CutShort;
+        in.skip(length);
+    }
+    return DataEnd::CutShort;
+}
+
 // What a frame's LZW codes hold, read as a decoder reads them but with only
 // the length of each string kept.
 struct Codes
 {
     qint64 pixels = 0;  // the pixels the codes stand for, up to the end code
+    qint64 clears = 0;  // the clear codes read
+    qint64 count = 0;   // the other codes read, the end code included
     bool valid = true;  // no code that names a string the table does not hold
     qint64 end = 0;     // past the sub-block that holds the last code read
     bool stopped = false; // no longer wanted before the codes ended
@@ -89,14 +113,25 @@ struct Codes
     bool whole = false;
 };
 
+// Where a walk of codes ends before their end code: once they stand for
+// `pixels` (giflib decodes no code past the frame's pixels), once their
+// cost to giflib passes `clearCodes` (maxClearCodes: nothing more is needed
+// to refuse them).
+struct CodeLimits
+{
+    qint64 pixels = std::numeric_limits<qint64>::max();
+    qint64 clearCodes = std::numeric_limits<qint64>::max();
+};
+
 // The codes of the sub-blocks from the reader's place (the first length
 // byte) in a stream of `codeSize` bits per literal. A decoder stops at the
 // end code, at the first invalid code (which Qt's reader does not), and
-// where the data ends; this also once `stale` says so, asked every
-// subBlocksAStep sub-blocks. Each sub-block is read whole as its length
-// byte comes; once the codes end, the sub-blocks after them are skipped up
-// to the terminator.
-Codes readCodes(Reader &in, int codeSize, const std::function<bool()> &stale)
+// where the data ends; this also at `limits`, and once `stale` says so,
+// asked every subBlocksAStep sub-blocks. Each sub-block is read whole as
+// its length byte comes; once the codes end, the sub-blocks after them are
+// skipped up to the terminator.
+Codes readCodes(Reader &in, int codeSize, const std::function<bool()> &stale,
+                const CodeLimits &limits = {})
 {
     Codes codes;
     const int clear = 1 << codeSize;
@@ -128,7 +163,9 @@ Codes readCodes(Reader &in, int codeSize, const std::function<bool()> &stale)
             return codes;
         } else {
             in.skip(reach - in.at());
-            codes.whole = in.skipSubBlocks();
+            const DataEnd end = skipData(in, stale, blocks);
+            codes.stopped = end == DataEnd::Stopped;
+            codes.whole = end == DataEnd::Terminated;
         }
         codes.after = in.at();
         return codes;
@@ -162,11 +199,14 @@ Codes readCodes(Reader &in, int codeSize, const std::function<bool()> &stale)
         bits >>= width;
         bitCount -= width;
         if (code == clear) {
+            if (++codes.clears + codes.count / codesPerClearCode > limits.clearCodes)
+                return done();
             width = codeSize + 1;
             next = clear + 2;
             previous = -1;
             continue;
         }
+        ++codes.count;
         if (code == end)
             return done();
         qint64 out;
@@ -181,6 +221,9 @@ Codes readCodes(Reader &in, int codeSize, const std::function<bool()> &stale)
             return done();
         }
         codes.pixels += out;
+        if (codes.pixels >= limits.pixels
+            || codes.clears + codes.count / codesPerClearCode > limits.clearCodes)
+            return done();
         if (previous >= 0 && next < 4096) {
             length[next] = lengthOf(previous) + 1;
             ++next;
@@ -225,7 +268,7 @@ enum class AfterFrame { Next, End, Stopped };
 // before it showed (`showing`: Qt's reader shows the frames in order up to
 // the first it cannot decode).
 AfterFrame readFrame(Reader &in, qint64 start, Shape &gif, bool &showing, qint64 &shown,
-                     const std::function<bool()> &stale)
+                     CodeWalk walk, const std::function<bool()> &stale)
 {
     if (!in.has(9))
         return AfterFrame::End;
@@ -260,6 +303,29 @@ AfterFrame readFrame(Reader &in, qint64 start, Shape &gif, bool &showing, qint64
         showing = false;
         whole = in.skipSubBlocks();
         after = in.at();
+    } else if (walk == CodeWalk::Still) {
+        // The first frame's codes as giflib decodes them (up to the
+        // frame's pixels), the other frames' data stepped over: the data
+        // up to its terminator.
+        if (gif.frames == 1 && codeSize >= 2 && codeSize <= 8) {
+            const Codes codes = readCodes(in, codeSize, stale,
+                                          {qint64(frameWidth) * frameHeight, maxClearCodes});
+            if (codes.stopped)
+                return AfterFrame::Stopped;
+            gif.stillClearCodes = codes.clears + codes.count / codesPerClearCode;
+            whole = codes.whole;
+            after = codes.after;
+        } else {
+            const DataEnd end = skipData(in, stale, 0);
+            if (end == DataEnd::Stopped)
+                return AfterFrame::Stopped;
+            whole = end == DataEnd::Terminated;
+            after = in.at();
+        }
+        if (showing) {
+            ++gif.shownFrames;
+            dataEnd = after;
+        }
     } else {
         const Codes codes = readCodes(in, codeSize, stale);
         if (codes.stopped)
@@ -286,7 +352,8 @@ AfterFrame readFrame(Reader &in, qint64 start, Shape &gif, bool &showing, qint64
 
 } // namespace
 
-std::optional<Shape> shape(const PictureSource &source, const std::function<bool()> &wanted)
+std::optional<Shape> shape(const PictureSource &source, const std::function<bool()> &wanted,
+                           CodeWalk walk)
 {
     const auto stale = [&wanted] { return wanted && !wanted(); };
     Reader in(source);
@@ -326,7 +393,7 @@ std::optional<Shape> shape(const PictureSource &source, const std::function<bool
         }
         if (introducer != 0x2C) // neither frame nor extension: not a GIF
             return std::nullopt;
-        const AfterFrame after = readFrame(in, start, gif, showing, shown, stale);
+        const AfterFrame after = readFrame(in, start, gif, showing, shown, walk, stale);
         if (after == AfterFrame::Stopped) {
             gif.stopped = true;
             return gif;

@@ -4,7 +4,9 @@
 // A GIF's blocks read as Qt's GIF reader reads them, without decoding a
 // pixel: its screen, its frames, the size Qt decodes it to, and the pixels
 // its LZW codes stand for. Both GIF checks read a GIF through this, once,
-// front to back a chunk at a time (picturesource.h): it is never held whole.
+// front to back a chunk at a time (picturesource.h): it is never held whole
+// (an animation's bytes, once read whole for its movie, are walked again,
+// counting their codes: gifcheck.h).
 //
 // Qt's reader stops at the trailer (nothing after it is ever decoded, by a
 // movie either), produces a frame once the frame's picture data has begun,
@@ -12,7 +14,9 @@
 // every code a frame holds, also the codes past the frame's last pixel, up
 // to the end code or the end of the data; a code stands for up to 4,095
 // pixels, so a few bytes can cost millions of pixels of work. The pixels the
-// codes stand for are counted.
+// codes stand for are counted where Qt's reader decodes them: an
+// animation's frames and the pulse GIF's, which movies play; of a still
+// GIF, what its first frame's codes cost giflib (CodeWalk).
 
 #include "pictureroad/picturesource.h"
 
@@ -36,7 +40,9 @@ constexpr qint64 maxUnshownBytes = 64 * 1024;
 
 // The bytes of a frame's data (its code size, its sub-blocks up to the one
 // that holds its end code, the terminator) that its pixels need: 1.5 a pixel
-// and 4 KiB. A movie decodes each frame's data again on each loop on the GUI
+// and 4 KiB. It bounds what giflib is given of a still GIF's frame, whose
+// codes cost it up to 2.3 us a byte (clear codes: maxClearCodes). A movie
+// decodes each frame's data again on each loop on the GUI
 // thread, and Qt's reader spends 5 to 15 ns a byte on the codes that show
 // nothing (a frame of one pixel can hold megabytes of clear codes). A code
 // is at most 12 bits and stands for at least a pixel, so only clear codes
@@ -69,6 +75,11 @@ struct Shape
     // The most bytes any frame shown holds in its data beyond maxDataBytes of
     // its width times height (0 when none does).
     qint64 mostSurplusData = 0;
+    // Of a still GIF's walk (CodeWalk::Still), what the first frame's codes
+    // cost giflib: its clear codes and its codes over codesPerClearCode.
+    // The count stops once past maxClearCodes (the rest of the data is
+    // stepped over).
+    qint64 stillClearCodes = 0;
     // Every frame's LZW code size is one real encoders write (2 to 8) and
     // every code names a string the table holds. Qt's reader decodes such
     // codes as any decoder does, at the cost counted here; other sizes and
@@ -98,13 +109,42 @@ struct Shape
 // codes take a tenth of a second or more to walk).
 constexpr int subBlocksAStep = 64;
 
+// What giflib pays for a still frame's codes, as the clear codes it is
+// cut by: at each clear code giflib sets its whole table of 4096 codes
+// anew, 0.87 us a clear code, where a code costs it 13 ns with its pixel
+// (measured on this machine at load 20 on 8 cores: 4,500,000 clear codes
+// of code size 2 and 1 megapixel in 3.9 s, 4,000,000 of code size 8 in
+// 3.5 s, 16 megapixels one literal a code in 0.27 s; at load 7, 0.76 us
+// and 11 ns). So 64 codes count as one clear code, and 1,000,000 clear
+// codes pay 0.76 to 0.9 s of giflib's CPU. Real encoders clear when the table is full, every 3,837 codes or
+// more: noise of 256 colours up to the file bound (24 megapixels in 32
+// MiB) costs about 380,000. An encoder that writes a frame "uncompressed"
+// clears every 2^codesize - 2 codes: of 256 colours every 254 (25
+// megapixels: 490,000, taken), of 4 colours every 2 (25 megapixels:
+// 12,890,000, 11 s of giflib's CPU, refused).
+constexpr qint64 codesPerClearCode = 64;
+constexpr qint64 maxClearCodes = 1000000;
+
+// How a walk reads a frame's data. Qt's reader, which a movie plays an
+// animation and the pulse GIF with, expands every code a frame holds, so
+// their walk counts the pixels the codes stand for (Counted). giflib, which
+// decodes a still GIF's first frame (gifrows.h), is asked for the frame's
+// pixels alone and given no more of its data than maxDataBytes: a still
+// GIF's walk (Still) counts the first frame's codes as giflib reads them,
+// up to the frame's pixels, its end code or a bad code (where giflib
+// stops), into Shape::stillClearCodes, and steps over the other frames'
+// data; its frames' data runs to their terminator (so mostExtraPixels is
+// 0, and plainCodes tells only of the code sizes).
+enum class CodeWalk { Counted, Still };
+
 // The shape of a file that starts as a GIF87a/GIF89a with a whole screen
 // descriptor and hold nothing but frames and extensions before the trailer;
 // nothing otherwise. A file cut short counts the frames it holds. Every
-// frame's codes are read once. `wanted` (when given) is asked at each step
+// frame's data is read once. `wanted` (when given) is asked at each step
 // of the walk; once it says no the walk ends there, its shape `stopped`.
 std::optional<Shape> shape(const PictureSource &source,
-                           const std::function<bool()> &wanted = {});
+                           const std::function<bool()> &wanted = {},
+                           CodeWalk walk = CodeWalk::Counted);
 
 } // namespace gifread
 

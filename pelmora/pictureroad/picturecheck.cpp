@@ -2,7 +2,7 @@
 
 #include "logic/filebytes.h"
 #include "pictureroad/decodecost.h"
-#include "pictureroad/gifread.h"
+#include "pictureroad/gifcheck.h"
 
 namespace picturecheck {
 
@@ -23,27 +23,22 @@ int streamedBytesPerPixel(const PictureSource &file)
     return qMax(4, depth == 16 ? 2 * channels : channels);
 }
 
-// A GIF's verdict for its use (gifcheck.h), and then the picture, its bytes
-// kept for an animation's movie; its walk asks `wanted` as it goes. The
-// walk of its blocks takes the file's bytes whole, the one format whose
-// check still does.
+// A GIF's verdict for its use (gifcheck.h), and then the pixel bounds
+// every picture keeps to: of the screen and its frames, which a decode runs
+// over, and of the size Qt decodes it to.
 Checked<Picture> checkGif(const PictureSource &file, Use use, const std::function<bool()> &wanted)
 {
-    // The blocks walked as the file is read; only an animation's bytes are
-    // then read whole, as its movie plays them.
-    const std::optional<gifread::Shape> gif = gifread::shape(file, wanted);
-    const Checked<> verdict =
-        gifcheck::verdict(gif, use == Use::Key ? gifcheck::Use::Key : gifcheck::Use::Wallpaper);
-    if (!verdict)
-        return Checked<Picture>::refused(verdict);
-    const bool animated = gif->shownFrames > 1;
-    QByteArray bytes;
-    if (animated) {
-        bytes = file.all();
-        if (bytes.isEmpty())
-            return refusal<Picture>(doesNotDecode);
-    }
-    return Picture{bytes, "gif", gif->decoded, gif->shownFrames, orientation::Normal, file};
+    const Checked<gifcheck::Gif> gif = gifcheck::checkPicture(
+        file, use == Use::Key ? gifcheck::Use::Key : gifcheck::Use::Wallpaper, wanted);
+    if (!gif)
+        return Checked<Picture>::refused(gif);
+    const qint64 most = mostPixels(file, "gif");
+    Checked<> fits = pixelsFit(gif->extent, most);
+    if (fits)
+        fits = sizeFits(gif->size, most);
+    if (!fits)
+        return Checked<Picture>::refused(fits);
+    return Picture{gif->bytes, "gif", gif->size, gif->frames, orientation::Normal, file};
 }
 
 } // namespace

@@ -63,12 +63,8 @@ enum class Use { Key, Wallpaper };
 // coefficients and 16 to 40 MB more, as djpeg's and Qt's reader's decodes
 // of it do (3.4 to 3.6 s, +383 MB).
 constexpr qint64 maxFileBytes = 64LL * 1024 * 1024;
-// A GIF's bound: a still GIF is read a chunk at a time too, but its
-// costliest file of the bytes, a frame of clear codes (8 x 8 in 31 MiB),
-// already costs its check and decoder about 0.8 s (the road 0.5 to 0.8 s
-// as key and wallpaper), a cost that grows with its bytes; and an
-// animation's bytes are held whole while its movie plays them.
-constexpr qint64 maxGifFileBytes = 32LL * 1024 * 1024;
+// A GIF's bound, where what its codes cost giflib is set (gifcheck.h).
+constexpr qint64 maxGifFileBytes = gifcheck::maxPictureFileBytes;
 // The bound of a file of `format` (maxGifFileBytes of a GIF, else
 // maxFileBytes).
 qint64 maxFileBytesOf(const QByteArray &format);
@@ -86,17 +82,14 @@ constexpr qint64 maxStreamedBytes = 256LL * 1024 * 1024;
 constexpr int keyWidth = 54;
 constexpr int maxFittedHeight = 4096;
 
-// An animated picture's frames, every one of them: on a key no larger than
-// the largest key-sized animation the program plays (an uploaded pulse GIF,
-// gifcheck::maxSide a side), on the wallpaper no larger than the main window.
-// A few hundred frames are a long loop: 500 of the window's size decode to
-// 1.7 GB a loop.
-constexpr QSize maxKeyFrame(gifcheck::maxSide, gifcheck::maxSide);
-constexpr QSize maxWallpaperFrame(1211, 695);
-constexpr int maxFrames = 500;
+// An animated picture's frames, every one of them, on a key and on the
+// wallpaper, and how many (gifcheck.h, whose verdict holds a GIF to them).
+using gifcheck::maxFrames;
+using gifcheck::maxKeyFrame;
+using gifcheck::maxWallpaperFrame;
 
-// The reasons of a refusal that every format shares, GIF's verdict too
-// (gifcheck.h).
+// The reasons of a refusal that every format shares (a GIF's verdict gives
+// doesNotDecode in the same words: gifcheck.h).
 inline const QString doesNotDecode = QStringLiteral("its picture does not decode.");
 inline const QString tooTall = QStringLiteral("it is too tall for its width.");
 
@@ -149,19 +142,20 @@ qint64 mostPixels(const PictureSource &file, const QByteArray &format);
 // format than isDecodedFormat names (told by its first bytes,
 // decodecost::formatOf), costlier to decode than its
 // size (decodecost.h), with a header its decoder does not read (the size
-// read on the walk of its structure: decodecost::Header; a GIF's,
-// gifread::Shape), over maxSide or mostPixels (a still GIF's frames too: "it has
+// read on the walk of its structure: decodecost::Header; a GIF's verdict,
+// gifcheck::checkPicture), over maxSide or mostPixels (a still GIF's frames too: "it has
 // more than 65 megapixels."), of no pixels (a GIF: no frame Qt's reader
-// shows), too tall once fitted (upright), or an animation over its
-// bounds (its frames, their sizes, their data: gifread::maxDataBytes); the
+// shows), too tall once fitted (upright), or a GIF past its verdict's
+// rules (an animation's frames and their sizes, a frame's data, a still
+// frame's clear codes: gifcheck.h); the
 // reason in a few plain words for a note ("it is not a BMP, GIF, JPEG or PNG
 // picture.").
 // Walks the file's structure and headers once, no pixel decoded, as it
 // reads it a window at a time (doesNotDecode when its first bytes fail to
-// read); a GIF's read whole (doesNotDecode when it fails to read) and let
-// go of once walked (but an animation's bytes, kept in the picture). `wanted` is asked
+// read); an animated GIF's then read whole and kept in the picture
+// (doesNotDecode when it fails to read). `wanted` is asked
 // between its steps as a decode asks it (decodecost::check, and a GIF's
-// walk of its blocks and codes, gifread::shape); once it says no the check
+// walks of its blocks, gifcheck::checkPicture); once it says no the check
 // ends, refused as decodecost::notWanted, which its caller drops.
 Checked<Picture> check(const PictureSource &file, Use use,
                        const std::function<bool()> &wanted = {});

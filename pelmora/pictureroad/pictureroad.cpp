@@ -67,7 +67,7 @@ bool isJpeg(const Picture &picture)
 bool streams(const Picture &picture, const PictureSource &file)
 {
     if (picture.format == "gif")
-        return picture.frames == 1 && gifrows::streams(file, picture.size);
+        return picture.frames == 1 && picture.bytes.isEmpty(); // a movie's keeps its bytes
     if (picture.format == "bmp")
         return bmprows::decodes(file);
     return picture.format == "png";
@@ -255,7 +255,7 @@ private:
                                   ? area.boundedTo(storedSize(shown.picture.size))
                                   : area;
         if (shown.picture.format == "gif")
-            return gifrows::decode(file(), rects, wanted, bounded);
+            return gifrows::decodeFirstFrame(file(), rects, wanted, bounded);
         if (shown.picture.format == "bmp")
             return bmprows::decodeBmp(file(), rects, wanted, bounded);
         return pngrows::decodePng(shown.picture.source, rects, wanted, bounded, how);

@@ -168,13 +168,33 @@ const QVector<Row> builtFiles{
     {"5K screenshot BMP, 16-bit", wp::screenshot5kBmp},
     {"10 MP GIF", wp::tenMegapixelGif},
     {"12 MP GIF of dithered gradients", [] { return ditheredGif(QSize(4000, 3000)); }},
-    // A frame of clear codes up to the file bound, and 25 MP of 4 colours
-    // written uncompressed, a clear code every two pixels: giflib sets its
-    // table anew at every clear code.
+    // Frames of clear codes, at which giflib sets its table anew: past the
+    // data bound of their pixels, up to it at the file bound, and of the
+    // most a still frame may cost giflib (a million clear codes, 64 codes
+    // counted as one more); 25 MP written "uncompressed" by an encoder, a
+    // clear code every 2^codesize - 2 codes: of 4 colours (12.9 million),
+    // of 256 (490,000).
     {"8 x 8 GIF in 31 MiB of clear codes",
      [] { return gifOfData(QSize(8, 8), clearsThenPixels(64, 31 * 1024 * 1024)); }},
+    {"4000 x 5590 GIF of clear codes at the file bound",
+     [] { return gifOfData(QSize(4000, 5590), clearsThenPixels(64, 4000 * 5590 * 3 / 2 + 4096)); }},
+    {"1000 x 500 GIF cut a million times",
+     [] { return gifOfData(QSize(1000, 500), clearsThenCodes(1000000 - 250000 - 500000 / 64, 500000)); }},
     {"uncompressed 25 MP GIF of 4 colours",
-     [] { return gifOfData(QSize(5000, 5000), Codes().pixels(25000000).data()); }},
+     [] { return gifOfData(QSize(5000, 5000), uncompressed4Colours(25000000)); }},
+    {"uncompressed 25 MP GIF of 256 colours",
+     [] {
+         Codes codes(8);
+         for (int i = 0; i < 25000000; ++i) {
+             if (i % 254 == 0)
+                 codes.put(256, 9);
+             codes.put(i / 5000 % 256, 9);
+         }
+         const QSize size(5000, 5000);
+         return "GIF89a" + le16(size.width()) + le16(size.height()) + QByteArray("\x87\0\0", 3)
+                + QByteArray(768, '\x40') + ',' + le16(0) + le16(0) + le16(size.width())
+                + le16(size.height()) + '\0' + codes.put(257, 9).data() + ';';
+     }},
     // The last row's runs go over every row before it (as Qt's reader
     // writes them), each row written last at the end of the codes.
     {"RLE8 BMP at the pixel bound, runs over every row",

@@ -55,6 +55,9 @@ private slots:
     void files();
     void verdictByUse_data();
     void verdictByUse();
+    void theVerdictGivesTheGif();
+    void aStillsCodesAreGiflibsAnAnimationsQts_data();
+    void aStillsCodesAreGiflibsAnAnimationsQts();
     void aCheckNoLongerWantedStops();
 };
 
@@ -192,9 +195,11 @@ void TestGifCheck::verdictByUse_data()
 
     const QString doesNotDecode = QStringLiteral("its picture does not decode.");
     const QString longerThanPicture = QStringLiteral("its picture data is longer than its picture.");
-    const QString tooWide = QStringLiteral("it is more than 16384 pixels wide or high.");
-    const QString animationTooLarge = QStringLiteral("its animation is too large.");
-    const QString tooTallFitted = QStringLiteral("it is too tall for its width.");
+    // An animation's bounds named: frames of a key's size or the window's,
+    // 500 of them.
+    const QString overKey = QStringLiteral("its animation is larger than 256 x 256 pixels.");
+    const QString overWall = QStringLiteral("its animation is larger than 1211 x 695 pixels.");
+    const QString tooLong = QStringLiteral("its animation has more than 500 frames.");
 
     // A still 100 x 100 GIF that keeps every rule.
     gifread::Shape still;
@@ -240,39 +245,33 @@ void TestGifCheck::verdictByUse_data()
     QTest::newRow("64 KiB and a byte no frame shows")
         << with([](gifread::Shape &g) { g.unshownBytes = 65537; }) << holdsUnshown
         << holdsUnshown << holdsUnshown;
-    // The pixel bounds themselves are picturecheck's (tst_picturecheck).
+    // The pixel bounds of a key's and the wallpaper's picture are
+    // picturecheck's, of the GIF's extent and size (tst_picturecheck).
     QTest::newRow("a frame of 1000 x 1000 on 100 x 100")
         << with([](gifread::Shape &g) { g.largestFrame = QSize(1000, 1000); }) << taken << taken
         << notASide;
-    QTest::newRow("a frame of 65535 x 65535 on 100 x 100")
-        << with([](gifread::Shape &g) { g.largestFrame = QSize(65535, 65535); }) << tooWide
-        << tooWide << notASide;
     QTest::newRow("animation of 256 x 256")
         << with(sized(QSize(256, 256), 2)) << taken << taken << taken;
     QTest::newRow("animation of 257 x 256")
-        << with(sized(QSize(257, 256), 2)) << animationTooLarge << taken << notASide;
+        << with(sized(QSize(257, 256), 2)) << overKey << taken << notASide;
     QTest::newRow("animation of 1211 x 695")
-        << with(sized(QSize(1211, 695), 2)) << animationTooLarge << taken << notASide;
+        << with(sized(QSize(1211, 695), 2)) << overKey << taken << notASide;
     QTest::newRow("animation of 1212 x 695")
-        << with(sized(QSize(1212, 695), 2)) << animationTooLarge << animationTooLarge << notASide;
+        << with(sized(QSize(1212, 695), 2)) << overKey << overWall << notASide;
     QTest::newRow("animation of 500 frames")
         << with(sized(QSize(8, 8), 500)) << taken << taken << taken;
     QTest::newRow("animation of 501 frames")
-        << with(sized(QSize(8, 8), 501)) << animationTooLarge << animationTooLarge << taken;
+        << with(sized(QSize(8, 8), 501)) << tooLong << tooLong << taken;
+    // giflib is given no more of a still frame's data.
     QTest::newRow("a still frame's data a byte too long")
-        << with([](gifread::Shape &g) { g.mostSurplusData = 1; }) << taken << taken << dataTooLong;
+        << with([](gifread::Shape &g) { g.mostSurplusData = 1; }) << dataTooLong << dataTooLong
+        << dataTooLong;
     QTest::newRow("an animation's frame data a byte too long")
         << with([&](gifread::Shape &g) {
                sized(QSize(8, 8), 2)(g);
                g.mostSurplusData = 1;
            })
         << dataTooLong << dataTooLong << dataTooLong;
-    QTest::newRow("decoded 16 x 2576: too tall fitted")
-        << with([](gifread::Shape &g) { g.decoded = QSize(16, 2576); }) << tooTallFitted
-        << tooTallFitted << taken;
-    QTest::newRow("decoded to nothing")
-        << with([](gifread::Shape &g) { g.decoded = QSize(0, 0); }) << doesNotDecode
-        << doesNotDecode << taken;
 }
 
 void TestGifCheck::verdictByUse()
@@ -284,6 +283,66 @@ void TestGifCheck::verdictByUse()
     QCOMPARE(gifcheck::verdict(shape, gifcheck::Use::Key).whyNot(), key);
     QCOMPARE(gifcheck::verdict(shape, gifcheck::Use::Wallpaper).whyNot(), wallpaper);
     QCOMPARE(gifcheck::verdict(shape, gifcheck::Use::Pulse).whyNot(), pulse);
+}
+
+// The verdict decides what a GIF is, in one place: the size Qt decodes it
+// to, the extent of the screen and its frames, the frames shown, animated
+// or not.
+void TestGifCheck::theVerdictGivesTheGif()
+{
+    gifread::Shape shape;
+    shape.screen = QSize(100, 80);
+    shape.decoded = QSize(100, 90);
+    shape.largestFrame = QSize(120, 20);
+    shape.smallestSide = 20;
+    shape.frames = 3;
+    shape.shownFrames = 2;
+    const Checked<gifcheck::Gif> animated = gifcheck::verdict(shape, gifcheck::Use::Wallpaper);
+    QVERIFY(animated);
+    QCOMPARE(animated->size, QSize(100, 90));
+    QCOMPARE(animated->extent, QSize(120, 80));
+    QCOMPARE(animated->frames, 2);
+    QVERIFY(animated->animated());
+    shape.shownFrames = 1;
+    const Checked<gifcheck::Gif> still = gifcheck::verdict(shape, gifcheck::Use::Key);
+    QVERIFY(still && !still->animated());
+}
+
+void TestGifCheck::aStillsCodesAreGiflibsAnAnimationsQts_data()
+{
+    QTest::addColumn<QByteArray>("data"); // of each frame of 96 x 90
+    QTest::addColumn<QString>("still");
+    QTest::addColumn<QString>("animation");
+    QTest::newRow("codes of its pixels") << Codes().pixels(96 * 90).data() << taken << taken;
+    // giflib is asked for the frame's pixels alone; Qt's reader expands
+    // every code, which the animation's walk counts.
+    QTest::newRow("codes of 4097 pixels more")
+        << Codes().pixels(96 * 90 + 4097).data() << taken
+        << QStringLiteral("its picture data is longer than its picture.");
+    QTest::newRow("a bad code") << Codes().put(4, 3).put(1, 3).put(7, 3).put(5, 3).data() << taken
+                                << damaged;
+    QTest::newRow("code size 9") << Codes(9).put(512, 10).put(1, 10).put(513, 10).data()
+                                 << damaged << damaged;
+}
+
+// A still GIF on a key or the wallpaper is giflib's, bounded by its data's
+// bytes: its walk steps over the data, its bytes are not kept. An animation
+// is its movie's, Qt's reader's: its bytes kept and its codes counted.
+void TestGifCheck::aStillsCodesAreGiflibsAnAnimationsQts()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QString, still);
+    QFETCH(QString, animation);
+    const QSize size(96, 90);
+    for (const int frames : {1, 2}) {
+        const QByteArray bytes = gif(size, size, frames, data);
+        const Checked<gifcheck::Gif> gif = gifcheck::checkPicture(bytes, gifcheck::Use::Wallpaper);
+        QCOMPARE(gif.whyNot(), frames == 1 ? still : animation);
+        if (gif) {
+            QCOMPARE(gif->frames, frames);
+            QCOMPARE(gif->bytes, frames == 1 ? QByteArray() : bytes);
+        }
+    }
 }
 
 // A check no longer wanted stops in its walk of the blocks at the first no,

@@ -75,6 +75,10 @@ private slots:
     void frameData();
     void aWalkNoLongerWantedStops_data();
     void aWalkNoLongerWantedStops();
+    void aStillsWalkStepsOverTheData_data();
+    void aStillsWalkStepsOverTheData();
+    void aStillsWalkCountsWhatGiflibPays_data();
+    void aStillsWalkCountsWhatGiflibPays();
 };
 
 void TestGifRead::shownFrames_data()
@@ -391,23 +395,150 @@ void TestGifRead::aWalkNoLongerWantedStops_data()
 void TestGifRead::aWalkNoLongerWantedStops()
 {
     QFETCH(QByteArray, bytes);
-    int all = 0;
-    const std::optional<gifread::Shape> whole = gifread::shape(bytes, [&all] { return ++all > 0; });
-    QVERIFY(whole && !whole->stopped);
-    QVERIFY2(all >= 17, qPrintable(QString::number(all)));
-    const std::optional<gifread::Shape> unasked = gifread::shape(bytes);
-    QVERIFY(unasked && !unasked->stopped);
-    QCOMPARE(whole->shownFrames, unasked->shownFrames);
-    QCOMPARE(whole->unshownBytes, unasked->unshownBytes);
-    QCOMPARE(whole->mostSurplusData, unasked->mostSurplusData);
-    for (const int yes : {0, 1, all / 2, all - 1}) {
-        int asks = 0;
-        const std::optional<gifread::Shape> shape =
-            gifread::shape(bytes, [&asks, yes] { return ++asks <= yes; });
-        QVERIFY(shape);
-        QVERIFY(shape->stopped);
-        QCOMPARE(asks, yes + 1);
+    // The walk that counts the codes, and the one that steps over them.
+    for (const gifread::CodeWalk walk : {gifread::CodeWalk::Counted, gifread::CodeWalk::Still}) {
+        int all = 0;
+        const std::optional<gifread::Shape> whole =
+            gifread::shape(bytes, [&all] { return ++all > 0; }, walk);
+        QVERIFY(whole && !whole->stopped);
+        QVERIFY2(all >= 17, qPrintable(QString::number(all)));
+        const std::optional<gifread::Shape> unasked = gifread::shape(bytes, {}, walk);
+        QVERIFY(unasked && !unasked->stopped);
+        QCOMPARE(whole->shownFrames, unasked->shownFrames);
+        QCOMPARE(whole->unshownBytes, unasked->unshownBytes);
+        QCOMPARE(whole->mostSurplusData, unasked->mostSurplusData);
+        for (const int yes : {0, 1, all / 2, all - 1}) {
+            int asks = 0;
+            const std::optional<gifread::Shape> shape =
+                gifread::shape(bytes, [&asks, yes] { return ++asks <= yes; }, walk);
+            QVERIFY(shape);
+            QVERIFY(shape->stopped);
+            QCOMPARE(asks, yes + 1);
+        }
     }
+}
+
+void TestGifRead::aStillsWalkStepsOverTheData_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("plain");    // of the walk that steps over the data
+    QTest::addColumn<qint64>("surplus"); // of it
+    QTest::addColumn<qint64>("unshown"); // of it
+
+    const QSize two(2, 1);
+    const QByteArray codes = clearsThenPixels(2, 3 + 4096);
+    QTest::newRow("codes of the frame's pixels") << gif(eight, frame8() + ';') << true << qint64(0)
+                                                 << qint64(0);
+    // Of 5.8 KB: its data past 1.5 bytes a pixel and 4 KiB.
+    const QByteArray longest = Codes().longStrings(100).data();
+    QTest::newRow("codes of the longest strings")
+        << gif(eight, frame(eight, longest) + ';') << true << longest.size() - qint64(96 + 4096)
+        << qint64(0);
+    // Its codes are giflib's: a bad one is not told, a code size is.
+    QTest::newRow("a bad code")
+        << gif(eight, frame(eight, Codes().put(4, 3).put(1, 3).put(7, 3).put(5, 3).data()) + ';')
+        << true << qint64(0) << qint64(0);
+    QTest::newRow("code size 9")
+        << gif(eight, frame(eight, Codes(9).put(512, 10).put(1, 10).put(513, 10).data()) + ';')
+        << false << qint64(0) << qint64(0);
+    // Its data runs to the terminator, the sub-blocks past the end code too.
+    QTest::newRow("2 x 1, data of 3 + 4096 bytes") << gif(two, frame(two, codes) + ';') << true
+                                                   << qint64(0) << qint64(0);
+    QTest::newRow("2 x 1, a sub-block of 200 bytes past the end code")
+        << gif(two, frame(two, codes.chopped(1) + '\xc8' + QByteArray(200, 'x') + '\0') + ';')
+        << true << qint64(201) << qint64(0);
+}
+
+// A still GIF's walk steps over the frames' data without reading a code:
+// the frames, the frames shown, the sizes and the bytes no frame shows are
+// those of the walk that counts them, its codes stand for no extra pixels,
+// its frames' data runs to their terminators; it asks as that walk asks.
+void TestGifRead::aStillsWalkStepsOverTheData()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, plain);
+    QFETCH(qint64, surplus);
+    QFETCH(qint64, unshown);
+    const std::optional<gifread::Shape> counted = gifread::shape(bytes);
+    int all = 0;
+    const std::optional<gifread::Shape> skipped =
+        gifread::shape(bytes, [&all] { return ++all > 0; }, gifread::CodeWalk::Still);
+    QVERIFY(counted && skipped && !skipped->stopped);
+    QCOMPARE(skipped->frames, counted->frames);
+    QCOMPARE(skipped->shownFrames, counted->shownFrames);
+    QCOMPARE(skipped->decoded, counted->decoded);
+    QCOMPARE(skipped->largestFrame, counted->largestFrame);
+    QCOMPARE(skipped->mostExtraPixels, qint64(0));
+    QCOMPARE(skipped->plainCodes, plain);
+    QCOMPARE(skipped->mostSurplusData, surplus);
+    QCOMPARE(skipped->unshownBytes, unshown);
+    QVERIFY(all >= 1);
+}
+
+void TestGifRead::aStillsWalkCountsWhatGiflibPays_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("cuts"); // clear codes and codes / 64, of the first frame
+
+    const qint64 perCut = gifread::codesPerClearCode;
+    // As an encoder writes a frame, its table cleared when full.
+    QVector<uchar> noise(300 * 200);
+    quint32 seed = 7;
+    for (uchar &index : noise) {
+        seed = seed * 1103515245u + 12345u;
+        index = uchar(seed >> 24);
+    }
+    const Lzw lzw(noise, 8);
+    QVERIFY(lzw.clears > 10);
+    QTest::newRow("300 x 200 of noise, as encoders write it")
+        << gif(QSize(300, 200), frame(QSize(300, 200), lzw.data) + ';')
+        << lzw.clears + lzw.codeCount / perCut;
+    // A clear code every two codes: 32 and 64 / 64.
+    QTest::newRow("8 x 8 uncompressed") << gif(eight, frame8() + ';') << qint64(33);
+    // The same codes made at the speed of copying bytes, for 25 megapixels.
+    QCOMPARE(uncompressed4Colours(64 * 300), Codes().pixels(64 * 300).data());
+    QTest::newRow("160 x 120 uncompressed, made fast")
+        << gif(QSize(160, 120), frame(QSize(160, 120), uncompressed4Colours(19200)) + ';')
+        << qint64(9600 + 300);
+    QTest::newRow("8 x 8 after 1000 clear codes")
+        << gif(eight, frame8(clearsThenCodes(1000, 64)) + ';') << qint64(1033);
+    // giflib decodes the frame's pixels and no code after them; it stops at
+    // the end code and at a bad code.
+    QTest::newRow("8 x 8, codes of 64 + 4096 pixels")
+        << gif(eight, frame8(Codes().pixels(64 + 4096).data()) + ';') << qint64(33);
+    QTest::newRow("8 x 8, 2 pixels and the end code")
+        << gif(eight, frame8(Codes().pixels(2).data()) + ';') << qint64(1);
+    Codes bad;
+    for (int i = 0; i < 1000; ++i)
+        bad.put(4, 3);
+    QTest::newRow("8 x 8, a bad code after 1000 clear codes")
+        << gif(eight, frame8(bad.put(1, 3).put(7, 3).put(5, 3).data()) + ';') << qint64(1000);
+    // giflib decodes the first frame alone.
+    QTest::newRow("a second frame of 1000 clear codes")
+        << gif(eight, frame8() + frame8(clearsThenCodes(1000, 64)) + ';') << qint64(33);
+    QTest::newRow("a first frame that does not begin")
+        << gif(eight, frame(eight, QByteArray(1, '\2')) + ';') << qint64(0);
+    // Past the bound the count stops.
+    QTest::newRow("1 x 1 after 2,000,000 clear codes")
+        << gif(QSize(1, 1), frame(QSize(1, 1), clearsThenCodes(2000000, 2)) + ';')
+        << gifread::maxClearCodes + 1;
+}
+
+// A still GIF's walk counts what the first frame's codes cost giflib, as
+// giflib decodes them: its clear codes, and its codes over 64, up to the
+// frame's pixels, the end code or a bad code; past maxClearCodes it stops
+// counting. The walk that counts every code for Qt's reader counts none.
+void TestGifRead::aStillsWalkCountsWhatGiflibPays()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, cuts);
+    const std::optional<gifread::Shape> still = gifread::shape(bytes, {}, gifread::CodeWalk::Still);
+    QVERIFY(still && !still->stopped);
+    QCOMPARE(still->stillClearCodes, cuts);
+    const std::optional<gifread::Shape> counted = gifread::shape(bytes);
+    QVERIFY(counted);
+    QCOMPARE(counted->stillClearCodes, qint64(0));
+    QCOMPARE(still->unshownBytes, counted->unshownBytes);
 }
 
 QTEST_GUILESS_MAIN(TestGifRead)

@@ -1,8 +1,10 @@
-// The first frame of a still GIF decoded row by row: its pixels those of
-// Qt's reader (palettes, transparency, a frame laid at its offset or cut by
-// the screen, codes that stop short or run past the frame, interlaced rows
-// in their passes), its parts cut as asked, its averaged view, a stale
-// decode stopped between rows, and a file read a chunk at a time, never held
+// The first frame of a still GIF decoded row by row with giflib: the pixels
+// of ordinary GIFs those of the reference decoder (Qt's reader at full
+// size: palettes, transparency, a frame laid at its offset or cut by the
+// screen, interlaced rows in their passes), a damaged frame shown as far as
+// it decodes, no more of a frame's data given to giflib than its pixels
+// need, its parts cut as asked, its averaged view, a stale decode stopped
+// at its next read or row, and a file read a chunk at a time, never held
 // whole.
 
 #include "bytes.h"
@@ -77,6 +79,21 @@ QVector<uchar> pattern(const QSize &size, int colours, int count = -1)
     return indices;
 }
 
+// A logo: flat fields of 4 colours, a ring across them (long strings).
+QVector<uchar> logo(const QSize &size)
+{
+    QVector<uchar> indices;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const int dx = x - size.width() / 2;
+            const int dy = y - size.height() / 2;
+            const int r = dx * dx + dy * dy;
+            indices << uchar(r > 300 && r < 600 ? 3 : (x < size.width() / 3 ? 1 : 2));
+        }
+    }
+    return indices;
+}
+
 GifShape plain(const QSize &size)
 {
     GifShape shape;
@@ -110,6 +127,40 @@ bool samePixels(const QImage &ours, const QImage &qts)
     return true;
 }
 
+// Every row of `image` from `row` on of one colour, `fill`.
+bool filledFrom(const QImage &image, int row, QRgb fill)
+{
+    const QImage a = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = row; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != fill)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The first row from which `damaged` is the fill to the bottom, where the
+// rows above are those of `whole`; -1 when there is none.
+int rowsKept(const QImage &damaged, const QImage &whole, QRgb fill)
+{
+    for (int k = 0; k <= damaged.height(); ++k) {
+        if (k > 0 && !samePixels(damaged.copy(0, k - 1, damaged.width(), 1),
+                                 whole.copy(0, k - 1, whole.width(), 1)))
+            return -1;
+        if (filledFrom(damaged, k, fill))
+            return k;
+    }
+    return -1;
+}
+
+const auto yes = [] { return true; };
+
+DecodedRows decodeWhole(const PictureSource &source)
+{
+    return gifrows::decodeFirstFrame(source, {QRect()}, yes);
+}
+
 } // namespace
 
 class TestGifRows : public QObject
@@ -117,117 +168,146 @@ class TestGifRows : public QObject
     Q_OBJECT
 
 private slots:
-    void pixelsAreQtReaders_data();
-    void pixelsAreQtReaders();
+    void pixelsAreTheReferenceDecoders_data();
+    void pixelsAreTheReferenceDecoders();
     void partsAreCutOfTheScreen();
     void interlacedAveragesOutOfOrder();
-    void otherScreensAreNotStreamed();
-    void aStaleDecodeStopsBetweenRows_data();
-    void aStaleDecodeStopsBetweenRows();
+    void aDamagedFrameShowsWhatDecodes_data();
+    void aDamagedFrameShowsWhatDecodes();
+    void aFramesDataIsGivenUpToItsBound_data();
+    void aFramesDataIsGivenUpToItsBound();
+    void aStaleDecodeStopsAtItsNextReadOrRow_data();
+    void aStaleDecodeStopsAtItsNextReadOrRow();
     void aStillGifsRoadAsksBeforeEveryRow();
     void rowsNoCodeWritesAreAskedFor();
-    void aStaleCountStopsBeforeTheRows();
     void aFileIsReadAChunkAtATime_data();
     void aFileIsReadAChunkAtATime();
 };
 
-void TestGifRows::pixelsAreQtReaders_data()
+// The same frame not interlaced, its rows where the passes lay them
+// (every 8th from 0, every 8th from 4, every 4th from 2, every 2nd from 1,
+// of the frame's own height): what a decoder of the standard shows of an
+// interlaced one, where Qt's reader lays the passes of a frame of fewer
+// than 5 rows, or past the screen's bottom, in an order of its own.
+QByteArray deinterlaced(GifShape shape)
+{
+    const int width = shape.frame.width();
+    const int height = shape.frame.height();
+    QVector<int> order;
+    for (const auto &pass : {std::make_pair(0, 8), std::make_pair(4, 8), std::make_pair(2, 4),
+                             std::make_pair(1, 2)}) {
+        for (int y = pass.first; y < height; y += pass.second)
+            order << y;
+    }
+    QVector<uchar> rows(shape.indices.size());
+    for (int d = 0; d < order.size(); ++d) {
+        for (int x = 0; x < width; ++x)
+            rows[order[d] * width + x] = shape.indices.value(d * width + x);
+    }
+    shape.indices = rows;
+    shape.interlaced = false;
+    return gifOf(shape);
+}
+
+void TestGifRows::pixelsAreTheReferenceDecoders_data()
 {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("reference"); // Qt's reader decodes it; empty: the bytes
     const QSize size(7, 5);
-    QTest::newRow("plain") << gifOf(plain(size));
+    QTest::newRow("plain") << gifOf(plain(size)) << QByteArray();
+    GifShape flat = plain(QSize(160, 90));
+    flat.indices = logo(flat.screen);
+    QTest::newRow("a flat logo") << gifOf(flat) << QByteArray();
+    QTest::newRow("a photograph of 256 colours, dithered") << ditheredGif(QSize(320, 240)) << QByteArray();
     GifShape colours = plain(QSize(40, 30));
     colours.globalBits = 8;
     colours.codeSize = 8;
     colours.indices = pattern(colours.screen, 256);
-    QTest::newRow("256 colours, the table cleared when full") << gifOf(colours);
-    // Qt's reader decodes the codes of the sub-block the file ends in.
-    QTest::newRow("the file cut short in a sub-block of its codes") << gifOf(colours).chopped(100);
+    QTest::newRow("256 colours, the table cleared when full") << gifOf(colours) << QByteArray();
     GifShape transparent = plain(size);
     transparent.transparent = 1;
-    QTest::newRow("transparent") << gifOf(transparent);
+    QTest::newRow("transparent") << gifOf(transparent) << QByteArray();
+    GifShape transparentLogo = flat;
+    transparentLogo.transparent = 2;
+    QTest::newRow("a transparent logo") << gifOf(transparentLogo) << QByteArray();
     GifShape unused = plain(size);
     unused.transparent = 200;
-    QTest::newRow("a transparent index no pixel has") << gifOf(unused);
+    QTest::newRow("a transparent index no pixel has") << gifOf(unused) << QByteArray();
     GifShape offset = plain(QSize(9, 7));
     offset.frame = QRect(2, 3, 4, 3);
     offset.indices = pattern(offset.frame.size(), 4);
     offset.background = 2;
-    QTest::newRow("offset frame on the background") << gifOf(offset);
+    QTest::newRow("offset frame on the background") << gifOf(offset) << QByteArray();
     GifShape offsetTransparent = offset;
     offsetTransparent.transparent = 3;
-    QTest::newRow("offset frame, transparent") << gifOf(offsetTransparent);
+    QTest::newRow("offset frame, transparent") << gifOf(offsetTransparent) << QByteArray();
     GifShape cornered = offset;
     cornered.frame = QRect(5, 4, 4, 3);
-    QTest::newRow("frame in the bottom right corner") << gifOf(cornered);
+    QTest::newRow("frame in the bottom right corner") << gifOf(cornered) << QByteArray();
     GifShape local = offset;
     local.globalBits = 0;
     local.localBits = 3;
     local.codeSize = 3;
     local.indices = pattern(offset.frame.size(), 8);
-    QTest::newRow("local palette alone, offset") << gifOf(local);
+    QTest::newRow("local palette alone, offset") << gifOf(local) << QByteArray();
     GifShape both = plain(size);
     both.localBits = 3;
     both.codeSize = 3;
     both.indices = pattern(size, 8);
-    QTest::newRow("local palette over the global one") << gifOf(both);
+    QTest::newRow("local palette over the global one") << gifOf(both) << QByteArray();
+    GifShape smaller = plain(QSize(30, 20));
+    smaller.globalBits = 8;
+    smaller.localBits = 2;
+    smaller.indices = pattern(smaller.screen, 4);
+    QTest::newRow("a local palette smaller than the global one") << gifOf(smaller) << QByteArray();
     GifShape past = plain(size);
     past.codeSize = 3;
     past.indices = pattern(size, 8);
-    QTest::newRow("indices past the palette") << gifOf(past);
-    GifShape short_ = plain(size);
-    short_.indices = pattern(size, 4, 17);
-    QTest::newRow("codes cut short mid row") << gifOf(short_);
-    GifShape shortOffset = offsetTransparent;
-    shortOffset.indices = pattern(shortOffset.frame.size(), 4, 5);
-    QTest::newRow("codes cut short, offset, transparent") << gifOf(shortOffset);
-    GifShape below = plain(QSize(6, 9));
-    below.frame = QRect(0, 0, 6, 4);
-    below.indices = pattern(QSize(6, 7), 4);
-    QTest::newRow("codes past the frame, written on down the screen") << gifOf(below);
+    QTest::newRow("indices past the palette") << gifOf(past) << QByteArray();
     GifShape outside = plain(QSize(6, 9));
     outside.frame = QRect(2, 3, 6, 9);
-    QTest::newRow("frame past the screen's corner, cut") << gifOf(outside);
+    QTest::newRow("frame past the screen's corner, cut") << gifOf(outside) << QByteArray();
     GifShape noWidth = offset;
     noWidth.screen = QSize(0, 7);
-    QTest::newRow("a screen of no width, taken from the frame") << gifOf(noWidth);
+    QTest::newRow("a screen of no width, taken from the frame") << gifOf(noWidth) << QByteArray();
 
     // Interlaced: the rows come in four passes (every 8th from 0, every
-    // 8th from 4, every 4th from 2, every 2nd from 1), and until a later
-    // pass comes an earlier pass's row stands in for the rows below it.
+    // 8th from 4, every 4th from 2, every 2nd from 1).
     GifShape interlaced = plain(QSize(11, 21));
     interlaced.interlaced = true;
-    QTest::newRow("interlaced") << gifOf(interlaced);
-    GifShape inPass2 = interlaced;
-    inPass2.indices = pattern(interlaced.screen, 4, 11 * 4 + 5);
-    QTest::newRow("interlaced, cut short in the second pass") << gifOf(inPass2);
-    GifShape inPass4 = interlaced;
-    inPass4.indices = pattern(interlaced.screen, 4, 11 * 13 + 3);
-    QTest::newRow("interlaced, cut short in the last pass") << gifOf(inPass4);
-    GifShape seeThroughCut = interlaced;
-    seeThroughCut.screen = QSize(13, 23);
-    seeThroughCut.frame = QRect(1, 1, 11, 21);
-    seeThroughCut.transparent = 2;
-    seeThroughCut.indices = inPass2.indices;
-    QTest::newRow("interlaced, transparent, cut short: no row stands in") << gifOf(seeThroughCut);
-    for (const int rows : {1, 2, 3, 4, 5, 6}) {
+    QTest::newRow("interlaced") << gifOf(interlaced) << QByteArray();
+    GifShape interlacedLogo = flat;
+    interlacedLogo.interlaced = true;
+    QTest::newRow("an interlaced logo") << gifOf(interlacedLogo) << QByteArray();
+    GifShape lower = interlaced;
+    lower.screen = QSize(15, 40);
+    lower.frame = QRect(3, 11, 11, 21);
+    lower.background = 3;
+    QTest::newRow("interlaced, placed below the top of the screen") << gifOf(lower) << QByteArray();
+    GifShape lowerSeeThrough = lower;
+    lowerSeeThrough.transparent = 0;
+    QTest::newRow("interlaced, placed lower, transparent") << gifOf(lowerSeeThrough) << QByteArray();
+    for (const int rows : {1, 2, 3, 4, 5, 6, 9}) {
         GifShape few = plain(QSize(5, rows));
         few.interlaced = true;
-        QTest::addRow("interlaced, %d rows", rows) << gifOf(few);
+        QTest::addRow("interlaced, %d rows", rows) << gifOf(few) << deinterlaced(few);
     }
     GifShape tallFrame = interlaced;
     tallFrame.frame = QRect(0, 0, 11, 30);
     tallFrame.indices = pattern(tallFrame.frame.size(), 4);
-    QTest::newRow("interlaced frame past the screen's bottom") << gifOf(tallFrame);
+    QTest::newRow("interlaced frame past the screen's bottom")
+        << gifOf(tallFrame) << deinterlaced(tallFrame);
+    QTest::newRow("interlaced, placed lower, as the passes lay them")
+        << gifOf(lower) << deinterlaced(lower);
 }
 
-void TestGifRows::pixelsAreQtReaders()
+void TestGifRows::pixelsAreTheReferenceDecoders()
 {
     QFETCH(QByteArray, bytes);
-    const QImage qts = qtRead(bytes);
+    QFETCH(QByteArray, reference);
+    const QImage qts = qtRead(reference.isEmpty() ? bytes : reference);
     QVERIFY(!qts.isNull());
-    QVERIFY(gifrows::streams(bytes, qts.size()));
-    const DecodedRows rows = gifrows::decode(bytes, {QRect()}, [] { return true; });
+    const DecodedRows rows = decodeWhole(bytes);
     QCOMPARE(rows.parts.size(), 1);
     QVERIFY(samePixels(rows.parts.at(0), qts));
 }
@@ -241,14 +321,14 @@ void TestGifRows::partsAreCutOfTheScreen()
     const QByteArray bytes = gifOf(shape);
     const QImage qts = qtRead(bytes);
     const QList<QRect> rects{QRect(0, 0, 4, 3), QRect(5, 4, 7, 6), QRect(0, 0, 12, 10)};
-    const DecodedRows rows = gifrows::decode(bytes, rects, [] { return true; });
+    const DecodedRows rows = gifrows::decodeFirstFrame(bytes, rects, yes);
     QCOMPARE(rows.parts.size(), rects.size());
     for (int i = 0; i < rects.size(); ++i)
         QVERIFY(samePixels(rows.parts.at(i), qts.copy(rects.at(i))));
 }
 
 // The averaged view of rows that come in passes is summed as they come,
-// into the size asked for: the same as averaging Qt's whole picture.
+// into the size asked for: the same as averaging the whole picture.
 void TestGifRows::interlacedAveragesOutOfOrder()
 {
     GifShape shape = plain(QSize(37, 29));
@@ -257,7 +337,7 @@ void TestGifRows::interlacedAveragesOutOfOrder()
     const QByteArray bytes = gifOf(shape);
     const QImage qts = qtRead(bytes);
     const QList<QRect> rects{QRect(3, 5, 10, 7), QRect(30, 0, 7, 29)};
-    const DecodedRows rows = gifrows::decode(bytes, rects, [] { return true; }, QSize(9, 8));
+    const DecodedRows rows = gifrows::decodeFirstFrame(bytes, rects, yes, QSize(9, 8));
     QCOMPARE(rows.parts.size(), rects.size());
     for (int i = 0; i < rects.size(); ++i)
         QVERIFY(samePixels(rows.parts.at(i), qts.copy(rects.at(i))));
@@ -266,39 +346,155 @@ void TestGifRows::interlacedAveragesOutOfOrder()
     QCOMPARE(rows.area, scale.result());
 }
 
-void TestGifRows::otherScreensAreNotStreamed()
+void TestGifRows::aDamagedFrameShowsWhatDecodes_data()
 {
-    // A screen other than the size Qt's reader decodes to.
-    QVERIFY(!gifrows::streams(gifOf(plain(QSize(6, 9))), QSize(6, 8)));
-    QVERIFY(!gifrows::streams(QByteArray("GIF89a\x06\0\x09\0\0\0\0", 13), QSize(6, 9)));
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("whole"); // the same GIF undamaged
+    QTest::addColumn<QRgb>("fill");
+    QTest::addColumn<int>("fewestRows"); // the least of the frame's rows shown
+    QTest::addColumn<int>("mostRows");
+
+    const QRgb black = 0xff000000;
+    GifShape colours = plain(QSize(40, 30));
+    colours.globalBits = 8;
+    colours.codeSize = 8;
+    colours.indices = pattern(colours.screen, 256);
+    const QByteArray full = gifOf(colours);
+    // giflib reads a sub-block whole: the rows of the one the file ends in
+    // are lost with it.
+    QTest::newRow("the file cut short in its codes") << full.chopped(100) << full << black << 10 << 29;
+    // The header, the palette, the descriptor, the code size, a sub-block.
+    QTest::newRow("the file cut short after its first sub-block")
+        << full.left(13 + 768 + 10 + 1 + 256) << full << black << 1 << 29;
+    GifShape shortCodes = plain(QSize(7, 5));
+    shortCodes.indices = pattern(shortCodes.screen, 4, 17);
+    QTest::newRow("its end code early, mid row")
+        << gifOf(shortCodes) << gifOf(plain(QSize(7, 5))) << black << 0 << 2;
+    // A frame laid lower: the screen above it and the rows it leaves are
+    // the background.
+    GifShape lower = plain(QSize(9, 12));
+    lower.frame = QRect(0, 4, 9, 8);
+    lower.background = 2;
+    lower.indices = pattern(lower.frame.size(), 4, 30);
+    GifShape lowerWhole = lower;
+    lowerWhole.indices = pattern(lower.frame.size(), 4);
+    QTest::newRow("a frame laid lower, its end code early")
+        << gifOf(lower) << gifOf(lowerWhole) << qRgb(80, 195, 140) << 4 + 0 << 4 + 3;
+    // A bad code: the code after a clear code names no string.
+    const QByteArray head = gifOf(plain(QSize(8, 8))).left(13 + 12 + 10);
+    QTest::newRow("a bad code first")
+        << head + Codes().put(4, 3).put(7, 3).put(5, 3).data() + ';' << gifOf(plain(QSize(8, 8)))
+        << black << 0 << 0;
 }
 
-void TestGifRows::aStaleDecodeStopsBetweenRows_data()
+// A frame giflib fails in shows its rows up to the one it fails in, as the
+// undamaged file shows them, and the fill from there down.
+void TestGifRows::aDamagedFrameShowsWhatDecodes()
 {
-    QTest::addColumn<int>("answers"); // the asks answered yes
-    QTest::addColumn<int>("asks");
-    QTest::addColumn<bool>("stopped");
-    // 40 rows: one ask before each, one after the last.
-    QTest::newRow("never stale") << 1000 << 41 << false;
-    QTest::newRow("stale at once") << 0 << 1 << true;
-    QTest::newRow("stale after a row") << 1 << 2 << true;
-    QTest::newRow("stale half way") << 20 << 21 << true;
-    QTest::newRow("stale after the last row") << 40 << 41 << true;
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, whole);
+    QFETCH(QRgb, fill);
+    QFETCH(int, fewestRows);
+    QFETCH(int, mostRows);
+    const DecodedRows rows = decodeWhole(bytes);
+    QCOMPARE(rows.parts.size(), 1);
+    QVERIFY(!rows.stopped);
+    const int kept = rowsKept(rows.parts.at(0), qtRead(whole), fill);
+    QVERIFY2(kept >= fewestRows && kept <= mostRows, qPrintable(QString::number(kept)));
 }
 
-void TestGifRows::aStaleDecodeStopsBetweenRows()
+void TestGifRows::aFramesDataIsGivenUpToItsBound_data()
 {
-    QFETCH(int, answers);
-    QFETCH(int, asks);
-    QFETCH(bool, stopped);
-    const QByteArray bytes = gifOf(plain(QSize(30, 40)));
-    int asked = 0;
-    const DecodedRows rows =
-        gifrows::decode(bytes, {QRect()}, [&] { return asked++ < answers; }, QSize(10, 10));
-    QCOMPARE(asked, asks);
-    QCOMPARE(rows.stopped, stopped);
-    QCOMPARE(rows.parts.isEmpty(), stopped);
-    QCOMPARE(rows.area.isNull(), stopped);
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("whole");
+    // gifread::maxDataBytes of 2 pixels: 1.5 a pixel and 4 KiB.
+    const qint64 bound = 3 + 4096;
+    const auto frameOf = [](const QByteArray &data) {
+        return "GIF89a" + le16(2) + le16(1) + QByteArray("\x81\0\0", 3) + palette(2, 0) + ','
+               + le16(0) + le16(0) + le16(2) + le16(1) + '\0' + data + ';';
+    };
+    QTest::newRow("clear codes to the bound") << frameOf(clearsThenPixels(2, bound)) << true;
+    QTest::newRow("clear codes a byte past it") << frameOf(clearsThenPixels(2, bound + 1)) << false;
+    QTest::newRow("a megabyte of clear codes") << frameOf(clearsThenPixels(2, 1 << 20)) << false;
+}
+
+// giflib is given no more of a frame's data than gifread::maxDataBytes of
+// its pixels: codes past the bound are never read (their pixels are the
+// fill), so what a frame of clear codes costs giflib is bounded by its
+// pixels, whatever the file holds.
+void TestGifRows::aFramesDataIsGivenUpToItsBound()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, whole);
+    picturesupport::Reads reads;
+    int asks = 0;
+    const DecodedRows rows = gifrows::decodeFirstFrame(picturesupport::countedSource(bytes, reads),
+                                                       {QRect()}, [&asks] { return ++asks > 0; });
+    QCOMPARE(rows.parts.size(), 1);
+    const QImage qts = qtRead(bytes);
+    QCOMPARE(samePixels(rows.parts.at(0), qts), whole);
+    if (!whole)
+        QVERIFY(filledFrom(rows.parts.at(0), 0, 0xff000000));
+    // A read a sub-block's length and one its bytes: 17 sub-blocks to the
+    // bound, and the reads of the header.
+    QVERIFY2(asks < 60, qPrintable(QString::number(asks)));
+    QVERIFY2(reads.total <= 2 * SourceReader::chunkBytes, qPrintable(QString::number(reads.total)));
+}
+
+void TestGifRows::aStaleDecodeStopsAtItsNextReadOrRow_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("area");
+    GifShape interlaced = plain(QSize(300, 200));
+    interlaced.indices = logo(interlaced.screen);
+    interlaced.interlaced = true;
+    QTest::newRow("interlaced, the wallpaper's view") << gifOf(interlaced) << QSize(30, 20);
+    QTest::newRow("a photograph") << ditheredGif(QSize(200, 150)) << QSize();
+    GifShape small = plain(QSize(30, 400));
+    small.frame = QRect(0, 0, 30, 2);
+    small.indices = pattern(small.frame.size(), 4);
+    QTest::newRow("a small frame on a tall screen") << gifOf(small) << QSize(10, 10);
+    // One row whose codes (clear codes to the data's bound, about 100 KB)
+    // take giflib hundreds of reads: a no among them ends the row.
+    const int wide = 65535;
+    QTest::newRow("one row of clear codes")
+        << "GIF89a" + le16(wide) + le16(1) + QByteArray("\x81\0\0", 3) + palette(2, 0) + ','
+               + le16(0) + le16(0) + le16(wide) + le16(1) + '\0'
+               + clearsThenPixels(wide, wide * 3 / 2 + 4096) + ';'
+        << QSize(100, 1);
+}
+
+// The decode asks at every read giflib makes and before every row; once
+// told no it reads nothing more and asks nothing more, wherever the no
+// comes: at the header, in a row's codes, between rows, in the fill.
+void TestGifRows::aStaleDecodeStopsAtItsNextReadOrRow()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, area);
+    int all = 0;
+    const DecodedRows whole =
+        gifrows::decodeFirstFrame(bytes, {QRect()}, [&all] { return ++all > 0; }, area);
+    QVERIFY(!whole.stopped && whole.parts.size() == 1);
+    QVERIFY2(all > 20, qPrintable(QString::number(all)));
+    for (const int yes : {0, 1, 3, all / 3, all / 2, all - 2, all - 1}) {
+        picturesupport::Reads reads;
+        qint64 readAtTheNo = -1;
+        int asks = 0;
+        const DecodedRows rows = gifrows::decodeFirstFrame(
+            picturesupport::countedSource(bytes, reads), {QRect()},
+            [&] {
+                if (++asks <= yes)
+                    return true;
+                if (readAtTheNo < 0)
+                    readAtTheNo = reads.total;
+                return false;
+            },
+            area);
+        QVERIFY(rows.stopped);
+        QVERIFY(rows.parts.isEmpty() && rows.area.isNull());
+        QCOMPARE(asks, yes + 1);
+        QCOMPARE(reads.total, readAtTheNo);
+    }
 }
 
 // The wallpaper road of a still GIF decodes it row by row, asking whether
@@ -318,7 +514,7 @@ void TestGifRows::aStillGifsRoadAsksBeforeEveryRow()
 }
 
 // A small frame on a large screen leaves most rows to the fill: each is
-// asked for, in order and in passes, so that a stale decode stops at once.
+// asked for, in order and in passes.
 void TestGifRows::rowsNoCodeWritesAreAskedFor()
 {
     for (const bool interlaced : {false, true}) {
@@ -328,48 +524,16 @@ void TestGifRows::rowsNoCodeWritesAreAskedFor()
         shape.interlaced = interlaced;
         const QByteArray bytes = gifOf(shape);
         int all = 0;
-        const DecodedRows whole = gifrows::decode(bytes, {QRect()}, [&] { return ++all > 0; });
+        const DecodedRows whole = gifrows::decodeFirstFrame(bytes, {QRect()}, [&] { return ++all > 0; });
         QVERIFY(samePixels(whole.parts.value(0), qtRead(bytes)));
-        // 2 rows of codes, the ask after them, 398 rows of the fill.
-        QCOMPARE(all, 2 + 1 + 398);
-        int asks = 0;
-        const DecodedRows rows = gifrows::decode(bytes, {QRect()}, [&] { return ++asks <= 200; },
-                                                 QSize(10, 10));
-        QCOMPARE(asks, 201);
-        QVERIFY(rows.stopped);
-        QVERIFY(rows.parts.isEmpty() && rows.area.isNull());
-    }
-}
-
-// Before its rows, the decode counts what the codes stand for, a walk of
-// every code (of a picture of many megapixels, a tenth of a second): it asks
-// at each step of that walk too, and stops at the first no, before a row.
-void TestGifRows::aStaleCountStopsBeforeTheRows()
-{
-    // A frame of 8 x 8 in a megabyte of codes, mostly clear codes.
-    const QByteArray bytes = "GIF89a" + le16(8) + le16(8) + QByteArray("\x81\0\0", 3) + palette(2, 0) + ','
-                             + le16(0) + le16(0) + le16(8) + le16(8) + '\0'
-                             + clearsThenPixels(64, 1024 * 1024) + ';';
-    int all = 0;
-    const DecodedRows whole = gifrows::decode(bytes, {QRect()}, [&all] { return ++all > 0; });
-    QCOMPARE(whole.parts.size(), 1);
-    QVERIFY(samePixels(whole.parts.first(), qtRead(bytes)));
-    // The 8 rows and the end are asked for too.
-    const int walk = all - 9;
-    QVERIFY2(walk >= 16, qPrintable(QString::number(all)));
-    for (const int yes : {0, 1, walk / 2, walk - 1}) {
-        int asks = 0;
-        const DecodedRows rows =
-            gifrows::decode(bytes, {QRect()}, [&asks, yes] { return ++asks <= yes; });
-        QVERIFY(rows.stopped);
-        QVERIFY(rows.parts.isEmpty());
-        QCOMPARE(asks, yes + 1);
+        QVERIFY2(all > 398, qPrintable(QString::number(all)));
     }
 }
 
 void TestGifRows::aFileIsReadAChunkAtATime_data()
 {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("asQts"); // else of the fill: the codes past the data's bound
     const QSize size(8, 8);
     const QByteArray screen = "GIF89a" + le16(8) + le16(8) + QByteArray("\x81\0\0", 3) + palette(2, 0);
     const QByteArray frame = ',' + le16(0) + le16(0) + le16(8) + le16(8) + '\0';
@@ -379,19 +543,20 @@ void TestGifRows::aFileIsReadAChunkAtATime_data()
         comment += '\xff' + QByteArray(255, 'c');
     comment += '\0';
     QTest::newRow("a comment of megabytes before the frame")
-        << screen + comment + frame + Lzw(pattern(size, 4), 2).data + ';';
-    // Walked by the check and by the decode's count, expanded by hand.
+        << screen + comment + frame + Lzw(pattern(size, 4), 2).data + ';' << true;
+    // Walked by the check; giflib is given its first 4 KiB.
     QTest::newRow("a frame in megabytes of clear codes")
-        << screen + frame + clearsThenPixels(64, megabytes << 20) + ';';
+        << screen + frame + clearsThenPixels(64, megabytes << 20) + ';' << false;
 }
 
 // A still GIF's walk (the check's) and decode read its file front to back a
 // chunk at a time, each as it asks: opened as a picked file is, the file is
-// never held whole, however large; its pixels are Qt's reader's.
+// never held whole, however large.
 void TestGifRows::aFileIsReadAChunkAtATime()
 {
     SKIP_WHERE_FREED_MEMORY_IS_HELD();
     QFETCH(QByteArray, bytes);
+    QFETCH(bool, asQts);
     const QImage qts = qtRead(bytes);
     QVERIFY(!qts.isNull());
     QTemporaryDir dir;
@@ -406,13 +571,13 @@ void TestGifRows::aFileIsReadAChunkAtATime()
     const qint64 fileKilobytes = bytes.size() / 1024;
     bytes.clear();
     malloc_trim(0);
-    const auto yes = [] { return true; };
     // A file held whole costs its size; a quarter of it leaves room for the
     // chunks, the decoder's tables and the rows.
     const qint64 before = residentKilobytes();
     if (before < 0 || !resetPeakMemory())
         QSKIP("the system keeps no high-water mark of this process's memory");
-    const std::optional<gifread::Shape> shape = gifread::shape(file, yes);
+    const std::optional<gifread::Shape> shape =
+        gifread::shape(file, yes, gifread::CodeWalk::Still);
     const qint64 walked = statusKilobytes("VmHWM:") - before;
     QVERIFY(shape && shape->shownFrames == 1);
     QVERIFY2(walked < fileKilobytes / 4, qPrintable(QStringLiteral("walk: +%1 KiB").arg(walked)));
@@ -420,11 +585,13 @@ void TestGifRows::aFileIsReadAChunkAtATime()
     malloc_trim(0);
     const qint64 decodeBefore = residentKilobytes();
     QVERIFY(resetPeakMemory());
-    QVERIFY(gifrows::streams(file, qts.size()));
-    const DecodedRows rows = gifrows::decode(file, {QRect()}, yes, QSize(4, 4));
+    const DecodedRows rows = gifrows::decodeFirstFrame(file, {QRect()}, yes, QSize(4, 4));
     const qint64 decoded = statusKilobytes("VmHWM:") - decodeBefore;
     QCOMPARE(rows.parts.size(), 1);
-    QVERIFY(samePixels(rows.parts.at(0), qts));
+    if (asQts)
+        QVERIFY(samePixels(rows.parts.at(0), qts));
+    else
+        QVERIFY(filledFrom(rows.parts.at(0), 0, 0xff000000));
     QVERIFY2(decoded < fileKilobytes / 4,
              qPrintable(QStringLiteral("decode: +%1 KiB").arg(decoded)));
 }

@@ -284,7 +284,9 @@ QString moreThan(const char *megapixels)
     return QStringLiteral("it has more than %1 megapixels.").arg(QLatin1String(megapixels));
 }
 const QString tooTall = QStringLiteral("it is too tall for its width.");
-const QString animationTooLarge = QStringLiteral("its animation is too large.");
+const QString animationOverKey = QStringLiteral("its animation is larger than 256 x 256 pixels.");
+const QString animationOverWall = QStringLiteral("its animation is larger than 1211 x 695 pixels.");
+const QString animationTooLong = QStringLiteral("its animation has more than 500 frames.");
 const QString tooManyScans = QStringLiteral("it has too many scans.");
 const QString tooManyBlocks = QStringLiteral("it has too many blocks.");
 const QString dataTooLong = QStringLiteral("its picture data is longer than its picture.");
@@ -661,7 +663,7 @@ QList<CheckRow> checkRows()
     table.newRow("one frame of 4000 x 2000 on a key")
         << gif(screen, 1, QSize(), loop) << key << 1 << taken;
     table.newRow("two frames of 4000 x 2000")
-        << gif(screen, 2, QSize(), loop) << wall << 0 << animationTooLarge;
+        << gif(screen, 2, QSize(), loop) << wall << 0 << animationOverWall;
     table.newRow("one frame of 10000 x 6500, looping")
         << gif(rowsMost, 1, QSize(), loop) << wall << 1 << taken;
     table.newRow("one frame of 10000 x 6501, looping")
@@ -682,23 +684,23 @@ QList<CheckRow> checkRows()
     // An animation keeps to the bounds of its use, every frame of it.
     table.newRow("256 x 256 animation, key") << gif(QSize(256, 256), 2) << key << 2 << taken;
     table.newRow("257 x 256 animation, key")
-        << gif(QSize(257, 256), 2) << key << 0 << animationTooLarge;
+        << gif(QSize(257, 256), 2) << key << 0 << animationOverKey;
     table.newRow("256 x 257 animation, key")
-        << gif(QSize(256, 257), 2) << key << 0 << animationTooLarge;
+        << gif(QSize(256, 257), 2) << key << 0 << animationOverKey;
     table.newRow("1211 x 695 animation, wallpaper")
         << gif(QSize(1211, 695), 2) << wall << 2 << taken;
     table.newRow("1212 x 695 animation, wallpaper")
-        << gif(QSize(1212, 695), 2) << wall << 0 << animationTooLarge;
+        << gif(QSize(1212, 695), 2) << wall << 0 << animationOverWall;
     table.newRow("1211 x 696 animation, wallpaper")
-        << gif(QSize(1211, 696), 2) << wall << 0 << animationTooLarge;
+        << gif(QSize(1211, 696), 2) << wall << 0 << animationOverWall;
     table.newRow("1211 x 695 animation, key")
-        << gif(QSize(1211, 695), 2) << key << 0 << animationTooLarge;
+        << gif(QSize(1211, 695), 2) << key << 0 << animationOverKey;
     table.newRow("frames of 257 x 8 on 8 x 8, key")
-        << gif(eight, 2, QSize(257, 8)) << key << 0 << animationTooLarge;
+        << gif(eight, 2, QSize(257, 8)) << key << 0 << animationOverKey;
     table.newRow("500 frames, key") << gif(eight, 500) << key << 500 << taken;
     table.newRow("500 frames, wallpaper") << gif(eight, 500) << wall << 500 << taken;
-    table.newRow("501 frames, key") << gif(eight, 501) << key << 0 << animationTooLarge;
-    table.newRow("501 frames, wallpaper") << gif(eight, 501) << wall << 0 << animationTooLarge;
+    table.newRow("501 frames, key") << gif(eight, 501) << key << 0 << animationTooLong;
+    table.newRow("501 frames, wallpaper") << gif(eight, 501) << wall << 0 << animationTooLong;
     // What no frame shows, read again on each loop of a movie: 64 KiB in
     // all, after the trailer here; a still picture's too.
     table.newRow("an animation, 64 KiB after its trailer, key")
@@ -728,8 +730,12 @@ QList<CheckRow> checkRows()
     table.newRow("8 x 8 animation, data of 96 + 4097 bytes, wallpaper")
         << gif(eight, 2, QSize(), loop, clearsThenPixels(64, 96 + 4097)) << wall << 0
         << frameDataTooLong;
+    // giflib is given a still frame's data up to that bound too.
+    table.newRow("8 x 8 still, data of 96 + 4096 bytes")
+        << gif(eight, 1, QSize(), loop, clearsThenPixels(64, 96 + 4096)) << wall << 1 << taken;
     table.newRow("8 x 8 still, data of 1 MB")
-        << gif(eight, 1, QSize(), loop, clearsThenPixels(64, 1000000)) << wall << 1 << taken;
+        << gif(eight, 1, QSize(), loop, clearsThenPixels(64, 1000000)) << wall << 0
+        << frameDataTooLong;
     // Frames as common encoders write them, their code table filled and
     // cleared again and again: 200 x 200 of 64 colours of noise.
     QVector<uchar> noise;
@@ -740,15 +746,45 @@ QList<CheckRow> checkRows()
                                                                     << taken;
     table.newRow("200 x 200 of 64 colours, its table cleared, wallpaper")
         << encoded << wall << 2 << taken;
-    // A frame's codes stand for at most 4096 pixels more than the frame has.
+    // A still frame's codes are giflib's, asked for the frame's pixels
+    // alone, a bad code ending its rows (tst_gifrows); an animation's are
+    // counted, as Qt's reader expands them all (tst_gifcheck).
     table.newRow("codes of 64 + 4096 pixels")
         << gifCodes(Codes().pixels(64 + 4096).data()) << key << 1 << taken;
     table.newRow("codes of 64 + 4097 pixels")
-        << gifCodes(Codes().pixels(64 + 4097).data()) << key << 0 << dataTooLong;
+        << gifCodes(Codes().pixels(64 + 4097).data()) << key << 1 << taken;
     table.newRow("code size 9") << gifCodes(Codes(9).put(512, 10).put(1, 10).put(513, 10).data())
                                 << key << 0 << damaged;
     table.newRow("a code past the table")
-        << gifCodes(Codes().put(4, 3).put(1, 3).put(7, 3).data()) << key << 0 << damaged;
+        << gifCodes(Codes().put(4, 3).put(1, 3).put(7, 3).data()) << key << 1 << taken;
+    // What a still frame's codes cost giflib, counted as clear codes (a
+    // clear code, and 64 codes): a million at most. A frame of 1000 x 500
+    // written a clear code every two pixels, 250,000 and 500,000 / 64 of
+    // it, after the rest in clear codes, within its data bound.
+    const qint64 mostCuts = 1000000;
+    const QSize cutSize(1000, 500);
+    const auto cutFrame = [&](qint64 cuts) {
+        return gif(cutSize, 1, QSize(), QByteArray(),
+                   clearsThenCodes(cuts - 250000 - 500000 / 64, 500000));
+    };
+    table.newRow("a still frame cut a million times") << cutFrame(mostCuts) << wall << 1 << taken;
+    table.newRow("a still frame cut once more")
+        << cutFrame(mostCuts + 1) << wall << 0 << gifcheck::cutTooOften;
+    // An encoder's "uncompressed" GIF of 4 colours, a clear code every 2
+    // codes: 25 megapixels in 14.1 MB are 12,890,625, 11 s of giflib.
+    table.newRow("uncompressed 25 MP GIF of 4 colours")
+        << gif(QSize(5000, 5000), 1, QSize(), QByteArray(), uncompressed4Colours(25000000)) << key
+        << 0 << gifcheck::cutTooOften;
+    // An animation's first frame goes to Qt's reader, not to giflib.
+    table.newRow("an animation whose first frame is cut 1,000,001 times")
+        << gif(cutSize, 1, QSize(), QByteArray(), clearsThenCodes(1000001, 1))
+               .chopped(1) + gif(cutSize, 1).mid(25)
+        << wall << 2 << taken;
+    // ImageMagick's GIF of a plasma, 240 x 180 of 256 colours.
+    QFile imageMagick(QStringLiteral(PELMORA_TEST_DATA "/imagemagick-plasma.gif"));
+    if (!imageMagick.open(QIODevice::ReadOnly))
+        qFatal("no imagemagick-plasma.gif");
+    table.newRow("ImageMagick's plasma GIF") << imageMagick.readAll() << key << 1 << taken;
     return table.made;
 }
 
@@ -806,6 +842,8 @@ void TestPictureCheck::gifSize_data()
     QTest::newRow("50 x 50 on 0 x 10")
         << QSize(0, 10) << QSize(50, 50) << QSize(50, 10) << QString();
     QTest::newRow("16 x 0 on 16 x 2576") << QSize(16, 2576) << QSize(16, 0) << QSize() << tooTall;
+    // The size of a GIF's verdict held to every picture's bounds.
+    QTest::newRow("0 x 0 on 0 x 0") << QSize(0, 0) << QSize(0, 0) << QSize() << doesNotDecode;
 }
 
 void TestPictureCheck::gifSize()

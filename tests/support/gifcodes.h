@@ -97,6 +97,37 @@ inline QByteArray clearsThenPixels(qint64 pixels, qint64 length)
     return codes.pixels(pixels).data(blocks);
 }
 
+// `clears` clear codes of code size 2, then the codes of `pixels` pixels
+// (Codes::pixels): what giflib pays for them, as the clear codes it is cut
+// by (gifread::maxClearCodes), is clears + pixels / 2 + pixels / 64.
+inline QByteArray clearsThenCodes(qint64 clears, qint64 pixels)
+{
+    Codes codes;
+    for (qint64 i = 0; i < clears; ++i)
+        codes.put(4, 3);
+    return codes.pixels(pixels).data();
+}
+
+// Codes().pixels(pixels).data() for a multiple of 16 pixels, made at the
+// speed of copying bytes: 16 pixels are 9 bytes of codes (a clear code and
+// two codes of colour 1 a pair), the end code after them. So an encoder
+// writes 4 colours "uncompressed": a clear code every 2^2 - 2 codes.
+inline QByteArray uncompressed4Colours(qint64 pixels)
+{
+    Codes sixteen;
+    for (int i = 0; i < 8; ++i)
+        sixteen.put(4, 3).put(1, 3).put(1, 3);
+    const QByteArray unit = sixteen.data().mid(2, 9);
+    const QByteArray packed = unit.repeated(int(pixels / 16)) + '\x05';
+    QByteArray out(1, '\x02');
+    out.reserve(packed.size() + packed.size() / 255 + 3);
+    for (qint64 at = 0; at < packed.size(); at += 255) {
+        const int part = int(qMin<qint64>(255, packed.size() - at));
+        out += char(part) + packed.mid(int(at), part);
+    }
+    return out + '\0';
+}
+
 // A frame's colour indices compressed as common encoders (giflib's) write
 // them: a clear code first, each longest string in the table followed by a
 // new entry, the code width growing as a decoder's table grows, a clear
@@ -106,6 +137,7 @@ struct Lzw
 {
     QByteArray data; // as a frame holds it: the code size, sub-blocks, terminator
     int clears = 0;  // the clear codes written, the first included
+    int codeCount = 0; // the other codes written, the end code included
 
     Lzw(const QVector<uchar> &indices, int codeSize)
     {
@@ -117,6 +149,7 @@ struct Lzw
         bool first = true;      // the first code after a clear adds no entry
         QHash<quint32, int> table;
         const auto put = [&](int code) {
+            ++codeCount;
             codes.put(code, width);
             if (!first && decoded < 4096 && ++decoded == (1 << width) && width < 12)
                 ++width;
@@ -148,6 +181,7 @@ struct Lzw
         if (!indices.isEmpty())
             put(prefix);
         codes.put(clear + 1, width);
+        ++codeCount;
         data = codes.data();
     }
 };
