@@ -123,9 +123,15 @@ class RowWindow
 public:
     Window &window()
     {
+        return window([] { return std::make_unique<Window>(); });
+    }
+    // The same, the window made by `make` (a std::unique_ptr<Window>).
+    template <typename Make>
+    Window &window(Make make)
+    {
         if (!shared || madeFor != QTest::currentTestFunction()) {
             shared.reset();
-            shared = std::make_unique<Window>();
+            shared = make();
             madeFor = QTest::currentTestFunction();
         }
         return *shared;
