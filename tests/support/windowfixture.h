@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QtTest>
 #include <algorithm>
+#include <memory>
 
 // The seams a fixture replaces; the others stay the program's own (real
 // timers, real sound, the platform's file dialogs, std::rand).
@@ -104,6 +105,53 @@ struct TestWindow
 
     // Whether the window's timer with this id is running.
     bool timerRuns(int id) const { return id != 0 && runningTimers(w).contains(id); }
+};
+
+// One window for the data rows of a test function whose every row leaves the
+// window as it found it, and checks that it does (the pointer back at rest,
+// every style sheet as before). A window is most of a row's cost, and under
+// the sanitizers a shown one takes most of a second of CPU to build, polish,
+// paint and tear down. The window is made afresh for each function's first
+// row and after a row that failed, so each function starts on a new window
+// and a failure never carries into the next row; it goes before any other
+// function's test runs.
+//     private slots: void init() { rows.init(); }  void cleanup() { rows.cleanup(); }
+//     ... Fixture &f = rows.window();
+template <typename Window>
+class RowWindow
+{
+public:
+    Window &window()
+    {
+        return window([] { return std::make_unique<Window>(); });
+    }
+    // The same, the window made by `make` (a std::unique_ptr<Window>).
+    template <typename Make>
+    Window &window(Make make)
+    {
+        if (!shared || madeFor != QTest::currentTestFunction()) {
+            shared.reset();
+            shared = make();
+            madeFor = QTest::currentTestFunction();
+        }
+        return *shared;
+    }
+    // From the test's init(): a window of another function goes first.
+    void init()
+    {
+        if (shared && madeFor != QTest::currentTestFunction())
+            shared.reset();
+    }
+    // From the test's cleanup(): a row that failed takes its window along.
+    void cleanup()
+    {
+        if (QTest::currentTestFailed())
+            shared.reset();
+    }
+
+private:
+    std::unique_ptr<Window> shared;
+    QByteArray madeFor;
 };
 
 inline QStringList sorted(QStringList list)

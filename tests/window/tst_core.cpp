@@ -88,16 +88,23 @@ private slots:
     void defaultLayoutLine();
     void oversizedSettingsFileIsNotFound();
     void layoutNameIsPlainText();
+
+private:
+    // widgetLists' and startValues' rows only read a new window: one serves
+    // the rows of each.
+    RowWindow<pelmora> rows;
 };
 
 void TestCore::init()
 {
     QFile::remove(settingsFile);
+    rows.init();
 }
 
 void TestCore::cleanup()
 {
     QFile::remove(settingsFile);
+    rows.cleanup();
 }
 
 void TestCore::startsWithOnlyTheStartWindow()
@@ -303,7 +310,7 @@ void TestCore::widgetLists()
     QFETCH(QString, list);
     QFETCH(QStringList, expected);
 
-    pelmora w;
+    pelmora &w = rows.window();
     const QHash<QString, const QList<QLabel *> *> lists = {
         {"alphabetLowerCells", &w.alphabetLowerCells},
         {"alphabetUpperCells", &w.alphabetUpperCells},
@@ -504,7 +511,7 @@ void TestCore::startValues()
     QFETCH(QString, member);
     QFETCH(QString, expected);
 
-    pelmora w;
+    pelmora &w = rows.window();
     const QHash<QString, QString> values = {
         {"keyBackgroundCss", w.keyGradient.background.css},
         {"keypressBackgroundCss", w.keypressGradient.background.css},

@@ -36,6 +36,8 @@ class TestHints : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { rows.init(); }
+    void cleanup() { rows.cleanup(); }
     void goldOnLightsTheTarget_data();
     void goldOnLightsTheTarget();
     void goldOffReturnsThePlainLook_data();
@@ -58,6 +60,11 @@ private slots:
     void guideLinesLeaveWithThePass();
     void optionsFrameOpensAndCloses();
     void barsGoBehindOrInFront();
+
+private:
+    // guideLinesShowOnlyTheTargetsBars' rows each end with the lines off and
+    // no bar shown, and check it: one window serves them.
+    RowWindow<pelmora> rows;
 };
 
 void TestHints::goldOnLightsTheTarget_data()
@@ -461,7 +468,8 @@ void TestHints::guideLinesShowOnlyTheTargetsBars()
 {
     QFETCH(QString, target);
     QFETCH(QStringList, bars);
-    pelmora w;
+    pelmora &w = rows.window();
+    QVERIFY(shownBars(w).isEmpty());
     w.ui->leMatch->setText(target);
     w.lineHighOn();
     QCOMPARE(shownBars(w), bars);

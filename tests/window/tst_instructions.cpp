@@ -300,6 +300,11 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void cleanupTestCase()
+    {
+        delete win;
+        win = nullptr;
+    }
 
     void windowFrame();
     void pagesAreBuiltOnFirstShow();
@@ -331,6 +336,7 @@ private:
                   bool doubleClick = false);
 
     instructions *win = nullptr;
+    QByteArray winMadeFor; // the test function the window was made for
 };
 
 void tst_instructions::initTestCase()
@@ -338,13 +344,29 @@ void tst_instructions::initTestCase()
     initPelmoraResources();
 }
 
+// A new window for each test, but one for all the rows of
+// pointsHitTheUppermostFrame, which only read which frame lies at a point:
+// made for the first row, and again after a failed one. (A click's rows take
+// a window each: on one window shared, some clicks were answered with the help
+// of the frame a row before had clicked.)
+static bool rowsShareTheWindow()
+{
+    return qstrcmp(QTest::currentTestFunction(), "pointsHitTheUppermostFrame") == 0;
+}
+
 void tst_instructions::init()
 {
+    if (win && winMadeFor == QTest::currentTestFunction())
+        return;
+    delete win;
     win = new instructions(nullptr);
+    winMadeFor = QTest::currentTestFunction();
 }
 
 void tst_instructions::cleanup()
 {
+    if (rowsShareTheWindow() && !QTest::currentTestFailed())
+        return;
     delete win;
     win = nullptr;
 }

@@ -12,6 +12,7 @@
 #include "makekeyboard.h"
 #include "openingwindow.h"
 #include "pelmora.h"
+#include "windowfixture.h"
 
 #include <QAbstractButton>
 #include <QScopeGuard>
@@ -113,17 +114,23 @@ private slots:
 private:
     std::unique_ptr<pelmora> makeWindow();
     QStringList dialogAnswers;
+    // eachPageLoads' rows compare the whole row with the page's own texts,
+    // whatever was loaded before (each loads another page and its own again):
+    // one window serves them, the first row's load from the start layout.
+    RowWindow<pelmora> rows;
 };
 
 void TestLayouts::init()
 {
     QFile::remove(settingsName);
     dialogAnswers.clear();
+    rows.init();
 }
 
 void TestLayouts::cleanup()
 {
     QFile::remove(settingsName);
+    rows.cleanup();
 }
 
 std::unique_ptr<pelmora> TestLayouts::makeWindow()
@@ -147,7 +154,7 @@ void TestLayouts::eachPageLoads_data()
 void TestLayouts::eachPageLoads()
 {
     QFETCH(int, page);
-    auto w = makeWindow();
+    pelmora *w = &rows.window([this] { return makeWindow(); });
     makeKeyboard *editor = w->keyboardEditor;
     editor->ensureBuilt();
     const QStringList keyChars = w->keyChars;

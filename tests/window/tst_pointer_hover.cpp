@@ -73,6 +73,8 @@ class TestPointerHover : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { rows.init(); }
+    void cleanup() { rows.cleanup(); }
     void keyHover_data();
     void keyHover();
     void keyHoverAsleepKeepsThePelmoraLabel();
@@ -94,6 +96,13 @@ private slots:
     void soundPreviews();
     void uploadedPreviewPlaysTheChosenFile();
     void oddEvents();
+
+private:
+    // The rows of keyHover, cellHover and modeSelectors each end with the
+    // pointer at rest and every look back, and check it: one window serves
+    // the rows of each. (soundPreviews' rows open a panel by its toggle: a
+    // window each.)
+    RowWindow<Fixture> rows;
 };
 
 void TestPointerHover::keyHover_data()
@@ -115,7 +124,7 @@ void TestPointerHover::keyHover()
     QFETCH(int, key);
     QFETCH(QString, display);
     QFETCH(QString, mark);
-    Fixture f;
+    Fixture &f = rows.window();
     pelmora &w = f.w;
     QVERIFY(f.shown());
     w.ui->letterOfAlphabet2->setText(QStringLiteral("before"));
@@ -227,7 +236,7 @@ void TestPointerHover::cellHover()
 {
     QFETCH(int, n);
     QFETCH(QString, display);
-    Fixture f;
+    Fixture &f = rows.window();
     pelmora &w = f.w;
     QVERIFY(f.shown());
     w.ui->letterOfAlphabet2->setText(QStringLiteral("before"));
@@ -430,7 +439,7 @@ void TestPointerHover::modeSelectors()
     QFETCH(QString, caption);
     QFETCH(QString, entered);
     QFETCH(QString, left);
-    Fixture f;
+    Fixture &f = rows.window();
     pelmora &w = f.w;
     QVERIFY(f.shown());
     auto *square = w.findChild<QLabel *>(selector);
