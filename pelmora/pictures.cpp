@@ -7,38 +7,9 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
-#include <QPixmapCache>
 #include <QRadioButton>
 
 #include <utility>
-
-namespace {
-
-// The key under which QPixmap::load, as a style sheet's url() loads a file,
-// looks for the file's pixmap in the pixmap cache before it reads it, and
-// files it after: "qt_pixmap", the absolute path, then the file's
-// modification time in seconds, its size and the pixmap type (0), each as
-// the bytes of the value, low nibble first. A pixmap filed under it is what
-// the sheet draws; were the key ever to differ, the sheet reads the file,
-// which holds the same pixels.
-QString loadedPixmapKey(const QFileInfo &file)
-{
-    auto hex = [](auto value) {
-        static const char digits[] = "0123456789abcdef";
-        QString text;
-        const auto *bytes = reinterpret_cast<const unsigned char *>(&value);
-        for (size_t i = 0; i < sizeof(value); ++i) {
-            text += QLatin1Char(digits[bytes[i] & 0xf]);
-            text += QLatin1Char(digits[bytes[i] >> 4]);
-        }
-        return text;
-    };
-    return QStringLiteral("qt_pixmap") + file.absoluteFilePath()
-           + hex(uint(file.lastModified().toSecsSinceEpoch())) + hex(quint64(file.size()))
-           + hex(uint(0));
-}
-
-} // namespace
 
 Pictures::Pictures(QObject *context)
     : decoder(std::make_unique<QtPictureDecoder>()),
@@ -141,7 +112,6 @@ void Pictures::setTile(const QImage &image)
     if (!tileFile.isEmpty())
         earlierTileFiles << tileFile;
     tileFile.clear();
-    tilePixmap = QPixmap();
     tileImage = image;
 }
 
@@ -153,7 +123,6 @@ bool Pictures::tileFileStands()
         return true;
     earlierTileFiles << tileFile;
     tileFile.clear();
-    tilePixmap = QPixmap();
     return false;
 }
 
@@ -187,22 +156,18 @@ void Pictures::writeTile(bool lay)
             PrivateFiles::writeReserved(file, made.tile);
             if (!ticket.wanted())
                 return pictureroad::PlaceViews();
-            made.tileImage = pictureviews::inPixmapFormat(image);
             return made;
         },
         [this, ticket, file](const pictureroad::PlaceViews &made) {
             if (ticket.wanted())
-                tileMade(file, made.tile, made.tileImage);
+                tileMade(file, made.tile);
         });
 }
 
-void Pictures::tileMade(const PrivateFiles::Reserved &file, const QByteArray &bytes,
-                        const QImage &pixmapImage)
+void Pictures::tileMade(const PrivateFiles::Reserved &file, const QByteArray &bytes)
 {
     tileWriting = false;
     tileFile = files.adopt(file, bytes);
-    if (!tileFile.isEmpty())
-        tilePixmap = QPixmap::fromImage(pixmapImage);
     nameTile();
     if (!layWrittenTile || !w.repeatYes->isChecked()
         || w.wallpaper->styleSheet() != sheetAskingTile)
@@ -249,10 +214,6 @@ Checked<QString> Pictures::tilePath()
     if (held.isEmpty() || !info.isReadable())
         return Checked<QString>::refused(
             QStringLiteral("its copy cannot be read back safely on this system."));
-    // The sheet that names the file finds its pixmap made: the GUI thread
-    // reads no tile (a window-sized one took it 12 ms).
-    if (!tilePixmap.isNull())
-        QPixmapCache::insert(loadedPixmapKey(info), tilePixmap);
     return held;
 }
 

@@ -22,8 +22,9 @@
 //   as a copy), made off the GUI thread and written through the folder it
 //   holds only when Repeat asks for it (clicked, or checked as the picture
 //   lands), laid once it is written, made again when a temp cleaner took
-//   it, named by a path that reads it through that folder, and its pixmap
-//   made ahead so the sheet that names it reads nothing.
+//   it, named by a path that reads it through that folder: the sheet reads
+//   those stored rows as Qt's BMP reader reads any file (a window-sized
+//   tile's read costs about what making its pixmap does).
 
 #include "aheadmovie.h"
 #include "logic/checked.h"
@@ -224,16 +225,13 @@ private:
     // makes the write stale: it writes and lays nothing. A write already
     // under way for the tile is not asked again; a click makes it lay.
     void writeTile(bool lay);
-    void tileMade(const PrivateFiles::Reserved &file, const QByteArray &bytes,
-                  const QImage &pixmapImage);
+    void tileMade(const PrivateFiles::Reserved &file, const QByteArray &bytes);
     // The path a style sheet names the tile's written file by, read through
     // the folder the program holds; a file a temp cleaner took is written
     // again first. Refused, with the reason, when no temporary folder took
     // the file, or when the path through the held folder does not read it
     // (a system without /proc): a path by the
-    // folder's name could read what someone else put there. The tile's
-    // pixmap is filed in the pixmap cache under that path, so the sheet
-    // that names it reads nothing.
+    // folder's name could read what someone else put there.
     Checked<QString> tilePath();
     // Lets go of the files of earlier tiles that `sheet` (the label's style
     // sheet) no longer names.
@@ -269,7 +267,6 @@ private:
     QString sheetAwaitingWallpaper;
     QImage tileImage;
     QString tileFile;   // the tile's kept file, once written
-    QPixmap tilePixmap; // its pixmap, filed in the cache under the file's path
     // The tile's write: its tickets (staled by a new tile, a new choice for
     // the wallpaper, Repeat off), whether one is under way, whether it lays
     // the sheet once written, and the sheet it lays over.

@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QPixmapCache>
 #include <QProcess>
 #include <QSemaphore>
 #include <QSet>
@@ -380,11 +379,10 @@ private slots:
     void staleChoicesLetGoOfTheirBytes_data();
     void staleChoicesLetGoOfTheirBytes();
     void theTileIsMadeAgainAndReadThroughTheHeldFolder();
-    void aLaidTileIsDrawnWithoutReadingItsFile_data();
     void theTileIsWrittenOnlyWhenRepeatAsksForIt();
     void aTileNoLongerWantedLaysNothing_data();
     void aTileNoLongerWantedLaysNothing();
-    void aLaidTileIsDrawnWithoutReadingItsFile();
+    void aLaidTileIsDrawnFromItsFile();
     void sizesAndPositionsNeedNoDecode_data();
     void sizesAndPositionsNeedNoDecode();
     void aTileThatCannotBeWrittenIsNoted();
@@ -1555,20 +1553,11 @@ void TestPictures::theTileIsMadeAgainAndReadThroughTheHeldFolder()
     QVERIFY(w.ui->wallpaper->styleSheet().endsWith(w.wallpaperImageCss));
 }
 
-void TestPictures::aLaidTileIsDrawnWithoutReadingItsFile_data()
+// The sheet Repeat lays names the tile's file, the program's own copy of
+// stored rows, which the sheet's drawing reads as it reads any file: the
+// picture laid from the label's top left.
+void TestPictures::aLaidTileIsDrawnFromItsFile()
 {
-    QTest::addColumn<bool>("cacheEmptied"); // the pixmap cache emptied before the drawing
-    QTest::newRow("as Repeat laid it") << false;
-    QTest::newRow("the pixmap cache emptied since") << true;
-}
-
-// The sheet Repeat lays names the tile's file; drawing it finds the tile's
-// pixmap made, so the GUI thread reads no file of the window's size (a
-// window-sized tile took 12 ms to read). Only a pixmap cache emptied since
-// sends it to the file, which shows the same pixels.
-void TestPictures::aLaidTileIsDrawnWithoutReadingItsFile()
-{
-    QFETCH(bool, cacheEmptied);
     QTemporaryDir dir;
     const QString path = patterned(dir, QStringLiteral("wall.png"), QSize(1500, 900), "png");
     TestWindow win(FakeDialogs);
@@ -1582,17 +1571,12 @@ void TestPictures::aLaidTileIsDrawnWithoutReadingItsFile()
     QVERIFY(!tile.isEmpty());
     const qint64 tileBytes = QFileInfo(tile).size();
     QVERIFY(tileBytes > 3000000);
-    if (cacheEmptied)
-        QPixmapCache::clear();
     const qint64 readBefore = bytesReadSoFar();
     const QImage drawn = w.ui->wallpaper->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const qint64 read = bytesReadSoFar() - readBefore;
     if (readBefore < 0)
         QSKIP("the system does not count the bytes read");
-    if (cacheEmptied)
-        QVERIFY2(read >= tileBytes, qPrintable(QString::number(read)));
-    else
-        QVERIFY2(read < tileBytes / 4, qPrintable(QString::number(read)));
+    QVERIFY2(read >= tileBytes, qPrintable(QString::number(read)));
     // The tile lies from the label's top left, under the picture laid there.
     const QImage wall(path);
     for (const QPoint at : {QPoint(0, 0), QPoint(600, 300), QPoint(1200, 690)})
