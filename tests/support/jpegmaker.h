@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include <jpeglib.h>
@@ -68,9 +69,13 @@ inline void textRow(int y, int width, JSAMPLE *row)
     }
 }
 
-// The bytes of a JPEG of `size` whose rows `rows` makes.
-inline QByteArray written(const QSize &size, bool progressive, bool fullColour,
-                          RowMaker rows = photoRow, int quality = 90)
+// The bytes of a JPEG of `size` of `components` samples a pixel in
+// `colourSpace`, libjpeg's defaults at `quality` changed by `setUp`, each
+// row filled by `fill` (its y and its samples).
+inline QByteArray compressed(const QSize &size, int components, J_COLOR_SPACE colourSpace,
+                             int quality,
+                             const std::function<void(jpeg_compress_struct &)> &setUp,
+                             const std::function<void(int y, JSAMPLE *row)> &fill)
 {
     jpeg_compress_struct info;
     jpeg_error_mgr errors;
@@ -81,19 +86,16 @@ inline QByteArray written(const QSize &size, bool progressive, bool fullColour,
     jpeg_mem_dest(&info, &out, &outSize);
     info.image_width = JDIMENSION(size.width());
     info.image_height = JDIMENSION(size.height());
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
+    info.input_components = components;
+    info.in_color_space = colourSpace;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
-    if (fullColour)
-        info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
-    if (progressive)
-        jpeg_simple_progression(&info);
+    setUp(info);
     jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row(size_t(size.width()) * 3);
+    std::vector<JSAMPLE> row(size_t(size.width()) * size_t(components));
     JSAMPROW rowPointer[1] = {row.data()};
     while (info.next_scanline < info.image_height) {
-        rows(int(info.next_scanline), size.width(), row.data());
+        fill(int(info.next_scanline), row.data());
         jpeg_write_scanlines(&info, rowPointer, 1);
     }
     jpeg_finish_compress(&info);
@@ -101,6 +103,21 @@ inline QByteArray written(const QSize &size, bool progressive, bool fullColour,
     QByteArray bytes(reinterpret_cast<const char *>(out), int(outSize));
     std::free(out);
     return bytes;
+}
+
+// The bytes of a JPEG of `size` whose rows `rows` makes.
+inline QByteArray written(const QSize &size, bool progressive, bool fullColour,
+                          RowMaker rows = photoRow, int quality = 90)
+{
+    return compressed(
+        size, 3, JCS_RGB, quality,
+        [&](jpeg_compress_struct &info) {
+            if (fullColour)
+                info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
+            if (progressive)
+                jpeg_simple_progression(&info);
+        },
+        [&](int y, JSAMPLE *row) { rows(y, size.width(), row); });
 }
 
 // A CMYK photograph of varied colours, as a print workflow writes one
@@ -109,40 +126,21 @@ inline QByteArray written(const QSize &size, bool progressive, bool fullColour,
 // from light to dark across the picture.
 inline QByteArray cmykPhoto(const QSize &size, bool progressive)
 {
-    jpeg_compress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char *out = nullptr;
-    unsigned long outSize = 0;
-    jpeg_mem_dest(&info, &out, &outSize);
-    info.image_width = JDIMENSION(size.width());
-    info.image_height = JDIMENSION(size.height());
-    info.input_components = 4;
-    info.in_color_space = JCS_CMYK;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 90, TRUE);
-    if (progressive)
-        jpeg_simple_progression(&info);
-    jpeg_start_compress(&info, TRUE);
     std::vector<JSAMPLE> rgb(size_t(size.width()) * 3);
-    std::vector<JSAMPLE> row(size_t(size.width()) * 4);
-    JSAMPROW rowPointer[1] = {row.data()};
-    while (info.next_scanline < info.image_height) {
-        const int y = int(info.next_scanline);
-        photoRow(y, size.width(), rgb.data());
-        for (int x = 0; x < size.width(); ++x) {
-            for (int c = 0; c < 3; ++c)
-                row[size_t(4 * x + c)] = JSAMPLE(255 - rgb[size_t(3 * x + c)] / 2 - 60 * c);
-            row[size_t(4 * x + 3)] = JSAMPLE(40 + 200 * x / qMax(1, size.width() - 1));
-        }
-        jpeg_write_scanlines(&info, rowPointer, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    QByteArray bytes(reinterpret_cast<const char *>(out), int(outSize));
-    std::free(out);
-    return bytes;
+    return compressed(
+        size, 4, JCS_CMYK, 90,
+        [&](jpeg_compress_struct &info) {
+            if (progressive)
+                jpeg_simple_progression(&info);
+        },
+        [&](int y, JSAMPLE *row) {
+            photoRow(y, size.width(), rgb.data());
+            for (int x = 0; x < size.width(); ++x) {
+                for (int c = 0; c < 3; ++c)
+                    row[size_t(4 * x + c)] = JSAMPLE(255 - rgb[size_t(3 * x + c)] / 2 - 60 * c);
+                row[size_t(4 * x + 3)] = JSAMPLE(40 + 200 * x / qMax(1, size.width() - 1));
+            }
+        });
 }
 
 // A sequential photograph whose Huffman codes are all 16 bits long, the
@@ -151,61 +149,41 @@ inline QByteArray cmykPhoto(const QSize &size, bool progressive)
 // bits in.
 inline QByteArray deepCodesPhoto(const QSize &size)
 {
-    jpeg_compress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char *out = nullptr;
-    unsigned long outSize = 0;
-    jpeg_mem_dest(&info, &out, &outSize);
-    info.image_width = JDIMENSION(size.width());
-    info.image_height = JDIMENSION(size.height());
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 90, TRUE);
-    // DC: unused sizes 12 to 14 at 1 to 3 bits, every size used at 16.
-    // AC: unused runs of nothing (0x10 to 0x80) at 1 to 8 bits, every
-    // symbol a block uses (runs 0 to 15 of sizes 1 to 10, the end of block
-    // and the run of 16 zeros) at 16.
-    for (int t = 0; t < 2; ++t) {
-        JHUFF_TBL *dc = info.dc_huff_tbl_ptrs[t];
-        std::memset(dc->bits, 0, sizeof(dc->bits));
-        int n = 0;
-        for (int length = 1; length <= 3; ++length) {
-            dc->bits[length] = 1;
-            dc->huffval[n++] = UINT8(11 + length);
-        }
-        dc->bits[16] = 12;
-        for (int v = 0; v < 12; ++v)
-            dc->huffval[n++] = UINT8(v);
-        JHUFF_TBL *ac = info.ac_huff_tbl_ptrs[t];
-        std::memset(ac->bits, 0, sizeof(ac->bits));
-        n = 0;
-        for (int length = 1; length <= 8; ++length) {
-            ac->bits[length] = 1;
-            ac->huffval[n++] = UINT8(length << 4);
-        }
-        ac->bits[16] = 162;
-        ac->huffval[n++] = 0x00;
-        ac->huffval[n++] = 0xf0;
-        for (int run = 0; run < 16; ++run) {
-            for (int bits = 1; bits <= 10; ++bits)
-                ac->huffval[n++] = UINT8(run << 4 | bits);
-        }
-    }
-    jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row(size_t(size.width()) * 3);
-    JSAMPROW rowPointer[1] = {row.data()};
-    while (info.next_scanline < info.image_height) {
-        photoRow(int(info.next_scanline), size.width(), row.data());
-        jpeg_write_scanlines(&info, rowPointer, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    QByteArray bytes(reinterpret_cast<const char *>(out), int(outSize));
-    std::free(out);
-    return bytes;
+    return compressed(
+        size, 3, JCS_RGB, 90,
+        [](jpeg_compress_struct &info) {
+            // DC: unused sizes 12 to 14 at 1 to 3 bits, every size used at 16.
+            // AC: unused runs of nothing (0x10 to 0x80) at 1 to 8 bits, every
+            // symbol a block uses (runs 0 to 15 of sizes 1 to 10, the end of block
+            // and the run of 16 zeros) at 16.
+            for (int t = 0; t < 2; ++t) {
+                JHUFF_TBL *dc = info.dc_huff_tbl_ptrs[t];
+                std::memset(dc->bits, 0, sizeof(dc->bits));
+                int n = 0;
+                for (int length = 1; length <= 3; ++length) {
+                    dc->bits[length] = 1;
+                    dc->huffval[n++] = UINT8(11 + length);
+                }
+                dc->bits[16] = 12;
+                for (int v = 0; v < 12; ++v)
+                    dc->huffval[n++] = UINT8(v);
+                JHUFF_TBL *ac = info.ac_huff_tbl_ptrs[t];
+                std::memset(ac->bits, 0, sizeof(ac->bits));
+                n = 0;
+                for (int length = 1; length <= 8; ++length) {
+                    ac->bits[length] = 1;
+                    ac->huffval[n++] = UINT8(length << 4);
+                }
+                ac->bits[16] = 162;
+                ac->huffval[n++] = 0x00;
+                ac->huffval[n++] = 0xf0;
+                for (int run = 0; run < 16; ++run) {
+                    for (int bits = 1; bits <= 10; ++bits)
+                        ac->huffval[n++] = UINT8(run << 4 | bits);
+                }
+            }
+        },
+        [&](int y, JSAMPLE *row) { photoRow(y, size.width(), row); });
 }
 
 // The TIFF structure of an Exif block as a camera writes IFD0: its make,

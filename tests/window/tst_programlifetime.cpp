@@ -125,6 +125,23 @@ QString processState(pid_t pid)
     return inSet(pending, SIGKILL) ? QStringLiteral("being killed") : QStringLiteral("running");
 }
 
+// The environment of the program started for a test: this one's, on the
+// offscreen platform, with its temporary files in `temporary`.
+QProcessEnvironment offscreenIn(const QTemporaryDir &temporary)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    return environment;
+}
+
+// What a file holds now (empty when it cannot be read).
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TestProgramLifetime : public QObject
@@ -177,9 +194,7 @@ void TestProgramLifetime::aSignalEndsItAsCloseDoes()
     copy.close();
 
     StartedProgram program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    QProcessEnvironment environment = offscreenIn(temporary);
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(temporary.path());
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -275,15 +290,10 @@ void TestProgramLifetime::aQuitDuringADecodeWaitsForNone()
         QVERIFY2(writer.write(photo), qPrintable(writer.errorString()));
     }
     const QString log = temporary.filePath(QStringLiteral("held.log"));
-    auto logged = [&log] {
-        QFile file(log);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
+    auto logged = [&log] { return fileBytes(log); };
 
     StartedProgram program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    QProcessEnvironment environment = offscreenIn(temporary);
     environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(PELMORA_TEST_PLUGINS));
     environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("heldpick"));
     environment.insert(QStringLiteral("HELDPICK_LOG"), log);
@@ -366,9 +376,7 @@ void TestProgramLifetime::onlyThePlayersEndEndsIt()
     const QString logFile = temporary.filePath(QStringLiteral("player.log"));
 
     StartedProgram program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    QProcessEnvironment environment = offscreenIn(temporary);
     environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(PELMORA_TEST_PLUGINS));
     environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("dialogplayer"));
     environment.insert(QStringLiteral("DIALOGPLAYER_LOG"), logFile);
@@ -454,15 +462,10 @@ void TestProgramLifetime::aSignalDuringAStalledStartEndsItAsCloseDoes()
     QVERIFY(temporary.isValid());
     writeBytes(temporary.filePath(QStringLiteral("default settings.txt")), QByteArray("R\0u\0s\0s\0i\0a\0n\0", 14));
     const QString log = temporary.filePath(QStringLiteral("held.log"));
-    auto logged = [&log] {
-        QFile file(log);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
+    auto logged = [&log] { return fileBytes(log); };
 
     StartedProgram program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    QProcessEnvironment environment = offscreenIn(temporary);
     environment.insert(QStringLiteral("LD_PRELOAD"),
                        QStringLiteral(PELMORA_TEST_PLUGINS "/preload/libstalldisk.so"));
     environment.insert(QStringLiteral("STALLDISK_NAME"), QStringLiteral("default settings.txt"));

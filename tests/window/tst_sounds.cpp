@@ -141,6 +141,16 @@ struct Window : TestWindow
     }
 };
 
+// The fake plugin the window's sounds go through, its counts back to
+// nought (null when it does not load).
+FakeSounds *fakeSoundsReset()
+{
+    FakeSounds *fake = fakeSoundPlugin(QStringLiteral(PELMORA_FAKE_SOUND_PLUGIN_DIR));
+    if (fake)
+        fake->reset();
+    return fake;
+}
+
 } // namespace
 
 class TestSounds : public QObject
@@ -707,9 +717,8 @@ void TestSounds::aSoundStillLoadingIsNeverEnded()
     QFETCH(int, sound);
     QFETCH(QString, then);
     const Sound s = Sound(sound);
-    FakeSounds *fake = fakeSoundPlugin(QStringLiteral(PELMORA_FAKE_SOUND_PLUGIN_DIR));
+    FakeSounds *fake = fakeSoundsReset();
     QVERIFY(fake);
-    fake->reset();
     const int aliveBefore = fake->alive;
 
     Window t(ThroughFakePlugin);
@@ -781,9 +790,7 @@ void TestSounds::aSoundStillLoadingIsNeverEnded()
 
 void TestSounds::manyChoicesWhileLoadingKeepOneSound_data()
 {
-    QTest::addColumn<int>("sound");
-    QTest::newRow("key sound") << int(KeySound);
-    QTest::newRow("pulse sound") << int(PulseSound);
+    aCopyThatCannotBeMadeAgainIsNotPlayed_data(); // each sound of the panel
 }
 
 // A player who tries sound after sound while the audio server takes none (it
@@ -794,9 +801,8 @@ void TestSounds::manyChoicesWhileLoadingKeepOneSound()
 {
     QFETCH(int, sound);
     const Sound s = Sound(sound);
-    FakeSounds *fake = fakeSoundPlugin(QStringLiteral(PELMORA_FAKE_SOUND_PLUGIN_DIR));
+    FakeSounds *fake = fakeSoundsReset();
     QVERIFY(fake);
-    fake->reset();
     const int aliveBefore = fake->alive;
 
     Window t(ThroughFakePlugin);
@@ -850,9 +856,8 @@ void TestSounds::aSoundThatFailedToLoadSaysSoAndLoadsWhenWrittenAgain()
     QFETCH(QString, load);
     QFETCH(bool, folderTaken);
     const Sound s = Sound(sound);
-    FakeSounds *fake = fakeSoundPlugin(QStringLiteral(PELMORA_FAKE_SOUND_PLUGIN_DIR));
+    FakeSounds *fake = fakeSoundsReset();
     QVERIFY(fake);
-    fake->reset();
     const int aliveBefore = fake->alive;
     const bool fails = load != "held, then ready";
 
