@@ -289,7 +289,7 @@ int reversed(quint32 bits, int count)
 
 // The next symbol, or -1 at the end of the bytes or on a code the code lacks.
 // Codes are canonical: at each length they follow the shorter ones.
-int decode(Bits &in, const Huffman &h)
+int readSymbol(Bits &in, const Huffman &h)
 {
     int code = 0;
     int first = 0;
@@ -388,7 +388,7 @@ bool countCodes(Bits &in, const Huffman &lengths, const Huffman &distances, Coun
 
         // One code the careful way: a long one, the end of the block, or
         // one near the end of the window.
-        const int symbol = decode(in, lengths);
+        const int symbol = readSymbol(in, lengths);
         if (symbol < 0 || symbol > 285)
             return leave(false);
         if (symbol == 256)
@@ -399,7 +399,7 @@ bool countCodes(Bits &in, const Huffman &lengths, const Huffman &distances, Coun
             continue;
         }
         int extra, skipped;
-        const int distance = in.take(lengthExtra[symbol - 257], extra) ? decode(in, distances) : -1;
+        const int distance = in.take(lengthExtra[symbol - 257], extra) ? readSymbol(in, distances) : -1;
         if (distance < 0 || distance > 29 || !in.take(distanceExtra[distance], skipped))
             return leave(false);
         // A distance back past the start is not checked: counting on where
@@ -433,7 +433,7 @@ bool dynamicCodes(Bits &in, Huffman &lengths, Huffman &distances)
         return false;
     int index = 0;
     while (index < nlen + ndist) {
-        const int symbol = decode(in, codeLengths);
+        const int symbol = readSymbol(in, codeLengths);
         if (symbol < 0)
             return false;
         if (symbol < 16) {

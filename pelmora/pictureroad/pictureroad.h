@@ -65,10 +65,8 @@ struct WallpaperImages
     // was not asked for. Or stretched: a picture no larger than the label
     // as Qt's reader gives it; a larger one first brought down to the
     // label's size of the same decode as the parts: the area mean of its
-    // pixels (within a level of the plain mean), but a JPEG as Qt's reader
-    // brings it down (jpegrows.h: libjpeg's decode at Qt's DCT scale, of
-    // the coefficients the parts are made of, then scaled smoothly as Qt
-    // scales); then laid fast over the contents.
+    // pixels (within a level of the plain mean; a JPEG's averaged from
+    // libjpeg's decode, jpegrows.h); then laid fast over the contents.
     QImage shown(const QSize &picture, const WallpaperView &view, Qt::Alignment alignment,
                  bool stretched) const;
 };
@@ -98,7 +96,7 @@ struct PlaceViews
     // scales it while it reads; no smaller, scaled of the whole as Qt's
     // reader scales it. Brought down, a GIF's, a BMP's or another PNG's
     // frame is within a level of Qt's reader's (which scales its whole
-    // decode smoothly), a JPEG's Qt's reader's own;
+    // decode smoothly), a JPEG's within a few (tst_jpegrows says how many);
     QByteArray frame;
     // and at its natural size, as pictureviews::natural says.
     QByteArray naturalFrame;
@@ -125,9 +123,10 @@ struct PlaceViews
 PlaceViews forKey(const PictureSource &file, const KeyView &view, const Wanted &wanted);
 
 // A file picked for the wallpaper: checked for the wallpaper; of a still
-// picture the part the label shows at each of `positions` and the picture
-// stretched over its contents, and of every picture the repeated
-// background's tile over a label of view's size.
+// picture the part the label shows at each of `positions`, the picture
+// stretched over its contents, and the image of the repeated background's
+// tile over a label of view's size (its file's bytes made only when Repeat
+// asks).
 PlaceViews forWallpaper(const PictureSource &file, const WallpaperView &view,
                         const QList<Qt::Alignment> &positions, const Wanted &wanted);
 

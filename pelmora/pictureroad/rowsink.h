@@ -11,9 +11,9 @@
 // rows are never whole until its last pass) gives its pixels where they
 // fall instead, each pixel once, in any order.
 //
-// What keeps the parts (KeptParts) is every row decoder's: a JPEG's rows
-// go there too, converted from libjpeg's samples as they come (jpegrows.h).
-// One kept image's parts share its memory (sharedPart), also those of a
+// What keeps the parts (KeptParts) is the PNG's, GIF's and BMP's row
+// decoders' (a JPEG's decoder lays its parts upright as it goes,
+// jpegrows.h). One kept image's parts share its memory (sharedPart), also those of a
 // picture decoded whole (pictureviews.h).
 
 #include <QImage>

@@ -17,6 +17,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <memory>
+
 #include <optional>
 
 namespace {
@@ -135,7 +137,9 @@ QImage grabbed(QLabel &label)
     return comparable(label.grab().toImage());
 }
 
-// The program's decoder, with the threads its decodes ran on.
+// The program's decoder, with the threads its decodes ran on. A decode may
+// end after the decoder went (a closing decoder waits for none): what it
+// writes is held apart, as long as one of them needs it.
 class ThreadsSeen : public PictureDecoder
 {
 public:
@@ -143,12 +147,12 @@ public:
     {
         real.run(
             context,
-            [this, job = std::move(job)] {
+            [seen = state, job = std::move(job)] {
                 pictureroad::PlaceViews shown = job();
                 if (shown.decodes > 0) {
-                    const QMutexLocker lock(&mutex);
-                    threads << QThread::currentThread();
-                    decodes += shown.decodes;
+                    const QMutexLocker lock(&seen->mutex);
+                    seen->threads << QThread::currentThread();
+                    seen->decodes += shown.decodes;
                 }
                 return shown;
             },
@@ -156,20 +160,24 @@ public:
     }
     QSet<QThread *> seen()
     {
-        const QMutexLocker lock(&mutex);
-        return threads;
+        const QMutexLocker lock(&state->mutex);
+        return state->threads;
     }
     int decoded()
     {
-        const QMutexLocker lock(&mutex);
-        return decodes;
+        const QMutexLocker lock(&state->mutex);
+        return state->decodes;
     }
 
 private:
+    struct Seen
+    {
+        QMutex mutex;
+        QSet<QThread *> threads;
+        int decodes = 0;
+    };
+    const std::shared_ptr<Seen> state = std::make_shared<Seen>();
     QtPictureDecoder real;
-    QMutex mutex;
-    QSet<QThread *> threads;
-    int decodes = 0;
 };
 
 } // namespace
