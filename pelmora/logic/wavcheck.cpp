@@ -196,7 +196,7 @@ Checked<QByteArray> readChecked(const QString &path)
 {
     const Checked<QByteArray> bytes = filebytes::read(path, maxFileBytes);
     // The bound is named, as the pictures' note names theirs.
-    if (!bytes && bytes.whyNot() == QLatin1String("the file is too large."))
+    if (!bytes && bytes.whyNot() == filebytes::tooLarge())
         return Checked<QByteArray>::refused(filebytes::largerThan(maxFileBytes));
     if (!bytes)
         return bytes;
