@@ -263,6 +263,10 @@ private:
 
     QList<QImage> fromRows(const DecodedRows &rows)
     {
+        if (!rows.whyNot.isEmpty()) {
+            shown.whyNot = rows.whyNot;
+            return {};
+        }
         if (rows.parts.isEmpty() && rows.area.isNull() && !rows.stopped)
             return refuse();
         return rows.parts;

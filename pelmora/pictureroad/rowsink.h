@@ -20,6 +20,7 @@
 #include <QList>
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <QVector>
 
 #include <memory>
@@ -36,6 +37,10 @@ struct DecodedRows
     QList<QImage> parts;
     QImage area;
     bool stopped = false;
+    // Why the decoder refused the picture on its way, when a bound it keeps
+    // as it decodes stopped it (a note, as the check's refusals are); empty
+    // when the bytes simply do not decode.
+    QString whyNot;
 };
 
 // The part `rect` of `image` (within it) sharing the image's memory, which
