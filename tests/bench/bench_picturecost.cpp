@@ -1,9 +1,11 @@
 // What a chosen picture costs to check and decode: each row in a process of
 // its own (so one row's memory does not hide another's), built there, then
-// checked as a key or wallpaper picture and, when taken, decoded as the
-// window does: at the key's fit size, or the part a 1211 x 695 wallpaper
-// shows. Printed per row: the file's size, the check's verdict and CPU
-// seconds, the decode's CPU seconds, and the peak resident memory over what
+// checked as a key or wallpaper picture and, when taken, run on the road the
+// window runs for the place (pictureroad.h: the key's frames, or the centred
+// part and the stretched view of a 1211 x 695 wallpaper). Printed per row:
+// the file's size, the verdict (the check's, or the road's decoders') and
+// the check's CPU seconds, the road's CPU seconds and the picture's upright
+// size, and the peak resident memory over what
 // the process held with the bytes built (the kernel's high-water mark, reset
 // before the check). The aim: at most 3 s of CPU and 100 MB with the file's
 // own bytes for any picture taken.
@@ -36,10 +38,10 @@
 #include "pictureroad/gifcheck.h"
 #include "pictureroad/gifread.h"
 #include "pictureroad/picturecheck.h"
-#include "pictureroad/pictureviews.h"
+#include "pictureroad/pictureroad.h"
 #include "logic/pulsetimes.h"
-#include "picturesupport.h"
 #include "processcost.h"
+#include "wallpaperlabel.h"
 #include "worstpictures.h"
 
 #include <QBuffer>
@@ -150,19 +152,27 @@ void measure(const Row &row)
     const double start = cpuSeconds();
     const Checked<picturecheck::Picture> picture = picturecheck::check(bytes, row.use);
     const double checked = cpuSeconds();
+    // A picture taken is decoded on the road the window runs for the place
+    // (every view it may show), its check made again there.
+    QString verdict = picture ? QStringLiteral("taken") : picture.whyNot();
     QSize shown;
     if (picture) {
-        const pictureviews::Decode how = row.use == Use::Key
-            ? picturesupport::fitted(picturecheck::fittedToKeyWidth(picture->size))
-            : picturesupport::placed(picture->size, QSize(1211, 695), Qt::AlignCenter);
-        shown = pictureviews::readWithQt(picture->bytes, picture->format, how).size();
+        const auto wanted = [] { return true; };
+        const pictureroad::PlaceViews road =
+            row.use == Use::Key
+                ? pictureroad::forKey(bytes, wallpaperlabel::keyView, wanted)
+                : pictureroad::forWallpaper(bytes, wallpaperlabel::view, {Qt::AlignCenter}, wanted);
+        if (road.taken())
+            shown = road.picture.size;
+        else
+            verdict = road.whyNot;
     }
     const double decoded = cpuSeconds();
     const qint64 peak = statusKilobytes("VmHWM:") - before;
     std::printf(
         "%-42s %-4s %6.1f MB  check %5.2f s %-32s decode %5.2f s %4dx%-4d  peak +%4lld MB\n",
         row.name, row.use == Use::Key ? "key" : "wall", bytes.size() / 1e6, checked - start,
-        qPrintable(picture ? QStringLiteral("taken") : picture.whyNot()), decoded - checked,
+        qPrintable(verdict), decoded - checked,
         shown.width(), shown.height(), peak / 1024);
     std::fflush(stdout);
 }
@@ -274,7 +284,7 @@ QVector<MovieRow> movieRows()
 {
     const QSize key = picturecheck::maxKeyFrame;
     const QSize wall = picturecheck::maxWallpaperFrame;
-    const qint64 pictureBytes = picturecheck::maxFileBytes;
+    const qint64 pictureBytes = gifcheck::maxPictureFileBytes;
     const qint64 pulseBytes = gifcheck::maxFileBytes;
     return {
         {"the costliest key animation", Player::Keys,
