@@ -34,9 +34,9 @@ public:
     {
         window.installEventFilter(this);
         window.openingWin->installEventFilter(this);
-        // A read the GUI thread waits for holds no close that ends the
-        // program; the player's close of any other window waits, as a
-        // modal dialog makes it wait.
+        // A read the GUI thread waits for holds back no close that ends the
+        // program; the player's close of any other window is refused
+        // meanwhile, as a modal dialog refuses it.
         waitForReadsOnEvents([&window](const QObject *closed) {
             return closed == &window || closed == window.openingWin;
         });

@@ -127,8 +127,9 @@ bool waitOnEvents(const filebytes::EventWait &wait, const MayCloseDuringRead &ma
         ask.start(10);
     }
     // The end's pipe, watched through a descriptor of this wait's own: a read
-    // waited for within this wait (a sound read by a timer meanwhile) watches
-    // it too, and a notifier is one per descriptor.
+    // waited for within this one (a sound a timer plays meanwhile is read)
+    // watches the pipe too, and Qt takes one notifier of a kind per
+    // descriptor.
     const int endingFd = wait.endingFd >= 0 ? ::fcntl(wait.endingFd, F_DUPFD_CLOEXEC, 0) : -1;
     std::unique_ptr<QSocketNotifier> ending;
     if (endingFd >= 0) {

@@ -198,7 +198,7 @@ void TestReadWait::aReadWaitsOnTheLoopOnceItRuns()
             QMetaObject::invokeMethod(&posted, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
         else if (disk == QLatin1String("stalled, after a quit"))
             QCoreApplication::quit();
-        answerAtLast.start(60000);
+        answerAtLast.start(15000);
         read = filebytes::read(path, 1024);
     };
     if (inTheLoop)
