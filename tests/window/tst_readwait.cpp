@@ -1,7 +1,7 @@
 // A read of a file the player picked, waited for on the GUI thread while the
 // event loop runs: the player's Close of the program ends it at once, the
 // read left held by a disk that does not answer; a close of another window
-// meanwhile is refused, and the keys typed come after the read. Before the
+// meanwhile is refused, and the keys typed and clicks come after the read. Before the
 // event loop runs, a read waits without events as it always did.
 
 #include "logic/customlayoutfile.h"
@@ -145,7 +145,7 @@ private slots:
     void aCloseThatEndsTheProgramWaitsForNoRead_data();
     void aCloseThatEndsTheProgramWaitsForNoRead();
     void anotherWindowIsNotClosedUnderARead();
-    void keysTypedDuringAReadComeAfterIt();
+    void thePlayersInputDuringAReadComesAfterIt();
 };
 
 void TestReadWait::aReadWaitsOnTheLoopOnceItRuns_data()
@@ -325,10 +325,10 @@ void TestReadWait::anotherWindowIsNotClosedUnderARead()
     QTRY_VERIFY(!goesOnClose);
 }
 
-// A key the player types while a theme's read is held comes to the window
-// once the read is done and the theme applied, not within the open, and is
-// not lost.
-void TestReadWait::keysTypedDuringAReadComeAfterIt()
+// A key the player types and a click while a theme's read is held come, in
+// their order, once the read is done and the theme applied, not within the
+// open, and are not lost.
+void TestReadWait::thePlayersInputDuringAReadComesAfterIt()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Good.txt"));
@@ -337,16 +337,25 @@ void TestReadWait::keysTypedDuringAReadComeAfterIt()
     win.answers << path;
     win.w.saveKeyboard_Function();
     win.w.show();
+    // A window that does nothing when clicked.
+    QWidget pad;
+    pad.resize(40, 40);
+    pad.show();
     QWindow *window = win.w.windowHandle();
-    QVERIFY(window);
+    QWindow *padWindow = pad.windowHandle();
+    QVERIFY(window && padWindow);
     QStringList log;
-    // Whichever widget has the focus takes it.
-    const EventLog keys(qApp, log, {{QEvent::KeyPress, QStringLiteral("key")}});
-    StalledDisk disk(path, [window](const StalledDisk::LetGo &letGo) {
+    // Whichever widget takes them.
+    const EventLog input(qApp, log,
+                         {{QEvent::KeyPress, QStringLiteral("key")},
+                          {QEvent::MouseButtonPress, QStringLiteral("press")},
+                          {QEvent::MouseButtonRelease, QStringLiteral("release")}});
+    StalledDisk disk(path, [window, padWindow](const StalledDisk::LetGo &letGo) {
         QMetaObject::invokeMethod(
             window,
-            [window, letGo] {
+            [window, padWindow, letGo] {
                 QTest::keyClick(window, Qt::Key_A);
+                QTest::mouseClick(padWindow, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
                 letGo();
             },
             Qt::QueuedConnection);
@@ -359,7 +368,7 @@ void TestReadWait::keysTypedDuringAReadComeAfterIt()
     }));
     QCOMPARE(disk.passed(), 1);
     QVERIFY(win.ui()->keyboardTheme_3->isHidden());
-    QCOMPARE(log, QStringList({"opened", "key"}));
+    QCOMPARE(log, QStringList({"opened", "key", "press", "release"}));
 }
 
 QTEST_MAIN(TestReadWait)
