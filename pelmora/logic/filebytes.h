@@ -48,13 +48,12 @@ constexpr int readPatienceMs = 3000;
 // program is to end (endWaits) a read waits no more and none is made: "the
 // program is ending.". A Qt resource (":/...", the program's own sounds)
 // lies in memory and is read at once, as Qt reads it.
-// The caller waits for the thread without its events: nothing of it runs
-// meanwhile, as at the start, before its event loop runs. On the
-// application's thread while its event loop runs, the wait set with
-// setWaitOnEvents waits instead (the program's: on the event loop, so that
-// the player's Close is seen at once); an event loop told to end meanwhile
-// (a quit) waits for the read no more, which is then refused as "the
-// program is ending.".
+// The calling thread waits for that thread handling no event, as the start
+// waits before the event loop runs. On the application's thread while its
+// event loop runs, the wait set with setWaitOnEvents waits instead (the
+// program's waits on the event loop, so that the player's Close is seen at
+// once); an event loop told to end meanwhile (a quit) waits for the read no
+// more, which is then refused with "the program is ending.".
 Checked<QByteArray> read(const QString &fileName, qint64 maxBytes);
 
 // What a wait on the event loop for a read is given (setWaitOnEvents).
