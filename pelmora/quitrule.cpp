@@ -2,6 +2,7 @@
 
 #include "openingwindow.h"
 #include "pelmora.h"
+#include "readwait.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -33,7 +34,14 @@ public:
     {
         window.installEventFilter(this);
         window.openingWin->installEventFilter(this);
+        // A read the GUI thread waits for holds back no close that ends the
+        // program; the player's close of any other window is refused
+        // meanwhile, as a modal dialog refuses it.
+        waitForReadsOnEvents([&window](const QObject *closed) {
+            return closed == &window || closed == window.openingWin;
+        });
     }
+    ~QuitRule() override { waitForReadsWithoutEvents(); }
 
     bool eventFilter(QObject *, QEvent *event) override
     {

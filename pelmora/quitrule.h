@@ -15,7 +15,10 @@ class pelmora;
 // a question, which have no parent so that the windows' style sheets do not
 // reach them, would be that last window and end the program as it closed.
 // An end that comes before the event loop runs (the start window is up while
-// the splash screen still waits) ends the program as the loop starts.
+// the splash screen still waits) ends the program as the loop starts. A
+// close that ends the program waits for no read of a file the player picked
+// (readwait.h): while such a read is waited for, those two windows alone
+// may be closed by the player.
 // Installed on the window the program runs, before its event loop runs.
 void installQuitRule(pelmora &window);
 

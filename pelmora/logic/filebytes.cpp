@@ -1,8 +1,10 @@
 #include "filebytes.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
@@ -386,8 +388,9 @@ struct PendingRead
 };
 
 // Waits for the read to be done, at most readPatienceMs, and no longer once
-// the program is to end: whether it is done.
-bool waitForRead(PendingRead &pending)
+// the program is to end, with no event handled meanwhile: whether it is
+// done.
+bool waitWithoutEvents(PendingRead &pending)
 {
 #ifdef Q_OS_UNIX
     using Clock = std::chrono::steady_clock;
@@ -423,6 +426,62 @@ bool waitForRead(PendingRead &pending)
     const std::lock_guard<std::mutex> lock(pending.lock);
     return pending.done;
 #endif
+}
+
+bool isDone(PendingRead &pending)
+{
+    const std::lock_guard<std::mutex> lock(pending.lock);
+    return pending.done;
+}
+
+// The wait on the event loop (setWaitOnEvents): set and read on the
+// application's thread, kept under a lock all the same, since a read on
+// another thread asks whether it is there.
+std::mutex eventWaitLock;
+std::shared_ptr<const WaitOnEvents> eventWait;
+
+// The wait on the event loop, where the read is made on the application's
+// thread while its event loop runs; else nothing.
+std::shared_ptr<const WaitOnEvents> waitOnEventsHere()
+{
+    std::shared_ptr<const WaitOnEvents> wait;
+    {
+        const std::lock_guard<std::mutex> lock(eventWaitLock);
+        wait = eventWait;
+    }
+    const QCoreApplication *application = QCoreApplication::instance();
+    if (!wait || !application || QThread::currentThread() != application->thread()
+        || QThread::currentThread()->loopLevel() == 0)
+        return nullptr;
+    return wait;
+}
+
+// How a wait for a read ended.
+enum class Waited {
+    Done,
+    Ending,   // the program is to end: endWaits, or its event loop ends
+    NoAnswer, // past the read's patience
+};
+
+// Waits for the read to be done, at most readPatienceMs, and no longer once
+// the program is to end.
+Waited waitForRead(PendingRead &pending)
+{
+    if (const std::shared_ptr<const WaitOnEvents> onEvents = waitOnEventsHere()) {
+        EventWait wait;
+        wait.doneFd = pending.doneFd;
+#ifdef Q_OS_UNIX
+        wait.endingFd = ending.ends[0];
+#endif
+        wait.done = [&pending] { return isDone(pending); };
+        const bool loopEnds = (*onEvents)(wait);
+        if (isDone(pending))
+            return Waited::Done;
+        return loopEnds || endingNow.load() ? Waited::Ending : Waited::NoAnswer;
+    }
+    if (waitWithoutEvents(pending))
+        return Waited::Done;
+    return endingNow.load() ? Waited::Ending : Waited::NoAnswer;
 }
 
 // Where a save through a link writes: the end of the chain of links (a
@@ -505,9 +564,13 @@ Checked<QByteArray> read(const QString &fileName, qint64 maxBytes)
         // would bound its wait, but refused as a picture's is.
         return refusal<QByteArray>(noThreadLeft());
     }
-    if (!waitForRead(*pending)) {
-        return refusal<QByteArray>(endingNow.load() ? endingNote()
-                                                    : QStringLiteral("the disk does not answer."));
+    switch (waitForRead(*pending)) {
+    case Waited::Done:
+        break;
+    case Waited::Ending:
+        return refusal<QByteArray>(endingNote());
+    case Waited::NoAnswer:
+        return refusal<QByteArray>(QStringLiteral("the disk does not answer."));
     }
     const std::lock_guard<std::mutex> lock(pending->lock);
     return checkedOf(std::move(pending->found));
@@ -583,6 +646,12 @@ void setOpenSeams(OpenSeams given)
 {
     const std::lock_guard<std::mutex> lock(seamsLock);
     seams = std::make_shared<const OpenSeams>(std::move(given));
+}
+
+void setWaitOnEvents(WaitOnEvents wait)
+{
+    const std::lock_guard<std::mutex> lock(eventWaitLock);
+    eventWait = wait ? std::make_shared<const WaitOnEvents>(std::move(wait)) : nullptr;
 }
 
 void endWaits()

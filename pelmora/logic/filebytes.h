@@ -48,7 +48,37 @@ constexpr int readPatienceMs = 3000;
 // program is to end (endWaits) a read waits no more and none is made: "the
 // program is ending.". A Qt resource (":/...", the program's own sounds)
 // lies in memory and is read at once, as Qt reads it.
+// The calling thread waits for that thread handling no event, as the start
+// waits before the event loop runs. On the application's thread while its
+// event loop runs, the wait set with setWaitOnEvents waits instead (the
+// program's waits on the event loop, so that the player's Close is seen at
+// once); an event loop told to end meanwhile (a quit) waits for the read no
+// more, which is then refused with "the program is ending.".
 Checked<QByteArray> read(const QString &fileName, qint64 maxBytes);
+
+// What a wait on the event loop for a read is given (setWaitOnEvents).
+struct EventWait
+{
+    // Readable once the read is done; -1 where the system gave no
+    // descriptor for it, `done` then says it.
+    int doneFd = -1;
+    // Readable once the program is to end (endWaits), and for good then;
+    // -1 where there is none.
+    int endingFd = -1;
+    // How long the read is waited for at most.
+    int patienceMs = readPatienceMs;
+    std::function<bool()> done;
+};
+
+// Waits on the running event loop until the read is done, the program is
+// to end or the patience is out, or the event loop is told to end: true
+// for that last, where no read is waited for any more.
+using WaitOnEvents = std::function<bool(const EventWait &wait)>;
+
+// Reads the application's thread makes while its event loop runs wait
+// through `wait` from now on; an empty one puts back the wait without
+// events. Set on the application's thread while no read waits.
+void setWaitOnEvents(WaitOnEvents wait);
 
 // The same as read, made on the calling thread and waiting for the disk as
 // long as it takes: for code that already runs on a thread of its own.
