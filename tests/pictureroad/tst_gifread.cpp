@@ -513,9 +513,9 @@ void TestGifRead::theCutCountIsWhatGiflibPays_data()
     QTest::newRow("8 x 8 after 1000 clear codes, in 400 sub-blocks")
         << small << qint64(64) << qint64(1033);
     // giflib decodes the frame's pixels and no code after them; it stops at
-    // the end code, at a bad code and at the data's terminator. Clear codes
-    // after each.
-    const QByteArray moreClears = QByteArray("\x24\x49\x92", 3).repeated(300);
+    // the end code, at a bad code and at the data's terminator. After each, a
+    // sub-block of 680 clear codes.
+    const QByteArray moreClears = '\xff' + QByteArray("\x24\x49\x92", 3).repeated(85);
     QTest::newRow("8 x 8, codes of 64 + 4096 pixels")
         << Codes().pixels(64 + 4096).data() << qint64(64) << qint64(33);
     QTest::newRow("8 x 8, 2 pixels and the end code")
@@ -529,7 +529,7 @@ void TestGifRead::theCutCountIsWhatGiflibPays_data()
     QTest::newRow("code size 9")
         << Codes(9).put(512, 10).put(512, 10).put(512, 10).data() << qint64(64) << qint64(0);
     QTest::newRow("code size 1")
-        << QByteArray(1, '\1') + moreClears.left(255).prepend('\xff') + '\0' << qint64(64)
+        << QByteArray(1, '\1') + moreClears + '\0' << qint64(64)
         << qint64(0);
     // Past the bound the count stops.
     QTest::newRow("1 x 1 after 2,000,000 clear codes")
