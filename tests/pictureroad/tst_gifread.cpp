@@ -1,8 +1,10 @@
 // The GIF structure as Qt's reader reads it: which frames it shows and the
 // size it decodes them to (each row is also read by Qt's own GIF reader,
 // which must decode exactly the frames the shape says it shows, at that
-// size), the pixels a frame's LZW codes stand for, and the codes Qt decodes
-// as any decoder does.
+// size), the pixels a frame's LZW codes stand for, the codes Qt decodes as
+// any decoder does, a still GIF's walk that steps over them, and what a
+// still frame's codes cost giflib, counted from its data in pieces as
+// giflib is given it.
 
 #include "bytes.h"
 #include "gifcodes.h"

@@ -3,9 +3,10 @@
 // size: palettes, transparency, a frame laid at its offset or cut by the
 // screen, interlaced rows in their passes), a damaged frame shown as far as
 // it decodes, no more of a frame's data given to giflib than its pixels
-// need, its parts cut as asked, its averaged view, a stale decode stopped
-// at its next read or row, and a file read a chunk at a time, never held
-// whole.
+// need, nor any once its clear codes cost giflib more than a million (the
+// decode then refused, on the road too, with the player's note), its parts
+// cut as asked, its averaged view, a stale decode stopped at its next read
+// or row, and a file read a chunk at a time, never held whole.
 
 #include "bytes.h"
 #include "gifcodes.h"
@@ -559,7 +560,7 @@ void TestGifRows::aFileIsReadAChunkAtATime_data()
     comment += '\0';
     QTest::newRow("a comment of megabytes before the frame")
         << screen + comment + frame + Lzw(pattern(size, 4), 2).data + ';' << true;
-    // Walked by the check; giflib is given its first 4 KiB.
+    // Stepped over by the check; giflib is given its first 4 KiB.
     QTest::newRow("a frame in megabytes of clear codes")
         << screen + frame + clearsThenPixels(64, megabytes << 20) + ';' << false;
 }
