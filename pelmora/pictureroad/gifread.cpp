@@ -279,11 +279,9 @@ CodeWalker::CodeWalker(int codeSize, CodeLimits limits)
 {
 }
 
-int CodeWalker::take(const char *bytes, int count)
+void CodeWalker::take(const char *bytes, int count)
 {
-    for (int i = 0; i < count; ++i) {
-        if (isEnded)
-            return i;
+    for (int i = 0; i < count && !isEnded; ++i) {
         bits |= quint32(static_cast<unsigned char>(bytes[i])) << bitCount;
         bitCount += 8;
         while (bitCount >= width && !isEnded) {
@@ -293,7 +291,6 @@ int CodeWalker::take(const char *bytes, int count)
             read(code);
         }
     }
-    return count;
 }
 
 void CodeWalker::read(int code)

@@ -147,9 +147,8 @@ public:
     explicit CodeWalker(int codeSize, CodeLimits limits = {});
 
     // Reads the codes of the next `count` bytes of packed codes (of a
-    // sub-block, without its length): the bytes read, fewer than `count`
-    // once the codes end in them (the byte they end in read).
-    int take(const char *bytes, int count);
+    // sub-block, without its length), up to where the codes end.
+    void take(const char *bytes, int count);
 
     bool ended() const { return isEnded; }
     // The pixels the codes read stand for.
