@@ -13,10 +13,9 @@
 // data than its pixels need, nor any once its codes cost giflib more than
 // gifread::maxClearCodes: that decode counts them as it gives them, and
 // refuses the GIF (cutTooOften), where this check only steps over them. An
-// animation and every pulse GIF go to movies,
-// which decode every frame with Qt's reader again on each loop: their frames
-// keep to the bounds of their use, and the pixels their codes stand for are
-// counted (gifread::CodeWalk). One pulse GIF feeds 94 players, each keeping
+// animation and every pulse GIF go to movies, which decode every frame with
+// Qt's reader again on each loop: their frames keep to the bounds of their
+// use, and the pixels their codes stand for are counted (gifread::CodeWalk). One pulse GIF feeds 94 players, each keeping
 // decoded frames of its declared size, so a small file that declares large
 // frames would cost gigabytes.
 
