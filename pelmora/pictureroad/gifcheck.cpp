@@ -55,14 +55,12 @@ Checked<Gif> verdict(const std::optional<gifread::Shape> &shape, Use use)
     }
     if (gif.mostSurplusData > 0)
         return refusal<Gif>(framesDataTooLong);
-    if (!pulse && gif.shownFrames == 1 && gif.stillClearCodes > gifread::maxClearCodes)
-        return refusal<Gif>(cutTooOften);
     return Gif{gif.decoded, gif.screen.expandedTo(gif.largestFrame), gif.shownFrames, {}};
 }
 
 Checked<Gif> checkPicture(const PictureSource &file, Use use, const std::function<bool()> &wanted)
 {
-    std::optional<gifread::Shape> shape = gifread::shape(file, wanted, gifread::CodeWalk::Still);
+    std::optional<gifread::Shape> shape = gifread::shape(file, wanted, gifread::CodeWalk::Skipped);
     QByteArray bytes;
     if (shape && !shape->stopped && shape->shownFrames > 1) {
         bytes = file.all();

@@ -10,10 +10,12 @@
 //
 // A still GIF (one frame shown on a key or the wallpaper) is decoded once,
 // off the GUI thread, by giflib (gifrows.h), given no more of its frame's
-// data than its pixels need. An animation and every pulse GIF go to movies,
-// which decode every frame with Qt's reader again on each loop: their frames
-// keep to the bounds of their use, and the pixels their codes stand for are
-// counted (gifread::CodeWalk). One pulse GIF feeds 94 players, each keeping
+// data than its pixels need, nor any once its codes cost giflib more than
+// gifread::maxClearCodes: that decode counts them as it gives them, and
+// refuses the GIF (cutTooOften), where this check only steps over them. An
+// animation and every pulse GIF go to movies, which decode every frame with
+// Qt's reader again on each loop: their frames keep to the bounds of their
+// use, and the pixels their codes stand for are counted (gifread::CodeWalk). One pulse GIF feeds 94 players, each keeping
 // decoded frames of its declared size, so a small file that declares large
 // frames would cost gigabytes.
 
@@ -34,9 +36,9 @@ namespace gifcheck {
 // The file bound of an uploaded pulse GIF.
 constexpr qint64 maxFileBytes = 8 * 1024 * 1024;
 // The file bound of a GIF on a key or the wallpaper. What a still GIF's
-// codes cost giflib is bounded by their clear codes
-// (gifread::maxClearCodes), not by the file's bytes; an animation's bytes
-// are held whole while its movie plays them.
+// codes cost giflib is bounded by their clear codes, as its decode counts
+// them (gifread::maxClearCodes), not by the file's bytes; an animation's
+// bytes are held whole while its movie plays them.
 constexpr qint64 maxPictureFileBytes = 32LL * 1024 * 1024;
 // Every side of the picture and of each frame: 1 to maxSide pixels. It is
 // also the largest animation a key plays.
@@ -72,7 +74,9 @@ inline const QString notPlayable = QStringLiteral("it is not a GIF the pulses ca
 inline const QString holdsUnshown = QStringLiteral("it holds too much that no frame shows.");
 inline const QString framesDataTooLong =
     QStringLiteral("its frames' data is longer than its pixels need.");
-// A still GIF whose codes cost giflib more than gifread::maxClearCodes.
+// A still GIF whose codes cost giflib more than gifread::maxClearCodes:
+// the note of its decode (gifrows.h), which counts them as giflib is given
+// them.
 inline const QString cutTooOften = QStringLiteral("its picture data is cut more than %1 times.")
                                        .arg(QLocale(QLocale::English).toString(gifread::maxClearCodes));
 // An animation over its use's bounds, the bound named.
@@ -115,16 +119,15 @@ struct Gif
 //   (animationLargerThan: maxKeyFrame, maxWallpaperFrame);
 // - no shown frame's data longer than gifread::maxDataBytes of its pixels
 //   (framesDataTooLong, every use): a movie decodes each frame again on each
-//   loop, and giflib is given no more of a still frame's;
-// - a still picture on a key or the wallpaper (one frame shown) whose codes
-//   cost giflib at most gifread::maxClearCodes (cutTooOften; counted by a
-//   still GIF's walk, gifread::CodeWalk::Still).
+//   loop, and giflib is given no more of a still frame's.
+// What a still picture's codes cost giflib is its decode's to bound
+// (cutTooOften): the shape tells nothing of them.
 Checked<Gif> verdict(const std::optional<gifread::Shape> &gif, Use use);
 
 // The GIF in `file` for a key or the wallpaper: its blocks walked as the
-// file is read a window at a time, counting the first frame's codes as
-// giflib decodes them (gifread::CodeWalk::Still); an animation's bytes then
-// read whole, kept for its movie, and walked again counting their codes.
+// file is read a window at a time, stepping over the frames' data
+// (gifread::CodeWalk::Skipped); an animation's bytes then read whole, kept
+// for its movie, and walked again counting their codes.
 // `wanted` is asked at each step of the walks; once it says no the check
 // ends, refused as decodecost::notWanted, which its caller drops.
 Checked<Gif> checkPicture(const PictureSource &file, Use use,

@@ -1,7 +1,6 @@
 #include "pictureroad/gifread.h"
 
 #include <array>
-#include <limits>
 
 namespace gifread {
 
@@ -101,8 +100,6 @@ DataEnd skipData(Reader &in, const std::function<bool()> &stale, int blocks)
 struct Codes
 {
     qint64 pixels = 0;  // the pixels the codes stand for, up to the end code
-    qint64 clears = 0;  // the clear codes read
-    qint64 count = 0;   // the other codes read, the end code included
     bool valid = true;  // no code that names a string the table does not hold
     qint64 end = 0;     // past the sub-block that holds the last code read
     bool stopped = false; // no longer wanted before the codes ended
@@ -113,47 +110,25 @@ struct Codes
     bool whole = false;
 };
 
-// Where a walk of codes ends before their end code: once they stand for
-// `pixels` (giflib decodes no code past the frame's pixels), once their
-// cost to giflib passes `clearCodes` (maxClearCodes: nothing more is needed
-// to refuse them).
-struct CodeLimits
-{
-    qint64 pixels = std::numeric_limits<qint64>::max();
-    qint64 clearCodes = std::numeric_limits<qint64>::max();
-};
-
 // The codes of the sub-blocks from the reader's place (the first length
 // byte) in a stream of `codeSize` bits per literal. A decoder stops at the
 // end code, at the first invalid code (which Qt's reader does not), and
-// where the data ends; this also at `limits`, and once `stale` says so,
-// asked every subBlocksAStep sub-blocks. Each sub-block is read whole as
-// its length byte comes; once the codes end, the sub-blocks after them are
-// skipped up to the terminator.
-Codes readCodes(Reader &in, int codeSize, const std::function<bool()> &stale,
-                const CodeLimits &limits = {})
+// where the data ends; this also once `stale` says so, asked every
+// subBlocksAStep sub-blocks. Each sub-block is read whole as its length
+// byte comes; once the codes end, the sub-blocks after them are skipped up
+// to the terminator.
+Codes readCodes(Reader &in, int codeSize, const std::function<bool()> &stale)
 {
     Codes codes;
-    const int clear = 1 << codeSize;
-    const int end = clear + 1;
-    // The length of each string the table holds past the literals (one
-    // pixel each); an entry is read only once written.
-    std::array<qint32, 4096> length;
-    const auto lengthOf = [&length, clear](int code) { return code < clear ? 1 : length[code]; };
-    int width = codeSize + 1;
-    int next = clear + 2;
-    int previous = -1;
-    quint32 bits = 0;
-    int bitCount = 0;
+    CodeWalker walker(codeSize);
     std::array<char, 255> block;
-    int got = 0;       // the bytes of the sub-block read (fewer where the file ends)
-    int used = 0;      // of them, those the codes took
-    int blockLeft = 0; // the bytes the sub-block's length says are still to come
     qint64 blockAt = in.at(); // where the sub-block's bytes begin
     qint64 reach = in.at();   // where its length says it ends
     bool terminated = false;
     int blocks = 0;
     const auto done = [&]() {
+        codes.pixels = walker.pixels();
+        codes.valid = walker.valid();
         codes.end = qMin(reach, in.size());
         if (terminated) {
             codes.whole = true;
@@ -171,66 +146,23 @@ Codes readCodes(Reader &in, int codeSize, const std::function<bool()> &stale,
         return codes;
     };
     while (true) {
-        while (bitCount < width) {
-            if (blockLeft == 0) {
-                if (!in.has(1))
-                    return done();
-                blockLeft = in.byte();
-                blockAt = in.at();
-                reach = blockAt + blockLeft;
-                if (blockLeft == 0) {
-                    terminated = true;
-                    return done();
-                }
-                if (++blocks % subBlocksAStep == 0 && stale()) {
-                    codes.stopped = true;
-                    return codes;
-                }
-                got = in.take(block.data(), blockLeft);
-                used = 0;
-            }
-            if (used == got)
-                return done();
-            bits |= quint32(static_cast<unsigned char>(block[size_t(used++)])) << bitCount;
-            bitCount += 8;
-            --blockLeft;
-        }
-        const int code = int(bits & ((1u << width) - 1));
-        bits >>= width;
-        bitCount -= width;
-        if (code == clear) {
-            if (++codes.clears + codes.count / codesPerClearCode > limits.clearCodes)
-                return done();
-            width = codeSize + 1;
-            next = clear + 2;
-            previous = -1;
-            continue;
-        }
-        ++codes.count;
-        if (code == end)
+        if (!in.has(1))
             return done();
-        qint64 out;
-        if (code < clear)
-            out = 1;
-        else if (code < next && code > end)
-            out = lengthOf(code);
-        else if (code == next && previous >= 0 && next < 4096)
-            out = qint64(lengthOf(previous)) + 1;
-        else {
-            codes.valid = false;
+        const int length = in.byte();
+        blockAt = in.at();
+        reach = blockAt + length;
+        if (length == 0) {
+            terminated = true;
             return done();
         }
-        codes.pixels += out;
-        if (codes.pixels >= limits.pixels
-            || codes.clears + codes.count / codesPerClearCode > limits.clearCodes)
-            return done();
-        if (previous >= 0 && next < 4096) {
-            length[next] = lengthOf(previous) + 1;
-            ++next;
-            if (next == (1 << width) && width < 12)
-                ++width;
+        if (++blocks % subBlocksAStep == 0 && stale()) {
+            codes.stopped = true;
+            return codes;
         }
-        previous = code;
+        const int got = in.take(block.data(), length);
+        walker.take(block.data(), got);
+        if (walker.ended() || got < length)
+            return done();
     }
 }
 
@@ -303,25 +235,14 @@ AfterFrame readFrame(Reader &in, qint64 start, Shape &gif, bool &showing, qint64
         showing = false;
         whole = in.skipSubBlocks();
         after = in.at();
-    } else if (walk == CodeWalk::Still) {
-        // The first frame's codes as giflib decodes them (up to the
-        // frame's pixels), the other frames' data stepped over: the data
-        // up to its terminator.
-        if (gif.frames == 1 && codeSize >= 2 && codeSize <= 8) {
-            const Codes codes = readCodes(in, codeSize, stale,
-                                          {qint64(frameWidth) * frameHeight, maxClearCodes});
-            if (codes.stopped)
-                return AfterFrame::Stopped;
-            gif.stillClearCodes = codes.clears + codes.count / codesPerClearCode;
-            whole = codes.whole;
-            after = codes.after;
-        } else {
-            const DataEnd end = skipData(in, stale, 0);
-            if (end == DataEnd::Stopped)
-                return AfterFrame::Stopped;
-            whole = end == DataEnd::Terminated;
-            after = in.at();
-        }
+    } else if (walk == CodeWalk::Skipped) {
+        // Stepped over to its terminator, no code read: giflib's decode
+        // counts what a still frame's codes cost it (CutCount).
+        const DataEnd end = skipData(in, stale, 0);
+        if (end == DataEnd::Stopped)
+            return AfterFrame::Stopped;
+        whole = end == DataEnd::Terminated;
+        after = in.at();
         if (showing) {
             ++gif.shownFrames;
             dataEnd = after;
@@ -351,6 +272,98 @@ AfterFrame readFrame(Reader &in, qint64 start, Shape &gif, bool &showing, qint64
 }
 
 } // namespace
+
+CodeWalker::CodeWalker(int codeSize, CodeLimits limits)
+    : codeSize(codeSize), clear(1 << codeSize), limits(limits), width(codeSize + 1),
+      next(clear + 2)
+{
+}
+
+void CodeWalker::take(const char *bytes, int count)
+{
+    for (int i = 0; i < count && !isEnded; ++i) {
+        bits |= quint32(static_cast<unsigned char>(bytes[i])) << bitCount;
+        bitCount += 8;
+        while (bitCount >= width && !isEnded) {
+            const int code = int(bits & ((1u << width) - 1));
+            bits >>= width;
+            bitCount -= width;
+            read(code);
+        }
+    }
+}
+
+void CodeWalker::read(int code)
+{
+    if (code == clear) {
+        ++clears;
+        if (cuts() > limits.cuts) {
+            isEnded = true;
+            return;
+        }
+        width = codeSize + 1;
+        next = clear + 2;
+        previous = -1;
+        return;
+    }
+    ++codes;
+    const int end = clear + 1;
+    if (code == end) {
+        isEnded = true;
+        return;
+    }
+    qint64 out;
+    if (code < clear)
+        out = 1;
+    else if (code < next && code > end)
+        out = lengthOf(code);
+    else if (code == next && previous >= 0 && next < 4096)
+        out = qint64(lengthOf(previous)) + 1;
+    else {
+        isValid = false;
+        isEnded = true;
+        return;
+    }
+    pixelCount += out;
+    if (pixelCount >= limits.pixels || cuts() > limits.cuts) {
+        isEnded = true;
+        return;
+    }
+    if (previous >= 0 && next < 4096) {
+        length[size_t(next)] = lengthOf(previous) + 1;
+        ++next;
+        if (next == (1 << width) && width < 12)
+            ++width;
+    }
+    previous = code;
+}
+
+bool CutCount::add(const char *bytes, qint64 count)
+{
+    qint64 i = 0;
+    while (i < count && !done) {
+        const int byte = static_cast<unsigned char>(bytes[i]);
+        if (!walker) {
+            // The code size: giflib decodes codes of 2 to 8 bits a literal.
+            ++i;
+            if (byte < 2 || byte > 8)
+                done = true;
+            else
+                walker.emplace(byte, CodeLimits{pixels, maxClearCodes});
+        } else if (blockLeft == 0) {
+            ++i;
+            blockLeft = byte;
+            done = blockLeft == 0; // the terminator
+        } else {
+            const int part = int(qMin<qint64>(blockLeft, count - i));
+            walker->take(bytes + i, part);
+            i += part;
+            blockLeft -= part;
+            done = walker->ended();
+        }
+    }
+    return !over();
+}
 
 std::optional<Shape> shape(const PictureSource &source, const std::function<bool()> &wanted,
                            CodeWalk walk)

@@ -15,14 +15,17 @@
 // to the end code or the end of the data; a code stands for up to 4,095
 // pixels, so a few bytes can cost millions of pixels of work. The pixels the
 // codes stand for are counted where Qt's reader decodes them: an
-// animation's frames and the pulse GIF's, which movies play; of a still
-// GIF, what its first frame's codes cost giflib (CodeWalk).
+// animation's frames and the pulse GIF's, which movies play (CodeWalk). A
+// still GIF's codes are giflib's, and counted as giflib is given them, by
+// its decode (CutCount, gifrows.h); its walk steps over them.
 
 #include "pictureroad/picturesource.h"
 
 #include <QSize>
 
+#include <array>
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace gifread {
@@ -75,11 +78,6 @@ struct Shape
     // The most bytes any frame shown holds in its data beyond maxDataBytes of
     // its width times height (0 when none does).
     qint64 mostSurplusData = 0;
-    // Of a still GIF's walk (CodeWalk::Still), what the first frame's codes
-    // cost giflib: its clear codes and its codes over codesPerClearCode.
-    // The count stops once past maxClearCodes (the rest of the data is
-    // stepped over).
-    qint64 stillClearCodes = 0;
     // Every frame's LZW code size is one real encoders write (2 to 8) and
     // every code names a string the table holds. Qt's reader decodes such
     // codes as any decoder does, at the cost counted here; other sizes and
@@ -116,26 +114,108 @@ constexpr int subBlocksAStep = 64;
 // of code size 2 and 1 megapixel in 3.9 s, 4,000,000 of code size 8 in
 // 3.5 s, 16 megapixels one literal a code in 0.27 s; at load 7, 0.76 us
 // and 11 ns). So 64 codes count as one clear code, and 1,000,000 clear
-// codes pay 0.76 to 0.9 s of giflib's CPU. Real encoders clear when the table is full, every 3,837 codes or
-// more: noise of 256 colours up to the file bound (24 megapixels in 32
-// MiB) costs about 380,000. An encoder that writes a frame "uncompressed"
-// clears every 2^codesize - 2 codes: of 256 colours every 254 (25
-// megapixels: 490,000, taken), of 4 colours every 2 (25 megapixels:
-// 12,890,000, 11 s of giflib's CPU, refused).
+// codes pay 0.76 to 0.9 s of giflib's CPU. Real encoders clear when the
+// table is full, every 3,837 codes or more: noise of 256 colours up to the
+// file bound (24 megapixels in 32 MiB) costs about 380,000. An encoder that
+// writes a frame "uncompressed" clears every 2^codesize - 2 codes: of 256
+// colours every 254 (25 megapixels: 490,000, taken), of 4 colours every 2
+// (25 megapixels: 12,890,000, 11 s of giflib's CPU, refused once giflib
+// has been given a million).
 constexpr qint64 codesPerClearCode = 64;
 constexpr qint64 maxClearCodes = 1000000;
 
+// Where a walk of codes takes them as ended before their end code: once
+// they stand for `pixels` (giflib decodes no code past the frame's pixels),
+// once their cost to giflib passes `cuts` (nothing more is needed to refuse
+// them).
+struct CodeLimits
+{
+    qint64 pixels = std::numeric_limits<qint64>::max();
+    qint64 cuts = std::numeric_limits<qint64>::max();
+};
+
+// A frame's LZW codes read as a decoder reads them, lowest bit first, their
+// width growing with the table and back to the code size + 1 at each clear
+// code, with only the length of each string kept: the one reading of codes
+// both the walk for Qt's reader (CodeWalk::Counted) and giflib's count
+// (CutCount) make. The codes end at the end code, at the first code that
+// names no string the table holds (where giflib stops; Qt's reader does
+// not), or at a limit (CodeLimits).
+class CodeWalker
+{
+public:
+    explicit CodeWalker(int codeSize, CodeLimits limits = {});
+
+    // Reads the codes of the next `count` bytes of packed codes (of a
+    // sub-block, without its length), up to where the codes end.
+    void take(const char *bytes, int count);
+
+    bool ended() const { return isEnded; }
+    // The pixels the codes read stand for.
+    qint64 pixels() const { return pixelCount; }
+    // No code read names a string the table does not hold.
+    bool valid() const { return isValid; }
+    // What the codes read cost giflib, as clear codes: the clear codes and
+    // the other codes (the end code too) over codesPerClearCode.
+    qint64 cuts() const { return clears + codes / codesPerClearCode; }
+
+private:
+    void read(int code);
+    int lengthOf(int code) const { return code < clear ? 1 : length[size_t(code)]; }
+
+    int codeSize;
+    int clear;
+    CodeLimits limits;
+    int width;
+    int next;
+    int previous = -1;
+    quint32 bits = 0;
+    int bitCount = 0;
+    qint64 pixelCount = 0;
+    qint64 clears = 0;
+    qint64 codes = 0;
+    bool isValid = true;
+    bool isEnded = false;
+    // The length of each string the table holds past the literals (one
+    // pixel each); an entry is read only once written.
+    std::array<qint32, 4096> length;
+};
+
+// What a still frame's codes cost giflib, counted from the frame's data as
+// giflib is given it (gifrows.h): its bytes from the data's start, the code
+// size, then sub-blocks (a length byte and that many bytes), in pieces of
+// any size. The codes are counted up to the frame's pixels, the end code, a
+// bad code or the data's terminator, where giflib stops decoding them; a
+// code size giflib does not take (other than 2 to 8) counts nothing. Once
+// past maxClearCodes the count stops: giflib is given nothing more.
+class CutCount
+{
+public:
+    explicit CutCount(qint64 pixels) : pixels(pixels) {}
+
+    // Counts the next `count` bytes of the data: false once the count is
+    // past maxClearCodes (in these bytes or before).
+    bool add(const char *bytes, qint64 count);
+
+    qint64 cuts() const { return walker ? walker->cuts() : 0; }
+    bool over() const { return cuts() > maxClearCodes; }
+
+private:
+    qint64 pixels;
+    std::optional<CodeWalker> walker; // from the code size on
+    int blockLeft = 0; // of the sub-block's bytes; 0: a length byte next
+    bool done = false; // nothing more counts: the codes or the data ended
+};
+
 // How a walk reads a frame's data. Qt's reader, which a movie plays an
 // animation and the pulse GIF with, expands every code a frame holds, so
-// their walk counts the pixels the codes stand for (Counted). giflib, which
-// decodes a still GIF's first frame (gifrows.h), is asked for the frame's
-// pixels alone and given no more of its data than maxDataBytes: a still
-// GIF's walk (Still) counts the first frame's codes as giflib reads them,
-// up to the frame's pixels, its end code or a bad code (where giflib
-// stops), into Shape::stillClearCodes, and steps over the other frames'
-// data; its frames' data runs to their terminator (so mostExtraPixels is
-// 0, and plainCodes tells only of the code sizes).
-enum class CodeWalk { Counted, Still };
+// their walk counts the pixels the codes stand for (Counted). A still GIF's
+// walk steps over every frame's data to its terminator, reading no code
+// (Skipped): giflib decodes its first frame, given no more of its data than
+// maxDataBytes, and counts what its codes cost as it is given them
+// (CutCount). Its frames' data runs to their terminator (so mostExtraPixels
+// is 0, and plainCodes tells only of the code sizes).
+enum class CodeWalk { Counted, Skipped };
 
 // The shape of a file that starts as a GIF87a/GIF89a with a whole screen
 // descriptor and hold nothing but frames and extensions before the trailer;

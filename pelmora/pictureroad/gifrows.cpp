@@ -1,5 +1,6 @@
 #include "pictureroad/gifrows.h"
 
+#include "pictureroad/gifcheck.h"
 #include "pictureroad/gifread.h"
 
 #include <gif_lib.h>
@@ -7,6 +8,7 @@
 #include <array>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace gifrows {
@@ -24,8 +26,10 @@ constexpr QRgb seeThrough = 0x00ffffff;
 // them: its work on the codes is bounded by those bytes. The costliest are
 // clear codes, at which giflib sets its table of 4096 codes anew, and 2.7
 // of them fit a byte (code size 2): 0.87 us a clear code, 2.3 us a byte
-// (load 20 on 8 cores); the check holds a still frame to
-// gifread::maxClearCodes of them, counted as giflib reads the codes.
+// (load 20 on 8 cores). So the frame's data is counted as it is given, from
+// its code size on (`cuts`): once its codes cost giflib more than
+// gifread::maxClearCodes, giflib is given nothing more, not even the read
+// the count went past the bound in, and the decode is refused.
 struct Input
 {
     Input(const PictureSource &source, const std::function<bool()> &wanted)
@@ -36,18 +40,30 @@ struct Input
     SourceReader reader;
     const std::function<bool()> &wanted;
     qint64 end = std::numeric_limits<qint64>::max(); // nothing given from here on
+    std::optional<gifread::CutCount> cuts; // of the frame's data, once it begins
     bool stale = false;
+    bool cutTooOften = false;
 };
 
 int readInput(GifFileType *gif, GifByteType *to, int count)
 {
     auto *in = static_cast<Input *>(gif->UserData);
+    if (in->cutTooOften)
+        return 0;
     if (in->stale || !in->wanted()) {
         in->stale = true;
         return 0;
     }
     const qint64 most = qMin<qint64>(count, in->end - in->reader.offset());
-    return most > 0 ? int(in->reader.take(reinterpret_cast<char *>(to), most)) : 0;
+    if (most <= 0)
+        return 0;
+    char *bytes = reinterpret_cast<char *>(to);
+    const qint64 got = in->reader.take(bytes, most);
+    if (in->cuts && !in->cuts->add(bytes, got)) {
+        in->cutTooOften = true;
+        return 0;
+    }
+    return int(got);
 }
 
 struct Closer
@@ -119,7 +135,11 @@ bool openFirstFrame(First &f, const PictureSource &source)
     if (source.read(data, &codeSize, 1) < 1 || codeSize < 2)
         return false;
     const GifImageDesc &frame = gif->Image;
-    f.input.end = data + gifread::maxDataBytes(qint64(frame.Width) * frame.Height);
+    const qint64 pixels = qint64(frame.Width) * frame.Height;
+    f.input.end = data + gifread::maxDataBytes(pixels);
+    // The count of the codes' cost starts at the data's start, the code size.
+    f.input.cuts.emplace(pixels);
+    f.input.cuts->add(&codeSize, 1);
     f.frame = QRect(frame.Left, frame.Top, frame.Width, frame.Height);
     f.interlaced = frame.Interlace;
     f.hasLocal = frame.ColorMap;
@@ -325,7 +345,12 @@ DecodedRows decodeFirstFrame(const PictureSource &source, const QList<QRect> &pa
     RowSink sink(gif.screen, parts, area, gif.transparent >= 0, gif.interlaced);
     const Colours colours = coloursOf(gif);
     Giver giver(sink, gif.screen, colours.fill, gif.interlaced, wanted);
-    if (!giveFrameRows(gif, colours, giver))
+    const bool going = giveFrameRows(gif, colours, giver);
+    if (gif.input.cutTooOften) {
+        out.whyNot = gifcheck::cutTooOften;
+        return out;
+    }
+    if (!going)
         return stop(out);
     giver.giveTheRest();
     if (giver.stale() || !wanted())

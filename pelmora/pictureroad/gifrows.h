@@ -23,9 +23,12 @@
 // What the decode costs is bounded by what giflib is given: the file (its
 // format's bound), the one frame, and of that frame's data no more than
 // gifread::maxDataBytes of its pixels; giflib's read reaches nothing past
-// it, so its codes are at most those bytes'. The costliest are clear codes,
-// which the check counts as giflib reads them and holds to
-// gifread::maxClearCodes (about 0.9 s of giflib's CPU; figures there).
+// it, so its codes are at most those bytes'. The costliest are clear codes:
+// the input counts them as it gives giflib the frame's data
+// (gifread::CutCount), and once they cost more than gifread::maxClearCodes
+// (about 0.9 s of giflib's CPU; figures there) gives giflib nothing more,
+// the decode refused with gifcheck::cutTooOften (DecodedRows::whyNot). The
+// check steps over the codes: this count is the only one.
 // `wanted` is asked at every read giflib
 // makes (a sub-block of data is two reads) and before every row given; the
 // decode stops at its first no, stopped.
@@ -44,7 +47,9 @@ namespace gifrows {
 // The parts (each within the picture) of the first frame of the GIF in
 // `source` and, when `area` is a size no larger than the picture, the whole
 // averaged down to it, in one pass; nothing when giflib does not open it
-// or its frame's code size is not one encoders write (2 to 8).
+// or its frame's code size is not one encoders write (2 to 8); refused
+// (whyNot) when its codes given to giflib cost more than
+// gifread::maxClearCodes.
 DecodedRows decodeFirstFrame(const PictureSource &source, const QList<QRect> &parts,
                              const std::function<bool()> &wanted, const QSize &area = QSize());
 

@@ -146,8 +146,8 @@ qint64 mostPixels(const PictureSource &file, const QByteArray &format);
 // gifcheck::checkPicture), over maxSide or mostPixels (a still GIF's frames too: "it has
 // more than 65 megapixels."), of no pixels (a GIF: no frame Qt's reader
 // shows), too tall once fitted (upright), or a GIF past its verdict's
-// rules (an animation's frames and their sizes, a frame's data, a still
-// frame's clear codes: gifcheck.h); the
+// rules (an animation's frames and their sizes, a frame's data:
+// gifcheck.h); the
 // reason in a few plain words for a note ("it is not a BMP, GIF, JPEG or PNG
 // picture.").
 // Walks the file's structure and headers once, no pixel decoded, as it

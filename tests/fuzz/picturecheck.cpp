@@ -42,9 +42,9 @@ Checked<picturecheck::Picture> checkAs(const QByteArray &bytes, picturecheck::Us
         fail("taken with a reason");
     if (picture->whole() != bytes || picture->format != decodecost::formatOf(bytes))
         fail("not the bytes or the format checked");
-    // A still GIF's walk counts what its first frame costs giflib; an animation's counts its codes.
+    // A still GIF's walk steps over its codes (giflib's decode counts them); an animation's counts them.
     const std::optional<gifread::Shape> gif = gifread::shape(
-        bytes, {}, picture->frames > 1 ? gifread::CodeWalk::Counted : gifread::CodeWalk::Still);
+        bytes, {}, picture->frames > 1 ? gifread::CodeWalk::Counted : gifread::CodeWalk::Skipped);
     const gifcheck::Use gifUse = use == Use::Key ? gifcheck::Use::Key : gifcheck::Use::Wallpaper;
     if (picture->format == "gif" ? !gifcheck::verdict(gif, gifUse) : !decodecost::check(bytes))
         fail("taken though too costly to decode");

@@ -1,8 +1,10 @@
 // The GIF structure as Qt's reader reads it: which frames it shows and the
 // size it decodes them to (each row is also read by Qt's own GIF reader,
 // which must decode exactly the frames the shape says it shows, at that
-// size), the pixels a frame's LZW codes stand for, and the codes Qt decodes
-// as any decoder does.
+// size), the pixels a frame's LZW codes stand for, the codes Qt decodes as
+// any decoder does, a still GIF's walk that steps over them, and what a
+// still frame's codes cost giflib, counted from its data in pieces as
+// giflib is given it.
 
 #include "bytes.h"
 #include "gifcodes.h"
@@ -77,8 +79,8 @@ private slots:
     void aWalkNoLongerWantedStops();
     void aStillsWalkStepsOverTheData_data();
     void aStillsWalkStepsOverTheData();
-    void aStillsWalkCountsWhatGiflibPays_data();
-    void aStillsWalkCountsWhatGiflibPays();
+    void theCutCountIsWhatGiflibPays_data();
+    void theCutCountIsWhatGiflibPays();
 };
 
 void TestGifRead::shownFrames_data()
@@ -396,7 +398,7 @@ void TestGifRead::aWalkNoLongerWantedStops()
 {
     QFETCH(QByteArray, bytes);
     // The walk that counts the codes, and the one that steps over them.
-    for (const gifread::CodeWalk walk : {gifread::CodeWalk::Counted, gifread::CodeWalk::Still}) {
+    for (const gifread::CodeWalk walk : {gifread::CodeWalk::Counted, gifread::CodeWalk::Skipped}) {
         int all = 0;
         const std::optional<gifread::Shape> whole =
             gifread::shape(bytes, [&all] { return ++all > 0; }, walk);
@@ -462,7 +464,7 @@ void TestGifRead::aStillsWalkStepsOverTheData()
     const std::optional<gifread::Shape> counted = gifread::shape(bytes);
     int all = 0;
     const std::optional<gifread::Shape> skipped =
-        gifread::shape(bytes, [&all] { return ++all > 0; }, gifread::CodeWalk::Still);
+        gifread::shape(bytes, [&all] { return ++all > 0; }, gifread::CodeWalk::Skipped);
     QVERIFY(counted && skipped && !skipped->stopped);
     QCOMPARE(skipped->frames, counted->frames);
     QCOMPARE(skipped->shownFrames, counted->shownFrames);
@@ -475,10 +477,11 @@ void TestGifRead::aStillsWalkStepsOverTheData()
     QVERIFY(all >= 1);
 }
 
-void TestGifRead::aStillsWalkCountsWhatGiflibPays_data()
+void TestGifRead::theCutCountIsWhatGiflibPays_data()
 {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<qint64>("cuts"); // clear codes and codes / 64, of the first frame
+    QTest::addColumn<QByteArray>("data"); // the frame's, from its code size on
+    QTest::addColumn<qint64>("pixels");   // the frame's
+    QTest::addColumn<qint64>("cuts");     // clear codes and codes / 64
 
     const qint64 perCut = gifread::codesPerClearCode;
     // As an encoder writes a frame, its table cleared when full.
@@ -491,54 +494,83 @@ void TestGifRead::aStillsWalkCountsWhatGiflibPays_data()
     const Lzw lzw(noise, 8);
     QVERIFY(lzw.clears > 10);
     QTest::newRow("300 x 200 of noise, as encoders write it")
-        << gif(QSize(300, 200), frame(QSize(300, 200), lzw.data) + ';')
-        << lzw.clears + lzw.codeCount / perCut;
+        << lzw.data << qint64(300 * 200) << lzw.clears + lzw.codeCount / perCut;
     // A clear code every two codes: 32 and 64 / 64.
-    QTest::newRow("8 x 8 uncompressed") << gif(eight, frame8() + ';') << qint64(33);
+    QTest::newRow("8 x 8 uncompressed") << Codes().pixels(64).data() << qint64(64) << qint64(33);
     // The same codes made at the speed of copying bytes, for 25 megapixels.
     QCOMPARE(uncompressed4Colours(64 * 300), Codes().pixels(64 * 300).data());
     QTest::newRow("160 x 120 uncompressed, made fast")
-        << gif(QSize(160, 120), frame(QSize(160, 120), uncompressed4Colours(19200)) + ';')
-        << qint64(9600 + 300);
+        << uncompressed4Colours(19200) << qint64(19200) << qint64(9600 + 300);
     QTest::newRow("8 x 8 after 1000 clear codes")
-        << gif(eight, frame8(clearsThenCodes(1000, 64)) + ';') << qint64(1033);
+        << clearsThenCodes(1000, 64) << qint64(64) << qint64(1033);
+    const auto thousandClears = [] {
+        Codes codes;
+        for (int i = 0; i < 1000; ++i)
+            codes.put(4, 3);
+        return codes;
+    };
+    // Sub-blocks of a byte or two: codes across their length bytes.
+    const QByteArray small = thousandClears().pixels(64).data(400);
+    QCOMPARE(small.size(), clearsThenCodes(1000, 64).size() + 400 - 2);
+    QTest::newRow("8 x 8 after 1000 clear codes, in 400 sub-blocks")
+        << small << qint64(64) << qint64(1033);
     // giflib decodes the frame's pixels and no code after them; it stops at
-    // the end code and at a bad code.
+    // the end code, at a bad code and at the data's terminator. After each, a
+    // sub-block of 680 clear codes.
+    const QByteArray moreClears = '\xff' + QByteArray("\x24\x49\x92", 3).repeated(85);
     QTest::newRow("8 x 8, codes of 64 + 4096 pixels")
-        << gif(eight, frame8(Codes().pixels(64 + 4096).data()) + ';') << qint64(33);
+        << Codes().pixels(64 + 4096).data() << qint64(64) << qint64(33);
     QTest::newRow("8 x 8, 2 pixels and the end code")
-        << gif(eight, frame8(Codes().pixels(2).data()) + ';') << qint64(1);
-    Codes bad;
-    for (int i = 0; i < 1000; ++i)
-        bad.put(4, 3);
+        << Codes().pixels(2).put(4, 3).put(4, 3).data() + moreClears << qint64(64) << qint64(1);
     QTest::newRow("8 x 8, a bad code after 1000 clear codes")
-        << gif(eight, frame8(bad.put(1, 3).put(7, 3).put(5, 3).data()) + ';') << qint64(1000);
-    // giflib decodes the first frame alone.
-    QTest::newRow("a second frame of 1000 clear codes")
-        << gif(eight, frame8() + frame8(clearsThenCodes(1000, 64)) + ';') << qint64(33);
-    QTest::newRow("a first frame that does not begin")
-        << gif(eight, frame(eight, QByteArray(1, '\2')) + ';') << qint64(0);
+        << thousandClears().put(1, 3).put(7, 3).put(4, 3).put(4, 3).data() << qint64(64)
+        << qint64(1000);
+    QTest::newRow("8 x 8, 1000 clear codes and the terminator, no end code")
+        << thousandClears().data() + moreClears << qint64(64) << qint64(1000);
+    // giflib takes codes of 2 to 8 bits a literal.
+    QTest::newRow("code size 9")
+        << Codes(9).put(512, 10).put(512, 10).put(512, 10).data() << qint64(64) << qint64(0);
+    QTest::newRow("code size 1")
+        << QByteArray(1, '\1') + moreClears + '\0' << qint64(64)
+        << qint64(0);
     // Past the bound the count stops.
     QTest::newRow("1 x 1 after 2,000,000 clear codes")
-        << gif(QSize(1, 1), frame(QSize(1, 1), clearsThenCodes(2000000, 2)) + ';')
-        << gifread::maxClearCodes + 1;
+        << clearsThenCodes(2000000, 2) << qint64(1) << gifread::maxClearCodes + 1;
+    QTest::newRow("1 x 1 after 1,000,000 clear codes")
+        << clearsThenCodes(1000000, 0) << qint64(1) << gifread::maxClearCodes;
 }
 
-// A still GIF's walk counts what the first frame's codes cost giflib, as
-// giflib decodes them: its clear codes, and its codes over 64, up to the
-// frame's pixels, the end code or a bad code; past maxClearCodes it stops
-// counting. The walk that counts every code for Qt's reader counts none.
-void TestGifRead::aStillsWalkCountsWhatGiflibPays()
+// What a still frame's codes cost giflib, counted from the bytes of its
+// data as giflib is given them, in pieces of any size (a byte, a length
+// byte and its sub-block, all at once): its clear codes, and its codes over
+// 64, up to the frame's pixels, the end code, a bad code or the
+// terminator; past maxClearCodes it says so, and counts nothing more.
+void TestGifRead::theCutCountIsWhatGiflibPays()
 {
-    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, data);
+    QFETCH(qint64, pixels);
     QFETCH(qint64, cuts);
-    const std::optional<gifread::Shape> still = gifread::shape(bytes, {}, gifread::CodeWalk::Still);
-    QVERIFY(still && !still->stopped);
-    QCOMPARE(still->stillClearCodes, cuts);
-    const std::optional<gifread::Shape> counted = gifread::shape(bytes);
-    QVERIFY(counted);
-    QCOMPARE(counted->stillClearCodes, qint64(0));
-    QCOMPARE(still->unshownBytes, counted->unshownBytes);
+    for (const int piece : {1, 7, 256, int(data.size())}) {
+        gifread::CutCount count(pixels);
+        bool under = true;
+        qint64 overAt = -1; // the piece the count went past the bound in
+        for (int at = 0; at < data.size(); at += piece) {
+            const bool was = under;
+            under = count.add(data.constData() + at, qMin(piece, int(data.size()) - at));
+            if (was && !under)
+                overAt = at;
+            QCOMPARE(under, !count.over());
+        }
+        QCOMPARE(count.cuts(), cuts);
+        QCOMPARE(count.over(), cuts > gifread::maxClearCodes);
+        if (count.over()) {
+            // It went past in the piece that holds the clear code past the
+            // bound: 3 bits each, from the data's second byte in sub-blocks of 255.
+            const qint64 packed = 3 * gifread::maxClearCodes / 8;
+            const qint64 byte = 1 + packed / 255 * 256 + 1 + packed % 255;
+            QVERIFY2(overAt <= byte && byte < overAt + piece, qPrintable(QString::number(overAt)));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestGifRead)

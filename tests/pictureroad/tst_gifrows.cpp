@@ -3,18 +3,21 @@
 // size: palettes, transparency, a frame laid at its offset or cut by the
 // screen, interlaced rows in their passes), a damaged frame shown as far as
 // it decodes, no more of a frame's data given to giflib than its pixels
-// need, its parts cut as asked, its averaged view, a stale decode stopped
-// at its next read or row, and a file read a chunk at a time, never held
-// whole.
+// need, nor any once its clear codes cost giflib more than a million (the
+// decode then refused, on the road too, with the player's note), its parts
+// cut as asked, its averaged view, a stale decode stopped at its next read
+// or row, and a file read a chunk at a time, never held whole.
 
 #include "bytes.h"
 #include "gifcodes.h"
 #include "pictureroad/areascale.h"
+#include "pictureroad/gifcheck.h"
 #include "pictureroad/gifread.h"
 #include "pictureroad/gifrows.h"
 #include "pictureroad/pictureroad.h"
 #include "picturesupport.h"
 #include "processcost.h"
+#include "wallpaperlabel.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -156,6 +159,16 @@ int rowsKept(const QImage &damaged, const QImage &whole, QRgb fill)
 
 const auto yes = [] { return true; };
 
+// A GIF of `size` of one frame as large, its data `data` (from its code size
+// on), which begins at stillDataAt.
+QByteArray stillGif(const QSize &size, const QByteArray &data)
+{
+    return "GIF89a" + le16(size.width()) + le16(size.height()) + QByteArray("\x81\0\0", 3)
+           + palette(2, 0) + ',' + le16(0) + le16(0) + le16(size.width()) + le16(size.height())
+           + '\0' + data + ';';
+}
+const qint64 stillDataAt = 13 + 12 + 10;
+
 DecodedRows decodeWhole(const PictureSource &source)
 {
     return gifrows::decodeFirstFrame(source, {QRect()}, yes);
@@ -182,6 +195,9 @@ private slots:
     void rowsNoCodeWritesAreAskedFor();
     void aFileIsReadAChunkAtATime_data();
     void aFileIsReadAChunkAtATime();
+    void aStillCutTooOftenIsRefusedAsGiflibIsGivenIt_data();
+    void aStillCutTooOftenIsRefusedAsGiflibIsGivenIt();
+    void theRoadNotesAStillCutTooOften();
 };
 
 // The same frame not interlaced, its rows where the passes lay them
@@ -544,7 +560,7 @@ void TestGifRows::aFileIsReadAChunkAtATime_data()
     comment += '\0';
     QTest::newRow("a comment of megabytes before the frame")
         << screen + comment + frame + Lzw(pattern(size, 4), 2).data + ';' << true;
-    // Walked by the check; giflib is given its first 4 KiB.
+    // Stepped over by the check; giflib is given its first 4 KiB.
     QTest::newRow("a frame in megabytes of clear codes")
         << screen + frame + clearsThenPixels(64, megabytes << 20) + ';' << false;
 }
@@ -577,7 +593,7 @@ void TestGifRows::aFileIsReadAChunkAtATime()
     if (before < 0 || !resetPeakMemory())
         QSKIP("the system keeps no high-water mark of this process's memory");
     const std::optional<gifread::Shape> shape =
-        gifread::shape(file, yes, gifread::CodeWalk::Still);
+        gifread::shape(file, yes, gifread::CodeWalk::Skipped);
     const qint64 walked = statusKilobytes("VmHWM:") - before;
     QVERIFY(shape && shape->shownFrames == 1);
     QVERIFY2(walked < fileKilobytes / 4, qPrintable(QStringLiteral("walk: +%1 KiB").arg(walked)));
@@ -594,6 +610,83 @@ void TestGifRows::aFileIsReadAChunkAtATime()
         QVERIFY(filledFrom(rows.parts.at(0), 0, 0xff000000));
     QVERIFY2(decoded < fileKilobytes / 4,
              qPrintable(QStringLiteral("decode: +%1 KiB").arg(decoded)));
+}
+
+void TestGifRows::aStillCutTooOftenIsRefusedAsGiflibIsGivenIt_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("why");
+    QTest::addColumn<qint64>("overAt"); // the byte the count goes past the bound in; -1: not told
+
+    // What a still frame's codes cost giflib, as clear codes (a clear code,
+    // and 64 codes): a million at most. A frame of 1000 x 500 written a
+    // clear code every two pixels, 250,000 and 500,000 / 64 of it, after the
+    // rest in clear codes, within its data bound.
+    const auto cutFrame = [](qint64 cuts) {
+        return stillGif(QSize(1000, 500), clearsThenCodes(cuts - 250000 - 500000 / 64, 500000));
+    };
+    QTest::newRow("a still frame cut a million times")
+        << cutFrame(gifread::maxClearCodes) << QString() << qint64(-1);
+    QTest::newRow("a still frame cut once more")
+        << cutFrame(gifread::maxClearCodes + 1) << gifcheck::cutTooOften << qint64(-1);
+    // Its clear codes of 3 bits from the data's second byte, in sub-blocks
+    // of 255: the count goes past the bound at a third of its data, and the
+    // frame's data bound (1.5 MB) would give giflib all of it.
+    const qint64 packed = 3 * gifread::maxClearCodes / 8;
+    QTest::newRow("3,000,000 clear codes in a frame of 1000 x 1000")
+        << stillGif(QSize(1000, 1000), clearsThenCodes(3000000, 2)) << gifcheck::cutTooOften
+        << stillDataAt + 1 + packed / 255 * 256 + 1 + packed % 255;
+}
+
+// giflib's decode of a still frame counts what its codes cost giflib as it
+// gives giflib the frame's data: up to a million clear codes the frame is
+// decoded as Qt's reader decodes it; past it the decode is refused, with the
+// note the player is shown, and giflib is given nothing more: the file is
+// read no further than a chunk (read ahead) past the byte the count went
+// past the bound in.
+void TestGifRows::aStillCutTooOftenIsRefusedAsGiflibIsGivenIt()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, why);
+    QFETCH(qint64, overAt);
+    const PictureSource memory(bytes);
+    qint64 furthest = 0;
+    const PictureSource file = PictureSource::ofReads(
+        [&](qint64 offset, char *to, qint64 most) {
+            const qint64 got = memory.read(offset, to, most);
+            furthest = qMax(furthest, offset + got);
+            return got;
+        },
+        bytes.size());
+    const DecodedRows rows = gifrows::decodeFirstFrame(file, {QRect()}, yes, QSize(50, 25));
+    QCOMPARE(rows.whyNot, why);
+    QVERIFY(!rows.stopped);
+    if (why.isEmpty()) {
+        QCOMPARE(rows.parts.size(), 1);
+        QVERIFY(samePixels(rows.parts.at(0), qtRead(bytes)));
+        QVERIFY(!rows.area.isNull());
+    } else {
+        QVERIFY(rows.parts.isEmpty() && rows.area.isNull());
+    }
+    if (overAt >= 0) {
+        QVERIFY(overAt + SourceReader::chunkBytes < bytes.size() / 2);
+        QVERIFY2(furthest <= overAt + SourceReader::chunkBytes,
+                 qPrintable(QStringLiteral("read to %1, over at %2").arg(furthest).arg(overAt)));
+    }
+}
+
+// The check steps over a still GIF's codes; its decode on the road refuses
+// it, the player shown why. An encoder's "uncompressed" GIF of 4 colours, a
+// clear code every 2 codes: 25 megapixels in 14.1 MB are 12,890,625, 11 s
+// of giflib; refused once giflib has been given a million, in its 400th row.
+void TestGifRows::theRoadNotesAStillCutTooOften()
+{
+    const QByteArray bytes = stillGif(QSize(5000, 5000), uncompressed4Colours(25000000));
+    QVERIFY(picturecheck::check(bytes, picturecheck::Use::Key));
+    const pictureroad::PlaceViews key = pictureroad::forKey(bytes, wallpaperlabel::keyView, yes);
+    QCOMPARE(key.whyNot, gifcheck::cutTooOften);
+    QCOMPARE(key.decodes, 1);
+    QVERIFY(key.image.isNull() && key.frame.isEmpty() && key.naturalFrame.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestGifRows)

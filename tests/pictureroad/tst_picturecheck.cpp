@@ -757,24 +757,15 @@ QList<CheckRow> checkRows()
                                 << key << 0 << damaged;
     table.newRow("a code past the table")
         << gifCodes(Codes().put(4, 3).put(1, 3).put(7, 3).data()) << key << 1 << taken;
-    // What a still frame's codes cost giflib, counted as clear codes (a
-    // clear code, and 64 codes): a million at most. A frame of 1000 x 500
-    // written a clear code every two pixels, 250,000 and 500,000 / 64 of
-    // it, after the rest in clear codes, within its data bound.
-    const qint64 mostCuts = 1000000;
+    // What a still frame's codes cost giflib (its clear codes, held to a
+    // million) is counted by its decode, as giflib is given them
+    // (tst_gifrows): the check steps over them. A frame of 1000 x 500
+    // written a clear code every two pixels after 742,189 clear codes.
     const QSize cutSize(1000, 500);
-    const auto cutFrame = [&](qint64 cuts) {
-        return gif(cutSize, 1, QSize(), QByteArray(),
-                   clearsThenCodes(cuts - 250000 - 500000 / 64, 500000));
-    };
-    table.newRow("a still frame cut a million times") << cutFrame(mostCuts) << wall << 1 << taken;
-    table.newRow("a still frame cut once more")
-        << cutFrame(mostCuts + 1) << wall << 0 << gifcheck::cutTooOften;
-    // An encoder's "uncompressed" GIF of 4 colours, a clear code every 2
-    // codes: 25 megapixels in 14.1 MB are 12,890,625, 11 s of giflib.
-    table.newRow("uncompressed 25 MP GIF of 4 colours")
-        << gif(QSize(5000, 5000), 1, QSize(), QByteArray(), uncompressed4Colours(25000000)) << key
-        << 0 << gifcheck::cutTooOften;
+    table.newRow("a still frame cut 1,000,001 times, its decode's to refuse")
+        << gif(cutSize, 1, QSize(), QByteArray(),
+               clearsThenCodes(1000001 - 250000 - 500000 / 64, 500000))
+        << wall << 1 << taken;
     // An animation's first frame goes to Qt's reader, not to giflib.
     table.newRow("an animation whose first frame is cut 1,000,001 times")
         << gif(cutSize, 1, QSize(), QByteArray(), clearsThenCodes(1000001, 1))
