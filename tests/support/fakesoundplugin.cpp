@@ -69,7 +69,7 @@ public:
 
     Status status() const override { return now; }
     QString source() const override { return sourceName; }
-    void play() override {}
+    void play() override { fakeSounds().played << sourceName; }
     void stop() override {}
 
     // Ends the load of every sound still loading.

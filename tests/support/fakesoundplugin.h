@@ -3,10 +3,10 @@
 
 // What a test sees and steers of the stand-in sound plugin
 // (fakesoundplugin.cpp): its sounds load at once, stay loading until told,
-// or fail as they are made; a held load ends loaded or failed on demand; and
-// it counts the sounds alive and their ends, among them the ends that wait
-// in Qt's sound effect (of a sound still loading) and the ends made within a
-// sound's own status change.
+// or fail as they are made; a held load ends loaded or failed on demand; it
+// records their plays; and it counts the sounds alive and their ends, among
+// them the ends that wait in Qt's sound effect (of a sound still loading)
+// and the ends made within a sound's own status change.
 
 #include "soundbackend.h"
 
@@ -29,6 +29,9 @@ struct FakeSounds
     Load loads = AtOnce;
     // The source of every sound made, in turn.
     QStringList sources;
+    // The source of every sound played, in turn (one still loading plays
+    // once loaded).
+    QStringList played;
     // Sounds made and not ended.
     int alive = 0;
     // Sounds ended, in all.
@@ -56,6 +59,7 @@ struct FakeSounds
         finishLoading(true);
         runPosted();
         sources.clear();
+        played.clear();
         ended = 0;
         endedLoading = 0;
         endedWhileTold = 0;
