@@ -159,9 +159,10 @@ private:
 
     std::size_t setAsideLoading() const
     {
-        return std::size_t(std::count_if(
-            setAsideSounds.begin(), setAsideSounds.end(),
-            [](const std::unique_ptr<LoadedSound> &sound) { return sound->status() == LoadedSound::Loading; }));
+        return std::size_t(std::count_if(setAsideSounds.begin(), setAsideSounds.end(),
+                                         [](const std::unique_ptr<LoadedSound> &sound) {
+                                             return sound->status() == LoadedSound::Loading;
+                                         }));
     }
 
     void setAside(std::unique_ptr<LoadedSound> sound)
@@ -196,11 +197,12 @@ private:
     {
         {
             // Taken out of the list first: nothing an end does reaches it.
+            // They end here, before a load that waited takes their place.
             std::vector<std::unique_ptr<LoadedSound>> ending;
-            const auto loaded = std::stable_partition(
-                setAsideSounds.begin(), setAsideSounds.end(), [](const std::unique_ptr<LoadedSound> &sound) {
-                    return sound->status() == LoadedSound::Loading;
-                });
+            const auto loaded = std::stable_partition(setAsideSounds.begin(), setAsideSounds.end(),
+                                                      [](const std::unique_ptr<LoadedSound> &sound) {
+                                                          return sound->status() == LoadedSound::Loading;
+                                                      });
             std::move(loaded, setAsideSounds.end(), std::back_inserter(ending));
             setAsideSounds.erase(loaded, setAsideSounds.end());
         }

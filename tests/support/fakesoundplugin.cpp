@@ -45,6 +45,7 @@ public:
         FakeSounds &sounds = fakeSounds();
         sounds.sources << source;
         ++sounds.alive;
+        sounds.mostAlive = std::max(sounds.mostAlive, sounds.alive);
         if (sounds.loads == FakeSounds::Held) {
             now = Loading;
             stillLoading().push_back(this);

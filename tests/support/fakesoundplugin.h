@@ -34,6 +34,8 @@ struct FakeSounds
     QStringList played;
     // Sounds made and not ended.
     int alive = 0;
+    // The most sounds alive at once since the last reset.
+    int mostAlive = 0;
     // Sounds ended, in all.
     int ended = 0;
     // Sounds ended while still loading: Qt's sound effect ends by waiting
@@ -52,7 +54,7 @@ struct FakeSounds
 
     // As at the start of a test: sounds load at once, what loads now is
     // loaded, what earlier tests let go is ended, and nothing is counted
-    // (the sounds alive stay counted).
+    // (the sounds alive stay counted, the most alive at once from them).
     void reset()
     {
         loads = AtOnce;
@@ -60,6 +62,7 @@ struct FakeSounds
         runPosted();
         sources.clear();
         played.clear();
+        mostAlive = alive;
         ended = 0;
         endedLoading = 0;
         endedWhileTold = 0;

@@ -852,6 +852,8 @@ void TestSounds::manyChoicesWhileLoadingKeepOneSound()
     QCOMPARE(fake->sources.size(), loads);
     QCOMPARE(fake->alive - aliveBefore, kept);
     QCOMPARE(fake->ended, loads - kept);
+    // The sounds let go were ended before the last choice took their place.
+    QCOMPARE(fake->mostAlive - aliveBefore, loadsHeld);
     QCOMPARE(fake->endedLoading, 0);
     QCOMPARE(fake->endedWhileTold, 0);
     QVERIFY(t.note(s)->isHidden());
