@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -71,6 +72,17 @@ public:
 // whose loads end as soon as they are read. The ends run from the thread's
 // event loop, never within a call of the backend or a sound's own status
 // change (a sound is never ended inside its own signal).
+//
+// While the server takes no sound (paused, or slow), every choice would set
+// aside one more sound still Loading, each holding a stream: a few hundred
+// quick choices took every stream of the server, and the last choice then
+// stayed Loading, silent, as did other programs' sounds. So while
+// heldAsideLoading sounds set aside are still Loading, no new load starts:
+// the newest source played for each name waits, and is loaded (and played,
+// as a sound still loading plays once loaded) from the event loop once the
+// set-aside sounds have left Loading and been ended. A name unloaded while
+// its load waits forgets it. A sound set aside that the server never
+// answers keeps holding its place, so the names' loads wait while it does.
 class SoundsByName : public SoundBackend
 {
 public:
@@ -78,26 +90,29 @@ public:
     {
         if (!canPlay())
             return;
-        std::unique_ptr<LoadedSound> &sound = byName[name];
-        // One that could not be loaded from where its copy lay (its folder
-        // made again since, under another path) is loaded anew.
-        if (sound && sound->status() != LoadedSound::Ready && sound->source() != source)
-            setAside(std::move(sound));
-        if (!sound) {
-            sound = load(source, [this, name](const LoadedSound &changed) {
-                statusChanged(name, changed);
-            });
-            // A failure told while it was being made was told for no name yet.
-            if (sound->status() == LoadedSound::Failed) {
-                statusChanged(name, *sound);
+        const auto named = byName.find(name);
+        if (named != byName.end()) {
+            // One that could not be loaded from where its copy lay (its
+            // folder made again since, under another path) is loaded anew.
+            if (named->second->status() == LoadedSound::Ready || named->second->source() == source) {
+                named->second->play();
                 return;
             }
+            std::unique_ptr<LoadedSound> dropped = std::move(named->second);
+            byName.erase(named);
+            setAside(std::move(dropped));
         }
-        sound->play();
+        if (setAsideLoading() >= heldAsideLoading) {
+            waiting[name] = source;
+            return;
+        }
+        waiting.erase(name);
+        start(name, source);
     }
 
     void unload(const QString &name) override
     {
+        waiting.erase(name);
         const auto sound = byName.find(name);
         if (sound == byName.end())
             return;
@@ -121,6 +136,35 @@ protected:
     virtual bool canPlay() = 0;
 
 private:
+    // How many sounds set aside may still be Loading before a new load
+    // waits. The names a player's choices keep loaded are a handful (the key
+    // and pulse sounds, the built-in ones tried), and a server that answers
+    // takes a load in a fraction of a second, so quick choices seldom have
+    // more than a few set aside at once; eight streams held at most are a
+    // small part of the server's few hundred, which other programs share.
+    static constexpr std::size_t heldAsideLoading = 8;
+
+    // Loads the name's sound from source and plays it (once loaded).
+    void start(const QString &name, const QString &source)
+    {
+        std::unique_ptr<LoadedSound> &sound = byName[name];
+        sound = load(source, [this, name](const LoadedSound &changed) { statusChanged(name, changed); });
+        // A failure told while it was being made was told for no name yet.
+        if (sound->status() == LoadedSound::Failed) {
+            statusChanged(name, *sound);
+            return;
+        }
+        sound->play();
+    }
+
+    std::size_t setAsideLoading() const
+    {
+        return std::size_t(std::count_if(setAsideSounds.begin(), setAsideSounds.end(),
+                                         [](const std::unique_ptr<LoadedSound> &sound) {
+                                             return sound->status() == LoadedSound::Loading;
+                                         }));
+    }
+
     void setAside(std::unique_ptr<LoadedSound> sound)
     {
         sound->stop();
@@ -147,17 +191,30 @@ private:
     }
 
     // Ends the sounds set aside that have left Loading; the others stay
-    // until their status changes.
+    // until their status changes. Then starts the loads that waited, while
+    // there is room.
     void endSetAside()
     {
-        // Taken out of the list first: nothing an end does reaches it.
-        std::vector<std::unique_ptr<LoadedSound>> ending;
-        const auto loaded = std::stable_partition(
-            setAsideSounds.begin(), setAsideSounds.end(), [](const std::unique_ptr<LoadedSound> &sound) {
-                return sound->status() == LoadedSound::Loading;
-            });
-        std::move(loaded, setAsideSounds.end(), std::back_inserter(ending));
-        setAsideSounds.erase(loaded, setAsideSounds.end());
+        {
+            // Taken out of the list first: nothing an end does reaches it.
+            // They end here, before a load that waited takes their place.
+            std::vector<std::unique_ptr<LoadedSound>> ending;
+            const auto loaded = std::stable_partition(setAsideSounds.begin(), setAsideSounds.end(),
+                                                      [](const std::unique_ptr<LoadedSound> &sound) {
+                                                          return sound->status() == LoadedSound::Loading;
+                                                      });
+            std::move(loaded, setAsideSounds.end(), std::back_inserter(ending));
+            setAsideSounds.erase(loaded, setAsideSounds.end());
+        }
+        // A failure told as a load starts may play or unload any name: the
+        // loads waiting are looked up again after each.
+        while (!waiting.empty() && setAsideLoading() < heldAsideLoading) {
+            const auto next = waiting.begin();
+            const QString name = next->first;
+            const QString source = next->second;
+            waiting.erase(next);
+            start(name, source);
+        }
     }
 
     // A sound set aside that leaves Loading is ended. A failure is told for
@@ -186,6 +243,9 @@ private:
     std::map<QString, std::unique_ptr<LoadedSound>> byName;
     // Sounds let go, stopped, until they leave Loading (endSetAside).
     std::vector<std::unique_ptr<LoadedSound>> setAsideSounds;
+    // The source each name last played while no load could start, for the
+    // names without a sound.
+    std::map<QString, QString> waiting;
     bool endAsked = false;
     std::function<void(const QString &name)> loadFailed;
     // The ends asked for are dropped with the backend.

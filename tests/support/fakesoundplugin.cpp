@@ -45,6 +45,7 @@ public:
         FakeSounds &sounds = fakeSounds();
         sounds.sources << source;
         ++sounds.alive;
+        sounds.mostAlive = std::max(sounds.mostAlive, sounds.alive);
         if (sounds.loads == FakeSounds::Held) {
             now = Loading;
             stillLoading().push_back(this);
@@ -69,7 +70,7 @@ public:
 
     Status status() const override { return now; }
     QString source() const override { return sourceName; }
-    void play() override {}
+    void play() override { fakeSounds().played << sourceName; }
     void stop() override {}
 
     // Ends the load of every sound still loading.

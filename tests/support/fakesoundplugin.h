@@ -3,10 +3,10 @@
 
 // What a test sees and steers of the stand-in sound plugin
 // (fakesoundplugin.cpp): its sounds load at once, stay loading until told,
-// or fail as they are made; a held load ends loaded or failed on demand; and
-// it counts the sounds alive and their ends, among them the ends that wait
-// in Qt's sound effect (of a sound still loading) and the ends made within a
-// sound's own status change.
+// or fail as they are made; a held load ends loaded or failed on demand; it
+// records their plays; and it counts the sounds alive and their ends, among
+// them the ends that wait in Qt's sound effect (of a sound still loading)
+// and the ends made within a sound's own status change.
 
 #include "soundbackend.h"
 
@@ -29,8 +29,13 @@ struct FakeSounds
     Load loads = AtOnce;
     // The source of every sound made, in turn.
     QStringList sources;
+    // The source of every sound played, in turn (one still loading plays
+    // once loaded).
+    QStringList played;
     // Sounds made and not ended.
     int alive = 0;
+    // The most sounds alive at once since the last reset.
+    int mostAlive = 0;
     // Sounds ended, in all.
     int ended = 0;
     // Sounds ended while still loading: Qt's sound effect ends by waiting
@@ -49,13 +54,15 @@ struct FakeSounds
 
     // As at the start of a test: sounds load at once, what loads now is
     // loaded, what earlier tests let go is ended, and nothing is counted
-    // (the sounds alive stay counted).
+    // (the sounds alive stay counted, the most alive at once from them).
     void reset()
     {
         loads = AtOnce;
         finishLoading(true);
         runPosted();
         sources.clear();
+        played.clear();
+        mostAlive = alive;
         ended = 0;
         endedLoading = 0;
         endedWhileTold = 0;

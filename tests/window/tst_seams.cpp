@@ -265,26 +265,37 @@ void TestSeams::soundsLetGoAreEndedOnceOutOfLoading_data()
 {
     QTest::addColumn<QString>("letGo"); // how each sound is let go
     QTest::addColumn<bool>("loaded");   // how the held loads end
+    QTest::addColumn<int>("loadsHeld"); // sounds made while the loads are held
+    QTest::addColumn<int>("aliveHeld"); // of them, not ended then
 
+    // While eight sounds let go still load, a name's next load waits; one
+    // let go within the play that waits is one more. The slow sound counts
+    // in each.
     for (const char *how : {"unloaded", "played again from another source"}) {
-        QTest::addRow("%s while loading, then loaded", how) << how << true;
-        QTest::addRow("%s while loading, then failed", how) << how << false;
+        const int made = QByteArray(how) == "unloaded" ? 10 : 9;
+        QTest::addRow("%s while loading, then loaded", how) << how << true << made << made;
+        QTest::addRow("%s while loading, then failed", how) << how << false << made << made;
     }
-    QTest::newRow("unloaded once ready") << "unloaded once ready" << true;
-    QTest::newRow("unloaded after failing as it was made") << "failed as made" << true;
-    QTest::newRow("unloaded, every other one still loading") << "every other loading" << true;
+    QTest::newRow("unloaded once ready") << "unloaded once ready" << true << 301 << 2;
+    QTest::newRow("unloaded after failing as it was made") << "failed as made" << true << 301 << 2;
+    // Choices 0 to 15 load, the odd ones ended at once; the even ones hold.
+    QTest::newRow("unloaded, every other one still loading") << "every other loading" << true << 17 << 9;
 }
 
 // A player may choose sound after sound while the audio server is slow to
 // take them, each let go still loading: every sound let go is ended once it
 // has left Loading (ready or failed), never before (its end would wait for
 // Qt's loader) and never within a sound's own status change, whatever other
-// sound still loads; only the sounds the names play now stay. Three hundred
-// choices, as a player's quick clicks make them.
+// sound still loads. While a few let go still load, the next loads wait
+// (each would hold a stream of the server): the last choice of a name is
+// loaded once they have left Loading. Only the sounds the names play now
+// stay. Three hundred choices, as a player's quick clicks make them.
 void TestSeams::soundsLetGoAreEndedOnceOutOfLoading()
 {
     QFETCH(QString, letGo);
     QFETCH(bool, loaded);
+    QFETCH(int, loadsHeld);
+    QFETCH(int, aliveHeld);
     FakeSounds *fake = fakeSoundPlugin(QStringLiteral(PELMORA_FAKE_SOUND_PLUGIN_DIR));
     QVERIFY(fake);
     fake->reset();
@@ -297,11 +308,14 @@ void TestSeams::soundsLetGoAreEndedOnceOutOfLoading()
     player.play(QStringLiteral("slow.wav"), quack);
     const int choices = 300;
     QString last;
+    QString lastSource;
     for (int choice = 0; choice < choices; ++choice) {
         if (letGo == "played again from another source") {
             // One name, its source another path each time (the copy's
             // folder made again elsewhere).
-            player.play(QStringLiteral("copy.wav"), choice % 2 ? quack : bark);
+            last = QStringLiteral("copy.wav");
+            lastSource = choice % 2 ? quack : bark;
+            player.play(last, lastSource);
         } else {
             const QString name = QStringLiteral("copy%1.wav").arg(choice);
             const bool ready =
@@ -313,27 +327,27 @@ void TestSeams::soundsLetGoAreEndedOnceOutOfLoading()
             if (!last.isEmpty())
                 player.unload(last);
             last = name;
+            lastSource = bark;
         }
         FakeSounds::runPosted();
     }
-    QCOMPARE(fake->sources.size(), 1 + choices);
-    // Let go: the first choices - 1; those ready or failed are ended already.
-    int outOfLoading = choices - 1;
-    if (letGo == "unloaded" || letGo == "played again from another source")
-        outOfLoading = 0;
-    else if (letGo == "every other loading")
-        outOfLoading = (choices - 1) / 2;
+    QCOMPARE(fake->sources.size(), loadsHeld);
     QCOMPARE(fake->endedLoading, 0);
-    QCOMPARE(fake->ended, outOfLoading);
-    QCOMPARE(fake->alive - aliveBefore, 2 + (choices - 1 - outOfLoading));
+    QCOMPARE(fake->ended, loadsHeld - aliveHeld);
+    QCOMPARE(fake->alive - aliveBefore, aliveHeld);
 
     fake->finishLoading(loaded);
     FakeSounds::runPosted();
     QCOMPARE(fake->endedLoading, 0);
     QCOMPARE(fake->endedWhileTold, 0);
-    // What the player holds now: the slow sound and the last one chosen.
+    // What the player holds now: the slow sound and the last one chosen,
+    // whose play loads nothing more.
     QCOMPARE(fake->alive - aliveBefore, 2);
-    QCOMPARE(fake->ended, choices - 1);
+    QCOMPARE(fake->ended, fake->sources.size() - 2);
+    QCOMPARE(fake->sources.last(), lastSource);
+    const int loads = fake->sources.size();
+    player.play(last, lastSource);
+    QCOMPARE(fake->sources.size(), loads);
 }
 
 void TestSeams::randomSourceAndDialogs()

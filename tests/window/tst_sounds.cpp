@@ -790,16 +790,31 @@ void TestSounds::aSoundStillLoadingIsNeverEnded()
 
 void TestSounds::manyChoicesWhileLoadingKeepOneSound_data()
 {
-    aCopyThatCannotBeMadeAgainIsNotPlayed_data(); // each sound of the panel
+    QTest::addColumn<int>("sound");
+    QTest::addColumn<int>("choices");
+    QTest::addColumn<bool>("cancelled"); // the dialog cancelled after them
+    QTest::addColumn<int>("loadsHeld");  // sounds made while the server takes none
+
+    // Eight sounds let go may still load; the choice past them waits.
+    QTest::newRow("key sound, 8 choices") << int(KeySound) << 8 << false << 8;
+    QTest::newRow("key sound, 9 choices") << int(KeySound) << 9 << false << 8;
+    QTest::newRow("key sound, 300 choices") << int(KeySound) << 300 << false << 8;
+    QTest::newRow("pulse sound, 9 choices") << int(PulseSound) << 9 << false << 8;
+    QTest::newRow("pulse sound, 9 choices, then cancelled") << int(PulseSound) << 9 << true << 8;
 }
 
 // A player who tries sound after sound while the audio server takes none (it
-// is paused, or slow): each sound let go is kept while it loads, and ended
-// once the loads end, so the streams and memory the sounds hold come back to
-// one sound's, however many choices went before.
+// is paused, or slow): each sound let go is kept while it loads, each holding
+// a stream of the server, so only a few loads start; the last choice waits
+// and is loaded once the server answers and the sounds let go are ended.
+// The streams and memory the sounds hold then come back to one sound's,
+// however many choices went before, and that sound plays.
 void TestSounds::manyChoicesWhileLoadingKeepOneSound()
 {
     QFETCH(int, sound);
+    QFETCH(int, choices);
+    QFETCH(bool, cancelled);
+    QFETCH(int, loadsHeld);
     const Sound s = Sound(sound);
     FakeSounds *fake = fakeSoundsReset();
     QVERIFY(fake);
@@ -808,26 +823,55 @@ void TestSounds::manyChoicesWhileLoadingKeepOneSound()
     Window t(ThroughFakePlugin);
     QVERIFY(t.dir.isValid());
     const QString path = t.dir.filePath(QStringLiteral("mine.wav"));
+    // Each choice's bytes of its own, so each is a copy of its own.
+    const auto bytesOf = [](int choice) {
+        return riff(fmtChunk(1, 1, 22050, 16) + chunk("data", le16(choice).repeated(200)));
+    };
     fake->loads = FakeSounds::Held;
-    const int choices = 40;
     for (int choice = 1; choice <= choices; ++choice) {
-        writeBytes(path, wave(char(choice)));
+        writeBytes(path, bytesOf(choice));
         t.choose(s, path);
         // The panel's preview plays the sound chosen.
         s == KeySound ? t.w.audioUploadedAudio() : t.w.audioUploadedAudioPulse();
         FakeSounds::runPosted();
     }
-    QCOMPARE(fake->sources.size(), choices);
+    if (cancelled)
+        t.choose(s, QString());
+    FakeSounds::runPosted();
+    QCOMPARE(fake->sources.size(), loadsHeld);
+    QCOMPARE(fake->alive - aliveBefore, loadsHeld);
     QCOMPARE(fake->ended, 0);
-    QCOMPARE(fake->alive - aliveBefore, choices);
 
+    // The server answers: the sounds let go are ended, and the last choice,
+    // when it waited, is loaded then and played once loaded.
+    const bool lastWaited = choices > loadsHeld;
     fake->finishLoading(true);
     FakeSounds::runPosted();
-    QCOMPARE(fake->alive - aliveBefore, 1);
-    QCOMPARE(fake->ended, choices - 1);
+    const int loads = loadsHeld + (lastWaited && !cancelled ? 1 : 0);
+    const int kept = cancelled ? 0 : 1;
+    QCOMPARE(fake->sources.size(), loads);
+    QCOMPARE(fake->alive - aliveBefore, kept);
+    QCOMPARE(fake->ended, loads - kept);
+    // The sounds let go were ended before the last choice took their place.
+    QCOMPARE(fake->mostAlive - aliveBefore, loadsHeld);
     QCOMPARE(fake->endedLoading, 0);
     QCOMPARE(fake->endedWhileTold, 0);
     QVERIFY(t.note(s)->isHidden());
+    const QByteArray last = bytesOf(choices);
+    if (!cancelled) {
+        QCOMPARE(readBytes(fake->sources.last()), last);
+        QVERIFY(!fake->played.isEmpty());
+        QCOMPARE(fake->played.last(), fake->sources.last());
+    }
+
+    // The next key press (or explosion) and the preview play the last choice
+    // (the cancel's silence plays nothing).
+    fake->played.clear();
+    t.play(s);
+    QCOMPARE(fake->played.isEmpty(), cancelled);
+    for (const QString &played : qAsConst(fake->played))
+        QCOMPARE(readBytes(played), last);
+    QCOMPARE(fake->sources.size(), loads);
 }
 
 void TestSounds::aSoundThatFailedToLoadSaysSoAndLoadsWhenWrittenAgain_data()
