@@ -72,7 +72,8 @@ private:
 // Qt's sound classes may wait at their end: a sound effect's end waits for
 // Qt's sample loader thread, which a sample still loading can keep running
 // for good, and the audio server's connection is closed with the process.
-// So the plugin ends a sound let go only once no sound loads (SoundsByName),
+// So the plugin ends a sound let go only once it has left Loading
+// (SoundsByName, which also bounds the sounds let go still loading),
 // the player's end never ends the plugin's sounds (they are kept until the
 // process ends), and a program that heard a sound ends at once once its
 // windows are gone: endIfSoundsLoaded(). A sound that fails to load is told
