@@ -19,13 +19,14 @@ namespace {
 
 // Where counting a PNG's image data of up to `bytes` inflated bytes (of
 // `rows` rows) stops (deflatecount.h says what each kind of block costs
-// zlib; decodecost.h, what each bound lets through). Real encoders end a block after thousands of codes (zlib when its
-// buffer of codes is full: 16,383 at every level and strategy, 511 at its
-// memory level 3), or at most at every row, and write codes of their own
-// only where they are shorter than the fixed ones: 64 blocks and one for
-// each 256 bytes and two for each row are taken, of which 64, one for each
-// 1024 bytes and one for each row of their own codes, and no more than
-// maxPngDynamicBlocks.
+// zlib; decodecost.h, what each bound lets through). Real encoders end a
+// block after thousands of codes (zlib when its buffer of codes is full:
+// 16,383 at every level and strategy, 511 at its memory level 3), or at
+// most at every row, and write codes of their own only where they are
+// shorter than the fixed ones: 64 blocks and one for each 256 bytes and two
+// for each row are taken, of which 64, one for each 1024 bytes and one for
+// each row of their own codes, and no more than maxPngDynamicBlocks; and no
+// more than maxPngCodes codes.
 deflatecount::Limits limitsFor(qint64 bytes, qint64 rows)
 {
     return {bytes, 64 + bytes / 256 + 2 * rows,
