@@ -511,7 +511,8 @@ qint64 Counter::Walk::walk(const unsigned char *bytes, qint64 count, int firstBi
             break;
         }
         case Step::Stored: {
-            const qint64 passed = in.skip(storedLeft);
+            // Up to the byte that takes the bytes over their limit, at most.
+            const qint64 passed = in.skip(qMin(storedLeft, limits.bytes + 1 - out.bytes));
             out.bytes += passed;
             storedLeft -= passed;
             if (out.bytes > limits.bytes)

@@ -69,13 +69,13 @@ struct Counted
 // would stop on bad data (a bad block type, a stored length whose
 // complement does not match, a code length table zlib refuses, a code no
 // table holds); a stored block's bytes are passed over, counted as they
-// come. The walk stops once a count is over its limit: at the code that
-// takes the bytes or the codes over theirs, at the end of the block that
-// takes the blocks over theirs; a piece fed after it stops is passed over,
-// so the counts are the same however the stream is cut into pieces. The
-// two header bytes and the checksum are not checked: zlib refusing them only
-// stops it sooner. A distance back past the start is not checked either,
-// for the same reason.
+// come. The walk stops once a count is over its limit: at the code (or
+// stored byte) that takes the bytes or the codes over theirs, at the end of
+// the block that takes the blocks over theirs; a piece fed after it stops
+// is passed over, so the counts are the same however the stream is cut into
+// pieces. The two header bytes and the checksum are not checked: zlib
+// refusing them only stops it sooner. A distance back past the start is not
+// checked either, for the same reason.
 class Counter
 {
 public:

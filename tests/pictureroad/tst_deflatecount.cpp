@@ -329,13 +329,17 @@ void TestDeflateCount::zlibStreams()
 // ahead, else a bit at a time, and walks a step again from its start where a
 // piece ends within it: fed in pieces of 1 to 9 bytes (every code the
 // careful way, and every step cut at each of its bytes) or of libpng's
-// 8 KiB reads, zlib's streams of every kind count as they do whole.
+// 8 KiB reads, zlib's streams of every kind count as they do whole, and
+// stop where they do whole past a limit of half their bytes (within a
+// stored block too, at the byte over it).
 void TestDeflateCount::zlibStreamsInPieces()
 {
     QFETCH(QByteArray, data);
     QFETCH(int, level);
     const QByteArray stream = qCompress(data, level).mid(4);
     const deflatecount::Counted whole = counted(stream);
+    const deflatecount::Limits half{data.size() / 2, noLimits.blocks, noLimits.dynamicBlocks};
+    const qint64 over = counted(stream, 0, half).bytes;
     for (const qint64 piece : {1, 2, 7, 9, 8192}) {
         const deflatecount::Counted c = counted(stream, piece);
         const QByteArray in = "in pieces of " + QByteArray::number(piece);
@@ -343,6 +347,7 @@ void TestDeflateCount::zlibStreamsInPieces()
         QVERIFY2(c.blocks == whole.blocks, in);
         QVERIFY2(c.dynamicBlocks == whole.dynamicBlocks, in);
         QVERIFY2(c.codes == whole.codes, in);
+        QVERIFY2(counted(stream, piece, half).bytes == over, in);
     }
 }
 
