@@ -265,9 +265,10 @@ QByteArray pngHeader(const PictureSource &file, const Chunk &chunk)
 }
 
 // The chunks walked by their headers: the header, a palette before the
-// image data, where the image data starts, and the first eXIf, before the
-// image data or after it (ImageMagick writes it after), whose orientation
-// is read of its first maxExifBytes.
+// image data, whether there is image data (its decode counts it as libpng
+// reads it: pngrows.h), and the first eXIf, before the image data or after
+// it (ImageMagick writes it after), whose orientation is read of its first
+// maxExifBytes.
 constexpr qint64 maxExifBytes = 64 * 1024;
 
 Checked<> checkPng(const PictureSource &file, const Wanted &wanted, Header &shape,
