@@ -1,6 +1,5 @@
 #include "pictureroad/decodecost.h"
 
-#include "pictureroad/deflatecount.h"
 #include "pictureroad/jpegrows.h"
 
 #include <zlib.h>
@@ -20,7 +19,6 @@ namespace decodecost {
 namespace {
 
 const char *const arithmeticCoded = "it is an arithmetic-coded JPEG.";
-const char *const tooManyPieces = "its picture data is cut into too many pieces.";
 const char *const cutShort = "the file is cut short.";
 
 qint32 littleEndian32(const QByteArray &bytes, qint64 at)
@@ -205,71 +203,13 @@ Checked<> checkJpeg(Bytes &bytes, Header &header)
 
 // ---------------------------------------------------------------- PNG
 
-using deflatecount::Counted;
-using deflatecount::Span;
-
-// Where counting a PNG's image data of up to `bytes` inflated bytes (of
-// `rows` rows) stops (deflatecount.h says what each kind of block costs
-// zlib). Real encoders end a block after thousands of codes (zlib when its
-// buffer of codes is full: 16,383 at every level and strategy, 511 at its
-// memory level 3), or at most at every row, and write codes of their own
-// only where they are shorter than the fixed ones: 64 blocks and one for
-// each 256 bytes and two for each row are taken, of which 64, one for each
-// 1024 bytes and one for each row of their own codes, and no more than
-// maxPngDynamicBlocks.
-deflatecount::Limits limitsFor(qint64 bytes, qint64 rows)
-{
-    return {bytes, 64 + bytes / 256 + 2 * rows,
-            qMin(64 + bytes / 1024 + rows, maxPngDynamicBlocks)};
-}
-
-// What libpng inflates the image data to: a filter byte and the packed
-// pixels of each row, of each of the seven passes when interlaced.
-struct Rows
-{
-    qint64 bytes = 0;
-    qint64 count = 0;
-};
-
-Rows pngRows(const unsigned char *header)
-{
-    // libpng refuses a side over a million; past it the count only has to hold.
-    const qint64 width = qMin<quint32>(qFromBigEndian<quint32>(header), 1u << 24);
-    const qint64 height = qMin<quint32>(qFromBigEndian<quint32>(header + 4), 1u << 24);
-    const int depth = header[8];
-    const int colourType = header[9];
-    const bool interlaced = header[12] != 0;
-    const int channels = colourType == 2 ? 3 : colourType == 4 ? 2 : colourType == 6 ? 4 : 1;
-    // Depths libpng does not take are counted as the deepest.
-    const bool known = depth == 1 || depth == 2 || depth == 4 || depth == 8;
-    const qint64 bits = channels * qint64(known ? depth : 16);
-    Rows rows;
-    const auto add = [bits, &rows](qint64 w, qint64 h) {
-        if (w > 0 && h > 0) {
-            rows.bytes += h * (1 + (w * bits + 7) / 8);
-            rows.count += h;
-        }
-    };
-    if (!interlaced) {
-        add(width, height);
-        return rows;
-    }
-    static const int startX[7] = {0, 4, 0, 2, 0, 1, 0};
-    static const int startY[7] = {0, 0, 4, 0, 2, 0, 1};
-    static const int stepX[7] = {8, 8, 4, 4, 2, 2, 1};
-    static const int stepY[7] = {8, 8, 8, 4, 4, 2, 2};
-    for (int pass = 0; pass < 7; ++pass)
-        add((width - startX[pass] + stepX[pass] - 1) / stepX[pass],
-            (height - startY[pass] + stepY[pass] - 1) / stepY[pass]);
-    return rows;
-}
-
 // A chunk of a PNG: its type and where its data lies.
 struct Chunk
 {
     char type[4];
-    Span data;
-    qint64 next; // where the chunk after it starts
+    qint64 dataAt;  // where its data starts
+    qint64 dataEnd; // and ends, within the file
+    qint64 next;    // where the chunk after it starts
 };
 
 // The chunk whose header is at `at`, its 8 bytes alone read (the data is
@@ -284,7 +224,8 @@ bool chunkAt(const PictureSource &file, qint64 at, Chunk &chunk)
     std::memcpy(chunk.type, head + 4, 4);
     if (length > 0x7FFFFFFFu || std::memcmp(chunk.type, "IEND", 4) == 0)
         return false;
-    chunk.data = {at + 8, qMin<qint64>(file.size(), at + 8 + length)};
+    chunk.dataAt = at + 8;
+    chunk.dataEnd = qMin<qint64>(file.size(), at + 8 + length);
     chunk.next = at + 12 + length;
     return true;
 }
@@ -296,7 +237,7 @@ bool isType(const Chunk &chunk, const char *type) { return std::memcmp(chunk.typ
 // colour type and methods it takes): its 13 bytes; empty otherwise.
 QByteArray pngHeader(const PictureSource &file, const Chunk &chunk)
 {
-    if (chunk.data.from != 16 || chunk.next != 16 + 13 + 4 || chunk.next > file.size())
+    if (chunk.dataAt != 16 || chunk.next != 16 + 13 + 4 || chunk.next > file.size())
         return QByteArray();
     unsigned char data[4 + 13 + 4];
     if (file.read(12, reinterpret_cast<char *>(data), sizeof data) != qint64(sizeof data))
@@ -323,43 +264,11 @@ QByteArray pngHeader(const PictureSource &file, const Chunk &chunk)
     return QByteArray(reinterpret_cast<const char *>(header), 13);
 }
 
-// A PNG's image data from its first IDAT chunk (at `firstData`), counted
-// against its rows (of `header`): what it inflates to, and its blocks.
-Checked<> checkPngData(const PictureSource &file, const QByteArray &header, qint64 firstData,
-                       const Wanted &wanted)
-{
-    // The image data is one zlib stream across the IDAT chunks, however many.
-    deflatecount::Ranges data = [&file, at = firstData](Span &span) mutable {
-        Chunk idat;
-        while (chunkAt(file, at, idat)) {
-            at = idat.next;
-            if (isType(idat, "IDAT")) {
-                span = idat.data;
-                return true;
-            }
-        }
-        at = file.size();
-        return false;
-    };
-    const Rows rows = pngRows(reinterpret_cast<const unsigned char *>(header.constData()));
-    deflatecount::Limits limits = limitsFor(rows.bytes + maxPngExtraBytes, rows.count);
-    limits.codes = maxPngCodes;
-    const Counted image = deflatecount::count(file, std::move(data), limits, wanted);
-    if (image.stopped)
-        return refusal(notWanted);
-    if (image.bytes > limits.bytes)
-        return refusal(dataTooLong);
-    if (image.blocks > limits.blocks || image.dynamicBlocks > limits.dynamicBlocks)
-        return refusal(tooManyPieces);
-    if (image.codes > limits.codes)
-        return refusal(tooManyCodes);
-    return passed();
-}
-
 // The chunks walked by their headers: the header, a palette before the
-// image data, where the image data starts, and the first eXIf, before the
-// image data or after it (ImageMagick writes it after), whose orientation
-// is read of its first maxExifBytes.
+// image data, whether there is image data (its decode counts it as libpng
+// reads it: pngrows.h), and the first eXIf, before the image data or after
+// it (ImageMagick writes it after), whose orientation is read of its first
+// maxExifBytes.
 constexpr qint64 maxExifBytes = 64 * 1024;
 
 Checked<> checkPng(const PictureSource &file, const Wanted &wanted, Header &shape,
@@ -367,7 +276,7 @@ Checked<> checkPng(const PictureSource &file, const Wanted &wanted, Header &shap
 {
     QByteArray header;
     bool palette = false;
-    qint64 firstData = -1;
+    bool imageData = false;
     bool exifRead = false;
     Chunk chunk;
     for (qint64 at = 8; chunkAt(file, at, chunk); at = chunk.next) {
@@ -377,9 +286,9 @@ Checked<> checkPng(const PictureSource &file, const Wanted &wanted, Header &shap
         // cut short, refused, still tells it.
         if (isType(chunk, "eXIf") && !exifRead) {
             exifRead = true;
-            const qint64 length = qMin(chunk.data.to - chunk.data.from, maxExifBytes);
+            const qint64 length = qMin(chunk.dataEnd - chunk.dataAt, maxExifBytes);
             QByteArray exif(int(length), Qt::Uninitialized);
-            if (file.read(chunk.data.from, exif.data(), length) == length)
+            if (file.read(chunk.dataAt, exif.data(), length) == length)
                 shape.turn = orientation::fromTiff(exif.constData(), exif.size());
         }
         // libpng stops at a chunk cut short.
@@ -387,26 +296,19 @@ Checked<> checkPng(const PictureSource &file, const Wanted &wanted, Header &shap
             return refusal(cutShort);
         if (at == 8 && isType(chunk, "IHDR"))
             header = pngHeader(file, chunk);
-        else if (isType(chunk, "PLTE") && firstData < 0)
+        else if (isType(chunk, "PLTE") && !imageData)
             palette = true;
-        else if (isType(chunk, "IDAT") && firstData < 0)
-            firstData = at;
+        else if (isType(chunk, "IDAT"))
+            imageData = true;
     }
-    if (firstData < 0)
+    if (!imageData)
         return passed();
     // libpng reads its header up to the image data, a palette before it
     // where the colour type needs one.
     if (!header.isEmpty() && (header.at(9) != 3 || palette))
         shape.size = QSize(int(qFromBigEndian<quint32>(header.constData())),
                            int(qFromBigEndian<quint32>(header.constData() + 4)));
-    if (fits) {
-        const Checked<> taken = fits(shape);
-        if (!taken)
-            return taken;
-    }
-    if (header.isEmpty())
-        return passed();
-    return checkPngData(file, header, firstData, wanted);
+    return fits ? fits(shape) : passed();
 }
 
 // ---------------------------------------------------------------- BMP

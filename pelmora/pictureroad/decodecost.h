@@ -2,17 +2,19 @@
 #define DECODECOST_H
 
 // The decoding work a picture's bytes ask for, read from their structure
-// without decoding a pixel. A decoder's work is bounded by the picture's size
-// only in part: a PNG or a GIF hold far more compressed data than its
-// picture needs, a BMP run far more codes, and the text, colour profile and
-// other data beside the picture are copied several times over; such bytes
-// are refused before any decoder sees them. Each bound lies above what real
-// encoders write and where a picture at all the bounds at once stays within
-// about 100 MB (its own bytes included) and 3 s of CPU to decode
-// (tests/bench/bench_picturecost.cpp measures the costliest of each). A
-// JPEG, which may repeat its scans or keep every coefficient of a large
-// picture, is bounded by its decoder as it decodes (jpegrows.h); its check
-// is the walk of its header.
+// without decoding a pixel, and the bounds a decoder keeps as it decodes. A
+// decoder's work is bounded by the picture's size only in part: a PNG or a
+// GIF hold far more compressed data than its picture needs, a BMP run far
+// more codes, and the text, colour profile and other data beside the
+// picture are copied several times over; such bytes are refused, by the
+// check before any decoder sees them (a BMP's runs; a GIF's data,
+// gifcheck.h), or by the decoder as it reads them (a PNG's image data,
+// counted before zlib inflates it: pngrows.h; a JPEG's scans and memory:
+// jpegrows.h). Each bound lies above what real encoders write and where a
+// picture at all the bounds at once stays within about 100 MB (its own
+// bytes included) and 3 s of CPU to decode (tests/bench/bench_picturecost.cpp
+// measures the costliest of each). The check of a JPEG or a PNG is the walk
+// of its header.
 
 #include "logic/checked.h"
 #include "pictureroad/orientation.h"
@@ -31,9 +33,12 @@ namespace decodecost {
 // A PNG's image data, inflated, beyond what the picture's rows take: libpng
 // inflates all of it once the last row is read, to the end of the stream
 // (an IDAT of 40 MB can inflate to 40 GB). Real encoders write exactly the
-// rows. Its blocks are bounded too (below). What the rows themselves cost
-// is bounded by the picture's pixels (picturecheck::maxStreamedBytes), and
-// libpng bounds the rest of its work itself (pngrows.h).
+// rows. Its blocks and codes are bounded too (below). The decode counts
+// them as libpng reads the data, before zlib inflates it, and stops once a
+// count is over its bound (pngrows.h, deflatecount.h). What the rows
+// themselves cost is bounded by the picture's pixels
+// (picturecheck::maxStreamedBytes), and libpng bounds the rest of its work
+// itself (pngrows.h).
 constexpr qint64 maxPngExtraBytes = 4096;
 // The blocks of codes of their own a PNG's image data may be cut into, in
 // all (besides the blocks its size takes, below): zlib builds each one's
@@ -46,7 +51,7 @@ constexpr qint64 maxPngExtraBytes = 4096;
 // where 196,999 (as many as its size took) cost it 4.2 s at load 50.
 constexpr qint64 maxPngDynamicBlocks = 65536;
 // The codes (literals and matches) of a PNG's image data, in all: zlib and
-// the check's walk read each one, 5 to 9 ns together, however little it
+// the decode's count read each one, 5 to 9 ns together, however little it
 // writes. A photograph holds about one a byte of its file (12 MP of 16-bit
 // samples with grain: 53 million in 59 MiB); literals of one bit, 8 a
 // byte, hold 260 million at the pixel bound (65 MP of RGBA in 32 MB: 2.4 s
@@ -64,14 +69,15 @@ constexpr int rleHeaderBytes = 2048; // file and info headers, palette
 // encoders write for what it inflates to, fewest of the costly kind: 64
 // blocks, one for each 256 bytes and two for each row are taken, of which
 // 64, one for each 1024 bytes and one for each row may carry codes of their
-// own (dynamic), up to maxPngDynamicBlocks. zlib builds the codes of each block anew, and a dynamic
-// block's tables cost it as much as inflating a few kilobytes: 60 MiB of
-// small ones cost it 22 times an ordinary PNG's data of that size
-// (deflatecount.h), which "its picture data is cut into too many pieces."
-// names.
+// own (dynamic), up to maxPngDynamicBlocks (pngrows.cpp counts them so).
+// zlib builds the codes of each block anew, and a dynamic block's tables
+// cost it as much as inflating a few kilobytes: 60 MiB of small ones cost
+// it 22 times an ordinary PNG's data of that size (deflatecount.h), which
+// tooManyPieces names.
 // Besides: a PNG chunk may not say it is longer than what is left of the
-// file ("the file is cut short."; libpng stops there). A GIF's codes are
-// bounded by its verdict (gifcheck.h).
+// file ("the file is cut short."; libpng stops there), which the check's
+// walk of the chunk headers finds. A GIF's codes are bounded by its verdict
+// (gifcheck.h).
 
 // Besides: an arithmetic-coded JPEG (SOF9 to SOF11, SOF13 to SOF15) is
 // refused whatever its size. libjpeg's arithmetic decoder takes an adaptive
@@ -84,8 +90,10 @@ constexpr int rleHeaderBytes = 2048; // file and info headers, palette
 // wanted.
 using Wanted = std::function<bool()>;
 
-// Why a PNG is refused whose image data holds more than maxPngCodes.
+// Why a PNG is refused whose image data holds more than maxPngCodes, or is
+// cut into more blocks than its size takes (its decode says so: pngrows.h).
 inline const char *const tooManyCodes = "its picture data holds too many codes.";
+inline const char *const tooManyPieces = "its picture data is cut into too many pieces.";
 
 // Why a PNG, an RLE BMP or a GIF (gifcheck.h) is refused whose data stands
 // for more than its picture.
@@ -111,9 +119,9 @@ struct Header
     qint64 heldBytes = 0;
 };
 
-// Whether a picture of the header is taken (its size), asked before the
-// walk of a PNG's image data, its costliest step: where not, the check ends
-// with that refusal.
+// Whether a picture of the header is taken (its size), asked of a PNG's
+// header once its chunks are walked: where not, the check ends with that
+// refusal.
 using Fits = std::function<Checked<>(const Header &)>;
 
 // The header of a BMP, JPEG or PNG picture in `file` (told apart by their
@@ -121,12 +129,12 @@ using Fits = std::function<Checked<>(const Header &)>;
 // their size do; otherwise why, in a few plain words for a note ("it has too many
 // scans."). Bytes of any other kind pass with no size (the format check is
 // not this one's), a GIF's too: its work is its verdict's (gifcheck.h).
-// `fits`, when given, is asked of a PNG's header before its image data.
-// `wanted` is asked at each chunk of a PNG and at each read of its image
-// data (deflatecount.h); once it says no the check ends as notWanted. The
-// file is read as the walk goes, never held whole: a PNG's chunk headers
-// (their data passed over by their lengths: only the header, the eXIf and
-// the image data are read), a BMP's headers alone.
+// `fits`, when given, is asked of a PNG's header once its chunks are
+// walked. `wanted` is asked at each chunk of a PNG; once it says no the
+// check ends as notWanted. The file is read as the walk goes, never held
+// whole: a PNG's chunk headers (their data passed over by their lengths:
+// only the header and the first eXIf are read; the image data is its
+// decode's to count, pngrows.h), a BMP's headers alone.
 Checked<Header> check(const PictureSource &file, const Wanted &wanted = {},
                       const Fits &fits = {});
 

@@ -3,32 +3,38 @@
 #include <QtEndian>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace deflatecount {
 
 namespace {
 
-struct Huffman;
-enum class Codes;
-
-// The bits of byte ranges read one after another, lowest bit first, as
-// deflate packs them; the ranges come one at a time from `next`, and their
-// bytes are read from the source a window at a time (a stored block's
-// passed over unread), `wanted` asked before each read.
-class Bits
+// The bits of a run of bytes, lowest bit first, as deflate packs them. A
+// read that needs more bits than the bytes hold sets `starved`: the step
+// that asked is walked again from its start (`marked`) once more bytes come.
+struct Bits
 {
-public:
-    Bits(const PictureSource &source, Ranges ranges, const std::function<bool()> &wanted)
-        : source(source), next(std::move(ranges)), wanted(wanted)
+    // The bytes from `from` up to `to`, from bit `firstBit` of the first.
+    Bits(const unsigned char *from, const unsigned char *to, int firstBit)
+        : base(from), here(from), stop(to)
     {
+        if (firstBit > 0 && fill(8))
+            drop(firstBit);
     }
 
-    // Whether `wanted` said no: no bytes are read since.
-    bool stopped = false;
-
-    // Holds at least `count` bits (up to 32) when the bytes have them.
+    // Holds at least `count` bits (up to 32) when the bytes have them;
+    // otherwise starved.
     bool fill(int count)
+    {
+        if (fillIfThere(count))
+            return true;
+        starved = true;
+        return false;
+    }
+    // The same, but the bytes running out here starves no step (a short
+    // code is then read a bit at a time).
+    bool fillIfThere(int count)
     {
         if (held >= count)
             return true;
@@ -37,7 +43,7 @@ public:
             return true;
         }
         while (held < count) {
-            if (here == stop && !load())
+            if (here == stop)
                 return false;
             buffer |= quint64(*here++) << held;
             held += 8;
@@ -45,9 +51,9 @@ public:
         return true;
     }
     // As many whole bytes as the buffer takes, at once, of the 8 or more
-    // left in the window. The buffer's bits past `held` then hold the start
-    // of the bytes that follow (`here` on), which a later fill ORs in again
-    // at the same place; a move of `here` elsewhere clears them.
+    // left. The buffer's bits past `held` then hold the start of the bytes
+    // that follow (`here` on), which a later fill ORs in again at the same
+    // place; a move of `here` past them clears them.
     void takeWord()
     {
         buffer |= qFromLittleEndian<quint64>(here) << held;
@@ -70,12 +76,14 @@ public:
         drop(count);
         return true;
     }
-    // Where the next whole byte not yet taken lies in the source.
-    qint64 position() const { return offset() - held / 8; }
+    // The bits walked from the first byte's first.
+    qint64 position() const { return (here - base) * 8 - held; }
+    // Where a step begins: the walk goes on from there once it is starved.
+    void mark() { marked = position(); }
     // Drops the bits left of the current byte.
     void toByte() { drop(held % 8); }
-    // Passes over up to `count` whole bytes (at a byte boundary), reading
-    // none of them; the number passed over.
+    // Passes over up to `count` whole bytes (at a byte boundary); the
+    // number passed over.
     qint64 skip(qint64 count)
     {
         qint64 done = 0;
@@ -83,90 +91,22 @@ public:
             drop(8);
             ++done;
         }
-        while (done < count) {
-            qint64 at = offset();
-            if (at >= rangeEnd && !toRange(at))
-                break;
-            const qint64 step = qMin(count - done, rangeEnd - at);
-            moveTo(at + step);
+        if (done < count) {
+            const qint64 step = qMin<qint64>(count - done, stop - here);
+            here += step;
             done += step;
+            buffer = 0;
         }
         return done;
     }
 
-private:
-    // Where the next byte lies in the source.
-    qint64 offset() const { return windowAt + (here - base); }
-
-    // Moves `at` to the next range holding a byte; false when none is left.
-    bool toRange(qint64 &at)
-    {
-        while (at >= rangeEnd) {
-            Span span;
-            if (!next(span))
-                return false;
-            at = span.from;
-            rangeEnd = span.to;
-        }
-        moveTo(at);
-        return true;
-    }
-
-    // Points at `at`: within the window when it holds it, else at an empty
-    // window there.
-    void moveTo(qint64 at)
-    {
-        buffer &= (quint64(1) << held) - 1;
-        const qint64 windowEnd = windowAt + qint64(window.size());
-        if (base && at >= windowAt && at <= windowEnd) {
-            here = base + (at - windowAt);
-            stop = base + (qMax(at, qMin(rangeEnd, windowEnd)) - windowAt);
-            return;
-        }
-        window.clear();
-        base = here = stop = nullptr;
-        windowAt = at;
-    }
-
-    // Reads the window at the next byte of the ranges; false at their end,
-    // or where the source holds no more (cut short since it was checked).
-    bool load()
-    {
-        qint64 at = offset();
-        if (!toRange(at))
-            return false;
-        if (here == stop) {
-            if (stopped || (wanted && !wanted())) {
-                stopped = true;
-                return false;
-            }
-            window.resize(size_t(SourceReader::chunkBytes));
-            const qint64 got = source.read(at, reinterpret_cast<char *>(window.data()),
-                                           SourceReader::chunkBytes);
-            window.resize(size_t(qMax<qint64>(got, 0)));
-            windowAt = at;
-            base = here = window.data();
-            stop = base + qMin<qint64>(rangeEnd - at, qint64(window.size()));
-            if (window.empty())
-                base = here = stop = nullptr;
-        }
-        return here != stop;
-    }
-
-    friend bool countCodes(Bits &in, const Huffman &lengths, const Huffman &distances,
-                           Counted &out, const Limits &limits);
-
-    const PictureSource &source;
-    Ranges next;
-    const std::function<bool()> &wanted;
-    std::vector<unsigned char> window;
-    qint64 windowAt = 0; // where the window's first byte lies
-    const unsigned char *base = nullptr;
-    const unsigned char *here = nullptr;
-    const unsigned char *stop = nullptr; // the end of the range within the window
-    qint64 rangeEnd = 0;
+    const unsigned char *const base;
+    const unsigned char *here;
+    const unsigned char *const stop;
     quint64 buffer = 0;
     int held = 0;
+    bool starved = false;
+    qint64 marked = 0;
 };
 
 // A canonical Huffman code: the number of codes of each length and the
@@ -287,7 +227,8 @@ int reversed(quint32 bits, int count)
     return value;
 }
 
-// The next symbol, or -1 at the end of the bytes or on a code the code lacks.
+// The next symbol, or -1 at the end of the bytes (`starved` then says so) or
+// on a code the code lacks.
 // Codes are canonical: at each length they follow the shorter ones.
 int readSymbol(Bits &in, const Huffman &h)
 {
@@ -295,7 +236,7 @@ int readSymbol(Bits &in, const Huffman &h)
     int first = 0;
     int index = 0;
     int len = 1;
-    if (in.fill(fastBits)) {
+    if (in.fillIfThere(fastBits)) {
         const quint32 bits = in.peek(fastBits);
         const quint32 entry = h.fast[bits];
         in.drop(entry != 0 ? codeBits(entry) : fastBits);
@@ -323,12 +264,15 @@ int readSymbol(Bits &in, const Huffman &h)
     return -1;
 }
 
+// How a block's codes end: at its end code, where the bytes run out within
+// a code, where zlib would stop on bad data, or once the bytes or the codes
+// are over their limits.
+enum class CodesEnd { Block, Starved, Bad, Over };
+
 // The bytes a block of Huffman codes inflates to and its codes, added to
-// `out`: up to its end code (true), or to where zlib would stop (or the
-// bytes end) before it, or once the bytes or the codes are over their
-// limits.
-bool countCodes(Bits &in, const Huffman &lengths, const Huffman &distances, Counted &out,
-                const Limits &limits)
+// `out` a code at a time.
+CodesEnd countCodes(Bits &in, const Huffman &lengths, const Huffman &distances, Counted &out,
+                    const Limits &limits)
 {
     const qint64 until = limits.bytes;
     constexpr quint64 fastMask = (1 << fastBits) - 1;
@@ -336,17 +280,17 @@ bool countCodes(Bits &in, const Huffman &lengths, const Huffman &distances, Coun
     constexpr int mostMatchBits = fastBits + 5 + fastBits + 13;
     qint64 counted = out.bytes;
     qint64 codes = out.codes;
-    const auto leave = [&](bool ended) {
+    const auto leave = [&](CodesEnd end) {
         out.bytes = counted;
         out.codes = codes;
-        return ended;
+        return end;
     };
     for (;;) {
-        // While the window has 8 bytes ahead, the buffer is filled a word at
-        // a time and kept in locals (the count's additions cannot touch
-        // it), and every code the tables hold whole is read from it: a
-        // literal, or a match whose codes are short (of the fixed codes,
-        // all but a few), whose bits are at most mostMatchBits.
+        // While 8 bytes lie ahead, the buffer is filled a word at a time
+        // and kept in locals (the count's additions cannot touch it), and
+        // every code the tables hold whole is read from it: a literal, or a
+        // match whose codes are short (of the fixed codes, all but a few),
+        // whose bits are at most mostMatchBits.
         quint64 buffer = in.buffer;
         int held = in.held;
         const unsigned char *here = in.here;
@@ -384,29 +328,32 @@ bool countCodes(Bits &in, const Huffman &lengths, const Huffman &distances, Coun
         in.held = held;
         in.here = here;
         if (counted > until || codes > limits.codes)
-            break;
+            return leave(CodesEnd::Over);
 
         // One code the careful way: a long one, the end of the block, or
-        // one near the end of the window.
+        // one near the end of the bytes, walked again from its start when
+        // they end within it.
+        in.mark();
+        const auto failed = [&] { return leave(in.starved ? CodesEnd::Starved : CodesEnd::Bad); };
         const int symbol = readSymbol(in, lengths);
         if (symbol < 0 || symbol > 285)
-            return leave(false);
+            return failed();
         if (symbol == 256)
-            return leave(true);
-        ++codes;
+            return leave(CodesEnd::Block);
         if (symbol < 256) {
             ++counted;
+            ++codes;
             continue;
         }
         int extra, skipped;
         const int distance = in.take(lengthExtra[symbol - 257], extra) ? readSymbol(in, distances) : -1;
         if (distance < 0 || distance > 29 || !in.take(distanceExtra[distance], skipped))
-            return leave(false);
+            return failed();
         // A distance back past the start is not checked: counting on where
         // zlib would stop only counts more.
         counted += lengthBase[symbol - 257] + extra;
+        ++codes;
     }
-    return leave(false);
 }
 
 bool dynamicCodes(Bits &in, Huffman &lengths, Huffman &distances)
@@ -483,65 +430,177 @@ const std::pair<Huffman, Huffman> &fixedCodes()
     return codes;
 }
 
+// The longest step a piece may end within, with room to spare: a dynamic
+// block's code tables, at most 14 + 19 * 3 + 316 * 14 bits from any bit of
+// their first byte (563 bytes).
+constexpr qint64 mostStepBytes = 1024;
+
 } // namespace
 
-Ranges only(Span span)
+// Where the walk stands between the pieces fed: the step it is at and what
+// it keeps of the stream for the steps to come.
+struct Counter::Walk
 {
-    return [span, given = false](Span &out) mutable {
-        if (given)
-            return false;
-        out = span;
-        given = true;
-        return true;
-    };
-}
+    enum class Step { ZlibHeader, BlockHeader, StoredHeader, Stored, Tables, Codes, Ended };
 
-Counted count(const PictureSource &source, Ranges ranges, const Limits &limits,
-              const std::function<bool()> &wanted)
-{
-    Bits in(source, std::move(ranges), wanted);
+    explicit Walk(const Limits &limits) : limits(limits) {}
+
+    bool over() const
+    {
+        return out.bytes > limits.bytes || out.blocks > limits.blocks
+               || out.dynamicBlocks > limits.dynamicBlocks || out.codes > limits.codes;
+    }
+
+    // Walks `count` bytes from bit `firstBit` of the first: the bit it
+    // stopped at, where a step begins that the bytes end within (or
+    // anywhere once it ended).
+    qint64 walk(const unsigned char *bytes, qint64 count, int firstBit);
+
+    const Limits limits;
     Counted out;
-    int header;
-    int last = 0;
-    Huffman lengths, distances;
-    const auto within = [&] {
-        return out.bytes <= limits.bytes && out.blocks <= limits.blocks
-               && out.dynamicBlocks <= limits.dynamicBlocks && out.codes <= limits.codes;
-    };
-    if (in.take(16, header)) {
-        while (!last && within()) {
-            int type;
-            if (!in.take(1, last) || !in.take(2, type))
+    Step step = Step::ZlibHeader;
+    bool last = false;       // the block walked is the stream's last
+    bool fixed = false;      // of the fixed codes
+    qint64 storedLeft = 0;   // of a stored block's bytes
+    Huffman lengths, distances; // a dynamic block's codes
+    // The bytes from the start of a step the last piece ended within, from
+    // bit `pendingBit` of the first.
+    std::vector<unsigned char> pending;
+    int pendingBit = 0;
+};
+
+qint64 Counter::Walk::walk(const unsigned char *bytes, qint64 count, int firstBit)
+{
+    Bits in(bytes, bytes + count, firstBit);
+    for (;;) {
+        in.mark();
+        switch (step) {
+        case Step::ZlibHeader: {
+            int header;
+            if (!in.take(16, header))
+                return in.marked;
+            step = Step::BlockHeader;
+            break;
+        }
+        case Step::BlockHeader: {
+            // The blocks are held to their limits a whole block at a time.
+            if (over()) {
+                step = Step::Ended;
                 break;
+            }
+            int isLast, type;
+            if (!in.take(1, isLast) || !in.take(2, type))
+                return in.marked;
+            last = isLast != 0;
             ++out.blocks;
-            if (type == 0) {
-                in.toByte();
-                int length, complement;
-                if (!in.take(16, length) || !in.take(16, complement)
-                    || length != (~complement & 0xFFFF))
-                    break;
-                const qint64 stored = in.skip(length);
-                out.bytes += stored;
-                if (stored < length)
-                    break;
-                continue;
-            }
-            const Huffman *codes[2] = {&fixedCodes().first, &fixedCodes().second};
-            if (type == 2) {
+            fixed = type == 1;
+            if (type == 2)
                 ++out.dynamicBlocks;
-                if (!dynamicCodes(in, lengths, distances))
-                    break;
-                codes[0] = &lengths;
-                codes[1] = &distances;
-            } else if (type != 1) {
+            step = type == 0 ? Step::StoredHeader : type == 1 ? Step::Codes
+                               : type == 2              ? Step::Tables
+                                                        : Step::Ended;
+            break;
+        }
+        case Step::StoredHeader: {
+            in.toByte();
+            int length, complement;
+            if (!in.take(16, length) || !in.take(16, complement))
+                return in.marked;
+            storedLeft = length;
+            step = length == (~complement & 0xFFFF) ? Step::Stored : Step::Ended;
+            break;
+        }
+        case Step::Stored: {
+            // Up to the byte that takes the bytes over their limit, at most.
+            const qint64 passed = in.skip(qMin(storedLeft, limits.bytes + 1 - out.bytes));
+            out.bytes += passed;
+            storedLeft -= passed;
+            if (out.bytes > limits.bytes)
+                step = Step::Ended;
+            else if (storedLeft > 0)
+                return in.position();
+            else
+                step = last ? Step::Ended : Step::BlockHeader;
+            break;
+        }
+        case Step::Tables:
+            if (dynamicCodes(in, lengths, distances))
+                step = Step::Codes;
+            else if (in.starved)
+                return in.marked;
+            else
+                step = Step::Ended;
+            break;
+        case Step::Codes: {
+            const Huffman &literals = fixed ? fixedCodes().first : lengths;
+            const Huffman &far = fixed ? fixedCodes().second : distances;
+            switch (countCodes(in, literals, far, out, limits)) {
+            case CodesEnd::Block:
+                step = last ? Step::Ended : Step::BlockHeader;
+                break;
+            case CodesEnd::Starved:
+                return in.marked;
+            case CodesEnd::Bad:
+            case CodesEnd::Over:
+                step = Step::Ended;
                 break;
             }
-            if (!countCodes(in, *codes[0], *codes[1], out, limits))
-                break;
+            break;
+        }
+        case Step::Ended:
+            return in.position();
         }
     }
-    out.stopped = in.stopped;
-    return out;
+}
+
+Counter::Counter(const Limits &limits) : walk(std::make_unique<Walk>(limits)) {}
+
+Counter::~Counter() = default;
+
+const Counted &Counter::counted() const
+{
+    return walk->out;
+}
+
+bool Counter::over() const
+{
+    return walk->over();
+}
+
+void Counter::feed(const char *data, qint64 count)
+{
+    Walk &w = *walk;
+    if (w.step == Walk::Step::Ended || count <= 0)
+        return;
+    const auto *bytes = reinterpret_cast<const unsigned char *>(data);
+    qint64 from = 0;
+    int bit = 0;
+    if (!w.pending.empty()) {
+        // The step the last piece ended within is walked again with the
+        // start of this one: no step is longer than mostStepBytes, so it
+        // ends within them, and the walk goes on in this piece itself.
+        const qint64 kept = qint64(w.pending.size());
+        const qint64 joined = qMin(count, mostStepBytes);
+        w.pending.insert(w.pending.end(), bytes, bytes + joined);
+        const qint64 at = w.walk(w.pending.data(), qint64(w.pending.size()), w.pendingBit);
+        if (w.step == Walk::Step::Ended) {
+            w.pending.clear();
+            return;
+        }
+        if (joined == count) {
+            w.pending.erase(w.pending.begin(), w.pending.begin() + at / 8);
+            w.pendingBit = int(at % 8);
+            return;
+        }
+        Q_ASSERT(at / 8 >= kept);
+        from = at / 8 - kept;
+        bit = int(at % 8);
+        w.pending.clear();
+    }
+    const qint64 at = w.walk(bytes + from, count - from, bit);
+    if (w.step != Walk::Step::Ended)
+        w.pending.assign(bytes + from + at / 8, bytes + count);
+    w.pendingBit = int(at % 8);
 }
 
 } // namespace deflatecount

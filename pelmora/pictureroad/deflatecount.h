@@ -2,8 +2,10 @@
 #define DEFLATECOUNT_H
 
 // What a zlib stream inflates to, counted from its codes without inflating
-// it: the bytes, and the blocks it is cut into. The picture check counts a
-// PNG's image data this way before libpng inflates it (decodecost.h).
+// it: the bytes, the blocks it is cut into and the codes it reads, fed the
+// stream's bytes as they come. A PNG's decode feeds it the image data as
+// libpng reads it, before zlib inflates a byte of it, and stops once a
+// count is over its limit (pngrows.h; the limits and why each: decodecost.h).
 //
 // Why count at all, now that libpng bounds its own work and a stale decode
 // stops at its next read: what zlib spends on a block is not bounded by
@@ -29,26 +31,11 @@
 // and 258 bytes written there. The walk stops as soon as a count is over
 // its limit, with no buffer of the inflated size.
 
-#include "pictureroad/picturesource.h"
+#include <QtGlobal>
 
-#include <QByteArray>
-
-#include <functional>
+#include <memory>
 
 namespace deflatecount {
-
-// A range of the bytes, from `from` up to `to`.
-struct Span
-{
-    qint64 from, to;
-};
-
-// The ranges the stream lies in, one at a time, in order (a PNG's image
-// data lies in its IDAT chunks): false once there are no more.
-using Ranges = std::function<bool(Span &)>;
-
-// One range, then no more.
-Ranges only(Span span);
 
 // Where counting stops: once a count is over its limit.
 struct Limits
@@ -70,21 +57,43 @@ struct Counted
     qint64 blocks = 0;        // begun, of every kind
     qint64 dynamicBlocks = 0; // begun, of their own codes
     qint64 codes = 0;         // literals and matches
-    bool stopped = false;     // `wanted` said no: the counts stop where it was asked
 };
 
-// The stream in `ranges` of `source` (read a chunk at a time as the count
-// goes, a stored block's bytes passed over unread) counted up to the end of its last
-// block, to where zlib would stop on bad data (a bad block type, a stored
-// length whose complement does not match, a code length table zlib
-// refuses, a code no table holds), or to the end of the ranges; counting
-// stops once a count is over its limit (that count is then over it), or once
-// `wanted` (when given, asked before each read of the bytes, every 64 KiB
-// of the stream) says no. The two header bytes and the checksum are
-// not checked: zlib refusing them only stops it sooner. A distance back past
-// the start is not checked either, for the same reason.
-Counted count(const PictureSource &source, Ranges ranges, const Limits &limits,
-              const std::function<bool()> &wanted = {});
+// A zlib stream counted as its bytes are fed, in pieces of any size: each
+// piece is walked as far as it goes, and a step it ends within (a block's
+// header, a dynamic block's code tables, at most a few hundred bytes, or one
+// literal or match, at most 48 bits) is walked again from its start once
+// the next piece comes; only the bytes of that step are kept meanwhile.
+//
+// The stream is counted up to the end of its last block, or to where zlib
+// would stop on bad data (a bad block type, a stored length whose
+// complement does not match, a code length table zlib refuses, a code no
+// table holds); a stored block's bytes are passed over, counted as they
+// come. The walk stops once a count is over its limit: at the code (or
+// stored byte) that takes the bytes or the codes over theirs, at the end of
+// the block that takes the blocks over theirs; a piece fed after it stops
+// is passed over, so the counts are the same however the stream is cut into
+// pieces. The two header bytes and the checksum are not checked: zlib
+// refusing them only stops it sooner. A distance back past the start is not
+// checked either, for the same reason.
+class Counter
+{
+public:
+    explicit Counter(const Limits &limits);
+    ~Counter();
+    Counter(const Counter &) = delete;
+    Counter &operator=(const Counter &) = delete;
+
+    void feed(const char *bytes, qint64 count);
+    // What the pieces fed so far hold, counted a whole step at a time.
+    const Counted &counted() const;
+    // Whether a count is over its limit.
+    bool over() const;
+
+private:
+    struct Walk;
+    std::unique_ptr<Walk> walk;
+};
 
 } // namespace deflatecount
 

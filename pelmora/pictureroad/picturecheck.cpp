@@ -123,7 +123,7 @@ Checked<Picture> check(const PictureSource &file, Use use, const std::function<b
         return checkGif(file, use, wanted);
     // A PNG's and a BMP's structure are walked as they are read too; the
     // size from the header, with the sides swapped of a photo that shows
-    // turned a quarter, is checked before the walk of a PNG's image data.
+    // turned a quarter, is checked once a PNG's chunks are walked.
     const qint64 most = mostPixels(file, format);
     const auto sizeOf = [](const decodecost::Header &header) {
         return orientation::upright(header.size, header.turn);

@@ -1,9 +1,14 @@
 #include "pictureroad/pngrows.h"
 
+#include "pictureroad/decodecost.h"
+#include "pictureroad/deflatecount.h"
 #include "pictureroad/picturecheck.h"
+
+#include <QtEndian>
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <png.h>
@@ -12,11 +17,168 @@ namespace pngrows {
 
 namespace {
 
+// Where counting a PNG's image data of up to `bytes` inflated bytes (of
+// `rows` rows) stops (deflatecount.h says what each kind of block costs
+// zlib; decodecost.h, what each bound lets through). Real encoders end a
+// block after thousands of codes (zlib when its buffer of codes is full:
+// 16,383 at every level and strategy, 511 at its memory level 3), or at
+// most at every row, and write codes of their own only where they are
+// shorter than the fixed ones: 64 blocks and one for each 256 bytes and two
+// for each row are taken, of which 64, one for each 1024 bytes and one for
+// each row of their own codes, and no more than maxPngDynamicBlocks; and no
+// more than maxPngCodes codes.
+deflatecount::Limits limitsFor(qint64 bytes, qint64 rows)
+{
+    return {bytes, 64 + bytes / 256 + 2 * rows,
+            qMin(64 + bytes / 1024 + rows, decodecost::maxPngDynamicBlocks),
+            decodecost::maxPngCodes};
+}
+
+// What libpng inflates the image data to: a filter byte and the packed
+// pixels of each row, of each of the seven passes when interlaced.
+struct Rows
+{
+    qint64 bytes = 0;
+    qint64 count = 0;
+};
+
+// `header`: the 13 bytes of IHDR's data.
+Rows pngRows(const unsigned char *header)
+{
+    // libpng refuses a side over a million; past it the count only has to hold.
+    const qint64 width = qMin<quint32>(qFromBigEndian<quint32>(header), 1u << 24);
+    const qint64 height = qMin<quint32>(qFromBigEndian<quint32>(header + 4), 1u << 24);
+    const int depth = header[8];
+    const int colourType = header[9];
+    const bool interlaced = header[12] != 0;
+    const int channels = colourType == 2 ? 3 : colourType == 4 ? 2 : colourType == 6 ? 4 : 1;
+    // Depths libpng does not take are counted as the deepest.
+    const bool known = depth == 1 || depth == 2 || depth == 4 || depth == 8;
+    const qint64 bits = channels * qint64(known ? depth : 16);
+    Rows rows;
+    const auto add = [bits, &rows](qint64 w, qint64 h) {
+        if (w > 0 && h > 0) {
+            rows.bytes += h * (1 + (w * bits + 7) / 8);
+            rows.count += h;
+        }
+    };
+    if (!interlaced) {
+        add(width, height);
+        return rows;
+    }
+    static const int startX[7] = {0, 4, 0, 2, 0, 1, 0};
+    static const int startY[7] = {0, 0, 4, 0, 2, 0, 1};
+    static const int stepX[7] = {8, 8, 4, 4, 2, 2, 1};
+    static const int stepY[7] = {8, 8, 8, 4, 4, 2, 2};
+    for (int pass = 0; pass < 7; ++pass)
+        add((width - startX[pass] + stepX[pass] - 1) / stepX[pass],
+            (height - startY[pass] + stepY[pass] - 1) / stepY[pass]);
+    return rows;
+}
+
+// The bounds of a PNG's image data, kept as libpng reads the file: libpng
+// reads it front to back through readBytes, the signature, then each
+// chunk's length and type, its data and its check value, and every byte it
+// is given passes here first. The data of the IDAT chunks, one zlib stream
+// however many they are, is counted as it passes (deflatecount.h), before
+// zlib inflates it, against the limits the header (the first chunk's data)
+// sets.
+class ImageDataCount
+{
+public:
+    // Walks the next `count` bytes of the file: false once a count of the
+    // image data is over its limit (whyNot() then says which).
+    bool pass(const unsigned char *bytes, qint64 count)
+    {
+        while (count > 0) {
+            const qint64 step = qMin(left, count);
+            if (part == Part::ChunkHead) {
+                std::memcpy(head + (8 - left), bytes, size_t(step));
+            } else if (part == Part::Data && isType("IHDR") && chunks == 1) {
+                const qint64 at = qint64(sizeof header) - headerLeft;
+                const qint64 kept = qMin(step, headerLeft);
+                std::memcpy(header + at, bytes, size_t(kept));
+                headerLeft -= kept;
+            } else if (part == Part::Data && isType("IDAT")) {
+                if (!counter) {
+                    limits = limitsOf(header);
+                    counter.emplace(limits);
+                }
+                counter->feed(reinterpret_cast<const char *>(bytes), step);
+                if (counter->over())
+                    return false;
+            }
+            bytes += step;
+            count -= step;
+            left -= step;
+            while (left == 0)
+                next();
+        }
+        return true;
+    }
+
+    // Why the image data is refused, once a count is over its limit.
+    const char *whyNot() const
+    {
+        const deflatecount::Counted &counted = counter->counted();
+        if (counted.bytes > limits.bytes)
+            return decodecost::dataTooLong;
+        if (counted.blocks > limits.blocks || counted.dynamicBlocks > limits.dynamicBlocks)
+            return decodecost::tooManyPieces;
+        return decodecost::tooManyCodes;
+    }
+
+private:
+    enum class Part { Signature, ChunkHead, Data, CheckValue };
+
+    bool isType(const char *type) const { return std::memcmp(head + 4, type, 4) == 0; }
+
+    // On to the part after the one walked whole.
+    void next()
+    {
+        switch (part) {
+        case Part::Signature:
+        case Part::CheckValue:
+            part = Part::ChunkHead;
+            left = 8;
+            break;
+        case Part::ChunkHead:
+            part = Part::Data;
+            left = qFromBigEndian<quint32>(head);
+            ++chunks;
+            break;
+        case Part::Data:
+            part = Part::CheckValue;
+            left = 4;
+            break;
+        }
+    }
+
+    static deflatecount::Limits limitsOf(const unsigned char *header)
+    {
+        const Rows rows = pngRows(header);
+        return limitsFor(rows.bytes + decodecost::maxPngExtraBytes, rows.count);
+    }
+
+    Part part = Part::Signature;
+    qint64 left = 8; // of the part
+    unsigned char head[8] = {}; // the chunk's length and type
+    int chunks = 0;             // begun
+    // IHDR's data as libpng read it (libpng refuses a file of no IHDR first
+    // before it reads any image data).
+    unsigned char header[13] = {};
+    qint64 headerLeft = 13;
+    deflatecount::Limits limits{0, 0, 0};
+    std::optional<deflatecount::Counter> counter;
+};
+
 struct Reader
 {
     SourceReader *file = nullptr;
     const std::function<bool()> *wanted = nullptr;
     bool stopped = false;
+    ImageDataCount imageData;
+    const char *whyNot = nullptr; // the bound the image data went over
 };
 
 void readBytes(png_structp png, png_bytep out, size_t length)
@@ -28,6 +190,12 @@ void readBytes(png_structp png, png_bytep out, size_t length)
     }
     if (reader->file->take(reinterpret_cast<char *>(out), qint64(length)) != qint64(length))
         png_error(png, "cut short");
+    // Counted before libpng has them: zlib never inflates the piece of the
+    // image data that goes over a bound.
+    if (!reader->imageData.pass(out, qint64(length))) {
+        reader->whyNot = reader->imageData.whyNot();
+        png_error(png, reader->whyNot);
+    }
 }
 
 [[noreturn]] void fail(png_structp png, png_const_charp)
@@ -166,6 +334,8 @@ DecodedRows decodePng(const PictureSource &file, const QList<QRect> &parts,
     const bool done = run(png, info, &held, &parts, &area, how == Area::AsQtReader, &wanted);
     png_destroy_read_struct(&png, &info, nullptr);
     out.stopped = reader.stopped || !wanted();
+    if (reader.whyNot && !out.stopped)
+        out.whyNot = QString::fromLatin1(reader.whyNot);
     if (done && !out.stopped) {
         const DecodedRows rows = held.sink->rows();
         out.parts = rows.parts;

@@ -15,12 +15,21 @@
 // at the header (png_set_user_limits), no chunk beside the image data is
 // kept (text, profiles, Exif and the rest are passed over unread, however
 // long; libpng's chunk cache and chunk memory bounded besides: pngrows.cpp),
-// and only the rows a place
-// needs are read: the image data past the last of them is never inflated
-// unless the last row is asked for (then libpng inflates what follows it,
-// which the check bounds: decodecost.h). The decode asks `wanted` before
-// every row and at every read of the file (libpng reads the image data
-// 8 KiB at a time), and stops there once it says no.
+// and only the rows a place needs are read: the image data past the last of
+// them is never inflated unless the last row is asked for (then libpng
+// inflates all that follows it, to the end of the stream).
+//
+// What zlib spends on the image data is bounded as it is read: every byte
+// libpng reads passes a walk of the file's chunks first, which counts the
+// image data (deflatecount.h) before libpng is given it: what it inflates
+// to, its blocks, those of their own codes, and its codes, against the
+// bounds its header sets (decodecost.h: maxPngExtraBytes past the rows,
+// maxPngDynamicBlocks, maxPngCodes, and the blocks its size takes). Once a
+// count is over its bound the decode stops there, its piece never
+// inflated, and says why (DecodedRows::whyNot: decodecost's dataTooLong,
+// tooManyPieces, tooManyCodes). The decode asks `wanted` before every row
+// and at every read of the file (libpng reads the image data 8 KiB at a
+// time), and stops there once it says no.
 
 #include "pictureroad/picturesource.h"
 #include "pictureroad/rowsink.h"
@@ -47,7 +56,8 @@ bool qtScalesAsItReads(const PictureSource &file, const QSize &scaled);
 
 // The parts (a null rect: the whole) of the PNG in `file`, read a chunk at
 // a time as libpng asks, and, when `area` is a size, the picture scaled to
-// it as `how` says, in one pass.
+// it as `how` says, in one pass; none, and why, where its image data goes
+// over a bound (above).
 DecodedRows decodePng(const PictureSource &file, const QList<QRect> &parts,
                       const std::function<bool()> &wanted, const QSize &area = QSize(),
                       Area how = Area::Averaged);

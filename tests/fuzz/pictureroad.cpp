@@ -9,6 +9,7 @@
 // a finding too.
 
 #include "../support/wallpaperlabel.h"
+#include "pictureroad/decodecost.h"
 #include "pictureroad/gifcheck.h"
 #include "pictureroad/jpegrows.h"
 #include "pictureroad/picturecheck.h"
@@ -49,13 +50,16 @@ QSize pngSize(const QByteArray &png)
 
 // A road refuses what the check refuses, for its reason, and takes what it
 // takes unless its decoder finds no picture or stops at a bound of its own
-// (a JPEG's scans or memory, jpegrows.h; a still GIF's clear codes,
-// gifrows.h).
+// (a JPEG's scans or memory, jpegrows.h; a PNG's image data, pngrows.h; a
+// still GIF's clear codes, gifrows.h).
 void agrees(const Checked<picturecheck::Picture> &checked, const PlaceViews &road)
 {
     const bool decoderRefuses = road.whyNot == QLatin1String("its picture does not decode.")
                                 || road.whyNot == QLatin1String(jpegrows::tooManyScans)
                                 || road.whyNot == QLatin1String(jpegrows::tooMuchMemory)
+                                || road.whyNot == QLatin1String(decodecost::dataTooLong)
+                                || road.whyNot == QLatin1String(decodecost::tooManyPieces)
+                                || road.whyNot == QLatin1String(decodecost::tooManyCodes)
                                 || road.whyNot == gifcheck::cutTooOften;
     if (!checked ? road.whyNot != checked.whyNot() : !road.taken() && !decoderRefuses)
         fail("the road and the check disagree");

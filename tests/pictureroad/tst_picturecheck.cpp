@@ -2,9 +2,9 @@
 // one row at each side of every bound of size, pixels and animation, and of
 // every bound of decoding work (a JPEG's scans, the blocks they visit,
 // segments, coefficients, comments, profile and other kept data, its
-// coding; a PNG's image data, zlib blocks, text, profile and other kept
-// chunks; an RLE BMP's codes; a GIF's codes, frames and what no frame
-// shows), with the frames a GIF is shown as; the JPEG segments libjpeg
+// coding; a PNG's text, profile and other kept chunks, its image data
+// walked by no more than its chunk headers; an RLE BMP's codes; a GIF's
+// codes, frames and what no frame shows), with the frames a GIF is shown as; the JPEG segments libjpeg
 // passes over or stops at, each also decoded by Qt; the check decoding no
 // pixel; and the decode for show, which tells a picture that does not decode.
 
@@ -215,6 +215,19 @@ QByteArray pngWithText(const char *type, const QByteArray &data)
     return png(QSize(8, 8), zlib(greyRows(QSize(8, 8), false)), false, chunk(type, data));
 }
 
+// Stored rows of 2000 x 2000 (4 MB) in IDAT chunks of `bytes`, as encoders
+// cut them.
+QByteArray pngInChunks(int bytes)
+{
+    const QByteArray rows = worstpictures::png(QSize(2000, 2000), QByteArray(), 8, 0, 0);
+    const int dataAt = 8 + 25 + 8;
+    const int dataBytes = int(qFromBigEndian<quint32>(rows.constData() + dataAt - 8));
+    QByteArray cut = rows.left(dataAt - 8);
+    for (int at = 0; at < dataBytes; at += bytes)
+        cut += chunk("IDAT", rows.mid(dataAt + at, qMin(bytes, dataBytes - at)));
+    return cut + chunk("IEND", QByteArray());
+}
+
 // ---------------------------------------------------------------- BMP
 
 // A BMP of the size, compression and bits with a palette of `colours`, the
@@ -290,8 +303,6 @@ const QString animationTooLong = QStringLiteral("its animation has more than 500
 const QString tooManyScans = QStringLiteral("it has too many scans.");
 const QString tooManyBlocks = QStringLiteral("it has too many blocks.");
 const QString dataTooLong = QStringLiteral("its picture data is longer than its picture.");
-const QString tooManyPieces = QStringLiteral("its picture data is cut into too many pieces.");
-const QString tooManyCodes = QStringLiteral("its picture data holds too many codes.");
 const QString damaged = QStringLiteral("its picture data is damaged.");
 const QString cutShort = QStringLiteral("the file is cut short.");
 const QString tooLargeProgressive = QStringLiteral("it is too large for a progressive JPEG.");
@@ -479,94 +490,18 @@ QList<CheckRow> checkRows()
                            {{{0, 1, 2}, 0, 63, 0, 0, QByteArray()}})
         << key << 1 << taken;
 
-    // A PNG's image data inflates to its rows and at most 4096 bytes more.
-    const QSize grey(16, 16);
-    const QByteArray rows = greyRows(grey, false);
-    table.newRow("PNG, its rows") << png(grey, zlib(rows)) << key << 1 << taken;
-    table.newRow("PNG, 4096 bytes more")
-        << png(grey, zlib(rows + QByteArray(4096, '\0'))) << key << 1 << taken;
-    table.newRow("PNG, 4097 bytes more")
-        << png(grey, zlib(rows + QByteArray(4097, '\0'))) << key << 0 << dataTooLong;
-    table.newRow("PNG, 40 MB more")
-        << png(grey, zlib(rows + QByteArray(40000000, '\0'))) << wall << 0 << dataTooLong;
-    // Interlaced, the seven passes' rows take 7,168 filter bytes more than
-    // plain rows of 216 x 8192 (a 2048 high fit).
-    const QSize tall(216, 8192);
-    const QByteArray passes = greyRows(tall, true);
-    table.newRow("interlaced PNG, its rows")
-        << png(tall, zlib(passes), true) << wall << 1 << taken;
-    table.newRow("interlaced PNG, 4097 bytes more")
-        << png(tall, zlib(passes + QByteArray(4097, '\0')), true) << wall << 0 << dataTooLong;
-    table.newRow("plain PNG, the interlaced rows")
-        << png(tall, zlib(passes)) << wall << 0 << dataTooLong;
-    // Each colour type's samples a pixel: grey 1, grey and alpha 2, RGB 3,
-    // RGBA 4, on 64 x 64 (rows of 65 to 257 bytes).
-    const QSize square(64, 64);
-    const struct {
-        const char *name;
-        int type, samples;
-    } colourTypes[] = {{"grey", 0, 1}, {"grey and alpha", 4, 2}, {"RGB", 2, 3}, {"RGBA", 6, 4}};
-    for (const auto &c : colourTypes) {
-        const QByteArray typeRows(square.height() * (1 + square.width() * c.samples), '\0');
-        table.addRow("%s PNG, its rows", c.name)
-            << png(square, zlib(typeRows), false, QByteArray(), 8, c.type) << key << 1 << taken;
-        table.addRow("%s PNG, 4097 bytes more", c.name)
-            << png(square, zlib(typeRows + QByteArray(4097, '\0')), false, QByteArray(), 8,
-                   c.type)
-            << key << 0 << dataTooLong;
-    }
-    // Rows of fewer bits a pixel end on a whole byte: 1001 pixels of 1 bit
-    // are 126 bytes, and 5000 rows more than 4096 bytes left over.
-    const QSize odd(1001, 5000);
-    for (const int depth : {1, 2, 4}) {
-        for (const bool interlaced : {false, true}) {
-            const QByteArray name = QByteArray::number(depth) + "-bit"
-                                    + (interlaced ? " interlaced" : "") + " PNG of 1001 x 5000";
-            const QByteArray depthRows = greyRows(odd, interlaced, depth);
-            table.newRow(name + ", its rows")
-                << png(odd, zlib(depthRows), interlaced, QByteArray(), depth) << key << 1 << taken;
-            table.newRow(name + ", 4097 bytes more")
-                << png(odd, zlib(depthRows + QByteArray(4097, '\0')), interlaced, QByteArray(),
-                       depth)
-                << key << 0 << dataTooLong;
-        }
-    }
-    // Its zlib blocks: for 8 x 8, 64 and one for each 256 of the 72 + 4096
-    // bytes taken, and two for each of the 8 rows: 96.
+    // A PNG's image data is counted by its decode as libpng reads it, each
+    // bound at both sides in tst_pngrows; the check walks the chunk headers
+    // alone and takes what real encoders and the costliest files within the
+    // bounds write: 10000 x 6500 RGBA of 27,982,885 literals of one bit (the
+    // most codes a byte holds), of short matches, or in 25,000 blocks of
+    // their own codes (zlib's cost of them beside an ordinary file's:
+    // deflatecount.h), each more than a cost estimate once refused.
     const QSize eight(8, 8);
     const QByteArray eightRows = greyRows(eight, false);
-    table.newRow("PNG, 96 blocks") << png(eight, zlibInBlocks(eightRows, 96)) << key << 1 << taken;
-    table.newRow("PNG, 97 blocks")
-        << png(eight, zlibInBlocks(eightRows, 97)) << key << 0 << tooManyPieces;
-    // Of them with codes of their own (dynamic), of full tables: 64 and one
-    // for each 1024 of the 8 x 25 + 4096 bytes of 8 x 8 RGB, and one for
-    // each of the 8 rows: 76. Of 4096 x 2048 RGB, 25,167,872 + 4096 bytes
-    // and 2048 rows: 26,694. Of 8192 x 2800 RGB (68.8 MB of rows), at most
-    // decodecost::maxPngDynamicBlocks (65,536).
-    table.newRow("PNG, 76 dynamic blocks and 19 empty ones")
-        << worstpictures::pngOfBlocks(76, 19, eight) << key << 1 << taken;
-    table.newRow("PNG, 77 dynamic blocks")
-        << worstpictures::pngOfBlocks(77, 0, eight) << key << 0 << tooManyPieces;
-    table.newRow("4096 x 2048 PNG, 26,694 dynamic blocks")
-        << worstpictures::pngOfBlocks(26694, 0) << key << 1 << taken;
-    table.newRow("4096 x 2048 PNG, 26,695 dynamic blocks")
-        << worstpictures::pngOfBlocks(26695, 0) << key << 0 << tooManyPieces;
-    const QSize wider(8192, 2800);
-    table.newRow("8192 x 2800 PNG, 65,536 dynamic blocks")
-        << worstpictures::pngOfBlocks(65536, 0, wider) << key << 1 << taken;
-    table.newRow("8192 x 2800 PNG, 65,537 dynamic blocks")
-        << worstpictures::pngOfBlocks(65537, 0, wider) << key << 0 << tooManyPieces;
-    // Its codes: 10000 x 6500 RGBA of 27,982,885 literals of one bit (the
-    // most codes a byte holds), of short matches, or in 25,000 blocks of
-    // their own codes (fewer than its pieces allow; zlib's cost of them
-    // beside an ordinary file's: deflatecount.h), each more than a cost
-    // estimate once refused.
     const QSize most(10000, 6500);
     table.newRow("RGBA PNG of 10000 x 6500, 27,982,885 literals of one bit")
         << worstpictures::pngOfOneBitLiterals(most, 27982885) << key << 1 << taken;
-    // At most decodecost::maxPngCodes (128 Mi) in all.
-    table.newRow("RGBA PNG of 10000 x 6500, every row literals of one bit")
-        << worstpictures::pngOfOneBitLiterals(most, 6500LL * 40001) << wall << 0 << tooManyCodes;
     // Or data of short matches, their image data in a picture of that size.
     const auto ofMatches = [most](qint64 bytes) {
         const QByteArray file = worstpictures::pngOfShortMatches(bytes);
@@ -1209,19 +1144,18 @@ void TestPictureCheck::realEncoders()
     QCOMPARE(decodecost::check(bytes).whyNot(), QString());
 }
 
-// A check asks whether it is still wanted at each chunk and before each
-// read of the image data (64 KiB of it, a few milliseconds of the walk at
-// most), and ends at the first no: counted in asks, of the longest PNG data
-// of each kind of block (24 MB of rows in 26,694 dynamic blocks, 8 MB
-// stored in chunks of 64 KiB, 102,486 empty fixed blocks).
+// A PNG's check asks whether it is still wanted at each chunk, and ends at
+// the first no: counted in asks, of PNGs of many chunks (its text, profile
+// and kept data; its image data cut into 8 KB chunks).
 void TestPictureCheck::checkAsksWanted_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("asks"); // when every answer is yes
 
-    QTest::newRow("dynamic blocks") << worstpictures::pngOfBlocks(26694, 0) << 74;
-    QTest::newRow("stored rows") << worstpictures::png(QSize(4096, 2048), {}, 8, 0, 0) << 131;
-    QTest::newRow("empty fixed blocks") << worstpictures::pngOfBlocks(1, 102485) << 7;
+    // Its header, text, profile, kept data and image data.
+    QTest::newRow("text, profile and kept data") << worstpictures::pngAtBounds() << 5;
+    // Its header and 489 chunks of image data.
+    QTest::newRow("image data in 8 KB chunks") << pngInChunks(8192) << 490;
 }
 
 void TestPictureCheck::checkAsksWanted()
@@ -1289,25 +1223,20 @@ void TestPictureCheck::checkReadsAChunkAtATime_data()
     QTest::addColumn<qint64>("mostRead"); // bytes the check reads in all, at most
     QTest::addColumn<QString>("why");
     const QString taken;
-    // Stored rows of 4 MB in IDAT chunks of 8 KB, as encoders cut them.
-    const QByteArray rows = worstpictures::png(QSize(2000, 2000), QByteArray(), 8, 0, 0);
-    const int dataAt = 8 + 25 + 8;
-    const int dataBytes = int(qFromBigEndian<quint32>(rows.constData() + dataAt - 8));
-    QByteArray cut = rows.left(dataAt - 8);
-    for (int at = 0; at < dataBytes; at += 8192)
-        cut += chunk("IDAT", rows.mid(dataAt + at, qMin(8192, dataBytes - at)));
-    cut += chunk("IEND", QByteArray());
-    // Its chunks walked twice (their headers, then the image data's), the
-    // image data counted once.
-    QTest::newRow("PNG, 8 KB chunks")
-        << cut << 3 * cut.size() + 4 * SourceReader::chunkBytes << taken;
-    const QByteArray atBounds = worstpictures::pngAtBounds();
+    // A PNG's chunk headers alone, 8 bytes each (the end chunk's too), its
+    // header's data with its type and check value (21), its first 8 bytes
+    // twice (the format) and its depth and colour type (2): none of its
+    // image data, which its decode counts as it reads it
+    // (tst_pngrows).
+    const auto headers = [](int chunks) { return qint64(8 + 2 + 8 + 21 + 8 * chunks); };
+    // Its header, 489 chunks of image data, the end.
+    QTest::newRow("PNG, 8 KB chunks") << pngInChunks(8192) << headers(491) << taken;
     QTest::newRow("PNG at the bounds of its text, profile and kept data")
-        << atBounds << qint64(2) * atBounds.size() << taken;
+        << worstpictures::pngAtBounds() << headers(6) << taken;
     const QByteArray longer = png(
         QSize(1000, 1000), qCompress(QByteArray(1001 * 1000 + 4 * 1024 * 1024, '\0'), 0).mid(4));
     QTest::newRow("PNG whose data is longer than its picture")
-        << longer << qint64(2) * longer.size() << QString(decodecost::dataTooLong);
+        << longer << headers(3) << taken;
     // A PNG of more pixels than are taken is refused before its image data.
     const QByteArray over = worstpictures::pngOfOneBitLiterals(QSize(10000, 6501), 16 << 20);
     QTest::newRow("PNG of too many pixels")

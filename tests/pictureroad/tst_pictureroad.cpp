@@ -391,6 +391,8 @@ private slots:
     void turnedPhotosShowUpright();
     void aStaleGifStopsInItsWalk_data();
     void aStaleGifStopsInItsWalk();
+    void aPngIsReadOnceByItsDecode_data();
+    void aPngIsReadOnceByItsDecode();
 };
 
 void TestPictureRoad::jpegRowsAreQtsPixels_data()
@@ -1104,6 +1106,66 @@ void TestPictureRoad::aStaleGifStopsInItsWalk()
     // The walk asks nothing after its no; a key's or the wallpaper's road
     // asks once more itself before it would decode, and once as it ends.
     QVERIFY2(asked.count <= asked.yes + 3, qPrintable(QString::number(asked.count)));
+}
+
+void TestPictureRoad::aPngIsReadOnceByItsDecode_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("wallpaper");
+    QTest::addColumn<QString>("why");
+    // A raw converter's photograph of 16-bit samples, grain in their low
+    // bits, at zlib's fastest level: about one code a byte of its file.
+    const QSize photo(2000, 1500);
+    const QByteArray grain = madeOnce(QStringLiteral("16-bit PNG with grain"), [&photo] {
+        return realpictures::png(photo, 2, 16, false, realpictures::grain16(photo));
+    });
+    QTest::newRow("16-bit photograph with grain, key") << grain << false << QString();
+    QTest::newRow("16-bit photograph with grain, wallpaper") << grain << true << QString();
+    // 16 x 16 grey, its data inflating to its rows and 4097 bytes more.
+    const QByteArray header = be32(16) + be32(16) + char(8) + QByteArray(4, '\0');
+    const QByteArray longer = QByteArray("\x89PNG\r\n\x1a\n", 8)
+                              + worstpictures::pngChunk("IHDR", header)
+                              + worstpictures::pngChunk(
+                                  "IDAT", qCompress(QByteArray(16 * 17 + 4097, '\0')).mid(4))
+                              + worstpictures::pngChunk("IEND", QByteArray());
+    QTest::newRow("data longer than its picture, key")
+        << longer << false << QString(decodecost::dataTooLong);
+    QTest::newRow("8 x 8 in 77 blocks of their own codes, wallpaper")
+        << worstpictures::pngOfBlocks(77, 0, QSize(8, 8)) << true
+        << QString(decodecost::tooManyPieces);
+}
+
+// A picked PNG's file is read by the road's check and its decode: the check
+// reads its chunk headers alone, a few bytes each, and the decode reads it
+// once, counting its image data as libpng reads it. A raw converter's
+// photograph of 16-bit samples with grain (3 megapixels, 15 MiB, about a
+// code a byte) is shown at both places; data over a bound of the decode is
+// refused with the note the player sees.
+void TestPictureRoad::aPngIsReadOnceByItsDecode()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, wallpaper);
+    QFETCH(QString, why);
+    qint64 read = 0;
+    const PictureSource file = PictureSource::ofReads(
+        [&](qint64 offset, char *to, qint64 most) {
+            const qint64 got = qBound<qint64>(0, bytes.size() - offset, most);
+            std::memcpy(to, bytes.constData() + offset, size_t(got));
+            read += got;
+            return got;
+        },
+        bytes.size());
+    const auto yes = [] { return true; };
+    const PlaceViews shown = wallpaper
+                                 ? pictureroad::forWallpaper(file, wallpaperView, nineAlignments, yes)
+                                 : pictureroad::forKey(file, keyView, yes);
+    QCOMPARE(shown.whyNot, why);
+    QCOMPARE(shown.taken(), why.isEmpty());
+    if (shown.taken())
+        QCOMPARE(shown.picture.size, QSize(int(qFromBigEndian<quint32>(bytes.constData() + 16)),
+                                           int(qFromBigEndian<quint32>(bytes.constData() + 20))));
+    QVERIFY2(read >= bytes.size() && read <= bytes.size() + 128,
+             qPrintable(QStringLiteral("%1 of %2").arg(read).arg(bytes.size())));
 }
 
 QTEST_MAIN(TestPictureRoad)

@@ -1,4 +1,7 @@
+#include "bytes.h"
+#include "deflatebits.h"
 #include "pictureroad/areascale.h"
+#include "pictureroad/decodecost.h"
 #include "pictureroad/pngrows.h"
 #include "picturesupport.h"
 #include "realpictures.h"
@@ -68,6 +71,94 @@ QByteArray chunksOf(int colourType, int depth, bool transparent, bool gamma)
     return chunks;
 }
 
+// ---------------------------------------------------------------- image data
+
+// A PNG of the size, depth, colour type (0: grey) and interlace whose image
+// data is `stream`.
+QByteArray pngOf(QSize size, const QByteArray &stream, bool interlaced = false, int depth = 8,
+                 int colourType = 0)
+{
+    using worstpictures::pngChunk;
+    const QByteArray header = be32(quint32(size.width())) + be32(quint32(size.height()))
+                              + char(depth) + char(colourType) + QByteArray(2, '\0')
+                              + char(interlaced ? 1 : 0);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header)
+           + pngChunk("IDAT", stream) + pngChunk("IEND", QByteArray());
+}
+
+QByteArray zlib(const QByteArray &raw)
+{
+    return qCompress(raw).mid(4);
+}
+
+// The zero rows libpng inflates a picture of `bits` a pixel to: a filter
+// byte before each row of whole bytes, of each of the seven passes when
+// interlaced.
+QByteArray zeroRows(QSize size, bool interlaced, int bits = 8)
+{
+    const auto rowBytes = [bits](int width) { return 1 + (width * bits + 7) / 8; };
+    if (!interlaced)
+        return QByteArray(size.height() * rowBytes(size.width()), '\0');
+    const int x0[7] = {0, 4, 0, 2, 0, 1, 0}, y0[7] = {0, 0, 4, 0, 2, 0, 1};
+    const int dx[7] = {8, 8, 4, 4, 2, 2, 1}, dy[7] = {8, 8, 8, 4, 4, 2, 2};
+    int bytes = 0;
+    for (int pass = 0; pass < 7; ++pass) {
+        const int w = (size.width() - x0[pass] + dx[pass] - 1) / dx[pass];
+        const int h = (size.height() - y0[pass] + dy[pass] - 1) / dy[pass];
+        if (w > 0 && h > 0)
+            bytes += h * rowBytes(w);
+    }
+    return QByteArray(bytes, '\0');
+}
+
+// A zlib stream of `blocks` blocks: empty stored ones, then one holding the
+// bytes (at most 65,535).
+QByteArray storedBlocks(const QByteArray &raw, int blocks)
+{
+    const QByteArray empty("\x00\x00\x00\xff\xff", 5);
+    quint32 a = 1, b = 0;
+    for (const char c : raw) {
+        a = (a + uchar(c)) % 65521;
+        b = (b + a) % 65521;
+    }
+    return QByteArray("\x78\x01", 2) + empty.repeated(blocks - 1) + '\x01' + le16(raw.size())
+           + le16(~raw.size() & 0xffff) + raw + be32(b << 16 | a);
+}
+
+// An RGB PNG of 8192 x 2800 (69 MB of zero rows: of a size whose blocks of
+// their own codes are held to decodecost::maxPngDynamicBlocks, 65,536) whose
+// image data begins with `dynamicBlocks` empty blocks of their own full
+// code tables, then holds the rows in a block of the fixed codes: all of
+// them are read before its first row.
+QByteArray dynamicBlocksFirst(qint64 dynamicBlocks)
+{
+    using namespace deflatebits;
+    const QSize size(8192, 2800);
+    const qint64 total = qint64(size.height()) * (1 + 3 * size.width());
+    // Eight blocks end on a whole byte: written once, repeated.
+    Writer eight;
+    for (int i = 0; i < 8; ++i)
+        dynamic(eight, fullCodes(), {}, false);
+    Writer rest;
+    for (qint64 block = dynamicBlocks / 8 * 8; block < dynamicBlocks; ++block)
+        dynamic(rest, fullCodes(), {}, false);
+    QVector<Symbol> zeros{literal(0)};
+    qint64 left = total - 1;
+    for (; left >= 3; left -= qMin<qint64>(left, 258))
+        zeros << match(int(qMin<qint64>(left, 258)), 1);
+    for (; left > 0; --left)
+        zeros << literal(0);
+    fixed(rest, zeros, true);
+    rest.toByte();
+    const QByteArray stream = zlibStream().bytes() + eight.bytes().repeated(int(dynamicBlocks / 8))
+                              + rest.bytes() + be32(quint32(total % 65521) << 16 | 1);
+    const QByteArray header = be32(quint32(size.width())) + be32(quint32(size.height())) + char(8)
+                              + char(2) + QByteArray(3, '\0');
+    using worstpictures::pngChunk;
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header)
+           + pngChunk("IDAT", stream) + pngChunk("IEND", QByteArray());
+}
+
 // Says yes `yes` times, then no, counting how often it was asked.
 struct Asked
 {
@@ -102,6 +193,8 @@ private slots:
     void stopsAtTheNextRead();
     void brokenFilesGiveNothing_data();
     void brokenFilesGiveNothing();
+    void imageDataWithinItsBounds_data();
+    void imageDataWithinItsBounds();
 };
 
 void TestPngRows::sameAsQtsReader_data()
@@ -455,6 +548,139 @@ void TestPngRows::brokenFilesGiveNothing()
     const DecodedRows rows = pngrows::decodePng(bytes, {QRect()}, [] { return true; });
     QVERIFY(!rows.stopped);
     QVERIFY(rows.parts.isEmpty());
+    QCOMPARE(rows.whyNot, QString());
+}
+
+namespace {
+
+// A row of imageDataWithinItsBounds: a PNG, the pixel decoded of it (of its
+// last row, after which libpng inflates all the data that follows; or of
+// its first), and why the decode refuses it (empty: decoded).
+struct BoundRow
+{
+    QByteArray name;
+    QByteArray bytes;
+    bool lastRow;
+    const char *why;
+};
+
+QList<BoundRow> boundRows()
+{
+    QList<BoundRow> rows;
+    const char *const taken = "";
+    const char *const tooLong = decodecost::dataTooLong;
+    const char *const pieces = decodecost::tooManyPieces;
+    // Its data inflates to its rows and at most 4096 bytes more (read after
+    // its last row, which libpng inflates to the end).
+    const QSize grey(16, 16);
+    const QByteArray rows16 = zeroRows(grey, false);
+    rows << BoundRow{"its rows", pngOf(grey, zlib(rows16)), true, taken}
+         << BoundRow{"4096 bytes more", pngOf(grey, zlib(rows16 + QByteArray(4096, '\0'))), true,
+                     taken}
+         << BoundRow{"4097 bytes more", pngOf(grey, zlib(rows16 + QByteArray(4097, '\0'))), true,
+                     tooLong}
+         << BoundRow{"40 MB more", pngOf(grey, zlib(rows16 + QByteArray(40000000, '\0'))), true,
+                     tooLong};
+    // Interlaced, the seven passes' rows take 7,168 filter bytes more than
+    // plain rows of 216 x 8192.
+    const QSize tall(216, 8192);
+    const QByteArray passes = zeroRows(tall, true);
+    rows << BoundRow{"interlaced, its rows", pngOf(tall, zlib(passes), true), true, taken}
+         << BoundRow{"interlaced, 4097 bytes more",
+                     pngOf(tall, zlib(passes + QByteArray(4097, '\0')), true), true, tooLong}
+         << BoundRow{"plain, the interlaced rows", pngOf(tall, zlib(passes)), true, tooLong};
+    // Each colour type's samples a pixel: grey 1, grey and alpha 2, RGB 3,
+    // RGBA 4, on 64 x 64 (rows of 65 to 257 bytes).
+    const QSize square(64, 64);
+    const struct
+    {
+        const char *name;
+        int type, samples;
+    } colourTypes[] = {{"grey", 0, 1}, {"grey and alpha", 4, 2}, {"RGB", 2, 3}, {"RGBA", 6, 4}};
+    for (const auto &c : colourTypes) {
+        const QByteArray typeRows = zeroRows(square, false, 8 * c.samples);
+        rows << BoundRow{c.name, pngOf(square, zlib(typeRows), false, 8, c.type), true, taken}
+             << BoundRow{QByteArray(c.name) + ", 4097 bytes more", pngOf(square, zlib(typeRows + QByteArray(4097, '\0')), false, 8,
+                                       c.type),
+                         true, tooLong};
+    }
+    // Rows of fewer bits a pixel end on a whole byte: 9 pixels of 1, 2 or 4
+    // bits are 2, 3 or 5 bytes, and 5000 rows more than 4096 bytes more
+    // than their bits.
+    const QSize narrow(9, 5000);
+    for (const int depth : {1, 2, 4}) {
+        for (const bool interlaced : {false, true}) {
+            const QByteArray depthRows = zeroRows(narrow, interlaced, depth);
+            const QByteArray name = QByteArray::number(depth) + "-bit"
+                                    + (interlaced ? " interlaced" : "") + " 9 x 5000";
+            rows << BoundRow{name, pngOf(narrow, zlib(depthRows), interlaced, depth), true, taken}
+                 << BoundRow{name + ", 4097 bytes more",
+                             pngOf(narrow, zlib(depthRows + QByteArray(4097, '\0')), interlaced,
+                                   depth),
+                             true, tooLong};
+        }
+    }
+    // Its zlib blocks: for 8 x 8, 64 and one for each 256 of the 72 + 4096
+    // bytes taken, and two for each of the 8 rows: 96.
+    const QSize eight(8, 8);
+    const QByteArray rows8 = zeroRows(eight, false);
+    rows << BoundRow{"96 blocks", pngOf(eight, storedBlocks(rows8, 96)), true, taken}
+         << BoundRow{"97 blocks", pngOf(eight, storedBlocks(rows8, 97)), true, pieces};
+    // Of them with codes of their own (dynamic), of full tables: 64 and one
+    // for each 1024 of the 8 x 25 + 4096 bytes of 8 x 8 RGB, and one for
+    // each of the 8 rows: 76. Of 4096 x 2048 RGB, 25,167,872 + 4096 bytes
+    // and 2048 rows: 26,694. Of 8192 x 2800 RGB (68.8 MB of rows), at most
+    // decodecost::maxPngDynamicBlocks (65,536).
+    rows << BoundRow{"76 dynamic blocks and 19 empty ones",
+                     worstpictures::pngOfBlocks(76, 19, eight), true, taken}
+         << BoundRow{"77 dynamic blocks", worstpictures::pngOfBlocks(77, 0, eight), true, pieces}
+         << BoundRow{"4096 x 2048, 26,694 dynamic blocks", worstpictures::pngOfBlocks(26694, 0),
+                     true, taken}
+         << BoundRow{"4096 x 2048, 26,695 dynamic blocks", worstpictures::pngOfBlocks(26695, 0),
+                     true, pieces}
+         << BoundRow{"8192 x 2800, 65,536 dynamic blocks first", dynamicBlocksFirst(65536), false,
+                     taken}
+         << BoundRow{"8192 x 2800, 65,537 dynamic blocks first", dynamicBlocksFirst(65537), false,
+                     pieces};
+    // Its codes: at most decodecost::maxPngCodes (128 Mi), fewer than the
+    // rows' bytes of 10000 x 6500 RGBA: literals of one bit for every row.
+    rows << BoundRow{"10000 x 6500, every row literals of one bit",
+                     worstpictures::pngOfOneBitLiterals(QSize(10000, 6500), 6500LL * 40001), true,
+                     decodecost::tooManyCodes};
+    return rows;
+}
+
+} // namespace
+
+void TestPngRows::imageDataWithinItsBounds_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("lastRow");
+    QTest::addColumn<QString>("why");
+    static const QList<BoundRow> rows = boundRows();
+    for (const BoundRow &row : rows) {
+        const QString why = QString::fromLatin1(row.why);
+        QTest::newRow(row.name.constData())
+            << row.bytes << row.lastRow << why;
+    }
+}
+
+// Each bound of a PNG's image data, a row at each side, counted as libpng
+// reads the data: what it inflates to past its rows (of every colour type,
+// depth and interlace), its blocks, those of their own codes, its codes.
+// Over a bound, the decode gives no picture and says which.
+void TestPngRows::imageDataWithinItsBounds()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, lastRow);
+    QFETCH(QString, why);
+    const QSize size(int(qFromBigEndian<quint32>(bytes.constData() + 16)),
+                     int(qFromBigEndian<quint32>(bytes.constData() + 20)));
+    const QRect pixel(0, lastRow ? size.height() - 1 : 0, 1, 1);
+    const DecodedRows rows = pngrows::decodePng(bytes, {pixel}, [] { return true; });
+    QVERIFY(!rows.stopped);
+    QCOMPARE(rows.whyNot, why);
+    QCOMPARE(rows.parts.size(), why.isEmpty() ? 1 : 0);
 }
 
 QTEST_MAIN(TestPngRows)

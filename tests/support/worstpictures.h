@@ -367,7 +367,7 @@ inline QByteArray pngOfBlocks(
         + pngChunk("IDAT", stream) + pngChunk("IEND", QByteArray());
 }
 
-// The most blocks of codes of their own the check takes of pngOfBlocks'
+// The most blocks of codes of their own the bounds take of pngOfBlocks'
 // picture (64, one for each 1024 bytes it inflates to and its 4096 extra
 // bytes, one for each row: 26,694), and then as many empty fixed ones as
 // it takes of every kind (64, one for each 256 bytes, two for each row:
@@ -593,7 +593,7 @@ inline QByteArray deepPngOfMostPixels()
 // An RGBA PNG whose image data is a zlib stream of about `bytes` of the
 // shortest matches (3 zero bytes in 12 bits of the fixed codes), inflating
 // to exactly its rows: the most codes a file of its size holds for libpng
-// to inflate and the check to count, and twice its size in rows.
+// to inflate and its decode to count, and twice its size in rows.
 inline QByteArray pngOfShortMatches(qint64 bytes)
 {
     using namespace deflatebits;
@@ -625,7 +625,7 @@ inline QByteArray pngOfShortMatches(qint64 bytes)
 // An RGBA PNG of `size` whose image data is one block of codes of its own
 // in which a zero byte is a literal of one bit: `zeros` of them, then its
 // end code. The most codes a byte of data holds (8), for libpng to inflate
-// and the check to count; `zeros` as many as the rows' bytes makes the
+// and its decode to count; `zeros` as many as the rows' bytes makes the
 // whole picture (transparent black).
 inline QByteArray pngOfOneBitLiterals(QSize size, qint64 zeros)
 {
