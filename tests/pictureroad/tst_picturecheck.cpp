@@ -176,26 +176,6 @@ QByteArray zlibInBlocks(const QByteArray &raw, int blocks)
            + le16(~raw.size() & 0xffff) + raw + be32(adler32(raw));
 }
 
-// The rows libpng inflates a grey picture of `depth` bits a pixel to: a
-// filter byte before each row of whole bytes, of each of the seven passes
-// when interlaced.
-QByteArray greyRows(QSize size, bool interlaced, int depth = 8)
-{
-    const auto rowBytes = [depth](int width) { return 1 + (width * depth + 7) / 8; };
-    if (!interlaced)
-        return QByteArray(size.height() * rowBytes(size.width()), '\0');
-    const int x0[7] = {0, 4, 0, 2, 0, 1, 0}, y0[7] = {0, 0, 4, 0, 2, 0, 1};
-    const int dx[7] = {8, 8, 4, 4, 2, 2, 1}, dy[7] = {8, 8, 8, 4, 4, 2, 2};
-    int bytes = 0;
-    for (int pass = 0; pass < 7; ++pass) {
-        const int w = (size.width() - x0[pass] + dx[pass] - 1) / dx[pass];
-        const int h = (size.height() - y0[pass] + dy[pass] - 1) / dy[pass];
-        if (w > 0 && h > 0)
-            bytes += h * rowBytes(w);
-    }
-    return QByteArray(bytes, '\0');
-}
-
 const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
 
 // A grey PNG of the size (8 bits a sample unless told) whose image data is
@@ -212,7 +192,8 @@ QByteArray png(QSize size, const QByteArray &stream, bool interlaced = false,
 
 QByteArray pngWithText(const char *type, const QByteArray &data)
 {
-    return png(QSize(8, 8), zlib(greyRows(QSize(8, 8), false)), false, chunk(type, data));
+    const QByteArray rows = picturesupport::zeroRows(QSize(8, 8), false);
+    return png(QSize(8, 8), zlib(rows), false, chunk(type, data));
 }
 
 // Stored rows of 2000 x 2000 (4 MB) in IDAT chunks of `bytes`, as encoders
@@ -498,7 +479,7 @@ QList<CheckRow> checkRows()
     // their own codes (zlib's cost of them beside an ordinary file's:
     // deflatecount.h), each more than a cost estimate once refused.
     const QSize eight(8, 8);
-    const QByteArray eightRows = greyRows(eight, false);
+    const QByteArray eightRows = picturesupport::zeroRows(eight, false);
     const QSize most(10000, 6500);
     table.newRow("RGBA PNG of 10000 x 6500, 27,982,885 literals of one bit")
         << worstpictures::pngOfOneBitLiterals(most, 27982885) << key << 1 << taken;
@@ -815,7 +796,7 @@ void TestPictureCheck::decode_data()
     QTest::addColumn<QSize>("decoded"); // invalid: refused as not decoding
 
     const QSize eight(8, 8);
-    const QByteArray rows = greyRows(eight, false);
+    const QByteArray rows = picturesupport::zeroRows(eight, false);
     QTest::newRow("PNG") << png(eight, zlib(rows)) << QSize(54, 54);
     QTest::newRow("JPEG") << jpeg(QSize(16, 8)) << QSize(54, 27);
     QTest::newRow("GIF") << gif(eight, 1) << QSize(54, 54);

@@ -91,26 +91,6 @@ QByteArray zlib(const QByteArray &raw)
     return qCompress(raw).mid(4);
 }
 
-// The zero rows libpng inflates a picture of `bits` a pixel to: a filter
-// byte before each row of whole bytes, of each of the seven passes when
-// interlaced.
-QByteArray zeroRows(QSize size, bool interlaced, int bits = 8)
-{
-    const auto rowBytes = [bits](int width) { return 1 + (width * bits + 7) / 8; };
-    if (!interlaced)
-        return QByteArray(size.height() * rowBytes(size.width()), '\0');
-    const int x0[7] = {0, 4, 0, 2, 0, 1, 0}, y0[7] = {0, 0, 4, 0, 2, 0, 1};
-    const int dx[7] = {8, 8, 4, 4, 2, 2, 1}, dy[7] = {8, 8, 8, 4, 4, 2, 2};
-    int bytes = 0;
-    for (int pass = 0; pass < 7; ++pass) {
-        const int w = (size.width() - x0[pass] + dx[pass] - 1) / dx[pass];
-        const int h = (size.height() - y0[pass] + dy[pass] - 1) / dy[pass];
-        if (w > 0 && h > 0)
-            bytes += h * rowBytes(w);
-    }
-    return QByteArray(bytes, '\0');
-}
-
 // A zlib stream of `blocks` blocks: empty stored ones, then one holding the
 // bytes (at most 65,535).
 QByteArray storedBlocks(const QByteArray &raw, int blocks)
@@ -573,7 +553,7 @@ QList<BoundRow> boundRows()
     // Its data inflates to its rows and at most 4096 bytes more (read after
     // its last row, which libpng inflates to the end).
     const QSize grey(16, 16);
-    const QByteArray rows16 = zeroRows(grey, false);
+    const QByteArray rows16 = picturesupport::zeroRows(grey, false);
     rows << BoundRow{"its rows", pngOf(grey, zlib(rows16)), true, taken}
          << BoundRow{"4096 bytes more", pngOf(grey, zlib(rows16 + QByteArray(4096, '\0'))), true,
                      taken}
@@ -584,7 +564,7 @@ QList<BoundRow> boundRows()
     // Interlaced, the seven passes' rows take 7,168 filter bytes more than
     // plain rows of 216 x 8192.
     const QSize tall(216, 8192);
-    const QByteArray passes = zeroRows(tall, true);
+    const QByteArray passes = picturesupport::zeroRows(tall, true);
     rows << BoundRow{"interlaced, its rows", pngOf(tall, zlib(passes), true), true, taken}
          << BoundRow{"interlaced, 4097 bytes more",
                      pngOf(tall, zlib(passes + QByteArray(4097, '\0')), true), true, tooLong}
@@ -598,7 +578,7 @@ QList<BoundRow> boundRows()
         int type, samples;
     } colourTypes[] = {{"grey", 0, 1}, {"grey and alpha", 4, 2}, {"RGB", 2, 3}, {"RGBA", 6, 4}};
     for (const auto &c : colourTypes) {
-        const QByteArray typeRows = zeroRows(square, false, 8 * c.samples);
+        const QByteArray typeRows = picturesupport::zeroRows(square, false, 8 * c.samples);
         rows << BoundRow{c.name, pngOf(square, zlib(typeRows), false, 8, c.type), true, taken}
              << BoundRow{QByteArray(c.name) + ", 4097 bytes more", pngOf(square, zlib(typeRows + QByteArray(4097, '\0')), false, 8,
                                        c.type),
@@ -610,7 +590,7 @@ QList<BoundRow> boundRows()
     const QSize narrow(9, 5000);
     for (const int depth : {1, 2, 4}) {
         for (const bool interlaced : {false, true}) {
-            const QByteArray depthRows = zeroRows(narrow, interlaced, depth);
+            const QByteArray depthRows = picturesupport::zeroRows(narrow, interlaced, depth);
             const QByteArray name = QByteArray::number(depth) + "-bit"
                                     + (interlaced ? " interlaced" : "") + " 9 x 5000";
             rows << BoundRow{name, pngOf(narrow, zlib(depthRows), interlaced, depth), true, taken}
@@ -623,7 +603,7 @@ QList<BoundRow> boundRows()
     // Its zlib blocks: for 8 x 8, 64 and one for each 256 of the 72 + 4096
     // bytes taken, and two for each of the 8 rows: 96.
     const QSize eight(8, 8);
-    const QByteArray rows8 = zeroRows(eight, false);
+    const QByteArray rows8 = picturesupport::zeroRows(eight, false);
     rows << BoundRow{"96 blocks", pngOf(eight, storedBlocks(rows8, 96)), true, taken}
          << BoundRow{"97 blocks", pngOf(eight, storedBlocks(rows8, 97)), true, pieces};
     // Of them with codes of their own (dynamic), of full tables: 64 and one

@@ -6,7 +6,7 @@
 // checked bytes that says why it gives no picture, and two views as the
 // road asks them of pictureviews::readWithQt (a whole picture at a size, the
 // part a label shows unscaled), and two pictures compared within a few
-// levels.
+// levels; the rows a PNG's image data inflates to.
 
 #include "logic/filebytes.h"
 #include "pictureroad/gifcheck.h"
@@ -136,6 +136,26 @@ inline Checked<QByteArray> readPulseGif(const QString &path)
     if (!bytes)
         return bytes;
     return gifcheck::check(*bytes);
+}
+
+// The zero rows libpng inflates a picture of `bits` a pixel to: a filter
+// byte before each row of whole bytes, of each of the seven passes when
+// interlaced.
+inline QByteArray zeroRows(QSize size, bool interlaced, int bits = 8)
+{
+    const auto rowBytes = [bits](int width) { return 1 + (width * bits + 7) / 8; };
+    if (!interlaced)
+        return QByteArray(size.height() * rowBytes(size.width()), '\0');
+    const int x0[7] = {0, 4, 0, 2, 0, 1, 0}, y0[7] = {0, 0, 4, 0, 2, 0, 1};
+    const int dx[7] = {8, 8, 4, 4, 2, 2, 1}, dy[7] = {8, 8, 8, 4, 4, 2, 2};
+    int bytes = 0;
+    for (int pass = 0; pass < 7; ++pass) {
+        const int w = (size.width() - x0[pass] + dx[pass] - 1) / dx[pass];
+        const int h = (size.height() - y0[pass] + dy[pass] - 1) / dy[pass];
+        if (w > 0 && h > 0)
+            bytes += h * rowBytes(w);
+    }
+    return QByteArray(bytes, '\0');
 }
 
 } // namespace picturesupport
