@@ -25,9 +25,17 @@ int streamedBytesPerPixel(const PictureSource &file)
 
 // A GIF's verdict for its use (gifcheck.h), and then the pixel bounds
 // every picture keeps to: of the screen and its frames, which a decode runs
-// over, and of the size Qt decodes it to.
-Checked<Picture> checkGif(const PictureSource &file, Use use, const std::function<bool()> &wanted)
+// over, and of the size Qt decodes it to. Its walk reads every sub-block to
+// the file's end, so the picked file is read once, whole (within its bound),
+// and the walk, a still's decode and an animation's movie read those bytes.
+Checked<Picture> checkGif(const PictureSource &picked, Use use,
+                          const std::function<bool()> &wanted)
 {
+    const QByteArray bytes = picked.all();
+    if (bytes.isEmpty())
+        return Checked<Picture>::refused(wanted && !wanted() ? QString(decodecost::notWanted)
+                                                             : doesNotDecode);
+    const PictureSource file(bytes);
     const Checked<gifcheck::Gif> gif = gifcheck::checkPicture(
         file, use == Use::Key ? gifcheck::Use::Key : gifcheck::Use::Wallpaper, wanted);
     if (!gif)

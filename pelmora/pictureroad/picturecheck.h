@@ -3,11 +3,12 @@
 
 // The check a picture the player chooses for the keys or the wallpaper passes
 // before it is decoded. The check walks the picked file's structure as it
-// reads it, a window at a time (a GIF's, read whole and then let go of):
-// a still picture's decode reads the
-// file again, a chunk at a time, from the descriptor the pick opened
-// (picturesource.h), so no file is held beside its pixels; an animation's
-// bytes are kept, as its movie plays them. Qt picks
+// reads it, a window at a time: a still picture's decode reads the file
+// again, a chunk at a time, from the descriptor the pick opened
+// (picturesource.h), so no file is held beside its pixels. A GIF, whose
+// walk reads every sub-block to its end, is read once, whole (within its
+// bound of 32 MiB): its walk and its decode read those bytes, and an
+// animation's are kept, as its movie plays them. Qt picks
 // its decoder from the content, and some decoders (SVG above all: it loads
 // the files an SVG names and inflates SVGZ) cost what the file says, not what
 // it weighs; so only the four plain raster formats are taken, within bounds
@@ -107,7 +108,8 @@ Checked<> sizeFits(const QSize &size, qint64 most);
 struct Picture
 {
     // An animation's bytes, which its movie plays (and a pulse GIF's);
-    // empty for a still picture, whose decode reads `source`.
+    // empty for a still picture, whose decode reads `source` (a GIF's: the
+    // bytes its check read whole).
     QByteArray bytes;
     QByteArray format; // Qt's name of its format, from the content: bmp, gif, jpeg, png
     // The picture's own size, upright (a photo turned a quarter by its

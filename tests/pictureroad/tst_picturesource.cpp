@@ -96,6 +96,7 @@ private slots:
     void aFileThatFailsToReadSaysSo();
     void roadsReadAChunkAtATime_data();
     void roadsReadAChunkAtATime();
+    void aGifsRoadReadsItsFileOnce();
 };
 
 void TestPictureSource::readsTheSameBytes_data()
@@ -191,13 +192,11 @@ void TestPictureSource::roadsReadAChunkAtATime_data()
     const QByteArray png = worstpictures::png(QSize(2000, 2000), QByteArray(), 8, 0, 0);
     const QByteArray bmp = worstpictures::screenshot5kBmp();
     const QByteArray rle = worstpictures::rleBmpAtBound();
-    const QByteArray gif = ditheredGif(QSize(600, 400));
     for (const bool wallpaper : {false, true}) {
         const char *const place = wallpaper ? "wallpaper" : "key";
         QTest::addRow("PNG, %s", place) << png << wallpaper;
         QTest::addRow("BMP of 16 bits, %s", place) << bmp << wallpaper;
         QTest::addRow("RLE8 BMP, %s", place) << rle << wallpaper;
-        QTest::addRow("GIF, %s", place) << gif << wallpaper;
     }
 }
 
@@ -217,6 +216,28 @@ void TestPictureSource::roadsReadAChunkAtATime()
     QVERIFY2(views.taken(), qPrintable(views.whyNot));
     QVERIFY(wallpaper ? !views.tileImage.isNull() : !views.frame.isEmpty());
     QVERIFY2(reads.largest <= SourceReader::chunkBytes, qPrintable(QString::number(reads.largest)));
+}
+
+// A GIF's walk reads every sub-block to the file's end: its road reads the
+// file once, whole, and the walk and the decode read those bytes (a picked
+// file is read twice in all: the pick's read-through, then this).
+void TestPictureSource::aGifsRoadReadsItsFileOnce()
+{
+    const QByteArray gif = ditheredGif(QSize(600, 400));
+    for (const bool wallpaper : {false, true}) {
+        picturesupport::Reads reads;
+        const PictureSource counted = picturesupport::countedSource(gif, reads);
+        const auto yes = [] { return true; };
+        const pictureroad::PlaceViews views =
+            wallpaper ? pictureroad::forWallpaper(counted, wallpaperlabel::view,
+                                                  wallpaperlabel::nineAlignments, yes)
+                      : pictureroad::forKey(counted, wallpaperlabel::keyView, yes);
+        QVERIFY2(views.taken(), qPrintable(views.whyNot));
+        QVERIFY(wallpaper ? !views.tileImage.isNull() : !views.frame.isEmpty());
+        // Besides the first bytes, which say the format.
+        QVERIFY2(reads.total >= gif.size() && reads.total <= gif.size() + 128,
+                 qPrintable(QString::number(reads.total)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPictureSource)
