@@ -96,7 +96,6 @@ private slots:
     void aFileThatFailsToReadSaysSo();
     void roadsReadAChunkAtATime_data();
     void roadsReadAChunkAtATime();
-    void aGifsRoadReadsItsFileOnce();
 };
 
 void TestPictureSource::readsTheSameBytes_data()
@@ -189,23 +188,30 @@ void TestPictureSource::roadsReadAChunkAtATime_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("wallpaper"); // else a key
+    QTest::addColumn<bool>("whole"); // read once, whole: a GIF
     const QByteArray png = worstpictures::png(QSize(2000, 2000), QByteArray(), 8, 0, 0);
     const QByteArray bmp = worstpictures::screenshot5kBmp();
     const QByteArray rle = worstpictures::rleBmpAtBound();
+    const QByteArray gif = ditheredGif(QSize(600, 400));
     for (const bool wallpaper : {false, true}) {
         const char *const place = wallpaper ? "wallpaper" : "key";
-        QTest::addRow("PNG, %s", place) << png << wallpaper;
-        QTest::addRow("BMP of 16 bits, %s", place) << bmp << wallpaper;
-        QTest::addRow("RLE8 BMP, %s", place) << rle << wallpaper;
+        QTest::addRow("PNG, %s", place) << png << wallpaper << false;
+        QTest::addRow("BMP of 16 bits, %s", place) << bmp << wallpaper << false;
+        QTest::addRow("RLE8 BMP, %s", place) << rle << wallpaper << false;
+        QTest::addRow("GIF, %s", place) << gif << wallpaper << true;
     }
 }
 
 // A still picture's road, its check and its decodes, reads the picked file
 // a chunk at a time: the file is never held whole beside what is made of it.
+// A GIF's walk reads every sub-block to the file's end: its road reads the
+// file once, whole, and the walk and the decode read those bytes (a picked
+// file is read twice in all: the pick's read-through, then this).
 void TestPictureSource::roadsReadAChunkAtATime()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, wallpaper);
+    QFETCH(bool, whole);
     picturesupport::Reads reads;
     const PictureSource counted = picturesupport::countedSource(bytes, reads);
     const auto yes = [] { return true; };
@@ -215,28 +221,13 @@ void TestPictureSource::roadsReadAChunkAtATime()
                   : pictureroad::forKey(counted, wallpaperlabel::keyView, yes);
     QVERIFY2(views.taken(), qPrintable(views.whyNot));
     QVERIFY(wallpaper ? !views.tileImage.isNull() : !views.frame.isEmpty());
-    QVERIFY2(reads.largest <= SourceReader::chunkBytes, qPrintable(QString::number(reads.largest)));
-}
-
-// A GIF's walk reads every sub-block to the file's end: its road reads the
-// file once, whole, and the walk and the decode read those bytes (a picked
-// file is read twice in all: the pick's read-through, then this).
-void TestPictureSource::aGifsRoadReadsItsFileOnce()
-{
-    const QByteArray gif = ditheredGif(QSize(600, 400));
-    for (const bool wallpaper : {false, true}) {
-        picturesupport::Reads reads;
-        const PictureSource counted = picturesupport::countedSource(gif, reads);
-        const auto yes = [] { return true; };
-        const pictureroad::PlaceViews views =
-            wallpaper ? pictureroad::forWallpaper(counted, wallpaperlabel::view,
-                                                  wallpaperlabel::nineAlignments, yes)
-                      : pictureroad::forKey(counted, wallpaperlabel::keyView, yes);
-        QVERIFY2(views.taken(), qPrintable(views.whyNot));
-        QVERIFY(wallpaper ? !views.tileImage.isNull() : !views.frame.isEmpty());
+    if (whole) {
         // Besides the first bytes, which say the format.
-        QVERIFY2(reads.total >= gif.size() && reads.total <= gif.size() + 128,
+        QVERIFY2(reads.total >= bytes.size() && reads.total <= bytes.size() + 128,
                  qPrintable(QString::number(reads.total)));
+    } else {
+        QVERIFY2(reads.largest <= SourceReader::chunkBytes,
+                 qPrintable(QString::number(reads.largest)));
     }
 }
 
