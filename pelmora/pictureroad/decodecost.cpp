@@ -271,8 +271,7 @@ QByteArray pngHeader(const PictureSource &file, const Chunk &chunk)
 // maxExifBytes.
 constexpr qint64 maxExifBytes = 64 * 1024;
 
-Checked<> checkPng(const PictureSource &file, const Wanted &wanted, Header &shape,
-                   const Fits &fits)
+Checked<> checkPng(const PictureSource &file, const Wanted &wanted, Header &shape)
 {
     QByteArray header;
     bool palette = false;
@@ -308,7 +307,7 @@ Checked<> checkPng(const PictureSource &file, const Wanted &wanted, Header &shap
     if (!header.isEmpty() && (header.at(9) != 3 || palette))
         shape.size = QSize(int(qFromBigEndian<quint32>(header.constData())),
                            int(qFromBigEndian<quint32>(header.constData() + 4)));
-    return fits ? fits(shape) : passed();
+    return passed();
 }
 
 // ---------------------------------------------------------------- BMP
@@ -402,10 +401,10 @@ QByteArray formatOf(const QByteArray &bytes)
     return QByteArray();
 }
 
-Checked<Header> check(const PictureSource &file, const Wanted &wanted, const Fits &fits)
+Checked<Header> check(const PictureSource &file, const Wanted &wanted)
 {
     Header header;
-    const Checked<> cost = walk(file, wanted, header, fits);
+    const Checked<> cost = walk(file, wanted, header);
     if (!cost)
         return Checked<Header>::refused(cost);
     return header;
@@ -421,7 +420,7 @@ Checked<Header> checkJpeg(const PictureSource &file)
     return header;
 }
 
-Checked<> walk(const PictureSource &file, const Wanted &wanted, Header &header, const Fits &fits)
+Checked<> walk(const PictureSource &file, const Wanted &wanted, Header &header)
 {
     QByteArray first(8, '\0');
     first.resize(int(qMax<qint64>(0, file.read(0, first.data(), first.size()))));
@@ -431,7 +430,7 @@ Checked<> walk(const PictureSource &file, const Wanted &wanted, Header &header, 
         return checkJpeg(windowed, header);
     }
     if (format == "png")
-        return checkPng(file, wanted, header, fits);
+        return checkPng(file, wanted, header);
     if (format == "bmp")
         return checkBmp(file, header);
     return passed();

@@ -119,24 +119,17 @@ struct Header
     qint64 heldBytes = 0;
 };
 
-// Whether a picture of the header is taken (its size), asked of a PNG's
-// header once its chunks are walked: where not, the check ends with that
-// refusal.
-using Fits = std::function<Checked<>(const Header &)>;
-
 // The header of a BMP, JPEG or PNG picture in `file` (told apart by their
 // first bytes), when decoding its bytes costs no more than real files of
 // their size do; otherwise why, in a few plain words for a note ("it has too many
 // scans."). Bytes of any other kind pass with no size (the format check is
 // not this one's), a GIF's too: its work is its verdict's (gifcheck.h).
-// `fits`, when given, is asked of a PNG's header once its chunks are
-// walked. `wanted` is asked at each chunk of a PNG; once it says no the
+// `wanted` is asked at each chunk of a PNG; once it says no the
 // check ends as notWanted. The file is read as the walk goes, never held
 // whole: a PNG's chunk headers (their data passed over by their lengths:
 // only the header and the first eXIf are read; the image data is its
 // decode's to count, pngrows.h), a BMP's headers alone.
-Checked<Header> check(const PictureSource &file, const Wanted &wanted = {},
-                      const Fits &fits = {});
+Checked<Header> check(const PictureSource &file, const Wanted &wanted = {});
 
 // The check of a JPEG (the first bytes say so) in a file: its header, up to
 // its first scan, read a window at a time; an arithmetic-coded frame is
@@ -146,8 +139,7 @@ Checked<Header> checkJpeg(const PictureSource &file);
 // The same walk, what it read of the header kept in `header` however far
 // it went, also when it refuses: what the bytes say of a header read only
 // within them (a file cut short, refused, still tells its orientation).
-Checked<> walk(const PictureSource &file, const Wanted &wanted, Header &header,
-               const Fits &fits = {});
+Checked<> walk(const PictureSource &file, const Wanted &wanted, Header &header);
 
 // The format the first bytes name as Qt's readers tell them apart (bmp, gif,
 // jpeg, png); empty for any other bytes.

@@ -132,16 +132,11 @@ Checked<Picture> check(const PictureSource &file, Use use, const std::function<b
     // A PNG's and a BMP's structure are walked as they are read too; the
     // size from the header, with the sides swapped of a photo that shows
     // turned a quarter, is checked once a PNG's chunks are walked.
-    const qint64 most = mostPixels(file, format);
-    const auto sizeOf = [](const decodecost::Header &header) {
-        return orientation::upright(header.size, header.turn);
-    };
-    const Checked<decodecost::Header> header = decodecost::check(
-        file, wanted, [&](const decodecost::Header &read) { return sizeFits(sizeOf(read), most); });
+    const Checked<decodecost::Header> header = decodecost::check(file, wanted);
     if (!header)
         return Checked<Picture>::refused(header);
-    const QSize size = sizeOf(*header);
-    const Checked<> fits = sizeFits(size, most);
+    const QSize size = orientation::upright(header->size, header->turn);
+    const Checked<> fits = sizeFits(size, mostPixels(file, format));
     if (!fits)
         return Checked<Picture>::refused(fits);
     return Picture{QByteArray(), format, size, 1, header->turn, file};
